@@ -75,6 +75,8 @@ struct MemberTextOptions {
   const BookPageRecords* linkPages = nullptr;
   const std::set<QString>* linkStandIns = nullptr;  // CBookText::SetLinkStandIns
 
+  bool operator==(const MemberTextOptions&) const = default;
+
   // The text of a 欧式资料 data entry: its name has a column of its own and
   // its lineage stands in the heading; the spouse names run inline and the
   // wife field is written with its word, never as columns of its own.

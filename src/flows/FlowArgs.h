@@ -56,6 +56,11 @@ struct FlowArgs {
   int switchCount = 0;
   int perColumnAfter = 0;
   int topAfter = 0;
+  // A trial that asks only whether the flow stops with at least this many
+  // UTF-16 units of the text left over: the walk may end as though all were
+  // set once so few are left to read that no stop could leave that many
+  // over, the surface as the whole walk would leave it (0: the whole text).
+  qsizetype trialLeftOver = 0;
 };
 
 // What a flow hands back.

@@ -22,6 +22,40 @@ namespace {
 
 enum class BreakKind { Letter, LineEnd, AfterFull, AfterHalf };
 
+// The tokens of a walk's text: all of them read at once, or (`onDemand`,
+// for a walk that may end early) read only as far as the walk looks.
+// Room for every token is taken at once, so that a token the walk holds
+// stays where it is while more are read.
+class WalkTokens {
+ public:
+  WalkTokens(const QString& text, Marks marks, bool onDemand) : reader_(text, marks) {
+    if (!onDemand) {
+      read_ = ReadMarkup(text, marks);
+      all_ = true;
+      return;
+    }
+    read_.reserve(text.size());
+    all_ = reader_.AtEnd();
+  }
+  // Whether the text has a token k.
+  bool Has(qsizetype k) const {
+    while (!all_ && read_.size() <= k) {
+      read_.append(reader_.Next());
+      all_ = reader_.AtEnd();
+    }
+    return k < read_.size();
+  }
+  const MarkupToken& operator[](qsizetype k) const {
+    Has(k);
+    return read_[k];
+  }
+
+ private:
+  mutable MarkupTokenReader reader_;
+  mutable QList<MarkupToken> read_;
+  mutable bool all_ = false;  // every token read
+};
+
 bool IsAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
 
 // One walk over the tokens of a prepared text. kColumns: the description's
@@ -38,7 +72,7 @@ class Walk {
         text_(text),
         face_(face),
         st_(st),
-        tokens_(ReadMarkup(text, d.marks)),
+        tokens_(text, d.marks, args.trialLeftOver > 0 && !kColumns),
         down_(face.Down()),
         ownHalfStep_(d.halfStep > 0),
         perColumn_(args.perColumn) {}
@@ -47,7 +81,10 @@ class Walk {
     if (columns_) ColumnStart();
     if (d_.stop == FlowDescription::Stop::ColumnSlots) st_.slot = args_.counter;
     st_.s = Spacing(st_.s);
-    for (i_ = 0; i_ < tokens_.size() && st_.code == 0; ++i_) Step(tokens_[i_]);
+    for (i_ = 0; tokens_.Has(i_) && st_.code == 0; ++i_) {
+      if (args_.trialLeftOver > 0 && TrialSettled()) break;
+      Step(tokens_[i_]);
+    }
     if (columns_) ColumnEnd();
     FlowOutcome out;
     out.code = st_.code;
@@ -67,6 +104,23 @@ class Walk {
   }
 
  private:
+  // The most a remainder gains in front of the text left: "[" of a cut
+  // name run, the white run's "@" and the red run's "＠".
+  static constexpr qsizetype kRemainderPrefix = 3;
+  // A trial's walk ends before the current token: whatever stop comes
+  // later leaves less over than the trial asks about, and outside every
+  // run the rest would leave the surface as it stands.
+  bool TrialSettled() {
+    if (columns_ || st_.inName || st_.inBrace || st_.inRed || st_.inWhite || st_.inSmall || st_.sideOpen || st_.narrow)
+      return false;
+    const qsizetype at = tokens_[i_].index;
+    if (text_.size() - at + kRemainderPrefix >= args_.trialLeftOver) return false;
+    // The text is read for run marks once, from the first token short
+    // enough of the end.
+    if (!lastRunMark_) lastRunMark_ = LastRunMark(text_, at, d_.marks);
+    return at > *lastRunMark_;
+  }
+
   void Step(const MarkupToken& t) {
     st_.consumed = t.index + t.length;
     if (FoldMark(t.kind)) return;
@@ -119,12 +173,12 @@ class Walk {
     if (st_.inBrace || rows <= 0 || !IsDigitGlyph(tokens_[at].text) || !d_.numbersWhole) return false;
     if (at > 0 && tokens_[at - 1].isGlyph() && IsDigitGlyph(tokens_[at - 1].text)) return false;
     int digits = 0;
-    for (qsizetype k = at; k < tokens_.size() && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
+    for (qsizetype k = at; tokens_.Has(k) && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
     // The places a digit fills: a flow whose half-width glyphs fill less
     // than a place holds more digits than its count of glyphs.
     const double perDigit = ownHalfStep_ && !tokens_[at].fullWidth ? d_.halfRows : 1;
     const qsizetype after = at + digits;
-    const bool markFollows = after < tokens_.size() && tokens_[after].isGlyph() && Hangs(tokens_[after]);
+    const bool markFollows = tokens_.Has(after) && tokens_[after].isGlyph() && Hangs(tokens_[after]);
     // A number that ends a column and the pause mark after it that could
     // not hang there begin the next column together: the mark never heads
     // a column alone.
@@ -201,10 +255,10 @@ class Walk {
     // A name run that begins before the glyph or ends between it and its
     // mark keeps them together all the same.
     qsizetype n = from;
-    for (; n < tokens_.size() && tokens_[n].kind == MarkupKind::NameRunStart; ++n) inName = true;
+    for (; tokens_.Has(n) && tokens_[n].kind == MarkupKind::NameRunStart; ++n) inName = true;
     qsizetype m = n + 1;
-    while (m < tokens_.size() && tokens_[m].kind == MarkupKind::NameRunEnd) ++m;
-    if (m >= tokens_.size()) return false;
+    while (tokens_.Has(m) && tokens_[m].kind == MarkupKind::NameRunEnd) ++m;
+    if (!tokens_.Has(m)) return false;
     const MarkupToken& next = tokens_[n];
     const MarkupToken& mark = tokens_[m];
     if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
@@ -230,7 +284,7 @@ class Walk {
     int y = st_.Y;
     int brackets = 0;
     qsizetype k = i_ + 1;
-    for (; k < tokens_.size(); ++k) {
+    for (; tokens_.Has(k); ++k) {
       const MarkupToken& t = tokens_[k];
       if (t.kind == MarkupKind::NameRunStart || t.kind == MarkupKind::NameRunEnd) {
         inName = t.kind == MarkupKind::NameRunStart;
@@ -246,7 +300,7 @@ class Walk {
       y += down_ * AdvanceOf(st_.h);
       ++brackets;
     }
-    if (brackets == 0 || k >= tokens_.size() || !tokens_[k].isGlyph()) return false;
+    if (brackets == 0 || !tokens_.Has(k) || !tokens_[k].isGlyph()) return false;
     if (rows >= perColumn_ || (args_.floor > 0 && Below(CellEnd(y)))) return true;
     return (!tokens_[k].fullWidth && BreaksBeforeNumber(k, rows, y)) || PushesMarkOn(k, rows, y, inName);
   }
@@ -341,7 +395,7 @@ class Walk {
     // The last of a run of such glyphs moves the full advance when
     // `halfRunEndsFull`: a full-width glyph hangs above its place.
     const bool runEnds = d_.halfRunEndsFull &&
-                         !(i_ + 1 < tokens_.size() && tokens_[i_ + 1].isGlyph() && !tokens_[i_ + 1].fullWidth &&
+                         !(tokens_.Has(i_ + 1) && tokens_[i_ + 1].isGlyph() && !tokens_[i_ + 1].fullWidth &&
                            tokens_[i_ + 1].text != u" ");
     if (ownHalfStep_ && !space && !runEnds) {
       st_.Y = static_cast<int>(st_.Y + down_ * d_.halfStep * st_.h);
@@ -369,7 +423,7 @@ class Walk {
     ColumnEndAfterHalf();
   }
 
-  const MarkupToken* Next() const { return i_ + 1 < tokens_.size() ? &tokens_[i_ + 1] : nullptr; }
+  const MarkupToken* Next() const { return tokens_.Has(i_ + 1) ? &tokens_[i_ + 1] : nullptr; }
   bool NextIsBreakLetter() const {
     const MarkupToken* next = Next();
     return next && next->kind == MarkupKind::BreakLetter && !d_.breakBeforeLetter;
@@ -423,7 +477,7 @@ class Walk {
   // digit and the mark begin the next column, so that the mark never heads
   // one alone.
   bool LastDigitGoesWithItsMark() const {
-    if (i_ + 2 >= tokens_.size() || !tokens_[i_].isGlyph() || !IsDigitGlyph(tokens_[i_].text)) return false;
+    if (!tokens_.Has(i_ + 2) || !tokens_[i_].isGlyph() || !IsDigitGlyph(tokens_[i_].text)) return false;
     const MarkupToken& last = tokens_[i_ + 1];
     const MarkupToken& mark = tokens_[i_ + 2];
     if (!last.isGlyph() || !IsDigitGlyph(last.text) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
@@ -572,7 +626,7 @@ class Walk {
   // The characters between the "≤" just read and the next "≥"; -1 without one.
   int SideRunLength() const {
     int d = 0;
-    for (qsizetype k = i_ + 1; k < tokens_.size(); ++k) {
+    for (qsizetype k = i_ + 1; tokens_.Has(k); ++k) {
       if (tokens_[k].kind == MarkupKind::SideRunEnd) return d;
       d += tokens_[k].kind == MarkupKind::LineEnd ? 2 : 1;
     }
@@ -743,7 +797,7 @@ class Walk {
 
   // A white run that ends just before a "T" leaves the break to the "T".
   bool WhiteRunEndsBeforeBreakLetter() const {
-    if (!(d_.boxed || columns_) || !st_.inWhite || i_ + 2 >= tokens_.size()) return false;
+    if (!(d_.boxed || columns_) || !st_.inWhite || !tokens_.Has(i_ + 2)) return false;
     return tokens_[i_ + 1].kind == MarkupKind::ReverseRunEnd &&
            tokens_[i_ + 2].kind == MarkupKind::BreakLetter;
   }
@@ -1118,7 +1172,8 @@ class Walk {
   const QString& text_;
   FlowFace& face_;
   FlowState& st_;
-  const QList<MarkupToken> tokens_;
+  const WalkTokens tokens_;
+  std::optional<qsizetype> lastRunMark_;  // a trial's: see TrialSettled
   const int down_;  // the face's direction down a column, fixed for the walk
   const bool ownHalfStep_;  // half-width glyphs move by the description's half step
   qsizetype i_ = 0;

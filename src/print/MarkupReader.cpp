@@ -1,5 +1,7 @@
 #include "print/MarkupReader.h"
 
+#include <utility>
+
 #include "platform/MarkupData.h"
 
 namespace {
@@ -68,40 +70,64 @@ void Apply(MarkupKind kind, Runs& runs) {
 
 QList<MarkupToken> ReadMarkup(const QString& text, Marks honoured) {
   QList<MarkupToken> tokens;
-  Runs runs;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    MarkupToken token;
-    token.index = i;
-    const QChar unit = text[i];
-    const QChar plain = EscapedMarkupCharacter(unit);
-    if (!plain.isNull()) {
-      token.text = QString(plain);
-      token.length = 1;
-      token.fullWidth = plain.unicode() >= 0x80;
-    } else if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' &&
-               (honoured & Mark::LineEnd)) {
-      token.kind = MarkupKind::LineEnd;
-      token.text = QStringLiteral("\r\n");
-      token.length = 2;
-    } else {
-      token.kind = KindOf(unit.unicode(), honoured);
-      if (token.kind == MarkupKind::Glyph) {
-        const Glyph glyph = GlyphAt(text, i);
-        token.text = glyph.text;
-        token.length = glyph.length;
-        token.fullWidth = glyph.fullWidth();
-      } else {
-        token.text = QString(unit);
-        token.length = 1;
-      }
-    }
-    Apply(token.kind, runs);
-    token.runs = runs;
-    i += token.length;
-    tokens.append(token);
-  }
+  // A token takes one UTF-16 unit at least: the list never grows (and
+  // copies its tokens) on the way.
+  tokens.reserve(text.size());
+  MarkupTokenReader reader(text, honoured);
+  while (!reader.AtEnd()) tokens.append(reader.Next());
   return tokens;
+}
+
+MarkupToken MarkupTokenReader::Next() {
+  const QString& text = text_;
+  const qsizetype i = i_;
+  MarkupToken token;
+  token.index = i;
+  const QChar unit = text[i];
+  const QChar plain = EscapedMarkupCharacter(unit);
+  if (!plain.isNull()) {
+    token.text = QString(plain);
+    token.length = 1;
+    token.fullWidth = plain.unicode() >= 0x80;
+  } else if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' && (honoured_ & Mark::LineEnd)) {
+    token.kind = MarkupKind::LineEnd;
+    token.text = QStringLiteral("\r\n");
+    token.length = 2;
+  } else {
+    token.kind = KindOf(unit.unicode(), honoured_);
+    if (token.kind == MarkupKind::Glyph) {
+      Glyph glyph = GlyphAt(text, i);
+      token.text = std::move(glyph.text);
+      token.length = glyph.length;
+      token.fullWidth = glyph.fullWidth();
+    } else {
+      token.text = QString(unit);
+      token.length = 1;
+    }
+  }
+  Apply(token.kind, runs_);
+  token.runs = runs_;
+  i_ += token.length;
+  return token;
+}
+
+qsizetype LastRunMark(const QString& text, qsizetype from, Marks honoured) {
+  qsizetype last = -1;
+  for (qsizetype i = from; i < text.size();) {
+    const QChar unit = text[i];
+    if (!EscapedMarkupCharacter(unit).isNull()) {
+      ++i;
+    } else if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' && (honoured & Mark::LineEnd)) {
+      i += 2;
+    } else if (const MarkupKind kind = KindOf(unit.unicode(), honoured); kind != MarkupKind::Glyph) {
+      if (kind != MarkupKind::BreakLetter) last = i;
+      ++i;
+    } else {
+      // A glyph: a surrogate pair is one (as GlyphAt reads it).
+      i += unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    }
+  }
+  return last;
 }
 
 QString MarkupRemainder(const QString& text, const QList<MarkupToken>& tokens, qsizetype next) {

@@ -107,6 +107,26 @@ struct MarkupToken {
 // The text as tokens, honouring the given marks.
 QList<MarkupToken> ReadMarkup(const QString& text, Marks honoured);
 
+// Reads the tokens of a text one after another, as ReadMarkup does: a
+// reader that needs only the first ones reads no further. The text
+// outlives the reader.
+class MarkupTokenReader {
+ public:
+  MarkupTokenReader(const QString& text, Marks honoured) : text_(text), honoured_(honoured) {}
+  bool AtEnd() const { return i_ >= text_.size(); }
+  MarkupToken Next();
+
+ private:
+  const QString& text_;
+  Marks honoured_;
+  Runs runs_;
+  qsizetype i_ = 0;
+};
+
+// Where the last token from `from` (where a token begins) on that is
+// neither a glyph, a break letter nor a line end begins; -1 for none.
+qsizetype LastRunMark(const QString& text, qsizetype from, Marks honoured);
+
 // What a flow hands back when it stops before tokens[next] (next ==
 // tokens.size() when everything was placed): the text from that token on,
 // with "[" in front when it stopped inside a name run, then "<" when inside a

@@ -22,6 +22,10 @@ struct SuColumnInput {
   bool isFront = true;
   QString name;
   int bandLastX = 0;
+  // A column laid out on trial that asks only whether the member's text
+  // stops with at least this many UTF-16 units left over: its flow may end
+  // early once fewer are left (0: the whole column; see FlowArgs).
+  qsizetype trialLeftOver = 0;
 };
 
 // What the placer keeps per band and gets back: the x of the last column on
@@ -141,7 +145,8 @@ class CSuColumns {
   void DrawCarriedStandard(const SuColumnInput& in, SuColumnState& state, bool older);
   void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
   int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
-  int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state);
+  int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state,
+           qsizetype trialLeftOver = 0);
   int CursorStep(Body body) const;
   int Band(const SuColumnInput& in) const { return in.generation - in.blockFirstGeneration; }
   int ColumnTop(const SuColumnInput& in, bool paged) const;

@@ -19,12 +19,14 @@ bool MainLayout(int layoutChoice) {
 // The member's column text in the layout choice's form; with `recordsPages`
 // and the page records switched on, the page he stands on goes into the
 // page-number index.
-std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(SuLayoutContext& c, bool recordsPages) {
-  return [&c, recordsPages](const QString& name, int bs, int& g) -> std::optional<QString> {
+// `composed`: the texts kept between the member's trial and his column.
+std::function<std::optional<QString>(const QString&, int, int&)> ColumnText(
+    SuLayoutContext& c, bool recordsPages, const std::shared_ptr<SuComposedTexts>& composed) {
+  return [&c, recordsPages, composed](const QString& name, int bs, int& g) -> std::optional<QString> {
     const SuLayoutSettings& s = c.settings;
     MemberTextOptions o = SuLayoutTextOptions(s.layoutChoice, s.printMode);
     o.cancelLineage = s.geometry.cancelLineage;
-    const MemberText t = CMemberTextComposer(c.tree, c.config).Compose(name, bs, o);
+    const MemberText& t = composed->Compose(name, bs, o);
     if (!t.generation) return std::nullopt;
     g = *t.generation;
     if (recordsPages && g != bs + 5 && c.config.m_nPrintPage == 1)
@@ -57,8 +59,9 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
   if (MainLayout(choice)) return SuMainPlacementPolicy(c);
   P p;
   p.connectors = false;
+  const auto composed = std::make_shared<SuComposedTexts>(c.tree, c.config);
   if (choice == 7) {
-    p.text = ColumnText(c, false);
+    p.text = ColumnText(c, false, composed);
     p.drawRow = [rows](const SuColumnInput& in, SuColumnState& state) {
       SuRowInput row;
       static_cast<SuColumnInput&>(row) = in;
@@ -73,8 +76,8 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
     // Without 取消世系 the lineage body: a line ends only at a leaf or in
     // band 5, and the stop member is not looked for.
     const bool lineage = !s.geometry.cancelLineage;
-    p.text = ColumnText(c, true);
-    p.plainText = ColumnText(c, false);
+    p.text = ColumnText(c, true, composed);
+    p.plainText = ColumnText(c, false, composed);
     p.draw = &CSuColumns::DrawMemberColumn;
     p.lineEndsAtRunEnd = !lineage;
     p.stopTest = !lineage;
@@ -82,14 +85,14 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
     return p;
   }
   // 2 资料分支, 6 世代 and 8 简单外框.
-  p.text = ColumnText(c, choice != 8);
+  p.text = ColumnText(c, choice != 8, composed);
   p.draw = choice == 8 ? &CSuColumns::DrawMemberColumnSimpleFrame : &CSuColumns::DrawMemberColumnDataBranch;
   p.bandStart = P::BandStart::Half;
   p.fullTest = P::FullTest::Spacing;
   p.lineEndsAtRunEnd = false;
   p.nextChild = P::NextChild::Plain;
   p.countsSiblings = choice != 8;
-  p.plainText = ColumnText(c, false);
+  p.plainText = ColumnText(c, false, composed);
   if (choice == 6) {
     p.connectors = true;
     p.connectorOffset = s.MemberSpacing() / 2;

@@ -31,7 +31,7 @@ QString HeadMark(const GenealogyData& tree, const QString& word, std::optional<i
 
 class MainTexts {
  public:
-  explicit MainTexts(SuLayoutContext& c) : c_(c), s_(c.settings) {}
+  explicit MainTexts(SuLayoutContext& c) : c_(c), s_(c.settings), composed_(c.tree, c.config) {}
 
   MemberTextOptions Options() const {
     MemberTextOptions o = SuLayoutTextOptions(s_.layoutChoice, s_.printMode);
@@ -40,8 +40,9 @@ class MainTexts {
     return o;
   }
 
+  // A text composed for the member's trial serves his column as well.
   std::optional<QString> Compose(const QString& name, int bs, int& g, const MemberTextOptions& o) const {
-    MemberText t = CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, o);
+    const MemberText& t = composed_.Compose(name, bs, o);
     if (!t.generation) return std::nullopt;
     g = *t.generation;
     return t.text;
@@ -174,6 +175,7 @@ class MainTexts {
   const SuLayoutSettings& s_;
   mutable QString recordedLast_;  // the member whose page the layout pass recorded last
   mutable bool trial_ = false;    // composing on trial: nothing is recorded
+  mutable SuComposedTexts composed_;
 };
 
 }  // namespace

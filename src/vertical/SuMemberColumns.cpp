@@ -36,10 +36,10 @@ int CSuColumns::GlyphWidthPoints(int size) const {
 }
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
-                     SuColumnState& state) {
+                     SuColumnState& state, qsizetype trialLeftOver) {
   const FlowOutcome out = flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                      .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                     .limitX = limit});
+                                     .limitX = limit, .trialLeftOver = trialLeftOver});
   // The member's name is the first name the column sets.
   if (state.nameFoot == 0 && out.nameFoot) state.nameFoot = *out.nameFoot;
   return WriteOutputs(out, &state.overflow, &state.carry);
@@ -140,11 +140,12 @@ void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnStat
   const QString wrapped = WrapLongName(in.text);
   if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
   if (g_.nameAlign) {
-    state.cursor = Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state);
+    state.cursor =
+        Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state, in.trialLeftOver);
     return;
   }
   const bool compact = body == Body::Compact || body == Body::DataBranch;
-  state.cursor = Flow(compact ? flows_.text : flows_.noPhoto, textX, y, wrapped, detailLimit, state);
+  state.cursor = Flow(compact ? flows_.text : flows_.noPhoto, textX, y, wrapped, detailLimit, state, in.trialLeftOver);
   if (body == Body::Lineage) DrawLineageMark(in, xR, y);
 }
 
@@ -217,7 +218,7 @@ void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnSta
   if (nameEnd >= 0) {
     const bool aligned = g_.nameAlign && body == Body::Standard;
     lastX = Flow(aligned ? flows_.besidePhotoAligned : flows_.besidePhoto, restX - g_.textPos, y,
-                 in.text.mid(nameEnd + 1), DetailLimit(in.isFront), state);
+                 in.text.mid(nameEnd + 1), DetailLimit(in.isFront), state, in.trialLeftOver);
   }
   state.cursor = lastX;
 }

@@ -14,14 +14,20 @@ bool AllEmpty(const SuBands<QString>& texts) {
   return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-// Whether a member text "[name]T..." laid out up to `rest` set its name and
-// none of the texts after it.
-bool OnlyNameSet(const QString& text, const QString& rest) {
+// The texts after the name of a member text "[name]T...": empty for a text
+// without any.
+QStringView AfterName(const QString& text) {
   const qsizetype close = text.indexOf(QStringLiteral("]T"));
-  if (close < 0) return false;
-  const QString after = text.mid(close + 2);
-  QString left = rest;
-  while (left.startsWith(u'T')) left.remove(0, 1);
+  if (close < 0) return {};
+  return QStringView(text).mid(close + 2);
+}
+
+// Whether a member text laid out up to `rest` set its name and none of the
+// texts after it.
+bool OnlyNameSet(const QString& text, const QString& rest) {
+  const QStringView after = AfterName(text);
+  QStringView left = rest;
+  while (left.startsWith(u'T')) left = left.mid(1);
   return !after.isEmpty() && left == after;
 }
 
@@ -213,11 +219,16 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
   int g = 0;
   const std::optional<QString> text = p_.plainText(name, bs, g);
   if (!text || g - bs < 0 || g - bs >= 5) return false;
+  // A text with nothing after the name has no texts to keep it with.
+  const qsizetype after = AfterName(*text).size();
+  if (after == 0) return false;
   SuColumnState trial{block.columnX, false, {}};
   {
     TrialDrawing laidOut(c_.rx);
     if (!laidOut.Ready()) return false;
-    Draw(SuColumnInput{*text, g, bs, block.front, name, block.cursors[size_t(g - bs)]}, trial);
+    // Only whether the texts after the name begin on this page is asked:
+    // the column is laid out as far as the name and their first glyphs.
+    Draw(SuColumnInput{*text, g, bs, block.front, name, block.cursors[size_t(g - bs)], after}, trial);
   }
   if (!trial.overflow || !OnlyNameSet(*text, trial.carry)) return false;
   int x = 0;

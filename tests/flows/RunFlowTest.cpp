@@ -76,6 +76,44 @@ TEST_F(RunFlowPrinter, ATextOverTheLimitIsRefusedAndDrawsNothing) {
   EXPECT_FALSE(messages.shown().empty());
 }
 
+// A member column laid out on trial that asks only whether at least so much
+// of its text is left over when it stops: wherever the whole walk leaves
+// that much over, the trial stops where it does with the same remainder;
+// where it leaves less, the trial may end early, never with a stop of its
+// own. Texts with numbers kept whole, marks kept with their glyphs,
+// brackets, emphasis runs and a second name run after the first name, at
+// stop lines from the first column to past the text.
+TEST_F(RunFlowPdf, ATrialThatAsksAboutTheRemainderStopsWhereTheWholeWalkDoes) {
+  const QString texts[] = {
+      QString::fromUtf8("[苏轼]T字子瞻，号东坡居士，眉州眉山人，1037年生，1101年卒。"),
+      QString::fromUtf8("[林德𠀋]T{承12页}T生于19680512，娶王氏、李氏，子三：长子，次子，三子。"),
+      QString::fromUtf8("[王]T（一）甲乙丙丁戊己庚辛壬癸，。甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉"),
+      QString::fromUtf8("[李四]T配[张氏]T生子二，女一。住址：福建晋江安海镇第1234号。"),
+  };
+  for (const FlowId id : {FlowId::VerticalText, FlowId::NoPhoto, FlowId::NoPhotoAligned, FlowId::BesidePhoto}) {
+    for (const QString& text : texts) {
+      const qsizetype after = text.size() - text.indexOf(QStringLiteral("]T")) - 2;
+      for (int x = 60; x <= 460; x += 20) {
+        SCOPED_TRACE(QStringLiteral("flow %1, x %2: %3").arg(int(id)).arg(x).arg(text).toStdString());
+        FlowArgs args = Args(text);
+        args.x = x;
+        const FlowOutcome whole = RunFlow(rx(), id, args);
+        for (const qsizetype asked : {after, after - 3, after + 2, qsizetype(5)}) {
+          args.trialLeftOver = asked;
+          const FlowOutcome trial = RunFlow(rx(), id, args);
+          if (whole.stopped() && whole.remainder.size() >= asked) {
+            EXPECT_EQ(trial.code, whole.code) << asked;
+            EXPECT_EQ(trial.remainder, whole.remainder) << asked;
+          } else if (trial.stopped()) {
+            EXPECT_EQ(trial.code, whole.code) << asked;
+            EXPECT_EQ(trial.remainder, whole.remainder) << asked;
+          }
+        }
+      }
+    }
+  }
+}
+
 // A member column keeps to the floor its page sets (the foot of its
 // generation band) on a PDF page as on paper: the PDF forms once ran past
 // it onto the next band's rule. Every glyph stays above the floor, none is

@@ -209,4 +209,39 @@ TEST(MarkupReader, RemainderReopensTheNameOrSmallRunItStoppedIn) {
   EXPECT_EQ(MarkupRemainder(text, plain, 3), QString::fromUtf8("轼]乙<丙丁>"));
 }
 
+// The tokens read one at a time are ReadMarkup's, and the last run mark
+// found from a token on is the last token there that is neither a glyph, a
+// break letter nor a line end: a flow that reads only what it looks at
+// sees the same text.
+TEST(MarkupReader, ReadingOneTokenAtATimeReadsTheSameTokens) {
+  const QString texts[] = {
+      QString::fromUtf8("[苏轼]T字子瞻，1037年生。{承7页}T娶王氏\r\n𠀀乙"),
+      QString::fromUtf8("甲<丙丁>≤旁≥＠红＃@反&#$▲▼(配)T"),
+      QString::fromUtf8("[林德𠀋]T") + EscapeMarkupData("T[#]") + QString::fromUtf8("生于1968年"),
+      QString::fromUtf8("\r甲\n\r\n"),
+      QString(),
+  };
+  for (const Marks marks : {kEveryMark, kEveryMark | Mark::SpouseRun, kHorizontal | Mark::EmphasisRun}) {
+    for (const QString& text : texts) {
+      SCOPED_TRACE(text.toStdString());
+      const QList<MarkupToken> all = ReadMarkup(text, marks);
+      MarkupTokenReader reader(text, marks);
+      QList<MarkupToken> one;
+      while (!reader.AtEnd()) one.append(reader.Next());
+      EXPECT_EQ(Describe(one), Describe(all));
+      ASSERT_EQ(one.size(), all.size());
+      for (qsizetype k = 0; k < all.size(); ++k) {
+        EXPECT_EQ(one[k].index, all[k].index);
+        qsizetype last = -1;
+        for (qsizetype m = k; m < all.size(); ++m) {
+          const MarkupKind kind = all[m].kind;
+          if (kind != MarkupKind::Glyph && kind != MarkupKind::BreakLetter && kind != MarkupKind::LineEnd)
+            last = all[m].index;
+        }
+        EXPECT_EQ(LastRunMark(text, all[k].index, marks), last) << k;
+      }
+    }
+  }
+}
+
 }  // namespace
