@@ -567,6 +567,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // The same, with a book name of seven characters: also its last glyph
     // on the fish tail, and the hall name on the foot rule.
     {"Gua", 40005},
+    // 打印概况 in PDF: the paragraph's closing "。" hung below the column's
+    // last glyph onto the frame's foot rules.
+    {"PageIndex", 42006},
+    {"PageIndex", 211006},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
