@@ -236,11 +236,13 @@ class Walk {
     return st_.rows >= perColumn_ || (args_.floor > 0 && Below(CellEnd(st_.Y)));
   }
   // Whether a mark that may not begin a column can hang below the glyph
-  // whose row ends at `y`: a pause mark, set in the upper half of its cell,
-  // where that half stays above the floor.
+  // before it, the mark standing at `y`: where its cell stays above the
+  // floor, or, for a pause mark, where what the face draws of it does. A
+  // mark that would reach past the floor lies on the frame's rules below:
+  // it goes on with its glyph to the next column instead.
   bool HangsAtFloor(const MarkupToken& mark, int y) const {
     if (!Below(CellEnd(y))) return true;
-    return IsCornerMark(mark.text) && !Below(CellEnd(y) - down_ * st_.h / 2);
+    return IsCornerMark(mark.text) && !Below(y + down_ * face_.PauseMarkReach(st_));
   }
   bool HangsAtFloor(const MarkupToken& next) const { return HangsAtFloor(next, st_.Y); }
   // The column ends after the next glyph, and the mark after that could

@@ -70,6 +70,11 @@ class FlowFace {
   // the column from where it is placed, in the current font; 0 where the
   // face keeps no floor.
   virtual int CellHeight(const FlowState&) const { return 0; }
+  // How far down the column from where it is placed what a pause mark
+  // (，。、；：) draws reaches, in the face's units: a face that sets the
+  // mark higher in its cell than other glyphs says so; by default the mark
+  // takes its whole cell as any glyph does.
+  virtual int PauseMarkReach(const FlowState& state) const { return CellHeight(state); }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }

@@ -26,7 +26,9 @@ class PdfFlowFace : public FlowFace {
   void DrawHalf(FlowState& state, const QString& glyph) override;
   void RedRun(FlowState& state, bool open) override;
   // A glyph stands on its baseline: below it only its descent, an eighth
-  // of the em (the size is a fifth of the glyph width).
+  // of the em (the size is a fifth of the glyph width). A pause mark is set
+  // as its vertical form on the baseline as any glyph is, so it reaches as
+  // far down as a glyph's cell does.
   int CellHeight(const FlowState&) const override { return std::max(1, glyphWidth_ / 5 / 8); }
   int FloorAt(int points) const override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;

@@ -56,6 +56,10 @@ class PrinterFlowFace : public FlowFace {
   void DrawHalf(FlowState& state, const QString& glyph) override;
   int FromPoints(int points) const override { return points * dpi_ / 72; }
   int CellHeight(const FlowState&) const override;
+  // A pause mark stands a row up, in the upper right of its cell: the walk
+  // lets it end half a row above the cell's foot, the rest a margin for
+  // its ink.
+  int PauseMarkReach(const FlowState& state) const override { return CellHeight(state) - state.h / 2; }
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;

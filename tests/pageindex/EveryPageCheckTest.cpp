@@ -559,6 +559,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 客户家谱 with stored headings: the date ran onto the deeper lower
     // fish tail.
     {"Ou", 22003},
+    // 打印概况 in PDF: the paragraph's closing "。" hung below the column's
+    // last glyph onto the frame's foot rules.
+    {"PageIndex", 42006},
+    {"PageIndex", 211006},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
