@@ -9,6 +9,12 @@ const std::vector<int>* SuMemberPageLists::Find(const QString& member) const {
   return found == pages_.end() ? nullptr : &found->second;
 }
 
+std::optional<int> SuMemberPageLists::EarlierHeadPage(const QString& member) const {
+  const auto found = earlier_.find(member);
+  if (found == earlier_.end() || found->second.size() < 2) return std::nullopt;
+  return found->second[1];
+}
+
 void SuMemberPageLists::MoveLast(const QString& member, int page) {
   const auto found = pages_.find(member);
   if (found != pages_.end() && !found->second.empty()) found->second.back() = page;
@@ -54,7 +60,10 @@ std::optional<int> PassMemberPageRef(const SuMemberPageLists& lists, const QStri
     if (pages && !pages->empty()) return pages->front();
     return std::nullopt;
   }
-  if (generation == blockFirstGeneration + 4 && headsALaterBlock) return page;
+  if (generation == blockFirstGeneration + 4 && headsALaterBlock) {
+    if (const std::optional<int> earlier = lists.EarlierHeadPage(member)) return earlier;
+    return page;
+  }
   return std::nullopt;
 }
 

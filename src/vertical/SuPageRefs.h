@@ -23,9 +23,18 @@ class SuMemberPageLists {
   using Lists = std::map<QString, std::vector<int>>;
   const Lists& All() const { return pages_; }
   void Assign(Lists lists) { pages_ = std::move(lists); }
+  // The lists an earlier round of the same layout pass recorded, kept
+  // beside this round's: a pass that lays the book out again sets the page
+  // a bottom-band mark will name from them, so that its texts are as long
+  // as the print's (see PassMemberPageRef).
+  void SetEarlierRound(Lists lists) { earlier_ = std::move(lists); }
+  // The page the earlier round recorded for the member heading his next
+  // block; nothing when it recorded none.
+  std::optional<int> EarlierHeadPage(const QString& member) const;
 
  private:
   std::map<QString, std::vector<int>> pages_;
+  std::map<QString, std::vector<int>> earlier_;
 };
 
 // The page numbers of the cross-references between the blocks of a Su tree
@@ -52,8 +61,9 @@ std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const G
 // two blocks and answers the page his mark shows meanwhile, so that the
 // pass sets the same texts the print will: at the head of a block the page
 // he closed the block before on (recorded already by this pass), at the
-// foot of a block with a later block to head his own page, a stand-in of
-// the later one; nothing where the print will show nothing.
+// foot of a block with a later block to head the page an earlier round of
+// the pass found him heading it on, or without one his own page, a stand-in
+// of the later one; nothing where the print will show nothing.
 // What RecordMemberPageRef would answer, recording nothing.
 std::optional<int> PassMemberPageRef(const SuMemberPageLists& lists, const QString& member, int page,
                                      int blockFirstGeneration, int generation, int firstGeneration,

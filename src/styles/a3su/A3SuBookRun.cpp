@@ -8,6 +8,7 @@
 #include "pages/PageNumber.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuBiographyFrame.h"
 #include "styles/a3su/A3SuCommands.h"
@@ -21,6 +22,11 @@
 #include "vertical/SuLayoutDriver.h"
 
 namespace {
+
+// The most layouts 小五代's typeset tries before its real pass: each settles
+// the pages its marks name, and a mark grows by a digit only where a page
+// number passes a power of ten.
+constexpr int kMostMarkRounds = 4;
 
 A3SuTextChoices TextChoicesOf(const PrintSettingsForm& form) {
   return {form.Checked(kA3SuHideMothers), form.Checked(kA3SuHideSpouses), form.Checked(kA3SuHideRank),
@@ -121,19 +127,62 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   rx_.SetNameFontName(config.m_strNameFont);
   rx_.SetPrintNameWord(config.m_nPrintNameWord);
 
-  SuRunState run(s);
+  const A3SuFrameValues frameValues = A3SuFrameValuesOf(settings, tree_);
   // The lineage sheets carry one number each on their fold, whatever 页码正反面显示
   // says: its marks and index entries count sheets too.
-  run.page.spread = SpreadSheet{true, settings.layout.pagesBothSides && !lineage, settings.layout.LeftHalfBelow()};
+  const SpreadSheet spread{true, settings.layout.pagesBothSides && !lineage, settings.layout.LeftHalfBelow()};
+
+  // 小五代's typeset: a bottom-band mark names the page its member heads his
+  // next block on, which the pass reaches only later, and a number of more
+  // digits makes the text longer than the stand-in the pass sets. The typeset
+  // first lays the book out without drawing until the pages its marks name
+  // are the pages it records, and then lays it out for real with those, so
+  // that the print sets the texts the typeset counted.
+  SuMemberPageLists::Lists earlierRound;
+  if (steps.typesetPass && !lineage && !biography) {
+    const QStringList cut = rx_.cutTexts;
+    const BookPageRecords records = pageRecords;
+    TrialDrawing trial(rx_);
+    for (int round = 0; round < kMostMarkRounds && trial.Ready(); ++round) {
+      SuRunState laid(s);
+      laid.page.spread = spread;
+      laid.sequence.StartRun();
+      laid.memberPages.SetEarlierRound(earlierRound);
+      CSuColumns trialColumns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
+      SuRunHooks trialHooks;
+      trialHooks.renderPage = [&](CPrintRX& rx, const SuPageHead& head) {
+        DrawPageFrame(rx, A3SuBiographyFrame(frameValues, SuFramePageOf(tree_, frameValues.su, head), laid.sequence.PageIndex()),
+                      MemberFlowServices());
+      };
+      SuLayoutContext trialContext{rx_, tree_, config, pageRecords, s, laid, trialColumns, trialHooks};
+      A3SuWalkLog quiet;
+      SuGenerationMap trialMap;
+      trialMap.Build(tree_, scope, &laid.visits);
+      CSuLayoutDriver trialDriver(trialContext, A3SuDriverPolicy(false, TextChoicesOf(settings.form), quiet));
+      for (const SuBlock& block : A3SuBlocks(blocksOf)) {
+        if (laid.sequence.aborted || laid.stopWalk) break;
+        const auto& members = trialMap.Generation(block.first);
+        if (!members.empty()) trialDriver.LayOutBlock(members, block);
+      }
+      const bool settled = round > 0 && laid.memberPages.All() == earlierRound;
+      earlierRound = laid.memberPages.All();
+      pageRecords = records;
+      if (settled || laid.sequence.aborted) break;
+    }
+    rx_.cutTexts = cut;
+  }
+
+  SuRunState run(s);
+  run.page.spread = spread;
   run.sequence.StartRun();
   SuMemberPageLists typeset;
   if (!steps.typesetPass) typeset.Assign(earlier_.typeset.pages);
   run.memberPages = typeset;
+  run.memberPages.SetEarlierRound(earlierRound);
 
   CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
   SuRunHooks hooks;
   hooks.pageStarted = pageStarted;
-  const A3SuFrameValues frameValues = A3SuFrameValuesOf(settings, tree_);
   hooks.renderPage = [&](CPrintRX& rx, const SuPageHead& head) {
     const SuFramePage page = SuFramePageOf(tree_, frameValues.su, head);
     const int sheet = run.sequence.PageIndex();

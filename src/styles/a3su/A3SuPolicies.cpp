@@ -1,5 +1,7 @@
 #include "styles/a3su/A3SuPolicies.h"
 
+#include <utility>
+
 #include <memory>
 
 #include "booktext/BlockWalkers.h"
@@ -62,6 +64,7 @@ class A3SuTexts {
     }
     const SuLayoutSettings& s = c_.settings;
     auto reference = [&]() -> QString {
+      if (pass) recordedLast_ = {name, page};
       const std::optional<int> ref =
           pass ? RecordMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration)
                : LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
@@ -83,6 +86,18 @@ class A3SuTexts {
     return t.text;
   }
 
+  // A member whose page a typeset recorded: when nothing of his text after
+  // the name found room on that page (the column stopped at the fold or the
+  // frame), his mark stands at the head of the next half, and that is the
+  // page a reference to it must name.
+  void Drawn(const QString& name, const QString& text, const SuColumnState& column) const {
+    const auto [recorded, page] = std::exchange(recordedLast_, {});
+    if (name != recorded || column.carry.isEmpty()) return;
+    const qsizetype nameEnd = text.indexOf(QStringLiteral("]T"));
+    if (nameEnd < 0 || text.mid(nameEnd + 2) != column.carry) return;
+    c_.run.memberPages.MoveLast(name, page + 1);
+  }
+
  private:
   MemberText Compose(const QString& name, int bs, const QString& lead) const {
     return CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, A3SuTextOptions(choices_, lead));
@@ -98,6 +113,7 @@ class A3SuTexts {
   bool biography_;
   A3SuTextChoices choices_;
   A3SuWalkLog log_;
+  mutable std::pair<QString, int> recordedLast_;  // the member and page a typeset recorded last
 };
 
 }  // namespace
@@ -108,6 +124,8 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   auto texts = std::make_shared<A3SuTexts>(c, biography, choices, log);
   SuPlacementPolicy& place = p.placement;
   place.text = [texts](const QString& n, int bs, int& g) { return texts->Text(n, bs, g); };
+  if (c.settings.geometry.layoutPass && !biography)
+    place.drawn = [texts](const QString& n, const QString& text, const SuColumnState& column) { texts->Drawn(n, text, column); };
   // The member's column through the fold flows, across both book pages of
   // the sheet; where it starts is told to the log.
   auto columns = std::make_shared<A3SuMemberColumns>(c.rx, c.tree, c.settings.geometry);
