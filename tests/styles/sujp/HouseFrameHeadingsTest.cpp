@@ -130,9 +130,22 @@ const FoldHeadingSizes kFoldHeadingSizes[] = {
     {"a preset's large names, PDF", "191", "175", "116", "75", "1", "1", true, false},
 };
 
+// Every style of the book, each setting its names its own way: the block
+// styles in marked cells, the plain and Ou styles the hall name in compact
+// cells and the book name shrunk to stand above the fish tail.
+struct FoldHeadingStyle {
+  const char* name;
+  SuJiapuStyle choice;
+};
+
+const FoldHeadingStyle kFoldHeadingStyles[] = {
+    {"苏式带资料", kSjStyleData},         {"苏式带世系", kSjStyleLineage}, {"苏式普通", kSjStylePlain},
+    {"欧式分栏", kSjStyleOuColumns},      {"欧式资料", kSjStyleOuData},    {"欧式分栏 (second)", kSjStyleOuColumns2},
+};
+
 // Book names and hall names of every length from one glyph to eight, with a
 // six-glyph volume and the dates under the fish tail, on the first sheet of
-// the block style: no glyph of the fold stands on another, on a fish tail
+// every style: no glyph of the fold stands on another, on a fish tail
 // or on a rule, and both names print whole (smaller where the fold cannot
 // hold them at their size).
 TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFishTails) {
@@ -142,6 +155,7 @@ TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFis
   ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
   ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
   const QString books = QStringLiteral("西河林氏大宗族谱"), halls = QStringLiteral("西河敦本颍川世德");
+  for (const FoldHeadingStyle& style : kFoldHeadingStyles)
   for (const FoldHeadingSizes& row : kFoldHeadingSizes) {
     tree.Config().m_nPrintPdf = row.pdf ? 1 : 0;
     for (int bookLength = 1; bookLength <= 8; ++bookLength)
@@ -165,7 +179,7 @@ TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFis
           s.layout.fishPos = 28;
           s.layout.hallPos = 776;
         }
-        s.layout.styleChoice = kSjStyleData;
+        s.layout.styleChoice = style.choice;
         s.layout.pageSideCheck = true;
         PrintConfig& c = tree.Config();
         c.m_strBenameHeight = QString::fromLatin1(row.nameHeight);
@@ -209,7 +223,7 @@ TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFis
         for (const QString& fault : LayoutFaults(page))
           if (std::any_of(fold.begin(), fold.end(), [&](const QString& glyph) { return fault.contains(glyph); }))
             faults << fault;
-        const std::string what = std::string(row.what) + ", " + book.toStdString() + " / " + hall.toStdString();
+        const std::string what = std::string(style.name) + ", " + row.what + ", " + book.toStdString() + " / " + hall.toStdString();
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
         EXPECT_TRUE(drawn.contains(book)) << what << ": the fold holds " << drawn.toStdString();
         EXPECT_TRUE(drawn.contains(hall)) << what << ": the fold holds " << drawn.toStdString();
