@@ -24,14 +24,17 @@ int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
   return ((int(hall.size()) - 1) * step + height) * 72 / 600;
 }
 
-// How far below the lower fish tail's top a paper sheet's hall name (or the
-// upper fish tail over it) may begin: below that fish tail, the volume's
-// column, the fold texts' glyphs (about 2.1 of their held size in printer
-// dots each, the flow beginning 25 points above its y) and the numerals
-// rising from the hall name.
-int PaperUnderTail(const HouseFrameValues& v) {
-  const int glyph = (v.dateWidth * 21 * 72 + 5999) / 6000;
-  const int numerals = v.deletePage || v.page == QStringLiteral("0") ? 0 : 4;
+// How far below the lower fish tail's top a sheet's hall name (or the
+// upper fish tail over it) may begin, where the sheet sets its fold as on
+// paper (the Ou sheets on a PDF page too): below that fish tail, the
+// volume's column, the fold texts' glyphs and the numerals rising from the
+// hall name. A glyph of those steps about 2.1 of its held size in printer
+// dots, its flow beginning 25 points above its y; on a PDF page a fifth of
+// its size from its y.
+int CellUnderTail(const HouseFrameValues& v) {
+  const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+  const int lift = v.pdf ? 0 : 25;
+  const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
   const int upper = v.fish == QStringLiteral("1") ? 36 : 0;
   const int n = int(v.volumeText.size());
   int texts = int(v.Converted(v.foldText).size());
@@ -54,8 +57,15 @@ int PaperUnderTail(const HouseFrameValues& v) {
     volumeEnd = std::max(volumeEnd, flow - 26);
   }
   int under = volumeEnd;
-  if (texts > 0) under = std::max(under, flow - 25 + texts * glyph);
-  return under + numerals * glyph + upper;
+  if (texts > 0) under = std::max(under, flow - lift + texts * glyph);
+  under += numerals * glyph;
+  // The plain and Ou sheets were placed with a fold text reckoned from its
+  // flow's y under a volume of its own size: where that leaves more room
+  // their places stay as they were.
+  const int fold = int(v.Converted(v.foldText).size());
+  if ((v.styleChoice == kSjStylePlain || OuSheets(v)) && fold > 0)
+    under = std::max(under, (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35 + (fold + numerals) * glyph);
+  return under + upper;
 }
 
 // The marked cell columns of the sheets, measured whole: the book name's,
@@ -107,7 +117,9 @@ int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
 }
 
 void FitHouseFoldNames(HouseFrameValues& v) {
-  if (v.pdf) return;
+  // A PDF page sets the block and plain styles' names in a column of
+  // glyphs the fold places for itself.
+  if (v.pdf && !OuSheets(v)) return;
   const bool book = !v.Converted(v.bookName).isEmpty(), hall = !v.Converted(v.hallName).isEmpty();
   // The names' sizes at a percent of the run's.
   const auto scaled = [&v](int percent) {
@@ -126,7 +138,7 @@ void FitHouseFoldNames(HouseFrameValues& v) {
   };
   const int tails = 36 + (v.fish == QStringLiteral("1") ? 36 : 0);
   int percent = 100;
-  while (percent > 60 && !fits(percent, PaperUnderTail(v))) percent -= 2;
+  while (percent > 60 && !fits(percent, CellUnderTail(v))) percent -= 2;
   while (percent > 20 && !fits(percent, tails)) percent -= 2;
   if (percent == 100) return;
   const HouseFrameValues s = scaled(percent);
@@ -151,7 +163,7 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   FoldColumnMeasure cells = HouseFoldCells(v);
   const int compactHall = CompactHallLength(v, hall);
   if (!v.pdf) {
-    cells.underTail = PaperUnderTail(v);
+    cells.underTail = CellUnderTail(v);
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their
@@ -170,7 +182,9 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const QString fold = v.Converted(v.foldText);
   if (!fold.isEmpty())
     column.underTail = HousePdfFoldTextBelowTail(v) + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
-  // The Ou styles' PDF sheets keep the printer's cells for the names.
+  // The Ou styles' PDF sheets keep the printer's cells for the names, and
+  // their fold texts under the fish tail.
+  cells.underTail = OuSheets(v) ? CellUnderTail(v) : 0;
   const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
                                 : FoldPlaces{v.fishPos, v.hallPos};
