@@ -51,7 +51,9 @@ int CellUnderTail(const HouseFrameValues& v) {
   } else if (OuSheets(v)) {
     // The Ou sheets' medium cells step 2.05 sizes and stand 2.25 tall, the
     // texts moved 26 points below their foot.
-    if (n > 0) volumeEnd = std::max(volumeEnd, 35 + ((n - 1) * int(2.05 * v.volumeHeight) + int(2.25 * v.volumeHeight)) * 72 / 600);
+    if (n > 0)
+      volumeEnd =
+          std::max(volumeEnd, 35 + ((n - 1) * int(2.05 * v.volumeHeight) + int(2.25 * v.volumeHeight)) * 72 / 600);
     flow = std::max(flow, volumeEnd + 26);
   } else if (n > 0) {
     volumeEnd = std::max(volumeEnd, flow - 26);
