@@ -24,27 +24,65 @@ int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
   return ((int(hall.size()) - 1) * step + height) * 72 / 600;
 }
 
-// How far below the lower fish tail's top a paper sheet's hall name (or the
-// upper fish tail over it) may begin: below that fish tail, the volume's
-// column, the fold texts' glyphs (about 2.1 of their held size in printer
-// dots each, the flow beginning 25 points above its y) and the numerals
-// rising from the hall name. The plain and Ou sheets set their own volume
-// and fold texts: reckoned by the fold text alone, nothing without one.
-int PaperUnderTail(const HouseFrameValues& v) {
-  const int glyph = (v.dateWidth * 21 * 72 + 5999) / 6000;
-  const int numerals = v.deletePage || v.page == QStringLiteral("0") ? 0 : 4;
+// How far below the lower fish tail's top a sheet's hall name (or the
+// upper fish tail over it) may begin, where the sheet sets its fold as on
+// paper (the Ou sheets on a PDF page too): below that fish tail, the
+// volume's column, the fold texts' glyphs and the numerals rising from the
+// hall name. A glyph of those steps about 2.1 of its held size in printer
+// dots, its flow beginning 25 points above its y; on a PDF page a fifth of
+// its size from its y.
+int CellUnderTail(const HouseFrameValues& v) {
+  const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+  const int lift = v.pdf ? 0 : 25;
+  const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
   const int upper = v.fish == QStringLiteral("1") ? 36 : 0;
-  if (v.styleChoice == kSjStylePlain || OuSheets(v)) {
-    const int fold = int(v.Converted(v.foldText).size());
-    const int volH = (v.volumeHeight * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
-    return fold > 0 ? volH + 35 + (fold + numerals) * glyph + upper : 0;
-  }
-  int under = 36;
-  if (!v.volumeText.isEmpty()) under = std::max(under, HousePaperFoldTextBelowTail(v) - 26);
+  const int n = int(v.volumeText.size());
   int texts = int(v.Converted(v.foldText).size());
-  if (v.pageSideCheck) texts = std::max(texts, int(v.Converted(v.lineageText).size()));
-  if (texts > 0) under = std::max(under, HousePaperFoldTextBelowTail(v) - 25 + texts * glyph);
-  return under + numerals * glyph + upper;
+  if (v.pageSideCheck && v.styleChoice != kSjStyleOuColumns && v.styleChoice != kSjStyleOuColumns2)
+    texts = std::max(texts, int(v.Converted(v.lineageText).size()));
+  // Where the volume's column ends and the fold texts' flow stands, below
+  // the fish tail's top.
+  int volumeEnd = 36, flow = HousePaperFoldTextBelowTail(v);
+  if (v.styleChoice == kSjStylePlain) {
+    // The plain sheets' volume is a column of the hall name's glyphs, two
+    // of their sizes a step, the texts 26 points below it.
+    flow = (v.tangWidth * 2 * 72 / 600) * n + 26 + 35;
+    volumeEnd = std::max(volumeEnd, flow - 26);
+  } else if (OuSheets(v)) {
+    // The Ou sheets' medium cells step 2.05 sizes and stand 2.25 tall, the
+    // texts moved 26 points below their foot.
+    if (n > 0)
+      volumeEnd =
+          std::max(volumeEnd, 35 + ((n - 1) * int(2.05 * v.volumeHeight) + int(2.25 * v.volumeHeight)) * 72 / 600);
+    flow = std::max(flow, volumeEnd + 26);
+  } else if (n > 0) {
+    volumeEnd = std::max(volumeEnd, flow - 26);
+  }
+  int under = volumeEnd;
+  if (texts > 0) under = std::max(under, flow - lift + texts * glyph);
+  under += numerals * glyph;
+  // The plain and Ou sheets were placed with a fold text reckoned from its
+  // flow's y under a volume of its own size: where that leaves more room
+  // their places stay as they were.
+  const int fold = int(v.Converted(v.foldText).size());
+  if ((v.styleChoice == kSjStylePlain || OuSheets(v)) && fold > 0)
+    under = std::max(under, (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35 + (fold + numerals) * glyph);
+  return under + upper;
+}
+
+// The marked cell columns of the sheets, measured whole: the book name's,
+// and the hall name's (its compact cells where a sheet sets those).
+FoldColumnMeasure HouseFoldCells(const HouseFrameValues& v) {
+  const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
+  FoldColumnMeasure cells;
+  cells.foot = v.geometry.frameBottom - 8;
+  cells.gap = 5;
+  cells.titleTop = v.geometry.topMargin + v.bookNamePos - 5;
+  cells.titleAdvance = spread_frame::SheetCellColumnLength(book, v.bookNameWordDiffer, v.bookNameHeight);
+  const int compactHall = CompactHallLength(v, hall);
+  cells.hallBelowPlace =
+      compactHall > 0 ? compactHall : spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
+  return cells;
 }
 }  // namespace
 
@@ -81,26 +119,34 @@ int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
 }
 
 void FitHouseFoldNames(HouseFrameValues& v) {
-  if (v.pdf || v.styleChoice == kSjStylePlain || OuSheets(v)) return;
-  const int top = v.geometry.topMargin + v.bookNamePos - 5, foot = v.geometry.frameBottom - 8, gap = 5;
-  const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
-  const auto length = [](const QString& text, int step, int height) {
-    return text.isEmpty() ? 0 : spread_frame::SheetCellColumnLength(text, step, height);
+  // A PDF page sets the block and plain styles' names in a column of
+  // glyphs the fold places for itself.
+  if (v.pdf && !OuSheets(v)) return;
+  const bool book = !v.Converted(v.bookName).isEmpty(), hall = !v.Converted(v.hallName).isEmpty();
+  // The names' sizes at a percent of the run's.
+  const auto scaled = [&v](int percent) {
+    HouseFrameValues s = v;
+    s.bookNameWordDiffer = v.bookNameWordDiffer * percent / 100;
+    s.bookNameHeight = v.bookNameHeight * percent / 100;
+    s.bookNameWidth = v.bookNameWidth * percent / 100;
+    return s;
   };
-  // Percent of the names' size at which the fold holds them with `under`
-  // points below the lower fish tail's top.
+  // Whether the fold holds the names at a percent of their size with
+  // `under` points below the lower fish tail's top.
   const auto fits = [&](int percent, int under) {
-    const int step = v.bookNameWordDiffer * percent / 100, height = v.bookNameHeight * percent / 100;
-    return top + length(book, step, height) + gap + under + gap + length(hall, step, height) <= foot - gap;
+    const FoldColumnMeasure m = HouseFoldCells(scaled(percent));
+    const int names = (book ? m.titleAdvance : 0) + (hall ? m.hallBelowPlace : 0);
+    return m.titleTop + names + m.gap + under + m.gap <= m.foot - m.gap;
   };
   const int tails = 36 + (v.fish == QStringLiteral("1") ? 36 : 0);
   int percent = 100;
-  while (percent > 60 && !fits(percent, PaperUnderTail(v))) percent -= 2;
+  while (percent > 60 && !fits(percent, CellUnderTail(v))) percent -= 2;
   while (percent > 20 && !fits(percent, tails)) percent -= 2;
   if (percent == 100) return;
-  v.bookNameWordDiffer = v.bookNameWordDiffer * percent / 100;
-  v.bookNameHeight = v.bookNameHeight * percent / 100;
-  v.bookNameWidth = v.bookNameWidth * percent / 100;
+  const HouseFrameValues s = scaled(percent);
+  v.bookNameWordDiffer = s.bookNameWordDiffer;
+  v.bookNameHeight = s.bookNameHeight;
+  v.bookNameWidth = s.bookNameWidth;
 }
 
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
@@ -116,17 +162,10 @@ namespace {
 FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
   const int titleGlyphs = book.isEmpty() ? 0 : 1, hallGlyphs = hall.isEmpty() ? 0 : 1;
-  // The marked cell columns of the sheets, measured whole.
-  FoldColumnMeasure cells;
-  cells.foot = v.geometry.frameBottom - 8;
-  cells.gap = 5;
-  cells.titleTop = v.geometry.topMargin + v.bookNamePos - 5;
-  cells.titleAdvance = spread_frame::SheetCellColumnLength(book, v.bookNameWordDiffer, v.bookNameHeight);
+  FoldColumnMeasure cells = HouseFoldCells(v);
   const int compactHall = CompactHallLength(v, hall);
-  cells.hallBelowPlace =
-      compactHall > 0 ? compactHall : spread_frame::SheetCellColumnLength(hall, v.bookNameWordDiffer, v.bookNameHeight);
   if (!v.pdf) {
-    cells.underTail = PaperUnderTail(v);
+    cells.underTail = CellUnderTail(v);
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their
@@ -145,7 +184,9 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const QString fold = v.Converted(v.foldText);
   if (!fold.isEmpty())
     column.underTail = HousePdfFoldTextBelowTail(v) + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
-  // The Ou styles' PDF sheets keep the printer's cells for the names.
+  // The Ou styles' PDF sheets keep the printer's cells for the names, and
+  // their fold texts under the fish tail.
+  cells.underTail = OuSheets(v) ? CellUnderTail(v) : 0;
   const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
                                 : FoldPlaces{v.fishPos, v.hallPos};

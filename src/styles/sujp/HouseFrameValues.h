@@ -107,15 +107,17 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v);
 // it) and the hall name up so that it ends above the frame's inner foot.
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
 
-// The block styles' sheets on paper set the book name and the hall name in
-// marked cells of one size. Where the fold cannot hold both at that size
-// beside the two fish tails and the texts under the lower one (the volume,
-// the fold texts, numerals rising to the hall name), both names step down
-// together: first as far as leaves room for those texts, but no further
-// than three fifths of their size, then, only if the fish tails alone
-// leave the names no room, until they fit beside those; what the texts
-// then lack is cut at the sheet (FitHouseFoldTexts). Nothing changes where
-// the names fit, nor on the other sheets.
+// A sheet on paper sets the book name and the hall name from one set of
+// sizes: the block styles both in marked cells, the plain and Ou styles the
+// hall name in compact cells and the book name shrunk to end above the
+// fish tail. Where the fold cannot hold both at those sizes beside the fish
+// tails and the texts under the lower one (the volume, the fold texts,
+// numerals rising to the hall name), both names step down together: first
+// as far as leaves room for those texts, but no further than three fifths
+// of their size, then, only if the fish tails alone leave the names no
+// room, until they fit beside those; what the texts then lack is cut at
+// the sheet (FitHouseFoldTexts). Nothing changes where the names fit, nor
+// on a PDF page.
 void FitHouseFoldNames(HouseFrameValues& v);
 
 // How far below the fish tail a paper sheet's fold texts are placed (the

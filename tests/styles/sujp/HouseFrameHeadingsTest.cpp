@@ -130,9 +130,22 @@ const FoldHeadingSizes kFoldHeadingSizes[] = {
     {"a preset's large names, PDF", "191", "175", "116", "75", "1", "1", true, false},
 };
 
+// Every style of the book, each setting its names its own way: the block
+// styles in marked cells, the plain and Ou styles the hall name in compact
+// cells and the book name shrunk to stand above the fish tail.
+struct FoldHeadingStyle {
+  const char* name;
+  SuJiapuStyle choice;
+};
+
+const FoldHeadingStyle kFoldHeadingStyles[] = {
+    {"苏式带资料", kSjStyleData},    {"苏式带世系", kSjStyleLineage}, {"苏式普通", kSjStylePlain},
+    {"欧式分栏", kSjStyleOuColumns}, {"欧式资料", kSjStyleOuData},    {"欧式分栏 (second)", kSjStyleOuColumns2},
+};
+
 // Book names and hall names of every length from one glyph to eight, with a
 // six-glyph volume and the dates under the fish tail, on the first sheet of
-// the block style: no glyph of the fold stands on another, on a fish tail
+// every style: no glyph of the fold stands on another, on a fish tail
 // or on a rule, and both names print whole (smaller where the fold cannot
 // hold them at their size).
 TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFishTails) {
@@ -142,79 +155,82 @@ TEST(HouseFrameHeadings, FoldHeadingsOfEveryLengthStandClearOfEachOtherAndTheFis
   ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
   ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
   const QString books = QStringLiteral("西河林氏大宗族谱"), halls = QStringLiteral("西河敦本颍川世德");
-  for (const FoldHeadingSizes& row : kFoldHeadingSizes) {
-    tree.Config().m_nPrintPdf = row.pdf ? 1 : 0;
-    for (int bookLength = 1; bookLength <= 8; ++bookLength)
-      for (int hallLength = 1; hallLength <= 8; ++hallLength) {
-        const QString book = books.left(bookLength), hall = halls.left(hallLength);
-        SuJiapuOutputSettings s;
-        s.tree = &tree;
-        s.genealogyName = QStringLiteral("陈氏");
-        s.lowestGeneration = 1;
-        s.highestGeneration = 12;
-        s.LoadForm();
-        s.form.SetText(kSjBookName, book);
-        s.form.SetText(kSjHallName, hall);
-        s.form.SetText(kSjVolumeText, QStringLiteral("卷一之上二三"));
-        s.form.SetText(kSjFoldText, QStringLiteral("2024年续修"));
-        s.form.SetText(kSjLineageText, QStringLiteral("甲辰年冬月"));
-        ApplyBuiltInSuJiapuPreset(s);
-        const int dpi = row.pdf ? CPrintRX::kPdfResolution : 600;
-        ASSERT_TRUE(s.ReadLayoutSettings(dpi));
-        if (row.newFolderPlaces) {
-          s.layout.fishPos = 28;
-          s.layout.hallPos = 776;
-        }
-        s.layout.styleChoice = kSjStyleData;
-        s.layout.pageSideCheck = true;
-        PrintConfig& c = tree.Config();
-        c.m_strBenameHeight = QString::fromLatin1(row.nameHeight);
-        c.m_strBenameWordDiffer = QString::fromLatin1(row.nameStep);
-        c.m_strBenameWidth = QString::fromLatin1(row.nameWidth);
-        c.m_strTangWidth = QString::fromLatin1(row.nameWidth);
-        c.m_strDateWidth = QString::fromLatin1(row.dateWidth);
-        c.m_strFish = QString::fromLatin1(row.fish);
-        c.m_strPageNumerals = QString::fromLatin1(row.page);
-        const CBookText words(tree, tree.Config());
-        HouseFrameValues v = HouseFrameValuesOf(s, tree, words, dpi);
+  for (const FoldHeadingStyle& style : kFoldHeadingStyles)
+    for (const FoldHeadingSizes& row : kFoldHeadingSizes) {
+      tree.Config().m_nPrintPdf = row.pdf ? 1 : 0;
+      for (int bookLength = 1; bookLength <= 8; ++bookLength)
+        for (int hallLength = 1; hallLength <= 8; ++hallLength) {
+          const QString book = books.left(bookLength), hall = halls.left(hallLength);
+          SuJiapuOutputSettings s;
+          s.tree = &tree;
+          s.genealogyName = QStringLiteral("陈氏");
+          s.lowestGeneration = 1;
+          s.highestGeneration = 12;
+          s.LoadForm();
+          s.form.SetText(kSjBookName, book);
+          s.form.SetText(kSjHallName, hall);
+          s.form.SetText(kSjVolumeText, QStringLiteral("卷一之上二三"));
+          s.form.SetText(kSjFoldText, QStringLiteral("2024年续修"));
+          s.form.SetText(kSjLineageText, QStringLiteral("甲辰年冬月"));
+          ApplyBuiltInSuJiapuPreset(s);
+          const int dpi = row.pdf ? CPrintRX::kPdfResolution : 600;
+          ASSERT_TRUE(s.ReadLayoutSettings(dpi));
+          if (row.newFolderPlaces) {
+            s.layout.fishPos = 28;
+            s.layout.hallPos = 776;
+          }
+          s.layout.styleChoice = style.choice;
+          s.layout.pageSideCheck = true;
+          PrintConfig& c = tree.Config();
+          c.m_strBenameHeight = QString::fromLatin1(row.nameHeight);
+          c.m_strBenameWordDiffer = QString::fromLatin1(row.nameStep);
+          c.m_strBenameWidth = QString::fromLatin1(row.nameWidth);
+          c.m_strTangWidth = QString::fromLatin1(row.nameWidth);
+          c.m_strDateWidth = QString::fromLatin1(row.dateWidth);
+          c.m_strFish = QString::fromLatin1(row.fish);
+          c.m_strPageNumerals = QString::fromLatin1(row.page);
+          const CBookText words(tree, tree.Config());
+          HouseFrameValues v = HouseFrameValuesOf(s, tree, words, dpi);
 
-        const PrinterChoice office{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
-        FakeSpooler spooler{office};
-        RecordedSurface rs{row.pdf ? 1 : 0};
-        rs.surface.paperIndex = kHouseSheetPaper;
-        rs.surface.SetMainFontName(QStringLiteral("宋体"));
-        ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-        if (!row.pdf) {
-          ASSERT_EQ(rs.surface.StartDoc(), 0);
-        }
-        ASSERT_EQ(rs.surface.StartPage(), 0);
-        MeasureHouseFrameBy(rs.surface, v);
-        const HouseFrameKind kind = HouseFrameKindOf(v, HouseSheetRole::FirstOfRun);
-        DrawPageFrame(rs.surface, HouseFrameOf(kind, v, 1), MemberFlowServices());
-        rs.surface.EndPage();
+          const PrinterChoice office{QStringLiteral("Office"), 1, QSizeF(1190, 842)};
+          FakeSpooler spooler{office};
+          RecordedSurface rs{row.pdf ? 1 : 0};
+          rs.surface.paperIndex = kHouseSheetPaper;
+          rs.surface.SetMainFontName(QStringLiteral("宋体"));
+          ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+          if (!row.pdf) {
+            ASSERT_EQ(rs.surface.StartDoc(), 0);
+          }
+          ASSERT_EQ(rs.surface.StartPage(), 0);
+          MeasureHouseFrameBy(rs.surface, v);
+          const HouseFrameKind kind = HouseFrameKindOf(v, HouseSheetRole::FirstOfRun);
+          DrawPageFrame(rs.surface, HouseFrameOf(kind, v, 1), MemberFlowServices());
+          rs.surface.EndPage();
 
-        const std::vector<LaidPage> pages = LaidPages(*rs.log);
-        ASSERT_EQ(pages.size(), 1u);
-        const LaidPage& page = pages.front();
-        const HouseSheet g = HouseSheetOf(v);
-        // The fold's glyphs, as the faults name them.
-        QStringList fold;
-        QString drawn;
-        for (const LaidText& t : page.texts) {
-          if (t.box.center().x() < g.xc - g.f || t.box.center().x() > g.xc + g.f) continue;
-          fold << u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft());
-          drawn += t.text;
+          const std::vector<LaidPage> pages = LaidPages(*rs.log);
+          ASSERT_EQ(pages.size(), 1u);
+          const LaidPage& page = pages.front();
+          const HouseSheet g = HouseSheetOf(v);
+          // The fold's glyphs, as the faults name them.
+          QStringList fold;
+          QString drawn;
+          for (const LaidText& t : page.texts) {
+            if (t.box.center().x() < g.xc - g.f || t.box.center().x() > g.xc + g.f) continue;
+            fold << u'"' + t.text + QStringLiteral("\" ") + LaidPoint(t.box.topLeft());
+            drawn += t.text;
+          }
+          QStringList faults;
+          for (const QString& fault : LayoutFaults(page))
+            if (std::any_of(fold.begin(), fold.end(), [&](const QString& glyph) { return fault.contains(glyph); }))
+              faults << fault;
+          const std::string what =
+              std::string(style.name) + ", " + row.what + ", " + book.toStdString() + " / " + hall.toStdString();
+          EXPECT_TRUE(faults.isEmpty()) << what << ":\n  "
+                                        << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+          EXPECT_TRUE(drawn.contains(book)) << what << ": the fold holds " << drawn.toStdString();
+          EXPECT_TRUE(drawn.contains(hall)) << what << ": the fold holds " << drawn.toStdString();
         }
-        QStringList faults;
-        for (const QString& fault : LayoutFaults(page))
-          if (std::any_of(fold.begin(), fold.end(), [&](const QString& glyph) { return fault.contains(glyph); }))
-            faults << fault;
-        const std::string what = std::string(row.what) + ", " + book.toStdString() + " / " + hall.toStdString();
-        EXPECT_TRUE(faults.isEmpty()) << what << ":\n  " << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
-        EXPECT_TRUE(drawn.contains(book)) << what << ": the fold holds " << drawn.toStdString();
-        EXPECT_TRUE(drawn.contains(hall)) << what << ": the fold holds " << drawn.toStdString();
-      }
-  }
+    }
 }
 
 }  // namespace
