@@ -563,6 +563,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // last glyph onto the frame's foot rules.
     {"PageIndex", 42006},
     {"PageIndex", 211006},
+    // 世系苏式 on the stress genealogy with a range of generations: a
+    // member of the range's last generation whose son the range leaves out
+    // held off the fold, and the brothers after him stood on and past the
+    // fold lines, on the left half's texts and off the frame.
+    {"A3Su", 58001},
+    {"A3Su", 59001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

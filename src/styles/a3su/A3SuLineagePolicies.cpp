@@ -96,10 +96,21 @@ class A3SuLineageWalk {
     int x = 0;
     int w = 0;
   };
+  // The generation of the member that goes on with the block after `name`,
+  // 0 for none. Members below the run's last generation are not printed:
+  // taken for the one to come, they would leave the fold and sheet rules
+  // looking at an empty band while the next printed brother is set on past
+  // the fold.
+  int ContinuingGene(const QString& name, int bs, int g) const {
+    const QString found = CBlockWalkers(c_.tree, c_.config, c_.run.visits)
+                              .FindBlockContinuation(name, bs, g, CBlockWalkers::Scan::LastGeneration,
+                                                     c_.settings.runEndGeneration);
+    return found.isEmpty() ? 0 : c_.tree.GetMemberGene(found);
+  }
   Continuing ContinuingAfter(const QString& name, int bs, int g, SuBlockState& block) const {
     const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);
     int found = bs;
-    const TreeItem* item = walkers.FindBlockContinuationItem(name, bs, g, found);
+    const TreeItem* item = walkers.FindBlockContinuationItemSu(name, bs, g, found, c_.settings.runEndGeneration);
     Continuing n;
     n.generation = item ? found : 0;
     n.w = std::max(walkers.MeasureBlockContinuationSu2B(name, bs, g), AddressColumns(item, bs));
@@ -119,7 +130,7 @@ class A3SuLineageWalk {
     if (std::exchange(state_->afterFold, false)) {
       // Just gone on at the fold: the band the block goes on in must still
       // have room on the left half.
-      const int band = CBlockWalkers(c_.tree, c_.config, c_.run.visits).FindBlockContinuationGene(name, bs, g) - bs;
+      const int band = ContinuingGene(name, bs, g) - bs;
       int v = band >= 0 && band < 5 ? block.cursors[size_t(band)] : 0;
       if (v == 0) v = RightEdge() + 69;
       if (v < f.Need(0) + c_.settings.geometry.leftDiffer) state_->pending = stopped = B::NextSheet;
@@ -184,7 +195,7 @@ class A3SuLineageWalk {
     A3SuLineageGoOn go;
     go.w = std::max(MeasureChildAddressColumns(c_.tree, ItemOf(name), bs, Spacing()),
                     walkers.MeasureBlockContinuationSu2B(name, bs, g));
-    go.continuing = walkers.FindBlockContinuationGene(name, bs, g);
+    go.continuing = ContinuingGene(name, bs, g);
     go.next = c_.run.page.NextColumnX(go.continuing ? go.continuing : bs, bs, block.front, block.cursors);
     go.blockStart = bs;
     go.leftmost = block.leftmostX;

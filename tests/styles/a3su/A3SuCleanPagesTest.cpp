@@ -403,14 +403,18 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
   for (const Print& p : prints) {
     QTemporaryDir folder;
     ASSERT_TRUE(StressGenealogy::Create(folder.path()));
-    if (p.newFolder) ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
-    else ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    if (p.newFolder) {
+      ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+    } else {
+      ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    }
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
     QStringList args;
     QString layout = pdf + QStringLiteral(".layout");
     if (p.window) {
-      if (!p.newFolder)
+      if (!p.newFolder) {
         ASSERT_EQ(RunDriverIn(folder.path(), {"dialog-preset", "su2", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+      }
       IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), p.printer ? "0" : "1",
                            QDir(folder.path()).filePath(QStringLiteral("key.ini")));
       args << "window-print" << "苏式传统家谱(a3纸张)" << StressGenealogy::Name() << "--select" << StressGenealogy::Founder()

@@ -193,4 +193,30 @@ TEST_F(A3SuLineageWalk, AfterTheFoldABandWithoutRoomOnTheLeftHalfGoesOnOnANewShe
   }
 }
 
+// The run ends at 孙's generation, the layout pass having visited his son
+// below it all the same. 孙 ends his line in the fold band as above: the
+// member the block goes on with is 子二, not the son who is not printed,
+// so the walk still goes on at the left half and 子二 stands at its first
+// column, clear of the fold, with his brother left of him on the same half.
+// Taken for the one to come, the unprinted son left the fold rule looking
+// at an empty band: 子二 was set on the right half's page left of the fold,
+// where the left half's carried texts are drawn later.
+TEST_F(A3SuLineageWalk, AMemberBelowTheRunsLastGenerationDoesNotHoldOffTheFold) {
+  family.Add(QStringLiteral("曾孙"), QStringLiteral("男"), QStringLiteral("孙")).gene = QStringLiteral("4");
+  order = QStringList{QStringLiteral("父"), QStringLiteral("子一"), QStringLiteral("孙"), QStringLiteral("曾孙"),
+                      QStringLiteral("子二"), QStringLiteral("子三")};
+  s.runEndGeneration = 3;
+  g.foldCentre = 255;
+  g.leftDiffer = 40;
+  Place(315);
+  EXPECT_FALSE(run->sequence.aborted);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[2].x, 300);  // 孙 on the right half
+  EXPECT_TRUE(run->leftHalf);
+  EXPECT_TRUE(heads.empty());
+  EXPECT_EQ(calls[3].x, 198);  // 子二 at the left half's first column
+  EXPECT_EQ(calls[4].x, 103);
+  EXPECT_TRUE(Lines().contains(QStringLiteral("213,201-118,201"))) << Lines().join(u' ').toStdString();
+}
+
 }  // namespace
