@@ -82,7 +82,18 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
     return t.text;
   const int advance = FrameGlyphAdvance(rx, t.w);
   if (advance <= 0) return t.text;
-  return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+  if (rx.outputMode != 1) return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+  // A PDF column steps a blank down by a glyph height (PdfVerticalText),
+  // further than a glyph: a date of spaced parts would run past its limit.
+  const int blank = std::max(advance, t.h / 5);
+  int room = t.limitY - t.y, kept = 0;
+  for (const Glyph& g : GlyphWalk(t.text)) {
+    const int step = g.text == QLatin1String(" ") ? blank : advance;
+    if (step > room) break;
+    room -= step;
+    ++kept;
+  }
+  return FirstGlyphs(t.text, kept);
 }
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
