@@ -175,6 +175,10 @@ int PdfGlyphWidth(int size);
 int VolumeLength(const BookFrameValues& v);
 // How far a fold-strip text of glyph size s steps down a glyph, points.
 int FoldGlyphAdvance(const BookFrameValues& v, int size);
+// Where the first glyph of `number`, set in glyphs of size `size` going up
+// the fold strip to end at y (FrameText::Form::Upward), begins, points; y
+// itself for no number.
+int UpwardNumberTop(int y, int size, const QString& number);
 // Where the fish tail and the hall name stand for the headings the page
 // prints: the stored positions, the fish tail moved down below a book name
 // that would reach it and the hall name up above the frame's foot so that
