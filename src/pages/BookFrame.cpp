@@ -132,6 +132,17 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
 }
 
+int UpwardNumberTop(int y, int size, const QString& number) {
+  // The upward flow sets its printer form on either face: its column top
+  // 25 points above y, each glyph before the last 2.1 sizes of printer dots
+  // higher, where its truncation takes a fraction of a dot as a whole one.
+  const int glyphs = int(GlyphCount(number));
+  if (glyphs == 0) return y;
+  const int step = (21 * size + 9) / 10;
+  const int res = CPrintRX::kPrinterResolution;
+  return y - 25 - ((glyphs - 1) * step * 72 + res - 1) / res;
+}
+
 }  // namespace book_frame
 
 namespace {
@@ -185,8 +196,12 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   const int titleY = v.geometry.topMargin + v.bookNameOffset - 40;
   const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
   const int g = places.fishTailY, h = places.hallNameY;
-  // The texts under the upper fish tail end above the lower one.
-  const int underTailLimit = v.doubleFish ? h - s.lowerTailDepth : h;
+  // The texts under the upper fish tail end above the lower one, and 2
+  // points above the first glyph of a page number going up the strip.
+  const int numberEnd = v.doubleFish ? h - s.lowerTailNumberRaise : h;
+  int underTailLimit = v.doubleFish ? h - s.lowerTailDepth : h;
+  if (v.chineseDigits && !v.noPageNumber)
+    underTailLimit = std::min(underTailLimit, UpwardNumberTop(numberEnd, v.dateGlyph, pageNumber) - 2);
   // A text the strip still cannot hold is cut at the piece below it and
   // reported by the field that places that piece.
   FrameText title = at.Text(v.bookTitle, titleY, v.bookNameGlyph, v.bookNameFont, cut ? g : 0);
@@ -225,7 +240,7 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
     f.Add(kDate, date);
     if (!v.noPageNumber) {
       // Going up the fold strip, its last glyph above the hall name.
-      FrameText fold = at.Text(pageNumber, v.doubleFish ? h - s.lowerTailNumberRaise : h, v.dateGlyph, v.dateFont, 0);
+      FrameText fold = at.Text(pageNumber, numberEnd, v.dateGlyph, v.dateFont, 0);
       fold.form = FrameText::Form::Upward;
       fold.h = v.dateGlyph;
       fold.bottom = v.geometry.frameWidth;

@@ -178,6 +178,10 @@ int VolumeLength(const BookFrameValues& v);
 // points; on a PDF page the whole points, more than its glyphs step).
 int FoldGlyphAdvance(const BookFrameValues& v, int size);
 double FoldGlyphStep(const BookFrameValues& v, int size);
+// Where the first glyph of `number`, set in glyphs of size `size` going up
+// the fold strip to end at y (FrameText::Form::Upward), begins, points; y
+// itself for no number.
+int UpwardNumberTop(int y, int size, const QString& number);
 // Where the fish tail and the hall name stand for the headings the page
 // prints: the stored positions, the fish tail moved down below a book name
 // that would reach it and the hall name up above the frame's foot so that

@@ -84,14 +84,25 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   // pieces out of order: the text is drawn whole rather than lost.
   if (t.limitY <= t.y || (t.form != FrameText::Form::Vertical && t.form != FrameText::Form::VerticalGdi))
     return t.text;
-  const int dots = GlyphStepDots(t.w);
   if (rx.outputMode == 1) {
-    // The PDF face steps less than this whole-point measure: it keeps clear.
+    // The PDF face steps less than this whole-point measure, and a blank
+    // down by a glyph height (PdfVerticalText), further than a glyph: a date
+    // of spaced parts would otherwise run past its limit.
     const int advance = FrameGlyphAdvance(rx, t.w);
-    return advance <= 0 ? t.text : FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) / advance));
+    if (advance <= 0) return t.text;
+    const int blank = std::max(advance, t.h / 5);
+    int room = t.limitY - t.y, kept = 0;
+    for (const Glyph& g : GlyphWalk(t.text)) {
+      const int step = g.text == QLatin1String(" ") ? blank : advance;
+      if (step > room) break;
+      room -= step;
+      ++kept;
+    }
+    return FirstGlyphs(t.text, kept);
   }
   // A printer steps whole dots, seldom whole points: counted in dots, as a
   // step rounded down to points would let a long text run past its limit.
+  const int dots = GlyphStepDots(t.w);
   if (dots <= 0 || rx.dpi <= 0) return t.text;
   return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) * rx.dpi / (72 * dots)));
 }

@@ -98,16 +98,29 @@ void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& pag
   f.Remove(kFoldPageNumber);
 }
 
+namespace {
+
+// The base frame's values: a page number in Chinese digits follows the date
+// (MakeTableFrame) rather than going up the strip, so the date need not stop
+// above it.
+BookFrameValues TableStripValues(const OuFrameValues& t) {
+  BookFrameValues b = t;
+  if (t.chineseDigits) b.noPageNumber = true;
+  return b;
+}
+
+}  // namespace
+
 PageFrame OuTableFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
-  PageFrame f = BookFrontFrame(t, page.pageNumber);
+  PageFrame f = BookFrontFrame(TableStripValues(t), page.pageNumber);
   MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate});
   return f;
 }
 
 PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
-  PageFrame f = BookBackFrame(t, page.pageNumber);
+  PageFrame f = BookBackFrame(TableStripValues(t), page.pageNumber);
   MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate});
   return f;
 }

@@ -300,8 +300,8 @@ TEST_F(OuFramesDrawn, ThePrinterPageRulesItsBandsAndKeepsTheFaceItWasGiven) {
   Draw(OuClassicFrontFrame(Values(), Page(true)));
   const std::vector<double> ys = HorizontalLines();
   // Device units of 600 dpi: the top band at 85, the name band at 170.
-  EXPECT_NE(std::find(ys.begin(), ys.end(), 708), ys.end()) << rs->Dump().toStdString();
-  EXPECT_NE(std::find(ys.begin(), ys.end(), 1416), ys.end()) << rs->Dump().toStdString();
+  EXPECT_NE(std::find(ys.begin(), ys.end(), 708), ys.end());
+  EXPECT_NE(std::find(ys.begin(), ys.end(), 1416), ys.end());
   EXPECT_EQ(WhiteLines(), 4);  // two fish tails, two strokes each
   EXPECT_EQ(rs->surface.mainFontName, QStringLiteral("宋体"));
   // The texts that follow are black: setting black finds black in force.
@@ -313,8 +313,8 @@ TEST_F(OuFramesDrawn, ThePdfPageRulesTheNameBandUnderTheNamesAndTheBorderInTwoPo
   Draw(OuClassicFrontFrame(Values(true), Page(true)));
   const std::vector<double> ys = HorizontalLines();
   // PDF y counts up from the foot of the 842-point page.
-  EXPECT_NE(std::find(ys.begin(), ys.end(), 842 - 170), ys.end()) << rs->Dump().toStdString();
-  EXPECT_EQ(std::find(ys.begin(), ys.end(), 842 - 185), ys.end()) << rs->Dump().toStdString();
+  EXPECT_NE(std::find(ys.begin(), ys.end(), 842 - 170), ys.end());
+  EXPECT_EQ(std::find(ys.begin(), ys.end(), 842 - 185), ys.end());
   const std::vector<RecordedCall> polylines = rs->Calls(QStringLiteral("polyline"));
   ASSERT_EQ(polylines.size(), 2u);
   EXPECT_EQ(polylines[0].pen->width, 4);
@@ -348,7 +348,7 @@ TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
   for (int mode : {0, 1}) {
     Open(mode);
     Draw(OuCustomerFrontFrame(Values(mode == 1), Page(true)));
-    EXPECT_EQ(WhiteLines(), 4) << mode << "\n" << rs->Dump().toStdString();
+    EXPECT_EQ(WhiteLines(), 4) << mode << "\n";
     // Whatever follows is black again.
     Draw(OuCustomerBackFrame(Values(mode == 1), Page(false)));
     EXPECT_EQ(WhiteLines(), 8) << mode;
@@ -377,39 +377,49 @@ TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength)
       {"picture front", OuPictureFrontFrame, true, false},   {"picture back", OuPictureBackFrame, false, false},
       {"table front", OuTableFrontFrame, true, true},        {"table back", OuTableBackFrame, false, true},
   };
+  // The page number at the foot, or in Chinese digits going up the strip
+  // from the hall name, where a long date stops above its first glyph.
+  const struct {
+    bool chineseDigits;
+    const char* number;
+  } numbers[] = {{false, "12"}, {true, "一百二十三"}};
   const QString book = QStringLiteral("颍川陈氏大宗族谱"), volume = QStringLiteral("上卷一之二三四五"),
                 date = QStringLiteral("甲子年冬月吉日重修"), hall = QStringLiteral("颍川德星堂世泽长");
   for (int mode : {0, 1}) {
     Open(mode);
-    // Glyph sizes of the volume and the date: from a small key's (12
-    // points) to the usual one's (31).
-    for (int glyph : {45, 67, 100, 116})
-      for (int n = 0; n <= 8; ++n)
-        for (const auto& c : frames) {
-          if (mode == 1 && c.table) continue;
-          OuFrameValues v = Values(mode == 1);
-          v.geometry.frameBottom = 780;
-          v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
-          v.bookTitle = book.left(std::max(n, 1));
-          v.hallName = hall.left(std::max(n, 1));
-          v.volume = volume.left(n);  // none: the date comes first
-          v.volumeGlyph = v.dateGlyph = glyph;
-          OuFramePage page = Page(c.front);
-          page.generationDate = QStringLiteral(" 五世 ") + date.left(std::max(n, 1));
-          rs->Clear();
-          Draw(c.build(v, page));
-          RecordedCall begin;
-          begin.op = QStringLiteral("begin-page");
-          begin.size = QSizeF(595, 842);
-          CallLog log{begin};
-          log.insert(log.end(), rs->log->begin(), rs->log->end());
-          const std::vector<LaidPage> pages = LaidPages(log);
-          ASSERT_EQ(pages.size(), 1u);
-          const QStringList faults = LayoutFaults(pages.front());
-          EXPECT_TRUE(faults.isEmpty()) << (mode == 1 ? "PDF " : "printer ") << c.what << ", glyph " << glyph
-                                        << ", headings of " << n << ":\n"
-                                        << faults.join(u'\n').toStdString();
-        }
+    for (const auto& number : numbers)
+      // Glyph sizes of the volume and the date: from a small key's (12
+      // points) to the usual one's (31).
+      for (int glyph : {45, 67, 100, 116})
+        for (int n = 0; n <= 8; ++n)
+          for (const auto& c : frames) {
+            if (mode == 1 && c.table) continue;
+            OuFrameValues v = Values(mode == 1);
+            v.geometry.frameBottom = 780;
+            v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
+            v.bookTitle = book.left(std::max(n, 1));
+            v.hallName = hall.left(std::max(n, 1));
+            v.volume = volume.left(n);  // none: the date comes first
+            v.volumeGlyph = v.dateGlyph = glyph;
+            v.chineseDigits = number.chineseDigits;
+            OuFramePage page = Page(c.front);
+            page.pageNumber = QString::fromUtf8(number.number);
+            page.generationDate = QStringLiteral(" 五世 ") + date.left(std::max(n, 1));
+            rs->Clear();
+            Draw(c.build(v, page));
+            RecordedCall begin;
+            begin.op = QStringLiteral("begin-page");
+            begin.size = QSizeF(595, 842);
+            CallLog log{begin};
+            log.insert(log.end(), rs->log->begin(), rs->log->end());
+            const std::vector<LaidPage> pages = LaidPages(log);
+            ASSERT_EQ(pages.size(), 1u);
+            const QStringList faults = LayoutFaults(pages.front());
+            EXPECT_TRUE(faults.isEmpty()) << (mode == 1 ? "PDF " : "printer ") << c.what << ", page "
+                                          << number.number << ", glyph " << glyph
+                                          << ", headings of " << n << ":\n"
+                                          << faults.join(u'\n').toStdString();
+          }
   }
 }
 
