@@ -44,7 +44,6 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // all the same with CLANBOOK_CHECK_EVERY_CASE=1; an entry goes once its
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
-    {"A3Ou_seed3004", "分栏版式 with the family style's branch column: the branch name (地址) is set on the second sheet over the first member heading at the right edge: page 2: overlapping: \"垵\" 1029.96,27.00 and \"林\" 1041.96,27.00"},
     {"Gua_seed40005", "fold texts on the fold rules (the fold glyph's advance counted in whole points places the "
                       "fish tail and the hall name for glyphs shorter than they are): page 1: on a rule "
                       "6.00,190.92-60.96,190.92: \"族\" 36.96,170.88; page 1: on a rule 6.00,765.00-501.96,765.00: "
