@@ -60,8 +60,10 @@ ColumnSheet FindColumn(const std::vector<LaidPage>& pages, const QString& addres
       if (!address.contains(t.text) && t.box.center().x() > line)
         found.crossing << QStringLiteral("\"%1\" %2 past %3").arg(t.text, LaidPoint(t.box.topLeft())).arg(line);
     for (const QString& fault : LayoutFaults(page))
-      for (const LaidText* t : names)
-        if (fault.contains(QStringLiteral("\"%1\" %2").arg(t->text, LaidPoint(t->box.topLeft())))) found.meeting << fault;
+      for (const LaidText* t : names) {
+        const QString named = QStringLiteral("\"%1\" %2").arg(t->text, LaidPoint(t->box.topLeft()));
+        if (fault.contains(named)) found.meeting << fault;
+      }
   }
   return found;
 }
