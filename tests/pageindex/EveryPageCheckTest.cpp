@@ -44,7 +44,6 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // all the same with CLANBOOK_CHECK_EVERY_CASE=1; an entry goes once its
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
-    {"A3Ou_seed3004", "分栏版式 with the family style's branch column: the branch name (地址) is set on the second sheet over the first member heading at the right edge: page 2: overlapping: \"垵\" 1029.96,27.00 and \"林\" 1041.96,27.00"},
 };
 
 QString StillFaulty(const QString& key) {

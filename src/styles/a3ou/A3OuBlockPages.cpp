@@ -16,6 +16,7 @@
 #include "styles/a3ou/A3OuBlocks.h"
 #include "styles/a3ou/A3OuPageBodies.h"
 #include "styles/a3ou/A3OuPageRun.h"
+#include "styles/a3ou/A3OuSpreadFrame.h"
 #include "styles/a3ou/A3OuSpreadHeader.h"
 #include "oucolumns/OuColumnServices.h"
 
@@ -146,6 +147,18 @@ class BlockPlacer {
     return {OuNextColumnRoom(run_.rx, v.fontFace, v.bodyTextSize, portrait) + v.geometry.frontMargin + 35,
             geo_.foldLimit + extra};
   }
+  // The x a side's first block starts from: the fresh side's, or, on the
+  // side whose frame drew the branch-name column and whose first block is
+  // no generation header (that one stands beside the column by itself: a
+  // continued block, a spouse, a member of a generation already headed),
+  // as far left of the column's line as a fresh block stands of the frame's
+  // inner right rule. The column then has its neighbour, as after a header.
+  int FreshSideX() {
+    if (run_.state.firstPageState != 1) return geo_.freshX;
+    run_.state.firstPageState = 2;
+    const A3OuFrameValues& v = run_.frame;
+    return geo_.freshX - (v.Right() - 8 - A3OuBranchColumnLeft(v));
+  }
   void DrawHeader(int g);
   void Separator() {
     const A3OuLayoutValues& v = run_.values;
@@ -236,7 +249,7 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     cur_.headerGeneration = g;
   }
   TurnPending();
-  if (cur_.x == 0) cur_.x = geo_.freshX;
+  if (cur_.x == 0) cur_.x = FreshSideX();
   const int start = cur_.x;
   const bool portrait = PlacePortrait(member, spouse);
   if (portrait) block.form = A3OuBlockForm::BesidePortrait;
@@ -257,6 +270,9 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     if (f.overflow == 1) cur_.x = geo_.jumpX;
     else PageBreak(g);
     TurnPending();
+    // A rest on a fresh side starts from its right edge (0) unless the
+    // branch-name column stands there.
+    if (cur_.x == 0 && run_.state.firstPageState == 1) cur_.x = FreshSideX();
     f.x = cur_.x;
   });
   recordFirstPart(flow.x);

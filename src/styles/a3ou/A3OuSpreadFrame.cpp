@@ -120,6 +120,9 @@ void AddFold(PageFrame& f, const A3OuFrameValues& stored, const A3OuSpreadPage& 
   }
 }
 
+// The printer's branch column: from R - 64 to the inner right rule.
+int WideColumnLeft(int R) { return R - 64; }
+
 // The spread frame as the printer draws it, the branch column 56 points wide.
 PageFrame WideSpread(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
   const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, R = v.Right();
@@ -133,15 +136,17 @@ PageFrame WideSpread(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
   f.Add(kRightTopBandRule, SpreadPen(fold.Right(), v.topBandY, R - 8, v.topBandY, v.lineInter));
   f.Add(kLeftNameBandRule, SpreadPen(L + 8, nameY, fold.Left(), nameY, v.lineInter));
   f.Add(kRightNameBandRule, SpreadPen(fold.Right(), nameY, R - 8, nameY, v.lineInter));
-  if (page.branchColumn) AddBranchColumn(f, v, R - 64, R - 63, 55);
+  if (page.branchColumn) AddBranchColumn(f, v, WideColumnLeft(R), R - 63, 55);
   AddFold(f, v, page);
   return f;
 }
 
-// The short-line twin's branch column: (h - 30) / 8 points wide, the name
-// centred in it.
+// The short-line twin's branch column: (h - 30) / 8 points wide, a short
+// line's slot, the name centred in it.
+int NarrowColumnWidth(const A3OuFrameValues& v) { return (v.Half() - 30) / 8; }
+
 void NarrowBranchColumn(PageFrame& f, const A3OuFrameValues& v) {
-  const int k = (v.Half() - 30) / 8, xs = v.Right() - 8 - k;
+  const int k = NarrowColumnWidth(v), xs = v.Right() - 8 - k;
   for (const FrameElementName& name : {kBranchColumnTopErase, kBranchColumnNameErase})
     if (FrameLine* erase = f.Get<FrameLine>(name)) erase->from.x = xs;
   if (FrameLine* line = f.Get<FrameLine>(kBranchColumnLine)) line->from.x = line->to.x = xs;
@@ -157,6 +162,10 @@ PageFrame Finished(PageFrame f, const A3OuFrameValues& v) {
 }
 
 }  // namespace
+
+int A3OuBranchColumnLeft(const A3OuFrameValues& v) {
+  return v.shortLine ? v.Right() - 8 - NarrowColumnWidth(v) : WideColumnLeft(v.Right());
+}
 
 PageFrame A3OuSpreadFrame(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
   if (v.shortLine) return A3OuSpreadFrameShortLine(v, page);

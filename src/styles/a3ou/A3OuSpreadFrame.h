@@ -31,6 +31,11 @@ struct A3OuSpreadPage {
   bool branchColumn = false;  // the run's first sheet (A3OuBranchColumnDue)
 };
 
+// The branch-name column's left line: 56 points left of the inner right
+// rule, (h - 30) / 8 in the short-line twin. What starts a side that has
+// the column stands left of it.
+int A3OuBranchColumnLeft(const A3OuFrameValues& v);
+
 // The spread frame of the normal, family and generation styles: the double
 // border round the sheet, the top-band and name-band rules across each half
 // (the fold left clear), the branch-name column, the fold with its fish
