@@ -202,10 +202,21 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
     book_frame::AddFishTail(f, kUpperFishTail, {POINT{G, y0}, {G, y1}, {G + 55, y1}, {G + 25, y0}},
                             white(G + 3, y0, G + 3, y1), white(G + 22, y0, G + 52, y1));
   }
-  f.Add(kVolume, sideways(v.volume, v.bookNameFont, G + 50, textY, v.volumeGlyph));
-  // The volume's extent is reckoned in the book-name size on turned pages.
+  // As on the upright pages, the volume and the date end before the lower
+  // fish tail (or the hall name); what the band still cannot hold is cut
+  // whole at it and reported by the field that places the hall name.
+  const int underTailLimit = v.doubleFish ? H - 55 : H;
+  const auto underTail = [&](FrameText t) {
+    t.limitY = underTailLimit;
+    t.cutBy = QString::fromUtf16(book_frame::kHallNameField);
+    return t;
+  };
+  f.Add(kVolume, underTail(sideways(v.volume, v.bookNameFont, G + 50, textY, v.volumeGlyph)));
+  // The volume's extent is reckoned in the book-name size on turned pages;
+  // a date pushed past the limit starts just before it, so it is cut.
   const int volumeExtent = rx.DeviceToPoints(int(v.bookNameGlyph * 1.5 * 1.5)) * v.volumeGlyphs;
-  f.Add(kDate, sideways(v.frontDate, v.dateFont, G + volumeExtent + 50, textY, v.dateGlyph));
+  const int dateX = std::min(G + volumeExtent + 50, underTailLimit - 1);
+  f.Add(kDate, underTail(sideways(v.frontDate, v.dateFont, dateX, textY, v.dateGlyph)));
   if (v.doubleFish) {
     if (front) {
       book_frame::AddFishTail(f, kLowerFishTail, {POINT{H, y0}, {H, y1}, {H - 25, y1}, {H - 55, y0}},

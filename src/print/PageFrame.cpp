@@ -82,7 +82,11 @@ int TextX(CPrintRX& rx, const FrameText& t) {
 QString FittedText(const CPrintRX& rx, const FrameText& t) {
   // A limit above the text's start is a layout that has placed the strip's
   // pieces out of order: the text is drawn whole rather than lost.
-  if (t.limitY <= t.y || (t.form != FrameText::Form::Vertical && t.form != FrameText::Form::VerticalGdi))
+  // A turned page's column runs along x, stepping as an upright one does.
+  const bool sideways = t.form == FrameText::Form::Sideways;
+  const int start = sideways ? t.x : t.y;
+  if (t.limitY <= start ||
+      (!sideways && t.form != FrameText::Form::Vertical && t.form != FrameText::Form::VerticalGdi))
     return t.text;
   if (rx.outputMode == 1) {
     // The PDF face steps less than this whole-point measure, and a blank
@@ -91,7 +95,7 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
     const int advance = FrameGlyphAdvance(rx, t.w);
     if (advance <= 0) return t.text;
     const int blank = std::max(advance, t.h / 5);
-    int room = t.limitY - t.y, kept = 0;
+    int room = t.limitY - start, kept = 0;
     for (const Glyph& g : GlyphWalk(t.text)) {
       const int step = g.text == QLatin1String(" ") ? blank : advance;
       if (step > room) break;
@@ -104,7 +108,7 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   // step rounded down to points would let a long text run past its limit.
   const int dots = GlyphStepDots(t.w);
   if (dots <= 0 || rx.dpi <= 0) return t.text;
-  return FirstGlyphs(t.text, std::max(0, (t.limitY - t.y) * rx.dpi / (72 * dots)));
+  return FirstGlyphs(t.text, std::max(0, (t.limitY - start) * rx.dpi / (72 * dots)));
 }
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {

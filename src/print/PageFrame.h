@@ -116,7 +116,8 @@ struct FrameText {
   // block that ends on a rule whatever the face (0: stays).
   int raiseByGlyphHeight = 0;
   // A vertical text that would run below it is cut at the last whole glyph
-  // that fits (0, or a limit not below y: no limit).
+  // that fits (0, or a limit not below y: no limit); a Sideways text's
+  // column runs along x, and so is its limit.
   int limitY = 0;
   // The form's field that places the limit: a cut text is recorded on the
   // surface under it (CPrintRX::cutTexts), so the run can say which

@@ -225,6 +225,31 @@ TEST_F(DriverChartPrint, TheA3SheetPlacesItsHeadingsAndChartInsideItsFrame) {
   EXPECT_TRUE(crowded.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！"))) << crowded.join('\n').toStdString();
 }
 
+// A turned frame whose volume and date together run past the hall name:
+// the date is cut whole before the hall name, no glyph lies on another, and
+// the cut is reported by the field that places the hall name.
+TEST_F(DriverChartPrint, ATurnedFramesDateStopsBeforeTheHallName) {
+  const char* headings[][2] = {{"家谱名称", "西河林氏大宗族谱"}, {"卷号", "之上二三"},
+                               {"堂号", "敦本颍川世德"},       {"续修日期", "2024年"}};
+  for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
+  const QStringList lines = Print(Defaults() + QStringList{"打印边框=1", "横向边框=1", "PAPER=2250x1500",
+                                                           "WIDTH_TOP=1300", "DOUBLE=正面"});
+  EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！")))
+      << lines.join('\n').toStdString();
+  QFile dump(pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_EQ(pages.size(), 1u);
+  const QStringList faults = LayoutFaults(pages.front());
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+  bool hall = false;
+  for (const LaidText& t : pages.front().texts) {
+    EXPECT_NE(t.text, QStringLiteral("年")) << "the cut date's last glyph is printed";
+    hall = hall || t.text == QStringLiteral("敦");
+  }
+  EXPECT_TRUE(hall) << "the hall name is not printed";
+}
+
 // A paged print in the book's frame on the A4 page a new folder's form
 // lays out, front and back: the fold's headings stand one after another
 // (the fish tail below the book name), the hall name ends inside the frame,

@@ -568,6 +568,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // fold lines, on the left half's texts and off the frame.
     {"A3Su", 58001},
     {"A3Su", 59001},
+    // 世系图 on a turned frame with a long date: the date's last glyph
+    // stood on the hall name's first.
+    {"Chart", 50008},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
