@@ -568,6 +568,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // fold lines, on the left half's texts and off the frame.
     {"A3Su", 58001},
     {"A3Su", 59001},
+    // Su A4 simple frame on the printer face with an eight-glyph hall name:
+    // the box's edge beside the frame, as long as the bands are tall, was
+    // taken for the frame's side, so the page number beside the frame's
+    // foot seemed to stand across it.
+    {"SuA4", 52000},
+    {"SuA4", 50000},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
