@@ -571,6 +571,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 世系图 on a turned frame with a long date: the date's last glyph
     // stood on the hall name's first.
     {"Chart", 50008},
+    // Su A4 simple frame on the printer face with an eight-glyph hall name:
+    // the box's edge beside the frame, as long as the bands are tall, was
+    // taken for the frame's side, so the page number beside the frame's
+    // foot seemed to stand across it.
+    {"SuA4", 52000},
+    {"SuA4", 50000},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

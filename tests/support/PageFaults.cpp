@@ -313,8 +313,11 @@ std::optional<FoundFrame> Frame(const LaidPage& page) {
   auto side = [](const std::vector<QLineF>& lines, bool horizontal, double at, double from, double to) {
     for (const QLineF& l : lines) {
       const double where = horizontal ? l.y1() : l.x1();
-      const double a = horizontal ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
-      const double b = horizontal ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
+      // Only the part of the rule along the side counts: a box's edge
+      // beside the frame (the fold strip's hall-name box) reaching a band
+      // rule's level closes no rectangle with it.
+      const double a = std::max(from, horizontal ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2()));
+      const double b = std::min(to, horizontal ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2()));
       if (std::abs(where - at) <= 1.5 && b - a >= 0.5 * (to - from)) return true;
     }
     return false;

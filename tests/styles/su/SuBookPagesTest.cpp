@@ -389,6 +389,33 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
   }
 }
 
+// The simple frame on the printer face: thick rules left and right, open at
+// head and foot, band rules from its left rule to the label column, and
+// beside it the fold strip, whose hall-name box (drawn with an outline)
+// ends above the page number going up from beside the frame's foot. However
+// long the hall name, its box is no side of the frame: the page number at
+// the strip's foot stands beside the frame, not across its foot, and a
+// glyph of the strip set left of the box is beside it too.
+TEST(PageLayoutFaults, SimpleFrameHallBoxOfAnyLengthLeavesTheFoldStripBesideTheFrame) {
+  constexpr double kHallGlyph = 33, kBoxBottom = 773;
+  for (int glyphs = 1; glyphs <= 8; ++glyphs) {
+    LaidPage page = Paper();
+    for (const double x : {70.0, 497.0, 540.0}) page.rules.push_back({QLineF(x, 26, x, 790), 4, Qt::black, 0});
+    for (const double y : {181.0, 333.0, 485.0, 637.0})
+      page.rules.push_back({QLineF(70, y, 497, y), 2, Qt::black, 0});
+    // The box is one glyph taller than the name.
+    const QRectF box(QPointF(18, kBoxBottom - kHallGlyph * (glyphs + 1)), QPointF(65, kBoxBottom));
+    for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                               QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+      page.rules.push_back({side, 0.12, Qt::black, 0});
+    page.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+    page.texts.push_back(Glyph("一", QRectF(37, 782, 13, 13)));
+    for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
+    const QStringList faults = PageFaults(page, 0, {}, {});
+    EXPECT_TRUE(faults.isEmpty()) << glyphs << "-glyph hall name: " << faults.join(u'\n').toStdString();
+  }
+}
+
 // A document's faults name their page; the first checks alone leave the
 // column marks and the frame to the full checker.
 TEST(PageLayoutFaults, DocumentFaultsNameThePage) {
