@@ -568,6 +568,16 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // fold lines, on the left half's texts and off the frame.
     {"A3Su", 58001},
     {"A3Su", 59001},
+    // 苏式带资料 on paper with the year in digits: the front date's turned
+    // digits stood on the right fold rule, and a long volume's last glyph
+    // on the dates' first ones.
+    {"A3Su", 22001},
+    {"A3Su", 24001},
+    {"A3Su", 25001},
+    {"A3Su", 33001},
+    {"A3Su", 35001},
+    {"A3Su", 43001},
+    {"A3Su", 46001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
