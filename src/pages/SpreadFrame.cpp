@@ -120,6 +120,13 @@ void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int fol
   if (!left.isEmpty()) f.Add(kLeftPageNumber, upward(left, false));
 }
 
+int VolumeColumnLength(int height, int glyphs) {
+  // Two heights a glyph in printer dots, rounded up to points over the whole
+  // column: rounded down a glyph at a time, a long volume's last glyph ran
+  // into the first ones of the dates under it.
+  return (height * 2 * glyphs * 72 + 599) / 600 + 26;
+}
+
 int SheetCellColumnLength(const QString& text, int wordStep, int height) {
   // Printer dots at 600 dpi: the first cell 2.25 heights, each further one
   // 2.3 word steps.
@@ -212,7 +219,7 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {
   const int glyphs = int(t.volume.size());
   const double volume = glyphs > 0 ? DotPoints(int(2.25 * z.volumeHeight) + (glyphs - 1) * 2 * z.volumeHeight) : 0;
   const ColumnSetting column = SettingOf(t.setting, z.dateGlyph);
-  const double textsTop = (z.volumeHeight * 2 * 72 / 600) * glyphs + 26 + t.volumeBelowTail + column.lift;
+  const double textsTop = VolumeColumnLength(z.volumeHeight, glyphs) + t.volumeBelowTail + column.lift;
   e.belowTail = std::max<double>(t.tailDepth, t.volumeBelowTail + volume);
   for (const QString& text : t.underVolume)
     if (!text.isEmpty()) e.belowTail = std::max(e.belowTail, textsTop + ColumnPoints(text, column));
@@ -242,7 +249,7 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   AddBorderRules(f, x0, x2, Y0, Y1, widths);
   AddFishTail(f, kUpperFishTail, fold, G, true, FishTailShape{});
   if (in.fish == u"0") AddFoldLines(f, fold, Y0, Y1, v.lineInter);
-  const int E = (in.volumeHeight * 2 * 72 / 600) * v.volumeGlyphs + 26;
+  const int E = VolumeColumnLength(in.volumeHeight, v.volumeGlyphs);
   // The dates step down a glyph and a half of their size, as the book
   // pages' fold texts do: stepped by the size alone their glyphs overlap.
   // What the fold cannot hold above the hall name (or its lower fish tail)

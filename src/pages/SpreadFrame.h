@@ -112,6 +112,10 @@ struct SheetValues {
   int Right() const { return frame.geometry.frontMargin + frame.geometry.frameWidth + 20; }
 };
 
+// How far below the volume's y the texts under it begin, points: its
+// glyphs `height` high, two heights apart, and 26 points more.
+int VolumeColumnLength(int height, int glyphs);
+
 // How far down a sheet's fold cell column of `text` reaches, points: glyphs
 // `height` high, `wordStep` apart (the book title's and hall name's cells,
 // measured in UTF-16 units as they are printed).

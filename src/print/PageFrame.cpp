@@ -68,12 +68,26 @@ int PrinterFormGlyphWidth(CPrintRX& rx, int size) {
   return rx.outputMode == 1 ? width * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution : width;
 }
 
+// How far across its column, points, the fold-shape flow's widest glyph of
+// `t` reaches: a digit or letter is turned along the column in a font 1.8
+// glyph steps tall, its cell ending that far across plus the word position;
+// a column spaced wider than its glyphs (a fold date) so takes more than a
+// glyph width, and set back by a glyph width alone it runs onto the rule.
+int FoldFlowReach(const CPrintRX& rx, const FrameText& t, int glyphWidth) {
+  if (t.form != FrameText::Form::FoldFlow || rx.dpi <= 0) return glyphWidth;
+  const bool turned =
+      std::any_of(t.text.begin(), t.text.end(), [](QChar c) { return c != u' ' && c.unicode() < 0x2000; });
+  if (!turned) return glyphWidth;
+  const int dots = static_cast<int>(1.8 * t.h);
+  return std::max(glyphWidth, (dots * 72 + rx.dpi - 1) / rx.dpi + rx.wordPos);
+}
+
 // Where a text with a measured offset starts. The upward flow sets its page
 // numbers in their printer form in either output.
 int TextX(CPrintRX& rx, const FrameText& t) {
   if (t.glyphsBack == 0 && t.centreSpan == 0) return t.x;
   const int g = t.form == FrameText::Form::Upward ? PrinterFormGlyphWidth(rx, t.measureSize)
-                                                  : rx.GlyphWidth(t.measureSize);
+                                                  : FoldFlowReach(rx, t, rx.GlyphWidth(t.measureSize));
   if (t.centreSpan != 0) return t.x + (t.centreSpan - g) / 2;
   return t.x - t.glyphsBack * g;
 }

@@ -577,6 +577,16 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // foot seemed to stand across it.
     {"SuA4", 52000},
     {"SuA4", 50000},
+    // 苏式带资料 on paper with the year in digits: the front date's turned
+    // digits stood on the right fold rule, and a long volume's last glyph
+    // on the dates' first ones.
+    {"A3Su", 22001},
+    {"A3Su", 24001},
+    {"A3Su", 25001},
+    {"A3Su", 33001},
+    {"A3Su", 35001},
+    {"A3Su", 43001},
+    {"A3Su", 46001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -22,6 +22,10 @@ struct HeadingLengths {
   int volume;
   int hallName;
   int dates;
+  // Print settings over the frame's: larger date glyphs set off by a word
+  // position, where the front date's turned digits reach further across
+  // its widely spaced column than its upright glyphs.
+  QStringList keys = {};
 };
 
 // The headings of those lengths, cut from texts of 8 glyphs or more (the
@@ -35,7 +39,12 @@ QStringList HeadingsOf(const HeadingLengths& n) {
           cut("反面日期", "甲辰年冬月吉日重", n.dates),   cut("地址", "晋江安海镇西垵村", 4)};
 }
 
-const HeadingLengths kLengths[] = {{1, 1, 1, 1}, {4, 4, 4, 4}, {8, 8, 8, 8}, {8, 1, 8, 8}, {1, 8, 1, 8}};
+const HeadingLengths kLengths[] = {{1, 1, 1, 1},
+                                   {4, 4, 4, 4},
+                                   {8, 8, 8, 8},
+                                   {8, 1, 8, 8},
+                                   {1, 8, 1, 8},
+                                   {2, 8, 4, 8, {"PRINT.DATE_WIDTH=24", "PRINT.WORD_POS=2"}}};
 
 TEST(A3SuFoldHeadings, TheFoldTextsStandApartForEveryHeadingLength) {
   QTemporaryDir dir;
@@ -45,13 +54,13 @@ TEST(A3SuFoldHeadings, TheFoldTextsStandApartForEveryHeadingLength) {
     for (const bool printer : {false, true})
       for (const bool foldNumbers : {false, true}) {
         const QStringList headings = HeadingsOf(n);
-        const std::string what = headings.join(u' ').toStdString() + (printer ? ", printer" : ", PDF") +
+        const std::string what = (headings + n.keys).join(u' ').toStdString() + (printer ? ", printer" : ", PDF") +
                                  (foldNumbers ? ", numbers up the fold" : "");
         ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
         // The places 普通设置 gives the fixture's own headings: the print
         // moves them for these.
         QStringList args = QStringList{"a3su-book", "陈氏", pdf, "--mode", "biography"} + A3SuFramePrintKeys() +
-                           A3SuHeadingPlaces() + headings;
+                           A3SuHeadingPlaces() + headings + n.keys;
         if (foldNumbers) args << "PRINT.PAGE=1" << "PRINT.FISH=1";
         if (printer) args << "--printer";
         const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
