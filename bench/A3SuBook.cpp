@@ -43,6 +43,28 @@ void BM_A3SuBookPdf(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+// 连续打印排版 of the small-five style: the typeset pass a user waits for
+// before the print, its rounds without drawing included.
+void BM_A3SuTypesetPdf(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  CTreeListData data;
+  A3SuOutputSettings settings;
+  OpenA3SuBench(data, settings, members);
+  const QString pdf = SyntheticGenealogyFolder(members) + QStringLiteral("/a3su-typeset.pdf");
+  settings.form.SetChecked(kA3SuBiographyStyle, false);
+  settings.form.SetChecked(kA3SuSmallFiveStyle, true);
+  CPrintRX rx;
+  rx.SetOutputFactory([pdf](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<PdfDevice>(pdf); });
+  A3SuBookRun runs(rx, data);
+  for (auto _ : state) {
+    const A3SuRunResult r = runs.RunCommand(kA3SuTypesetContinuous, settings);
+    state.counters["pages"] = static_cast<double>(r.pages.size());
+  }
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_A3SuTypesetPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_A3SuBookPdf)
     ->ArgsProduct({{1000, 10000, 30000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
