@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PrintTestSupport.h"
+#include "SmallIndexLayout.h"
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "pageindex/PageIndexColumns.h"
@@ -56,13 +57,7 @@ class IndexHeadingPlace : public ::testing::Test {
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     tree.Config().m_strPageNumerals = QStringLiteral("0");
-    layout.geometry.frontMargin = 31;
-    layout.geometry.backMargin = 48;
-    layout.geometry.frameWidth = 459;
-    layout.geometry.topMargin = 99;
-    layout.geometry.frameBottom = 700;
-    layout.rowsPerColumn = 2;
-    layout.rowSpacing = 30;
+    SetSmallIndexLayout(layout);
     inputs.rows.headingSize = kRunHeadingSize;
     for (const int generation : {1, 18, 100, 999}) {
       const QString name = QStringLiteral("名%1").arg(generation);

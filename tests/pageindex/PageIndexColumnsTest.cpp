@@ -3,6 +3,7 @@
 // turns, and that no page holds its frame alone at the end.
 #include <gtest/gtest.h>
 
+#include "SmallIndexLayout.h"
 #include "TestSupport.h"
 #include "booktext/BookText.h"
 #include "pageindex/PageIndexColumns.h"
@@ -17,13 +18,7 @@ class PageIndexColumnsTest : public ::testing::Test {
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     tree.Config().m_strPageNumerals = QStringLiteral("0");
-    layout.geometry.frontMargin = 31;
-    layout.geometry.backMargin = 48;
-    layout.geometry.frameWidth = 459;
-    layout.geometry.topMargin = 99;
-    layout.geometry.frameBottom = 700;
-    layout.rowsPerColumn = 2;
-    layout.rowSpacing = 30;
+    SetSmallIndexLayout(layout);
     inputs.rows.headingSize = 50;  // glyphs 12 points high, a digit's advance 6
     inputs.lineWidth = 125;
   }
