@@ -166,6 +166,13 @@ struct ColumnSetting {
   double box = 0;
 };
 
+// The fold-shape flow lifts its column top 25 points and steps 2.1 glyph
+// heights of printer dots down a glyph; a glyph's box is 2.25 widths.
+ColumnSetting PrinterFlowSetting(int w, int h) {
+  const double step = DotPoints(int(2.1 * h));
+  return {-25, step, step, DotPoints(int(2.25 * w))};
+}
+
 ColumnSetting SettingOf(FoldTextSetting setting, int glyph) {
   switch (setting) {
     case FoldTextSetting::PdfFromBaseline: {
@@ -187,10 +194,8 @@ ColumnSetting SettingOf(FoldTextSetting setting, int glyph) {
       return {0, step, 1.5 * step, step};
     }
     case FoldTextSetting::PrinterFlow:
-      // The fold-shape flow lifts its column top 25 points and steps 2.1
-      // glyph steps (1.5 sizes) down a glyph.
-      return {-25, DotPoints(int(2.1 * int(glyph * 1.5))), DotPoints(int(2.1 * int(glyph * 1.5))),
-              DotPoints(int(2.25 * glyph))};
+      // These columns' glyphs are 1.5 sizes high.
+      return PrinterFlowSetting(glyph, int(glyph * 1.5));
   }
   return {};
 }
@@ -203,6 +208,15 @@ double ColumnPoints(const QString& text, const ColumnSetting& c) {
 }
 
 }  // namespace
+
+double FoldFlowColumnEnd(bool pdf, int size, const QString& text) {
+  if (text.isEmpty()) return 0;
+  // A PDF's plain column sets glyphs a fifth of the size tall and as far
+  // apart, 0.88 of one above its baseline.
+  const double glyph = size / 5.0;
+  const ColumnSetting c = pdf ? ColumnSetting{-0.88 * glyph, glyph, 1.5 * glyph, glyph} : PrinterFlowSetting(size, size);
+  return c.lift + ColumnPoints(text, c);
+}
 
 SpreadFoldSizes ScaledFoldSizes(const SpreadFoldTexts& t, double scale) {
   return {ScaledSize(t.cellStep, scale),    ScaledSize(t.cellGlyph, scale),    ScaledSize(t.cellHeight, scale),

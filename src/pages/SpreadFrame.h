@@ -136,6 +136,11 @@ SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& ha
 // points, each glyph 2.1 steps down).
 enum class FoldTextSetting { PdfFromBaseline, PdfFromTop, PrinterColumn, PrinterFlow };
 
+// How far below its y a fold column of `text` ends, points, glyphs `size`
+// wide and high: on paper by the fold-shape flow, in a PDF by the plain
+// vertical column, whose y is its first glyph's baseline. 0 for no text.
+double FoldFlowColumnEnd(bool pdf, int size, const QString& text);
+
 // What a spread's fold strip sets, top to bottom, as one face sets it: the
 // book name's cell column from `bookNameTop`; the fish tail `tailDepth`
 // deep at its y and the volume `volumeBelowTail` below it; the texts under

@@ -568,6 +568,14 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // fold lines, on the left half's texts and off the frame.
     {"A3Su", 58001},
     {"A3Su", 59001},
+    // 世系苏式 with the fish tails the form places for a long book name,
+    // which its fold does not print, or those of the print configuration's
+    // 欧式普通设置: the page number going up the fold stood on the upper
+    // fish tail, or the native place under that tail ran into it.
+    {"A3Su", 15001},
+    {"A3Su", 47001},
+    {"A3Su", 64001},
+    {"A3Su", 506001},
     // 世系图 on a turned frame with a long date: the date's last glyph
     // stood on the hall name's first.
     {"Chart", 50008},

@@ -158,23 +158,53 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
 
 // The fold's texts right of its centre, the 续修日期 left of it, and the 地址
 // title over the heading rule, whole or split at its first full-width comma.
-void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s) {
+int LineageDateTop(const SuFrameValues& su) { return su.geometry.topMargin + su.bookNameOffset - 5; }
+
+// The fold's texts under the upper fish tail (the native place going down,
+// the page number going up to the lower one) and the hall name under the
+// lower fish tail share the strip with the tails: the stored places where
+// they leave every piece room, else the tails moved, else the three texts
+// set smaller together. The date above the upper tail sets itself smaller
+// to end above it, so it asks the tail to move only for its first glyph.
+FoldStripFit FitLineageFold(const A3SuLineageFrameValues& v, const A3SuLineageSheet& s) {
+  const SuFrameValues& su = v.base.su;
+  const bool pdf = v.base.pdf;
+  const int dateTop = LineageDateTop(su);
+  const int cellHeight = int(su.bookNameGlyph * 1.5);
+  const QString date = book_frame::FullWidthCellText(su.frontDate);
+  const double dateRun = double(date.size()) * CellStepPoints(cellHeight);
+  const double dateEnd =
+      dateTop + std::min(dateRun, std::max(CellStepPoints(cellHeight), double(su.fishTailY - 3 - dateTop)));
+  return FitFoldStrip({su.fishTailY, su.hallNameY}, su.geometry.frameBottom - 10, 2, [&](double scale) {
+    const int g = std::max(1, int(su.bodyGlyph * scale));
+    FoldStripExtents e;
+    e.titleEnd = date.isEmpty() ? dateTop : dateEnd;
+    e.belowTail = std::max(35.0, 65 + FoldFlowColumnEnd(pdf, g, s.currentNativePlace));
+    const int numberEnd = pdf ? 50 : 0;
+    e.aboveHall = s.pageText.isEmpty() ? 0 : numberEnd + (su.hallNameY - numberEnd) -
+                                                 book_frame::UpwardNumberTop(su.hallNameY - numberEnd, g, s.pageText);
+    e.hallLength = su.hallName.isEmpty() ? 0 : 65 + FoldFlowColumnEnd(pdf, g, su.hallName);
+    return e;
+  });
+}
+
+void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLineageSheet& s, int foldGlyph) {
   const SuFrameValues& su = v.base.su;
   const Fold fold = v.base.sheet.SheetFold();
   const bool pdf = v.base.pdf;
   const int x = fold.Right() - 25;
   f.Add(kA3SuFoldNativePlace,
-        LineageFlow(v, s.currentNativePlace, x, su.fishTailY + 65, su.bodyGlyph));
-  FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), su.bodyGlyph);
+        LineageFlow(v, s.currentNativePlace, x, su.fishTailY + 65, foldGlyph));
+  FrameText page = LineageColumn(FrameText::Form::Upward, s.pageText, x, su.hallNameY - (pdf ? 50 : 0), foldGlyph);
   page.bottom = su.geometry.frameWidth;
   f.Add(kA3SuFoldPageText, page);
   f.Add(kHallName,
-        LineageFlow(v, su.hallName, x, su.hallNameY + 65, su.bodyGlyph, su.hallFont));
+        LineageFlow(v, su.hallName, x, su.hallNameY + 65, foldGlyph, su.hallFont));
   // The date in the book title's cells above the upper fish tail: its digits
   // set full width, and its glyphs smaller where the whole date would run
   // into the fish tail.
   const QString dateText = book_frame::FullWidthCellText(su.frontDate);
-  const int dateTop = su.geometry.topMargin + su.bookNameOffset - 5;
+  const int dateTop = LineageDateTop(su);
   FrameText date = LineageColumn(FrameText::Form::Cell, dateText, fold.Left() + (pdf ? 4 : 0), dateTop,
                                  su.bookNameGlyph, su.bookNameFont);
   date.h = int(su.bookNameGlyph * 1.5);
@@ -206,7 +236,11 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
 
 }  // namespace
 
-A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuLineageSheet& s) {
+A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& stored, const A3SuLineageSheet& s) {
+  const FoldStripFit fit = FitLineageFold(stored, s);
+  A3SuLineageFrameValues v = stored;
+  v.base.su.fishTailY = fit.places.fishTailY;
+  v.base.su.hallNameY = fit.places.hallNameY;
   const SuFrameValues& su = v.base.su;
   const int R = v.base.sheet.Right(), bd = su.memberSpacing;
   const Fold fold = v.base.sheet.SheetFold();
@@ -236,7 +270,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
   if (!s.full) f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);
-  FoldAndTitle(f, v, s);
+  FoldAndTitle(f, v, s, std::max(1, int(su.bodyGlyph * fit.scale)));
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "A3SuBookKeys.h"
 #include "DriverProcess.h"
 #include "PageLayout.h"
+#include "StressGenealogy.h"
 #include "SuBookFixture.h"
 
 namespace {
@@ -75,6 +76,56 @@ TEST(A3SuFoldHeadings, TheFoldTextsStandApartForEveryHeadingLength) {
                                         << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
         }
       }
+}
+
+// The lineage sheet's fold sets the date above its upper fish tail, the
+// native place under it and the page number going up to the lower one, and
+// the hall name under that. The form places the tails for the spread's
+// book name, which the lineage fold does not print, and the print
+// configuration's presets bring their own places: the tails stood 7 mm
+// apart, or left the native place no room above the page number. The
+// print moves the tails, else sets the fold's texts smaller, so that
+// nothing in the strip meets anything else. (The checker's fold-strip
+// search looks about the paper's middle; the lineage sheet is drawn on the
+// left of a larger paper, so the whole sheet is read.)
+TEST(A3SuFoldHeadings, TheLineageFoldHoldsItsTextsWhereverItsFishTailsStand) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(StressGenealogy::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("lineage.pdf"));
+  struct Case {
+    HeadingLengths glyphs;
+    const char* configPreset;  // the print configuration's preset chosen first, if any
+  };
+  const Case cases[] = {{{1, 1, 8, 8}, nullptr},
+                        {{8, 8, 8, 8}, nullptr},
+                        {{8, 1, 7, 3}, nullptr},
+                        {{4, 4, 4, 4}, "欧式普通设置"},
+                        {{6, 4, 7, 3}, "欧式普通设置"}};
+  for (const Case& c : cases)
+    for (const bool printer : {false, true}) {
+      const QStringList headings = HeadingsOf(c.glyphs);
+      const std::string what = headings.join(u' ').toStdString() +
+                               (c.configPreset ? std::string(", ") + c.configPreset : std::string()) +
+                               (printer ? ", printer" : ", PDF");
+      ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+      if (c.configPreset)
+        ASSERT_EQ(RunDriverIn(dir.path(), {"print-preset", QString::fromUtf8(c.configPreset)}).exitCode, 0) << what;
+      QStringList args = QStringList{"a3su-book", StressGenealogy::Name(), pdf, "--mode", "lineage"} +
+                         A3SuFramePrintKeys() + headings + QStringList{"typeset", "print"};
+      if (printer) args << "--printer";
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what;
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty()) << what;
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const QStringList faults = LayoutFaults(pages[k]);
+        EXPECT_TRUE(faults.isEmpty()) << what << ", sheet " << k + 1 << ":\n  "
+                                      << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+      }
+    }
 }
 
 }  // namespace
