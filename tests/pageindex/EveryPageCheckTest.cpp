@@ -595,6 +595,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 35001},
     {"A3Su", 43001},
     {"A3Su", 46001},
+    // 横排齿录排版 over a range of generations: the range's last row ended
+    // past the page-full line and turned to a page holding its frame alone.
+    {"Ou", 83003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -186,7 +186,6 @@ bool DrawKeyPortrait(OuTableContext& c, const OuTableRow& row, int x, int y) {
 
 class MemberKind final : public OuTableRowKind {
  public:
-  bool DefersFullPageTurn() const override { return true; }
   void Place(const OuTableContext& c, OuTableRow& row) const override {
     PlaceOnSide(c, row);
     row.textX = row.x + 115;
@@ -293,7 +292,6 @@ class MemberKind final : public OuTableRowKind {
 
 class SpouseKind final : public OuTableRowKind {
  public:
-  bool DefersFullPageTurn() const override { return true; }
   void Place(const OuTableContext& c, OuTableRow& row) const override { PlaceOnSide(c, row); }
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
   int PortraitRoomLimit(const OuTableContext& c) const override { return c.run.values.geometry.frameBottom - 70; }

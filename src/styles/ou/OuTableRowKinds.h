@@ -56,9 +56,6 @@ class OuTableRowKind {
   virtual int PageFullLimit(const OuTableContext& c) const = 0;
   virtual void BeforePageFullBreak(OuTableContext&, const OuTableRow&) const {}
   virtual void AfterPageFullBreak(OuTableContext&, OuTableRow&, const OuRowCarry&) const {}
-  // Whether a full page whose row left nothing to carry is turned only when
-  // the next row comes (kinds with nothing to draw after the break).
-  virtual bool DefersFullPageTurn() const { return false; }
   // The carried rest of the text on a fresh page.
   virtual void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const = 0;
   // The closing rule below the row, and where the next row starts.

@@ -101,7 +101,10 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   kind.ApplyMinimumHeight(c, row);
   if (row.bottom > kind.PageFullLimit(c) || carry.overflow || row.tabOverflow) {
     kind.BeforePageFullBreak(c, row);
-    if (kind.DefersFullPageTurn() && !carry.overflow && carry.remainder.isEmpty()) {
+    // A row that left nothing for the next page (no text to carry, no
+    // kinship under a tab at the foot) leaves the turn to the row after it:
+    // the run's last row would else end the book on a frame alone.
+    if (!carry.overflow && carry.remainder.isEmpty() && !row.tabOverflow) {
       c.pendingTurn = &kind;
       return;
     }
@@ -152,6 +155,10 @@ void DrawGenerationTableRow(OuTableContext& c, const QString& member, const QStr
 
 void DrawTableMemberWithSpouses(OuTableContext& c, const QString& name, int* y, OuRowCarry& carry) {
   OuPageRun& run = c.run;
+  // The member starts on the page a full one left pending, and that is the
+  // page his children's links name.
+  TurnPendingPage(c, y);
+  if (run.sequence.aborted) return;
   // 横排齿录排版 records each member's first page for the output pass.
   if (c.style == 11 && run.config.m_nPrintPage == 1)
     CPageMaps(c.pages, run.tree).RecordMemberFirstPage(name, run.sequence.PrintedPageNumber());

@@ -79,7 +79,8 @@ struct OuRowCarry {
 // The rows. Each starts at *y on the current page (points), turns pages as
 // its kind does when the page is full or a portrait row does not fit,
 // carries a text that overflows over as many pages as it needs and leaves *y
-// where the next row starts. A text that a fresh page cannot shorten ends the
+// where the next row starts; a full page that leaves nothing to carry is
+// turned only when the next row comes. A text that a fresh page cannot shorten ends the
 // run ("内容无法排入页面，打印已停止！").
 //
 // 表格版式: one row per member (kinship and generation, name, portraits and

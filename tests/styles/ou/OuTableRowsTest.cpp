@@ -453,6 +453,46 @@ TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
   EXPECT_GT(y - 15, kinship->y + 20);
 }
 
+// A row that ends past its kind's page-full line with nothing to carry
+// leaves the page turn to the next row: the last row of a run opens no page
+// that would hold its frame alone, and the next member starts at the top of
+// the next page, which is the page 横排齿录排版 records for him.
+TEST_F(OuTableRows, ARowThatFillsThePageOpensTheNextOnlyForTheRowAfterIt) {
+  family.tree.Config().m_nPrintPage = 1;
+  const struct {
+    const char* what;
+    int style;
+  } cases[] = {{"表格版式", 3}, {"表格配偶", 4}, {"横排齿录", 11}, {"横排齿录输出", 12}, {"表格世代", 13}};
+  for (const auto& k : cases) {
+    sets.clear();
+    rules.clear();
+    pages = BookPageRecords{};
+    Run r(*this, k.style);
+    r.Open();
+    r.c.currentGeneration = 2;  // no register header row before 陈文
+    auto draw = [&](const char* member, int* y) {
+      OuRowCarry carry;
+      if (k.style == 3) DrawTableMemberRow(r.c, QString::fromUtf8(member), y, carry);
+      else DrawTableMemberWithSpouses(r.c, QString::fromUtf8(member), y, carry);
+    };
+    int y = 710;  // every kind's row ends below its page-full line
+    draw("陈文", &y);
+    EXPECT_EQ(r.run.sequence.PageIndex(), 1) << k.what << "\n" << Dump().toStdString();
+    ASSERT_FALSE(r.run.sequence.aborted) << k.what;
+    draw("陈武", &y);
+    const TableSet* next = nullptr;
+    for (const TableSet& s : sets)
+      if (s.text.contains(u"陈武") && s.text.contains(u'[')) next = &s;
+    ASSERT_NE(next, nullptr) << k.what << "\n" << Dump().toStdString();
+    EXPECT_EQ(next->page, 2) << k.what;
+    EXPECT_LT(next->y, 100) << k.what;
+    EXPECT_EQ(r.run.sequence.PageIndex(), 2) << k.what;
+    if (k.style == 11) {
+      EXPECT_EQ(pages.m_pageByName[2][QStringLiteral("陈武")], 2) << Dump().toStdString();
+    }
+  }
+}
+
 // The tree-order walk: each member before his children, the genealogy's own
 // item prints nothing, and children past the last generation are left out.
 TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {
