@@ -109,8 +109,9 @@ TEST(A3SuFoldHeadings, TheLineageFoldHoldsItsTextsWhereverItsFishTailsStand) {
                                (c.configPreset ? std::string(", ") + c.configPreset : std::string()) +
                                (printer ? ", printer" : ", PDF");
       ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
-      if (c.configPreset)
+      if (c.configPreset) {
         ASSERT_EQ(RunDriverIn(dir.path(), {"print-preset", QString::fromUtf8(c.configPreset)}).exitCode, 0) << what;
+      }
       QStringList args = QStringList{"a3su-book", StressGenealogy::Name(), pdf, "--mode", "lineage"} +
                          A3SuFramePrintKeys() + headings + QStringList{"typeset", "print"};
       if (printer) args << "--printer";
