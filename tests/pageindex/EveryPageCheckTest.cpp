@@ -595,6 +595,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 35001},
     {"A3Su", 43001},
     {"A3Su", 46001},
+    // 表格配偶 and style 14 after a print configuration preset (符号末尾
+    // ticked): a pause mark hung past a full line onto the table's right rule.
+    {"Ou", 53003},
+    {"Ou", 80003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
