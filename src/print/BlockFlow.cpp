@@ -104,7 +104,8 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   bool inName = false;
   bool justBrokeAtLimit = false;  // no glyph since a break at the line limit
   bool limitBreakAfterSingleByte = false;
-  auto step = [&] { return inName ? frame.nameStep : frame.bodyStep; };
+  auto stepIn = [&](bool name) { return name ? frame.nameStep : frame.bodyStep; };
+  auto step = [&] { return stepIn(inName); };
 
   // Starts the next line; true when the block is full.
   auto lineBreak = [&](StepRatio lineStep) {
@@ -116,11 +117,40 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     if (frame.maxLines) return result.lines >= *frame.maxLines;
     return result.YPoints(frame.resolution) >= frame.bottom;
   };
-  auto advance = [&](const MarkupToken& glyph) {
-    if (glyph.fullWidth) return frame.fullAdvance ? *frame.fullAdvance : rules.fullAdvance.Of(step());
+  auto advanceIn = [&](const MarkupToken& glyph, bool name) {
+    if (glyph.fullWidth) return frame.fullAdvance ? *frame.fullAdvance : rules.fullAdvance.Of(stepIn(name));
     if (frame.halfAdvance) return *frame.halfAdvance;
-    if (rules.spaceAdvance && glyph.text == u" ") return rules.spaceAdvance->Of(step());
-    return rules.halfAdvance.Of(step());
+    if (rules.spaceAdvance && glyph.text == u" ") return rules.spaceAdvance->Of(stepIn(name));
+    return rules.halfAdvance.Of(stepIn(name));
+  };
+  auto advance = [&](const MarkupToken& glyph) { return advanceIn(glyph, inName); };
+
+  // Whether the glyph at token `i` (with the digits after it, when it
+  // begins a number) and the pause mark right after them would stay on
+  // this begun line and the mark end past the frame's right: they begin
+  // the next line together instead.
+  auto marksPastRight = [&](qsizetype i) {
+    if (frame.right <= 0 || frame.direction < 0 || count <= 0) return false;
+    const MarkupToken& first = tokens[i];
+    if (IsNoLineStart(first.text)) return false;  // a mark stays where it falls
+    qsizetype end = i + 1;
+    if (IsDigitGlyph(first.text)) {
+      // A number is weighed whole at its first digit.
+      if (i > 0 && tokens[i - 1].isGlyph() && IsDigitGlyph(tokens[i - 1].text)) return false;
+      while (end < tokens.size() && tokens[end].isGlyph() && IsDigitGlyph(tokens[end].text)) ++end;
+    }
+    int at = x;
+    double places = count;
+    for (qsizetype k = i; k < end; ++k) {
+      at += frame.direction * advance(tokens[k]);
+      places += tokens[k].fullWidth ? 1.0 : rules.halfCount;
+      // The line breaks before the mark: it hangs nowhere here.
+      if (k + 1 == tokens.size() || BreaksAtLimit(rules.rule, tokens[k].fullWidth, places, frame,
+                                                   Next(text, tokens[k + 1])))
+        return false;
+    }
+    if (!tokens[end].isGlyph() || !IsNoLineStart(tokens[end].text)) return false;
+    return at + advanceIn(tokens[end], inName) > frame.right;
   };
 
   for (qsizetype i = 0; i < tokens.size(); ++i) {
@@ -155,7 +185,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         continue;
       case MarkupKind::Glyph: {
         if (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
-            NumberGoesToNextLine(text, tokens, i, count, rules, frame)) {
+            NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i)) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);

@@ -84,6 +84,12 @@ struct BlockFrame {
   int resolution = 600;  // y units to the inch
   int bottom = 0;        // points from the page top; no line starts at or below it
   std::optional<int> maxLines;  // stop at this many line breaks instead of the bottom test
+  // The furthest x a line's glyphs may reach, lines running rightwards (the
+  // rule of the cell the block stands in); 0: no limit. A glyph (or a
+  // number) whose pause mark would stay on its line and end past it goes
+  // on with the mark to the next line: a mark hanging past a full line
+  // would stand on the rule.
+  int right = 0;
 };
 
 // One glyph to draw at the pen.

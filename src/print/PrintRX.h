@@ -92,6 +92,11 @@ class CPrintRX {
   // (the bottom of the band it stands in); a column breaks before a glyph
   // that would pass it. 0: no such floor.
   int columnFloor = 0;
+  // The furthest x, points, a glyph of a printer text block's line may reach
+  // (the rule of the table cell it stands in), lines running rightwards: a
+  // glyph whose pause mark would hang past it goes on with the mark to the
+  // next line. 0: no such edge.
+  int blockRight = 0;
   int halfStepMode = 0;
   static constexpr int kFontSlots = 10;
   static constexpr int kFontVariants = 4;

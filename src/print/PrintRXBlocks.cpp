@@ -102,6 +102,7 @@ int CPrintRX::PrinterBlock(BlockMember member, BlockArgs& args) {
   frame.punctuationHangs = printWord2 == u"1";
   frame.resolution = kPrinterResolution;
   frame.bottom = args.bottom;
+  if (blockRight > 0) frame.right = ToDevice(blockRight);
   if (variant.shape == BlockShape::MemberRow) frame.maxLines = args.bottom;
   if (title) {
     // The glyphs spread evenly over the span: the first at one end, the last

@@ -598,6 +598,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 横排齿录排版 over a range of generations: the range's last row ended
     // past the page-full line and turned to a page holding its frame alone.
     {"Ou", 83003},
+    // 表格配偶 and style 14 after a print configuration preset (符号末尾
+    // ticked): a pause mark hung past a full line onto the table's right rule.
+    {"Ou", 53003},
+    {"Ou", 80003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

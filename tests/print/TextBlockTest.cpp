@@ -111,6 +111,40 @@ TEST_F(PrinterBlocks, ANumberStaysWholeOnItsLine) {
   }
 }
 
+// A table cell's right rule (CPrintRX::blockRight, 120 points = 1000
+// device units here): a pause mark that would hang past a full line and
+// end beyond it goes on with the glyph (or the number) before it; where it
+// fits before the rule, or nothing hangs, the lines are as without a rule.
+TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
+  const struct {
+    LineCase line;
+    int right;  // points
+  } cases[] = {
+      {{"the glyph before the mark begins the next line with it", kBlock, "一二三，四", 3, "1", 1000,
+        "600:一二 750:三，四", 0, "", 90},
+       120},
+      {{"a number before the mark goes on whole", kBlock, "一二12，三", 4, "1", 1000, "600:一二 750:12，三", 0,
+        "", 90},
+       120},
+      {{"the wide flow alike", &CPrintRX::FlowTextBlockWide, "一二三，四", 3, "1", 1000, "600:一二 776:三，四", 0,
+        "", 93},
+       120},
+      {{"a mark that ends before the rule hangs", kBlock, "一二三，四", 3, "1", 1000, "600:一二三， 750:四", 0,
+        "", 90},
+       140},
+      {{"with the flag off the mark begins the next line", kBlock, "一二三，四", 3, "0", 1000,
+        "600:一二三 750:，四", 0, "", 90},
+       120},
+  };
+  for (const auto& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
+    rs.surface.blockRight = c.right;
+    const BlockOutcome out = Flow(c.line.routine, c.line.text, c.line.perLine, c.line.bottom);
+    Check(c.line, out, Texts());
+  }
+  rs.surface.blockRight = 0;
+}
+
 TEST_F(PrinterBlocks, AFullBlockHandsBackTheRest) {
   const LineCase cases[] = {
       {"the line that would start at the limit is not set", kBlock, "一二三四五六", 2, "1", 108,

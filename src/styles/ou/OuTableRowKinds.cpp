@@ -1,6 +1,7 @@
 #include "styles/ou/OuTableRowKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
@@ -54,6 +55,7 @@ struct TableBlock {
   int nameSize = 0;  // name runs, w = h
   int bottom = 0;
   int perLine = 0;
+  int right = 0;  // the x no glyph passes, a hanging mark included; 0: no such edge
 };
 
 int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBlock& b, const QString& text,
@@ -61,8 +63,10 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
   unsigned char overflow = 0;
   QString remainder;
   const int perLine = std::max(b.perLine, 1);
+  const int before = std::exchange(c.run.rx.blockRight, b.right);
   const int y = flow(c.run.rx, b.x, b.y, b.size, b.size, text, &overflow, &remainder, b.bottom, perLine, b.nameSize,
                      b.nameSize);
+  c.run.rx.blockRight = before;
   if (carry) {
     carry->overflow = overflow != 0;
     carry->remainder = remainder;
@@ -70,23 +74,29 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
   return y;
 }
 
+// Where a row's text ends at the furthest: 3 points clear of the row's
+// right rule, which stands 5 points inside its right edge. A pause mark that
+// would hang past a full line beyond it (符号末尾, which every preset of the
+// print configuration ticks) goes on with its glyph to the next line.
+int TextRight(const OuTableRow& row) { return row.right - 5 - 3; }
+
 // The rest of a row's text on the next page: from the row's top down to 20
 // above the page's foot, three glyphs a line shorter for each portrait the
 // row holds.
 TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
   const OuLayoutValues& v = c.run.values;
   const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 20, perLine};
+  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 20, perLine, TextRight(row)};
 }
 
 // A row's text in the wide flow, its lines kept clear of the row's right
-// rule (5 points inside its right edge): a full line of 竖行显示字数 glyphs
-// would run across the rule where the column is narrower than the count
-// asks for. A full-width glyph of the wide flow moves the pen 2 x 1.05 x its
-// size in printer dots.
+// rule: a full line of 竖行显示字数 glyphs would run across the rule where
+// the column is narrower than the count asks for. A full-width glyph of the
+// wide flow moves the pen 2 x 1.05 x its size in printer dots.
 int SetWideBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry) {
+  body.right = TextRight(row);
   if (body.size > 0) {
-    const int room = row.right - 5 - 3 - body.x;
+    const int room = body.right - body.x;
     const int fits = int(room * CPrintRX::kPrinterResolution / (72 * 2.1 * body.size));
     body.perLine = std::min(body.perLine, std::max(fits, 1));
   }
@@ -260,7 +270,8 @@ class MemberKind final : public OuTableRowKind {
                           v.bodyFontSize,
                           v.addressFontSize,
                           v.geometry.frameBottom - 10,
-                          v.columnChars - row.portraits * k};
+                          v.columnChars - row.portraits * k,
+                          TextRight(row)};
     row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
