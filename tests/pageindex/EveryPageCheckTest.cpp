@@ -595,6 +595,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 35001},
     {"A3Su", 43001},
     {"A3Su", 46001},
+    // 齿录 in PDF: a member's name column stood on a back page's inner left
+    // rule, past a page-full limit that fell left of it.
+    {"Ou", 55003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
