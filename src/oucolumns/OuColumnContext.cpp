@@ -38,6 +38,13 @@ int OuColumnContext::RuleClearX(bool front) const {
   return front ? values.geometry.frontMargin + 40 : values.geometry.backMargin + 10;
 }
 
+bool OuColumnContext::NameClearOfRules(int nameColumnX, bool front) const {
+  // The name glyphs stand a point or two right of where the half-glyph
+  // measure (padded) puts their left edge.
+  constexpr int kNameInkInset = 2;
+  return nameColumnX - NameHalfGlyph() + kNameInkInset >= RuleClearX(front);
+}
+
 int OuColumnContext::GlyphWidthPoints(int size) const {
   return ReferenceGlyphWidthPoints(rx.refGlyphWidth, rx.dpi, size, rx.outputMode == 1);
 }

@@ -64,6 +64,11 @@ struct OuColumnContext {
   // Two points right of the fold strip's inner rule (front) or the inner
   // left rule (back): no glyph stands left of it.
   int RuleClearX(bool front) const;
+  // Whether a name column at x (its glyphs half a name glyph, padded, left
+  // of it) stands clear of those rules: a page-full limit of the form's
+  // values (LEFT_DIFFER) can fall left of them, so a column that passes it
+  // must still start the next page when its name would not.
+  bool NameClearOfRules(int nameColumnX, bool front) const;
   // The reference glyph's width at a glyph size; 10 in PDF output.
   int GlyphWidthPoints(int size) const;
   // Half the name glyph plus one and half the body glyph (GlyphSize halves).

@@ -602,6 +602,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // ticked): a pause mark hung past a full line onto the table's right rule.
     {"Ou", 53003},
     {"Ou", 80003},
+    // 齿录 in PDF: a member's name column stood on a back page's inner left
+    // rule, past a page-full limit that fell left of it.
+    {"Ou", 55003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -137,12 +137,8 @@ bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.P
 
 bool OuClassicDriver::NoRoomForNext(int x, bool front, const OuClassicRoutine& routine) const {
   if (PageFull(x, front)) return true;
-  // The name glyphs stand a point or two right of where its half-glyph
-  // measure (padded) puts their left edge.
-  constexpr int kNameInkInset = 2;
   if (routine.nameClearOfRules && x != 0 &&
-      routine.entryAt(columns_, OuColumnSlot{x, front, false, {}}).x - columns_.NameHalfGlyph() + kNameInkInset <
-          columns_.RuleClearX(front))
+      !columns_.NameClearOfRules(routine.entryAt(columns_, OuColumnSlot{x, front, false, {}}).x, front))
     return true;
   return routine.entryReach > 0 && x - routine.entryReach < columns_.RuleClearX(front);
 }

@@ -103,6 +103,14 @@ bool OuColumnLayout::Break(const Column& column, OuColumnSlot& slot, int generat
   return !run_.sequence.aborted;
 }
 
+bool OuColumnLayout::NameOnRulesAt(int x, bool front) const {
+  return !columns_.NameClearOfRules(ClassicNameColumnX(columns_, OuColumnSlot{x, front, false, {}}), front);
+}
+
+bool OuColumnLayout::NoRoomAt(int x, bool front) const {
+  return x <= columns_.PageFullThreshold(front) || NameOnRulesAt(x, front);
+}
+
 bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
   OuColumnSlot slot{x, run_.FrontPage(), false, {}};
   // The column before filled its page: the page turns now that a column
@@ -122,7 +130,8 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     const int limit = columns_.PageFullThreshold(slot.front) + column.generationAllowance;
     if (slot.x != 0 && slot.x <= limit && !Break(column, slot, generation)) return false;
     DrawGenerationHeaderColumn(columns_, slot, generation);
-    if (slot.x <= limit && !Break(column, slot, generation)) return false;
+    // The member's name follows the heading on its page.
+    if ((slot.x <= limit || NameOnRulesAt(slot.x, slot.front)) && !Break(column, slot, generation)) return false;
     xStart = slot.x;
     lastGeneration = generation;
   }
@@ -145,7 +154,7 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     }
     // A text carried over pages ends with the page-full test of one that
     // fitted: the next column would start left of the frame.
-    if (column.breakWhenFull && slot.x - column.continuationShift <= columns_.PageFullThreshold(slot.front)) {
+    if (column.breakWhenFull && NoRoomAt(slot.x - column.continuationShift, slot.front)) {
       fullPageDue_ = true;
       fullPage_ = run_.sequence.PageIndex();
     } else {
@@ -154,7 +163,7 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
     }
   } else {
     column.heading(xStart, slot.front);
-    if (slot.x <= columns_.PageFullThreshold(slot.front)) {
+    if (NoRoomAt(slot.x, slot.front)) {
       // A full page gets no rule: the next column starts the next page.
       if (column.breakWhenFull) {
         fullPageDue_ = true;

@@ -29,10 +29,12 @@ void OuColumnPageBreak(OuPageRun& run, int generation, bool* front);
 //   a new generation gets its heading column first (the page is closed
 //   before it when x already stands at the page-full limit, and after it
 //   when the heading reached that limit, both against the limit of the side
-//   the column started on); the text flows from x; a text that runs out of
+//   the column started on, or left the member's name no room clear of the
+//   frame's left rules); the text flows from x; a text that runs out of
 //   columns goes on over the following pages, its heading once on the page
 //   where it began; then the heading, and either a page break (the page is
-//   full) or the separator rule left of the column.
+//   full: at the limit, or the next name column would stand on the left
+//   rules) or the separator rule left of the column.
 //
 // The routines differ in what they flow and title, which breaks and rules
 // they use, and the portraits. Each leaves x where the next column starts
@@ -77,6 +79,12 @@ class OuColumnLayout {
   using Span = std::optional<std::pair<int, int>>;
 
   bool Lay(const Column& column, int& x, int generation);
+  // The name column a member or spouse would start at x would stand on the
+  // frame's left rules.
+  bool NameOnRulesAt(int x, bool front) const;
+  // No room for another column at x: x stands at or left of the page-full
+  // limit, or a name column from there would stand on the rules.
+  bool NoRoomAt(int x, bool front) const;
   bool Break(const Column& column, OuColumnSlot& slot, int generation);
   void DrawRule(const Span& span, int x);
   // The rule's top and foot, or none when the rule is left out.

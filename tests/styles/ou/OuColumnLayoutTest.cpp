@@ -164,12 +164,14 @@ class OuColumnLayoutTest : public OuColumnPage {
 // A generation's heading column is tested against the page-full limit of
 // the side it starts on, before it is drawn: at a page start it is drawn at
 // once; at or left of the limit the page is closed first; a heading that
-// reaches the limit closes the page after it, the member going on the next.
+// reaches the limit closes the page after it, the member going on the next,
+// and so does one after which the member's name would stand left of the
+// fold strip's inner rule (68).
 TEST_F(OuColumnLayoutTest, AGenerationStartsWithItsHeadingAgainstTheLimitTakenBeforeIt) {
   const PrintRecordMap map = Generation({"司马文"});
   lastGeneration = 2;
   const int limit = Context().PageFullThreshold(true);
-  const QString n = QString::number(limit - 20), m = QString::number(limit);
+  const QString n = QString::number(limit - 20), m = QString::number(limit), k = QString::number(limit + 20);
   struct Case {
     int x;
     QStringList columns;  // the heading and the member's flow
@@ -178,7 +180,8 @@ TEST_F(OuColumnLayoutTest, AGenerationStartsWithItsHeadingAgainstTheLimitTakenBe
       {0, {"heading(496)@1", "ou@1"}},
       {limit, {"heading(476)@2", "ou@2"}},  // the back page's start x + 31
       {limit + 10, {"heading(" + n + ")@1", "ou@2"}},
-      {limit + 30, {"heading(" + m + ")@1", "ou@1"}},
+      {limit + 30, {"heading(" + m + ")@1", "ou@2"}},  // the name at limit - 20 - half a name glyph
+      {limit + 50, {"heading(" + k + ")@1", "ou@1"}},
   };
   for (const Case& c : cases) {
     int x = c.x;
@@ -375,6 +378,80 @@ TEST_F(OuColumnLayoutTest, ASpouseBesideHerPortraitKeepsItsWidth) {
   EXPECT_EQ(Only("ou"), (QStringList{"ou@1", "ou@2"}));
   ASSERT_EQ(Rules().size(), 1);
   EXPECT_EQ(x, Rules()[0].section(u',', 0, 0).toInt() + 5 - 10);
+}
+
+// The page-full limit of the form's values can fall left of the frame's
+// left rules (here LEFT_DIFFER -40): a column that ends right of it may
+// still leave too little room for the next name. Wherever that name would
+// stand left of the rule's line (the fold strip's inner rule, 30 + 38 = 68,
+// on a front page; the inner left rule, 40 + 8 = 48, on a back page), its
+// column starts the next page instead; at or right of the line it stays.
+// So after a member's column, after a text carried over to a back page,
+// after a new generation's heading (which stays where it was drawn) and
+// for a spouse after her husband, in the register styles and 世代版式.
+TEST_F(OuColumnLayoutTest, ANameThatWouldStandOnTheLeftRulesStartsTheNextPage) {
+  family.tree.Config().m_strLeftDiffer = QStringLiteral("-40");
+  Wives("司马文", "李氏");
+  PrintRecordMap next = Generation({"司马文"});
+  PrintRecord son;
+  son.name = QStringLiteral("欧阳文");
+  next.Add(4, son);
+  struct Case {
+    const char* what;
+    int style;
+    const char* carried;  // the first text's rest carried to page 2, or none
+    int rule;             // the line of the page the first column ends on
+    std::function<void(OuColumnLayout&, int& x)> second;
+  };
+  const auto member = [&](OuColumnLayout& l, int& x) { l.LayoutClassicColumn(next.Generation(3), 0, x, 3); };
+  const Case cases[] = {
+      {"after a member", 10, "", 68, member},
+      {"after a text carried over", 10, "余下", 48, member},
+      {"after a heading", 10, "", 68,
+       [&](OuColumnLayout& l, int& x) { l.LayoutClassicColumn(next.Generation(4), 0, x, 4); }},
+      {"a spouse", 10, "", 68,
+       [&](OuColumnLayout& l, int& x) { l.LayoutClassicSpouseColumns(next.Generation(3), 0, x, 3); }},
+      {"after a member", 9, "", 68, member},
+      {"after a member", 7, "", 68, member},
+  };
+  for (const Case& c : cases) {
+    style = c.style;
+    const bool carried = *c.carried != 0;
+    const int endPage = carried ? 2 : 1;
+    // Lays the first member's column, ending `dx` left of where its flow
+    // began, then the second column: its name's x and the page its text
+    // went on.
+    auto layOut = [&](int dx) {
+      steps.clear();
+      if (carried) steps.push_back({-300, c.carried});
+      steps.push_back({dx, ""});
+      drawn.clear();
+      int x = 300;
+      Lay([&](OuColumnLayout& layout) {
+        EXPECT_TRUE(layout.LayoutClassicColumn(next.Generation(3), 0, x, 3));
+        c.second(layout, x);
+      });
+      const QString flow = (Only("ou") + Only("plain")).last();
+      return std::pair{drawn.back().x, flow.section(u'@', 1).toInt()};
+    };
+    // Where the second name stands with room to spare tells where any
+    // other end would put it.
+    constexpr int kRoomy = -100;
+    const auto [roomyName, roomyPage] = layOut(kRoomy);
+    ASSERT_EQ(roomyPage, endPage) << c.what;
+    for (int name = c.rule - 6; name <= c.rule + 6; ++name) {
+      const auto [drawnAt, page] = layOut(kRoomy + name - roomyName);
+      const std::string what = std::string(c.what) + " style " + std::to_string(c.style) + " name at " +
+                               std::to_string(name) + ": " + events.join(u' ').toStdString();
+      if (name >= c.rule) {
+        EXPECT_EQ(page, endPage) << what;
+        EXPECT_EQ(drawnAt, name) << what;
+      } else {
+        EXPECT_EQ(page, endPage + 1) << what;
+      }
+      for (const QString& heading : Only("heading")) EXPECT_TRUE(heading.endsWith(u"@1")) << what;
+    }
+  }
 }
 
 // The page records: style 9 keeps a member's first page; the other styles
