@@ -251,7 +251,9 @@ TEST_F(SuOtherLayouts, ARowsPageAfterTheRunsLastGenerationAsksRoomOfTheNextPrint
     EXPECT_FALSE(run->sequence.aborted) << t.what;
     EXPECT_EQ(carried, SuBands<QString>{}) << t.what;
     EXPECT_EQ(run->sequence.pageCounter, t.pages) << t.what;
-    if (t.pages == 2) EXPECT_GT(block.cursors[1] + s.MemberSpacing(), context->RowRoomLimit()) << t.what;
+    if (t.pages == 2) {
+      EXPECT_GT(block.cursors[1] + s.MemberSpacing(), context->RowRoomLimit()) << t.what;
+    }
   }
 }
 
