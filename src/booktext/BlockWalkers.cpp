@@ -116,6 +116,11 @@ int CBlockWalkers::FindBlockContinuationGene(const QString& member, int g, int g
   return found.isEmpty() ? 0 : tree_.GetMemberGene(found);
 }
 
+int CBlockWalkers::FindPrintedContinuationGene(const QString& member, int g, int gene, int lastGeneration) const {
+  const QString found = FindBlockContinuation(member, g, gene, Scan::LastGeneration, lastGeneration);
+  return found.isEmpty() ? 0 : tree_.GetMemberGene(found);
+}
+
 TreeItem* CBlockWalkers::FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const {
   const ScanResult r = ScanContinuation(member, g, gene, Scan::Standard, 0);
   // A member never laid out has no continuation either: none, not an unset generation.

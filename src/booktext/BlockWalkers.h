@@ -52,6 +52,9 @@ class CBlockWalkers {
 
   // The continuation member's generation; 0 when there is none.
   int FindBlockContinuationGene(const QString& member, int g, int gene) const;
+  // The same for a run that prints no generation past `lastGeneration`: a
+  // son below it is never placed, so he is no continuation.
+  int FindPrintedContinuationGene(const QString& member, int g, int gene, int lastGeneration) const;
   // The continuation member's tree item (null when none); `outGene` gets its
   // generation, or g when there is none (also for a member never laid out).
   TreeItem* FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const;

@@ -86,12 +86,16 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
   };
   const int pageStart = PageStart(front);
   auto inLowerBands = [bs](int c) { return c >= bs + 1 && c <= bs + 4; };
+  // The room asked for is that of the member who goes on, a printed one: a
+  // son past the run's last generation has an empty band, while his
+  // brother's band may be full.
+  auto continuing = [&] { return walkers.FindPrintedContinuationGene(name, bs, g, s.runEndGeneration); };
   if (p_.decision == Decision::Room || p_.decision == Decision::Rows) {
     if (carriedLeft || (fullAgain && p_.againWhenFullAgain)) {
       setBandStarts(p_.decision == Decision::Rows ? 0 : 1, pageStart);
       return true;
     }
-    const int c = walkers.FindBlockContinuationGene(name, bs, g);
+    const int c = continuing();
     const bool lacksRoom = p_.decision == Decision::Rows
                                ? c_.run.page.NextRowX(c, bs, block.cursors) > c_.RowRoomLimit()
                                : c_.run.page.NextColumnX(c, bs, front, block.cursors) < RoomNeeded(name, bs, g, front);
@@ -111,7 +115,7 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
     return true;
   }
   const int need = RoomNeeded(name, bs, g, front);
-  const int c = walkers.FindBlockContinuationGene(name, bs, g);
+  const int c = continuing();
   const int free = c_.run.page.NextColumnX(c, bs, front, block.cursors);
   if (carriedLeft || fullAgain) {
     setBandStarts(1, s.RightStart(front));

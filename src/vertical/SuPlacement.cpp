@@ -187,7 +187,10 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
       const int x1 = continuation(g1);
       full = x <= limit || block.leftmostX <= limit || x1 < limit;
     } else {
-      const int g1 = walkers.FindBlockContinuationGene(name, bs, g);
+      // The member who goes on is a printed one: a son past the run's last
+      // generation would be looked for in his empty band, and the next
+      // brother set on past the frame.
+      const int g1 = walkers.FindPrintedContinuationGene(name, bs, g, s.runEndGeneration);
       full = c_.run.page.NextRowX(g1, bs, block.cursors) >= limit || g1 < bs;
     }
     if (full) {

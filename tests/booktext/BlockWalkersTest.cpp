@@ -91,6 +91,11 @@ TEST_F(BlockWalkers, PlaceholdersAndTheLastPrintedGeneration) {
   TreeItem* item = walkers.FindBlockContinuationItemSu(QStringLiteral("丙3"), 3, 3, outGene, 6);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(outGene, 4);
+  // Block 1 to 5 printed to generation 2: after 乙2 his brother 辛2 goes on,
+  // not his son 丙3; printed to 5, 丙3 does.
+  EXPECT_EQ(walkers.FindPrintedContinuationGene(QStringLiteral("乙2"), 1, 2, 2), 2);
+  EXPECT_EQ(walkers.FindPrintedContinuationGene(QStringLiteral("乙2"), 1, 2, 5), 3);
+  EXPECT_EQ(walkers.FindPrintedContinuationGene(QStringLiteral("子2"), 1, 2, 2), 0) << "the last entry";
 }
 
 TEST_F(BlockWalkers, PortraitWidthsByRule) {

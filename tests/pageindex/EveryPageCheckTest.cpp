@@ -585,6 +585,15 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // foot seemed to stand across it.
     {"SuA4", 52000},
     {"SuA4", 50000},
+    // Su A4 横排 with a range of generations: after a member of the range's
+    // last generation the page-full test asked room of his unprinted son's
+    // empty band, and his brothers' rows were set past the paper's edge.
+    {"SuA4", 139000},
+    {"SuA4", 319000},
+    // 普通苏式 from the window with a range: the page-full handling asked the
+    // same of the son, and the next brother's column stood on the frame's
+    // left rules.
+    {"SuA4", 225000},
     // 苏式带资料 on paper with the year in digits: the front date's turned
     // digits stood on the right fold rule, and a long volume's last glyph
     // on the dates' first ones.

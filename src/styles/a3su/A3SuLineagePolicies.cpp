@@ -102,10 +102,8 @@ class A3SuLineageWalk {
   // looking at an empty band while the next printed brother is set on past
   // the fold.
   int ContinuingGene(const QString& name, int bs, int g) const {
-    const QString found = CBlockWalkers(c_.tree, c_.config, c_.run.visits)
-                              .FindBlockContinuation(name, bs, g, CBlockWalkers::Scan::LastGeneration,
-                                                     c_.settings.runEndGeneration);
-    return found.isEmpty() ? 0 : c_.tree.GetMemberGene(found);
+    return CBlockWalkers(c_.tree, c_.config, c_.run.visits)
+        .FindPrintedContinuationGene(name, bs, g, c_.settings.runEndGeneration);
   }
   Continuing ContinuingAfter(const QString& name, int bs, int g, SuBlockState& block) const {
     const CBlockWalkers walkers(c_.tree, c_.config, c_.run.visits);

@@ -185,6 +185,78 @@ TEST_F(SuOtherLayouts, RowsArePlacedAsColumnsAreButToTheRight) {
   EXPECT_TRUE(Lines().isEmpty()) << "rows have no connectors";
 }
 
+// The member who goes on after a row is the next one printed: when the run
+// ends with 子一's generation, his son 孙 is never placed, and whether 子二
+// still fits is asked of 子二's band, not of 孙's empty one. Rows as above,
+// 子一's row as wide as the case says.
+TEST_F(SuOtherLayouts, TheNextRowAfterTheRunsLastGenerationStaysInsideTheFrame) {
+  struct Case {
+    const char* what;
+    int runEnd;
+    int sonRowWidth;  // 子一's row
+    std::vector<QStringList> pages;
+  };
+  const Case cases[] = {
+      {"孙 printed: 子二 after him has no room left", 12, 360, {{"父", "子一", "孙"}, {"子二"}}},
+      {"孙 past the run: 子二 has no room beside 子一", 2, 360, {{"父", "子一"}, {"子二"}}},
+      {"孙 past the run: 子二 has room beside 子一", 2, 100, {{"父", "子一", "子二"}}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    LayOutOrder();
+    s.layoutChoice = 7;
+    s.runEndGeneration = t.runEnd;
+    SuLayoutContext& c = Context(1);
+    SuLayoutPolicies policies = SuLayoutPoliciesFor(c);
+    SuBlockState block;
+    block.blockStart = 1;
+    block.lastGeneration = 1;
+    std::vector<std::pair<QString, int>> starts;
+    policies.placement.drawRow = [&](const SuColumnInput& in, SuColumnState& state) {
+      starts.push_back({in.name, state.cursor});
+      const int start = state.cursor == 0 || state.cursor == kSuRowRestart ? 100 : state.cursor;
+      state.cursor = start + (in.name == u"子一" ? t.sonRowWidth : 40);
+    };
+    CSuPageFull pageFull(c, policies.pageFull);
+    CSuPlacement placement(c, policies.placement, pageFull);
+    placement.Place(Item(QStringLiteral("父")), block, block.carried);
+
+    std::vector<QStringList> pages;
+    for (const SuPageLog& page : run->sequence.pages) pages.push_back(page.members);
+    EXPECT_EQ(pages, t.pages);
+    for (const auto& [name, start] : starts)
+      EXPECT_TRUE(start == kSuRowRestart || start < c.RowRoomLimit())
+          << name.toStdString() << "'s row starts at " << start;
+  }
+}
+
+// The same after a full page: a text carried on in band 2 that ends near the
+// right edge leaves 子二 no room there, while 孙's band 3 is empty (as the
+// first case shows: he needs no further page).
+TEST_F(SuOtherLayouts, ARowsPageAfterTheRunsLastGenerationAsksRoomOfTheNextPrintedMember) {
+  struct Case {
+    const char* what;
+    int runEnd;
+    int pages;
+  };
+  const Case cases[] = {
+      {"孙 goes on in his empty band", 12, 2},
+      {"孙 past the run: 子二 goes on a page of his own", 2, 3},
+  };
+  for (const Case& t : cases) {
+    s.runEndGeneration = t.runEnd;
+    SuBands<QString> carried;
+    carried[1] = QString(90, u'文');
+    const SuBlockState block = FlushPage(7, carried, QStringLiteral("子一"));
+    EXPECT_FALSE(run->sequence.aborted) << t.what;
+    EXPECT_EQ(carried, SuBands<QString>{}) << t.what;
+    EXPECT_EQ(run->sequence.pageCounter, t.pages) << t.what;
+    if (t.pages == 2) {
+      EXPECT_GT(block.cursors[1] + s.MemberSpacing(), context->RowRoomLimit()) << t.what;
+    }
+  }
+}
+
 TEST_F(SuOtherLayouts, AFirstBornInTheSimpleFrameNeedsAHundredPointsMore) {
   // A page 320 wide: the first column stands at 320 - 15 + 40 - 60 = 285 and
   // 伯's column ends at 200; 叔 would start at 200, right of the limit
