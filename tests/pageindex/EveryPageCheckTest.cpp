@@ -595,6 +595,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 35001},
     {"A3Su", 43001},
     {"A3Su", 46001},
+    // 世代版式 and 世系版式 in PDF with a long book name, hall name, volume and
+    // date: the family strip placed its fish tails for the headings alone,
+    // so the date under the volume stood on the lower fish tail and the
+    // hall name.
+    {"Ou", 120003},
+    {"Ou", 778003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
