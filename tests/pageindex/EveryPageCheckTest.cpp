@@ -614,6 +614,12 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 齿录 in PDF: a member's name column stood on a back page's inner left
     // rule, past a page-full limit that fell left of it.
     {"Ou", 55003},
+    // 世代版式 and 世系版式 in PDF with a long book name, hall name, volume and
+    // date: the family strip placed its fish tails for the headings alone,
+    // so the date under the volume stood on the lower fish tail and the
+    // hall name.
+    {"Ou", 120003},
+    {"Ou", 778003},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

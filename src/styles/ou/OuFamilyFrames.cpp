@@ -1,13 +1,89 @@
 #include "styles/ou/OuFamilyFrames.h"
 
+#include <algorithm>
+
 #include "pages/BookFrame.h"
+#include "pages/FoldPlaces.h"
+#include "pages/SpreadFrame.h"
 #include "styles/ou/OuFrameParts.h"
 #include "styles/ou/OuFrames.h"
 
 using namespace book_frame;
 using namespace frame_element;
+using spread_frame::FoldFlowColumnEnd;
 
 namespace {
+
+// The PDF family strip's pieces, points: both fish tails reach 55 points
+// along the strip rule; the volume begins 50 below the upper tail's top and
+// the text in the date's place 65 below it after the volume's length; a
+// closing page's number going up the strip ends 60 above the hall name's
+// place when a lower tail stands there; the hall name's first glyph has its
+// baseline 25 below its place. Pieces keep 2 points apart, and the hall
+// name ends 2 points above the inner foot rule.
+constexpr int kTailDepth = 55;
+constexpr int kVolumeBelowTail = 50;
+constexpr int kDateBelowVolume = 65;
+constexpr int kNumberAboveHall = 60;
+constexpr int kHallBaseline = 25;
+constexpr int kStripGap = 2;
+// A share below a quarter would leave a text too small to read.
+constexpr int kSmallestPercent = 25;
+
+int ScaledGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }
+
+// How far below its y a PDF fold column of `text` ends once lowered by its
+// first glyph's ascent (LowerForPdf); 0 for no text.
+double LoweredColumnEnd(int size, const QString& text) {
+  return text.isEmpty() ? 0 : PdfCellAscent(size) + FoldFlowColumnEnd(true, size, text);
+}
+
+OuFrameValues StripAtScale(const OuFrameValues& v, double scale) {
+  OuFrameValues s = v;
+  s.bookNameGlyph = ScaledGlyph(v.bookNameGlyph, scale);
+  s.volumeGlyph = ScaledGlyph(v.volumeGlyph, scale);
+  s.dateGlyph = ScaledGlyph(v.dateGlyph, scale);
+  s.hallGlyph = ScaledGlyph(v.hallGlyph, scale);
+  return s;
+}
+
+// What may stand in the date's place: a page number in Chinese digits, or
+// either side's date (a closing page's range text holds at least that).
+QStringList DatePlaceTexts(const OuFrameValues& v, bool closingTexts, const QString& pageNumber) {
+  if (!closingTexts && v.chineseDigits && !v.noPageNumber) return {pageNumber};
+  if (!closingTexts && v.hideGenerations) return {};
+  return {v.frontDate, v.backDate};
+}
+
+// The page number a closing page sets going up the strip; none otherwise.
+QString UpwardNumber(const OuFrameValues& v, bool closingTexts, const QString& pageNumber) {
+  return closingTexts && v.chineseDigits && !v.noPageNumber ? pageNumber : QString();
+}
+
+// The y of the book name's first glyph as the PDF frame sets it: lowered by
+// its ascent, and clear of the top rules.
+int PdfTitleY(const OuFrameValues& v) {
+  const int t = v.geometry.topMargin;
+  return PdfBelowRule(t - 62, t + v.bookNameOffset - 40 + PdfCellAscent(v.bookNameGlyph), v.bookNameGlyph);
+}
+
+FoldStripExtents PdfFamilyExtents(const OuFrameValues& v, const QStringList& dates, const QString& number) {
+  FoldStripExtents e;
+  e.titleEnd = PdfTitleY(v) + (v.bookTitle.isEmpty() ? 0 : FoldFlowColumnEnd(true, v.bookNameGlyph, v.bookTitle));
+  e.belowTail = kTailDepth;
+  if (!v.volume.isEmpty())
+    e.belowTail = std::max(e.belowTail, kVolumeBelowTail + LoweredColumnEnd(v.volumeGlyph, v.volume));
+  const int dateTop = VolumeLength(v) + kDateBelowVolume;
+  for (const QString& date : dates)
+    if (!date.isEmpty()) e.belowTail = std::max(e.belowTail, dateTop + LoweredColumnEnd(v.dateGlyph, date));
+  e.aboveHall = v.doubleFish ? kTailDepth : 0;
+  if (!number.isEmpty()) {
+    const int raise = v.doubleFish ? kNumberAboveHall : 0;
+    e.aboveHall = std::max(e.aboveHall, double(raise - UpwardNumberTop(0, v.dateGlyph, number)));
+  }
+  e.hallLength = v.hallName.isEmpty() ? 0 : kHallBaseline + FoldFlowColumnEnd(true, v.hallGlyph, v.hallName);
+  return e;
+}
 
 // A fold-strip text of glyph size `size`: on a front page it ends 5 points
 // short of `x` (x less 5 less one glyph of its own size), on a back page it
@@ -39,10 +115,11 @@ PageFrame PrinterFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return f;
 }
 
-PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
+PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) {
   const bool front = page.front;
-  const FoldPlaces places = FoldPlacesForHeadings(v);
-  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, g = places.fishTailY, h = places.hallNameY;
+  const OuPdfFamilyStrip strip = OuPdfFamilyStripOf(stored, page.closingTexts, page.pageNumber);
+  const OuFrameValues& v = strip.values;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, g = v.fishTailY, h = v.hallNameY;
   const int margin = front ? v.geometry.frontMargin : v.geometry.backMargin;
   const int far = v.FarEdge(front);
   // The strip: L to L + 30 on a front page, E - 30 to E on a back page.
@@ -83,9 +160,9 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
                               WhiteStroke(stripRule + 1, g + 51, far, g + 22), true));
   }
   if (!page.closingTexts) {
-    f.Add(kVolume, FamilyStripText(v.volume, front, stripRule, g + 50, v.volumeGlyph, v.bookNameFont));
+    f.Add(kVolume, FamilyStripText(v.volume, front, stripRule, strip.volumeY, v.volumeGlyph, v.bookNameFont));
     const QString date = v.hideGenerations ? QString() : front ? v.frontDate : v.backDate;
-    const int dateY = g + VolumeLength(v) + 65;
+    const int dateY = strip.dateY;
     if (!v.chineseDigits) {
       if (!v.noPageNumber) {
         if (front)
@@ -95,8 +172,10 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
           f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, far - 20, b + 10, true, 0)
                                                   : FootPageNumber(page.pageNumber, margin, b + 10, false, 0));
       }
-      // A front page sets the date against the page edge.
-      f.Add(kDate, front ? FoldText(date, margin + 10, dateY, v.dateGlyph, v.dateFont)
+      // A front page sets the date against the page edge, but a glyph too
+      // wide for that keeps 5 points from the strip rule as the other texts do.
+      f.Add(kDate, front ? FoldText(date, std::min(margin + 10, stripRule - 5 - PdfGlyphWidth(v.dateGlyph)), dateY,
+                                    v.dateGlyph, v.dateFont)
                          : FamilyStripText(date, false, stripRule, dateY, v.dateGlyph, v.dateFont));
     } else if (v.noPageNumber) {
       f.Add(kDate, FamilyStripText(date, front, stripRule, dateY, v.dateGlyph, v.dateFont));
@@ -119,8 +198,10 @@ PageFrame PdfFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
     }
   }
   // The hall name ends at the margin up front, below the lower fish tail.
-  f.Add(kHallName,
-        FamilyStripText(v.hallName, front, front ? margin + 30 : stripRule, h + 25, v.hallGlyph, v.hallFont));
+  f.Add(kHallName, FamilyStripText(v.hallName, front, front ? margin + 30 : stripRule, h + kHallBaseline,
+                                   v.hallGlyph, v.hallFont));
+  for (const FrameElementName& name : {kDate, kFoldPageNumber})
+    if (FrameText* text = f.Get<FrameText>(name)) KeepAboveLowerTail(*text, strip);
   ou_frame::LowerForPdf(f, {kBookTitle, kVolume, kDate, kFoldPageNumber});
   ou_frame::TitleBelowTopRules(f, v);
   return f;
@@ -221,6 +302,54 @@ PageFrame AnyFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
 }
 
 }  // namespace
+
+OuPdfFamilyStrip OuPdfFamilyStripOf(const OuFrameValues& v, bool closingTexts, const QString& pageNumber) {
+  const QStringList dates = DatePlaceTexts(v, closingTexts, pageNumber);
+  const QString number = UpwardNumber(v, closingTexts, pageNumber);
+  const FoldStripFit fit =
+      FitFoldStrip(FoldPlacesForHeadings(v), v.geometry.frameBottom - 10, kStripGap,
+                   [&](double scale) { return PdfFamilyExtents(StripAtScale(v, scale), dates, number); });
+  OuPdfFamilyStrip strip;
+  strip.values = StripAtScale(v, fit.scale);
+  strip.values.fishTailY = fit.places.fishTailY;
+  strip.values.hallNameY = fit.places.hallNameY;
+  const OuFrameValues& s = strip.values;
+  const int h = s.hallNameY;
+  strip.volumeY = s.fishTailY + kVolumeBelowTail;
+  strip.dateY = s.fishTailY + VolumeLength(s) + kDateBelowVolume;
+  strip.upwardNumberY = s.doubleFish ? h - kNumberAboveHall : h;
+  strip.underTailEnd = h - (s.doubleFish ? kTailDepth : 0) - kStripGap;
+  if (!number.isEmpty())
+    strip.underTailEnd =
+        std::min(strip.underTailEnd, UpwardNumberTop(strip.upwardNumberY, s.dateGlyph, number) - kStripGap);
+  return strip;
+}
+
+void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip) {
+  const int room = strip.underTailEnd - t.y;
+  if (t.text.isEmpty() || LoweredColumnEnd(t.w, t.text) <= room) return;
+  const int size = t.w;
+  const auto setSize = [&t, size](int w) {
+    if (t.measureSize == size) t.measureSize = w;
+    t.w = w;
+    t.h = int(w * 1.5);
+  };
+  for (int percent = 98; percent >= kSmallestPercent; percent -= 2) {
+    const int w = ScaledGlyph(size, percent / 100.0);
+    if (LoweredColumnEnd(w, t.text) <= room) {
+      setSize(w);
+      return;
+    }
+  }
+  // Cut at the last whole glyph that ends above the limit: the cut counts
+  // whole points a glyph, more than the PDF steps, and from the glyph's
+  // baseline, which stands up to a point lower than its ascent reckons.
+  setSize(ScaledGlyph(size, kSmallestPercent / 100.0));
+  t.limitY = strip.underTailEnd - 1;
+  // With no room at all nothing is set: a limit above its start would let
+  // the text stand whole.
+  if (t.limitY <= t.y) t.text.clear();
+}
 
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return AnyFamilyFrame(v, FamilySide(page, true));

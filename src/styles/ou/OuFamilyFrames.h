@@ -38,6 +38,35 @@ struct OuFamilyPage : OuFramePage {
 // `closingTexts`.
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page);
 PageFrame OuFamilyBackFrame(const OuFrameValues& v, const OuFamilyPage& page);
+
+// The fold strip of a PDF family page: the stored fish tail and hall name
+// where they leave the book name, the volume, the text in the date's place
+// (the side's date, a page number in Chinese digits, the range text a
+// closing page gets), a page number going up to the lower fish tail and the
+// hall name their room, else moved (FitFoldStrip), else those texts set
+// smaller together. Both sides' dates are reckoned so that the tails stand
+// level on either side of the fold; a closing page reckons its range text
+// as the date it holds at least. `values`: the frame's values with the
+// places and glyph sizes the fit gives.
+struct OuPdfFamilyStrip {
+  OuFrameValues values;
+  // Where the volume and the text in the date's place begin (before a PDF
+  // column is lowered by its first glyph's ascent) and where the texts under
+  // the upper fish tail end at the latest: above the lower tail, a page
+  // number going up to it, or the hall name.
+  int volumeY = 0;
+  int dateY = 0;
+  int underTailEnd = 0;
+  // Where a closing page's number in Chinese digits going up the strip ends.
+  int upwardNumberY = 0;
+};
+OuPdfFamilyStrip OuPdfFamilyStripOf(const OuFrameValues& v, bool closingTexts, const QString& pageNumber);
+// A text in the date's place of a PDF family strip, at its y before the
+// PDF column lowers it, that would run past the strip's `underTailEnd` (a
+// range text longer than the date reckoned) is set smaller until it ends
+// there, no smaller than a quarter of its size, and past that cut at its
+// last whole glyph.
+void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip);
 // The register pair (苏式资料家谱 / 齿录 styles on paper): a border of outer
 // and inner rules 5 points apart closed on all sides, the address heading
 // the band on the print's first page, the fold strip as boxes with four

@@ -6,16 +6,26 @@
 #include "print/PrintRX.h"
 #include "settings/PresetPrintValues.h"
 #include "store/GenealogyData.h"
+#include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableFrames.h"
 
 FoldPlaces OuRunFoldPlaces(const OuOutputSettings& s) {
   const bool pdf = s.tree && s.tree->Config().m_nPrintPdf != 0;
   const PrintConfig config = s.tree ? s.tree->Config() : PrintConfig();
   const int dpi = pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
-  const OuFrameValues v = OuFrameValuesOf(OuLayoutFromForm(s.form, s.SurfaceDpi()), config, false, dpi, pdf);
+  const OuLayoutValues layout = OuLayoutFromForm(s.form, s.SurfaceDpi());
+  const OuFrameValues v = OuFrameValuesOf(layout, config, false, dpi, pdf);
+  // The family layout's and the 配偶打印 styles' pages take the family frame,
+  // whose PDF strip also makes room for the texts under the fish tail (the
+  // page number aside: it changes from page to page).
+  if (pdf && (layout.familyLayout || layout.spousePages)) {
+    const OuPdfFamilyStrip strip = OuPdfFamilyStripOf(v, OuStyleWritesRangeTexts(s.style), QString());
+    return {strip.values.fishTailY, strip.values.hallNameY};
+  }
   // 表格世代's pages take the table frame, whose foot lies lower; the other
   // styles with a fold strip take the classic strip's rule.
   return book_frame::FoldPlacesForHeadings(s.style == 13 ? OuTableFrameValues(v) : v);

@@ -129,13 +129,18 @@ ou_frame::TailSlant SlantOf(OuKind kind) {
 // date under it begin below the kind's upper fish tail (the customer's
 // deeper tail 50 points down) and end above its lower one, as does a page
 // number going up the strip.
-PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageFrame& border, OuKind kind) {
+BookFrameValues StripValues(const OuFrameValues& v, OuKind kind) {
   BookFrameValues b = v;
-  b.frontDate = b.backDate = page.generationDate;
   const ou_frame::TailSlant slant = SlantOf(kind);
   b.style.volumeBelowTail = ou_frame::TextBelowTail(v, slant, kind == OuKind::Customer ? 50 : 25);
   b.style.lowerTailDepth = slant.deep;
   b.style.lowerTailNumberRaise = slant.deep + 8;
+  return b;
+}
+
+PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageFrame& border, OuKind kind) {
+  BookFrameValues b = StripValues(v, kind);
+  b.frontDate = b.backDate = page.generationDate;
   PageFrame base = page.front ? BookFrontFrame(b, page.pageNumber) : BookBackFrame(b, page.pageNumber);
   // The base frame's own rules come before the address; the page's border
   // takes their place.
@@ -288,6 +293,8 @@ OuFramePage Side(OuFramePage page, bool front) {
 }
 
 }  // namespace
+
+BookFrameValues OuClassicStripValues(const OuFrameValues& v) { return StripValues(v, OuKind::Classic); }
 
 PageFrame OuClassicFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   return ClassicFrame(v, Side(page, true));

@@ -20,6 +20,10 @@ inline const FrameElementName kNameBandRule{QStringLiteral("name band rule")};
 // fish tails' white strokes in the PDF colour, the hall name lower down.
 PageFrame OuClassicFrontFrame(const OuFrameValues& v, const OuFramePage& page);
 PageFrame OuClassicBackFrame(const OuFrameValues& v, const OuFramePage& page);
+// The base frame's values for the classic fold strip: the volume begins
+// below the classic fish tail's slant, the texts under it end above the
+// lower tail. The texts a family page gets when it closes stand by them.
+BookFrameValues OuClassicStripValues(const OuFrameValues& v);
 // The customer pair (客户家谱, branch print): a fold strip 45 points wide
 // with triangular fish tails, the name band 50 points below the top margin,
 // the volume and the date column lower. The printer geometry on either

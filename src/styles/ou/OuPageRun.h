@@ -36,6 +36,12 @@ struct OuRangeLogEntry {
 // decoration pair by the counter's parity, and tell the caller the side or
 // the y it resumes at. The named breaks below differ only in the pair they
 // draw and what they report.
+// Whether a layout style's family pages get their volume, generation
+// range, date and page number written as they close: not 并列配偶 (1), which
+// turns its pages as the classic layout does, nor the register styles (9,
+// 10).
+inline bool OuStyleWritesRangeTexts(int style) { return style != 1 && style != 9 && style != 10; }
+
 class OuPageRun {
  public:
   // The surface is open: the frames take its resolution and face. The
@@ -125,9 +131,8 @@ class OuPageRun {
   // layout does; the register styles (9, 10) get the register frame on
   // paper and no closing texts.
   int style = 0;
-  // Whether the style's family pages get their volume, generation range,
-  // date and page number written as they close (not 1, 9 or 10).
-  bool WritesRangeTexts() const { return style != 1 && style != 9 && style != 10; }
+  // Whether the style's family pages get their closing texts.
+  bool WritesRangeTexts() const { return OuStyleWritesRangeTexts(style); }
   bool RegisterStyle() const { return style == 9 || style == 10; }
   // The layouts' record of the last generation laid (0 at a driver pass's
   // start), and the last one laid on the current page (0: none yet). A page

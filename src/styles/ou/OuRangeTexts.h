@@ -34,9 +34,10 @@ struct OuRangePage {
 // The closing texts as frame elements: the volume (title face), the range
 // text where the base frame has its date (date face) and the page number at
 // the foot (Arabic, in the face in force) or going up the strip to the hall
-// name (Chinese digits), each where the base frame's fold strip has it and
-// uncut. On a PDF page, whose family frame has fish tails 55 points deep,
-// they stand where that frame would put its own: the volume 25 points
-// lower, the range text 40, the Chinese page number clear of the lower
-// tail.
+// name (Chinese digits). On paper each stands where the classic frame's
+// fold strip has it, cut where it would reach the piece below; the range
+// text, longer than the date, is first set smaller to end there. On a PDF
+// page, whose family frame has fish tails 55 points deep, they stand where
+// that frame's strip, fitted for the page (OuPdfFamilyStripOf), puts its
+// own, at its size, the Chinese page number clear of the lower tail.
 PageFrame OuRangeTexts(const OuFrameValues& v, const OuRangePage& page);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "OuFrameFixture.h"
+#include "print/PrintRX.h"
 #include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuRangeTexts.h"
@@ -113,6 +114,48 @@ TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
                        front.Get<FrameText>(kHallName)->y),
             std::tuple(65, 1, 625));
   EXPECT_EQ(back.Get<FrameText>(kHallName)->x, 525);
+}
+
+// The PDF strip keeps the stored fish tails where the texts under the upper
+// one have room, moves them where a long volume and date need more (the
+// hall name down as far as it still ends above the foot, then the fish tail
+// up), and sets all its texts smaller by one share where a long book name
+// leaves even that too little.
+TEST(OuFamilyFrames, ThePdfStripMovesItsFishTailsElseSetsItsTextsSmaller) {
+  const struct {
+    const char* what;
+    int volumeGlyphs;  // of 上卷一之二三四五
+    int dateGlyphs;    // of 甲子年冬月吉日重修续修
+    int titleGlyphs;   // of 颍川陈氏大宗族谱
+    int fishTail;      // where the places are kept or moved
+    int hallName;
+  } cases[] = {
+      {"room", 2, 3, 4, 300, 600},
+      {"long volume and date", 8, 11, 4, 212, 731},
+      {"long book name too", 8, 11, 8, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OuFrameValues v = RoundOuFrameValues(true);
+    v.dpi = CPrintRX::kPdfResolution;
+    v.volume = QStringLiteral("上卷一之二三四五").left(c.volumeGlyphs);
+    v.volumeGlyph = v.dateGlyph = 100;
+    v.frontDate = QStringLiteral("甲子年冬月吉日重修续修").left(c.dateGlyphs);
+    v.bookTitle = QStringLiteral("颍川陈氏大宗族谱").left(c.titleGlyphs);
+    const OuPdfFamilyStrip strip = OuPdfFamilyStripOf(v, false, QStringLiteral("12"));
+    const OuFrameValues& s = strip.values;
+    if (c.fishTail > 0) {
+      EXPECT_EQ(std::tuple(s.fishTailY, s.hallNameY), std::tuple(c.fishTail, c.hallName));
+      EXPECT_EQ(std::tuple(s.bookNameGlyph, s.volumeGlyph, s.dateGlyph, s.hallGlyph), std::tuple(116, 100, 100, 80));
+      continue;
+    }
+    // One share for all four texts.
+    const double share = s.dateGlyph / 100.0;
+    EXPECT_LT(share, 1);
+    EXPECT_EQ(s.volumeGlyph, s.dateGlyph);
+    EXPECT_NEAR(s.bookNameGlyph / 116.0, share, 0.01);
+    EXPECT_NEAR(s.hallGlyph / 80.0, share, 0.02);
+  }
 }
 
 TEST(OuFamilyFrames, ThePdfFramesPageNumberDateAndClosingTexts) {
@@ -275,21 +318,28 @@ TEST(OuRangeTexts, TheClosingTextsStandInTheFoldStrip) {
     int textX;
     int volumeY;
     int rangeY;
+    int limit;       // where the volume and the range text are cut; 0: none
+    int rangeGlyph;  // the range text's glyph size
     QString number;  // "FORM X Y"
   } cases[] = {
-      // Volume at F + 25, range text after the volume's 32 points.
-      {"front", true, false, false, true, false, 65, 325, 357, "right 540 810"},
-      {"front left", true, false, false, true, true, 65, 325, 357, "line 70 810"},
-      {"back", false, false, false, true, false, 525, 325, 357, "line 50 810"},
-      {"back left", false, false, false, true, true, 525, 325, 357, "right 520 810"},
+      // On paper where the classic frame's own stand: the volume of small
+      // glyphs at F + 26, below the fish tail's slant, the range text after
+      // the volume's 32 points; both cut above the lower fish tail.
+      {"front", true, false, false, true, false, 65, 326, 358, 572, 60, "right 540 810"},
+      {"front left", true, false, false, true, true, 65, 326, 358, 572, 60, "line 70 810"},
+      {"back", false, false, false, true, false, 525, 326, 358, 572, 60, "line 50 810"},
+      {"back left", false, false, false, true, true, 525, 326, 358, 572, 60, "right 520 810"},
       // Chinese digits go up the strip from the hall name, 36 points higher
-      // with a lower fish tail.
-      {"chinese", true, false, true, false, false, 65, 325, 357, "upward 65 600"},
-      {"chinese fish", true, false, true, true, false, 65, 325, 357, "upward 65 564"},
+      // with a lower fish tail; the texts under the upper tail are cut above
+      // the number's first glyph.
+      {"chinese", true, false, true, false, false, 65, 326, 358, 557, 60, "upward 65 600"},
+      {"chinese fish", true, false, true, true, false, 65, 326, 358, 521, 60, "upward 65 564"},
       // On a PDF page clear of the deeper fish tails, lowered by the glyph's
-      // 11 points.
-      {"pdf", true, true, false, true, false, 65, 361, 408, "right 540 810"},
-      {"pdf chinese fish", false, true, true, true, false, 525, 361, 408, "upward 525 540"},
+      // 11 points, where the PDF family strip placed them for the date; a
+      // range text that would reach the page number going up the strip is
+      // set smaller (and lowered by its smaller glyph's 10 points).
+      {"pdf", true, true, false, true, false, 65, 361, 408, 0, 60, "right 540 810"},
+      {"pdf chinese fish", false, true, true, true, false, 525, 361, 407, 0, 58, "upward 525 540"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -302,9 +352,10 @@ TEST(OuRangeTexts, TheClosingTextsStandInTheFoldStrip) {
     const FrameText* range = f.Get<FrameText>(kDate);
     ASSERT_TRUE(volume && range) << f.Names().join(u',').toStdString();
     EXPECT_EQ(std::tuple(volume->x, volume->y, volume->face, volume->limitY),
-              std::tuple(c.textX, c.volumeY, QStringLiteral("隶书"), 0));
-    EXPECT_EQ(std::tuple(range->x, range->y, range->face, range->text, range->w),
-              std::tuple(c.textX, c.rangeY, QStringLiteral("黑体"), QStringLiteral("三至四世 甲子年"), 60));
+              std::tuple(c.textX, c.volumeY, QStringLiteral("隶书"), c.limit));
+    EXPECT_EQ(std::tuple(range->x, range->y, range->face, range->text, range->w, range->limitY),
+              std::tuple(c.textX, c.rangeY, QStringLiteral("黑体"), QStringLiteral("三至四世 甲子年"), c.rangeGlyph,
+                         c.limit));
     const FrameText* n = c.chinese ? f.Get<FrameText>(kFoldPageNumber) : f.Get<FrameText>(kFootPageNumber);
     ASSERT_NE(n, nullptr);
     const char* form = n->form == FrameText::Form::Upward      ? "upward"

@@ -10,7 +10,9 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlowServices.h"
+#include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFrames.h"
+#include "styles/ou/OuRangeTexts.h"
 #include "styles/ou/OuTableFrames.h"
 
 namespace {
@@ -358,24 +360,54 @@ TEST_F(OuFramesDrawn, CustomerFishTailStrokesStayWhiteInAPdf) {
   }
 }
 
+// A family page (the family layout, the 配偶打印 styles, a page the range
+// break opens) with its own volume, date and page number, or closed with
+// the range texts written over it: the range " 三至五世 " and the date.
+PageFrame FamilyPageDrawn(const OuFrameValues& v, const OuFramePage& p, bool closing) {
+  OuFamilyPage page;
+  static_cast<OuFramePage&>(page) = p;
+  page.closingTexts = closing;
+  PageFrame f = p.front ? OuFamilyFrontFrame(v, page) : OuFamilyBackFrame(v, page);
+  if (closing)
+    f.Append(OuRangeTexts(v, {p.front, p.pageNumber, QStringLiteral(" 三至") + p.generationDate.mid(1)}));
+  return f;
+}
+
+const Builder kFamilyFrame = [](const OuFrameValues& v, const OuFramePage& p) { return FamilyPageDrawn(v, p, false); };
+const Builder kClosedFamilyFrame = [](const OuFrameValues& v, const OuFramePage& p) {
+  return FamilyPageDrawn(v, p, true);
+};
+
 // The fold texts stand clear of the fish tails, the rules and each other for
 // headings of one to eight glyphs: a small volume glyph stands nearer the
 // upper tail's deep end than the usual one, a long date runs towards the
 // lower tail, and with no volume the date is the first text under the tail.
 // Every kind of frame, both sides, on paper and (but the table frame, whose
 // texts the run itself lowers for a PDF page) in a PDF. The frame ends at 780, where the
-// table frame's foot page number, 20 points lower, stays on the paper.
+// table frame's foot page number, 20 points lower, stays on the paper. The
+// family pages set their hall name as large as a new folder's keys do, the
+// book name's size: with a long volume and date the PDF strip then holds
+// more than its stored places leave room for.
 TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength) {
   const struct {
     const char* what;
     Builder build;
     bool front;
     bool table;
+    bool bookSizeHall;  // the hall name in the book name's glyph size
   } frames[] = {
-      {"classic front", OuClassicFrontFrame, true, false},   {"classic back", OuClassicBackFrame, false, false},
-      {"customer front", OuCustomerFrontFrame, true, false}, {"customer back", OuCustomerBackFrame, false, false},
-      {"picture front", OuPictureFrontFrame, true, false},   {"picture back", OuPictureBackFrame, false, false},
-      {"table front", OuTableFrontFrame, true, true},        {"table back", OuTableBackFrame, false, true},
+      {"classic front", OuClassicFrontFrame, true, false, false},
+      {"classic back", OuClassicBackFrame, false, false, false},
+      {"customer front", OuCustomerFrontFrame, true, false, false},
+      {"customer back", OuCustomerBackFrame, false, false, false},
+      {"picture front", OuPictureFrontFrame, true, false, false},
+      {"picture back", OuPictureBackFrame, false, false, false},
+      {"table front", OuTableFrontFrame, true, true, false},
+      {"table back", OuTableBackFrame, false, true, false},
+      {"family front", kFamilyFrame, true, false, true},
+      {"family back", kFamilyFrame, false, false, true},
+      {"closed family front", kClosedFamilyFrame, true, false, true},
+      {"closed family back", kClosedFamilyFrame, false, false, true},
   };
   // The page number at the foot, or in Chinese digits going up the strip
   // from the hall name, where a long date stops above its first glyph.
@@ -401,10 +433,13 @@ TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength)
             v.hallName = hall.left(std::max(n, 1));
             v.volume = volume.left(n);  // none: the date comes first
             v.volumeGlyph = v.dateGlyph = glyph;
+            if (c.bookSizeHall) v.hallGlyph = v.bookNameGlyph;
             v.chineseDigits = number.chineseDigits;
             OuFramePage page = Page(c.front);
             page.pageNumber = QString::fromUtf8(number.number);
             page.generationDate = QStringLiteral(" 五世 ") + date.left(std::max(n, 1));
+            // The family frame's own date column holds the side's date.
+            v.frontDate = v.backDate = page.generationDate;
             rs->Clear();
             Draw(c.build(v, page));
             RecordedCall begin;
