@@ -1,6 +1,9 @@
 #include "vertical/SuFrames.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "print/GlyphWalk.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -20,9 +23,21 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
   return std::max(1, std::min({glyph, across, down}));
 }
 
+int LabelColumnLength(const QString& label, int glyph, int dpi) {
+  // The cell column steps 2.3 sizes (whole dots) per glyph and per space;
+  // the other half-width characters it drops.
+  int steps = 0;
+  for (const Glyph& g : GlyphWalk(label))
+    if (g.fullWidth() || g.text == QLatin1String(" ")) ++steps;
+  return dpi > 0 ? int(std::ceil(steps * int(2.3 * glyph) * 72.0 / dpi)) : 0;
+}
+
 void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
-                   int step, bool octagons, int glyphStep) {
-  const int gw = v.geneWidth, gh = v.geneHeight, gf = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
+                   int step, bool octagons) {
+  // The label keeps this much of the inner box clear at either end, off the
+  // box's edge and the outline around it.
+  constexpr int kLabelMargin = 2;
+  const int gw = v.geneWidth, gh = v.geneHeight, fitted = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
   const bool filled = !v.plainLabels;
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {
@@ -38,15 +53,18 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
     }
     const QString label = page.labels[size_t(k)].trimmed();
     if (v.hideGenerations || label.isEmpty()) continue;
-    // The label is centred in the inner box: its height is the glyph step
-    // times its length.
-    const int chars = int(label.size());
-    const int height = glyphStep > 0 ? glyphStep * chars : v.dpi > 0 ? int(gf * 2.3 * 72 / v.dpi * chars) : 0;
+    // A label longer than the box at the configured size (a large
+    // GENE_FONT_WIDTH, a generation name after the number) is set smaller
+    // until it fits; it is centred in the inner box by its drawn length.
+    const int room = inner.bottom - inner.top - 2 * kLabelMargin;
+    int gf = fitted;
+    while (gf > 1 && LabelColumnLength(label, gf, v.dpi) > room) --gf;
+    const int height = LabelColumnLength(label, gf, v.dpi);
     FrameText t;
     t.form = FrameText::Form::Cell;
     t.text = label;
     t.x = innerLeft;
-    t.y = y - gw + (gh + 95 - height) / 2;
+    t.y = std::max(inner.top + kLabelMargin, inner.top + (inner.bottom - inner.top - height) / 2);
     t.step = 15;
     t.count = 12;
     t.w = gf;

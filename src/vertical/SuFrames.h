@@ -73,9 +73,11 @@ namespace su_frame {
 // switch around them when the boxes are filled. Octagons: each box an outer
 // octagon filled white under an inner one filled black.
 void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int innerLeft, int firstY,
-                   int step, bool octagons = false, int glyphStep = 0);
-// The label's vertical step per glyph is GENE_FONT_WIDTH x 2.3 at the
-// surface's resolution unless `glyphStep` (points) is given.
+                   int step, bool octagons = false);
+// The points a label's cell column takes down the page at glyph size
+// `glyph` (half device units) on a surface of `dpi`: the step of its
+// glyphs and blanks, 2.3 sizes in whole dots each, rounded up to a point.
+int LabelColumnLength(const QString& label, int glyph, int dpi);
 // The glyph size (half device units) a generation label is set at in a
 // box `boxWidth` points wide, with a point to spare on either side: the
 // size the print configuration gives (GENE_FONT_WIDTH), taken down until

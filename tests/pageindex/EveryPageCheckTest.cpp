@@ -594,6 +594,11 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // same of the son, and the next brother's column stood on the frame's
     // left rules.
     {"SuA4", 225000},
+    // 苏式 page numbers on the printer face after a preset's large label
+    // size: the labels were centred by the unfitted glyph's step and began
+    // above their boxes, their first glyphs on the boxes' top rules.
+    {"SuA4", 161000},
+    {"SuA4", 206000},
     // 苏式带资料 on paper with the year in digits: the front date's turned
     // digits stood on the right fold rule, and a long volume's last glyph
     // on the dates' first ones.

@@ -185,7 +185,7 @@ PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.FrontTextRight(), 0);
-  AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
+  AddLabelBoxes(f, v, page, x2 - 40, top + 20, v.BandStep());
   const int chars = int(page.pageNumber.size());
   f.Add(kFootPageNumber, v.pageNumberLeft
                                                 ? FootPageNumber(page.pageNumber, x1, hight + 10, false, chars)
@@ -235,7 +235,7 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   }
   page = IndexCaption(page);
   AddCaption(f, v, page, v.BackTextRight(), 0);
-  AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep(), false, v.glyphWidth(int(v.geneFontWidth * 1.2)));
+  AddLabelBoxes(f, v, page, xr - 70, t + 20, v.BandStep());
   f.Add(kFootPageNumber, v.pageNumberLeft ? FootPageNumber(page.pageNumber, xi, b + 10, true, 0)
                                                              : FootPageNumber(page.pageNumber, x0, b + 10, false, 0));
   return f;

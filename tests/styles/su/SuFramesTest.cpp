@@ -443,6 +443,75 @@ TEST(SuFrameVariants, LineageIndexPagesHaveABoxedFoldStrip) {
   EXPECT_FALSE(SuBackLineageIndexFrame(v, Page(false)).Has(FrameElementName("book title")));
 }
 
+// Every glyph of a generation label, drawn on the printer face, stands
+// inside its filled box: a short label or one of four or five glyphs, at the
+// configured size or at the large size a preset writes under PRINT_ADOBE,
+// on each kind of page that draws the boxes, front and back.
+TEST(SuFrameVariants, LabelGlyphsStayInsideTheirBoxes) {
+  const struct {
+    const char* kind;
+    PageFrame (*frame)(const SuFrameValues&, SuFramePage);
+  } kinds[] = {
+      {"lineage index front", [](const SuFrameValues& v, SuFramePage p) { return SuFrontLineageIndexFrame(v, p); }},
+      {"lineage index back", [](const SuFrameValues& v, SuFramePage p) { return SuBackLineageIndexFrame(v, p); }},
+      {"lineage", SuLineageFrame},
+      {"boxed", SuBoxedFrame},
+  };
+  const struct {
+    const char* what;
+    int geneFontWidth;
+    std::array<QString, 5> labels;
+  } cases[] = {
+      {"configured size", 50, {"二世", "十九世", "二十一世", "一百零一世", "十八世"}},
+      {"large size", 145, {"二世", "十九世", "二十一世", "一百零一世", "十八世"}},
+      {"large size, generation names after the numbers", 145,
+       {"十八世文", "十九世德远", "二十世家", "一百零一世振", "二十一世声明"}},
+  };
+  const PrinterChoice office{QStringLiteral("Office"), 1, QSizeF(595, 842)};
+  FakeSpooler spooler{office};
+  RecordedSurface rs{0};
+  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+  ASSERT_EQ(rs.surface.StartDoc(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  for (const auto& c : cases) {
+    SuFrameValues v = Values();
+    v.cancelLineage = false;
+    v.geneFontWidth = c.geneFontWidth;
+    for (const auto& kind : kinds) {
+      for (const bool front : {true, false}) {
+        SuFramePage page = Page(front);
+        page.labels = c.labels;
+        const PageFrame f = kind.frame(v, page);
+        for (int k = 1; k <= 5; ++k) {
+          const std::string where = std::string(c.what) + ", " + kind.kind + (front ? ", front" : ", back") +
+                                    ", label " + std::to_string(k);
+          const FrameBox* box = f.Get<FrameBox>(frame_element::Numbered(frame_element::kLabelBoxFill, k));
+          const FrameText* label = f.Get<FrameText>(frame_element::Numbered(frame_element::kLabel, k));
+          ASSERT_NE(box, nullptr) << where;
+          ASSERT_NE(label, nullptr) << where;
+          PageFrame alone;
+          alone.Add(frame_element::Numbered(frame_element::kLabel, k), *label);
+          rs.Clear();
+          DrawPageFrame(rs.surface, alone, MemberFlowServices());
+          const std::vector<RecordedCall> glyphs = rs.Calls("text");
+          QString drawn;
+          for (const RecordedCall& g : glyphs) {
+            drawn += g.text;
+            const double k72 = 72 / g.units.perInch;
+            const double top = g.points[0].y() * k72, left = g.points[0].x() * k72;
+            const double height = g.font.emSize * k72, width = g.font.emSize * g.font.horizontalScale * k72;
+            EXPECT_GE(top, box->rect.top) << where << ": " << g.Describe().toStdString();
+            EXPECT_LE(top + height, box->rect.bottom) << where << ": " << g.Describe().toStdString();
+            EXPECT_GE(left, box->rect.left) << where << ": " << g.Describe().toStdString();
+            EXPECT_LE(left + width, box->rect.right) << where << ": " << g.Describe().toStdString();
+          }
+          EXPECT_EQ(drawn, c.labels[size_t(k - 1)]) << where;
+        }
+      }
+    }
+  }
+}
+
 TEST(SuFrameVariants, SimpleFramePages) {
   const SuFrameValues v = Values();
   SuFramePage later = Page(false);
