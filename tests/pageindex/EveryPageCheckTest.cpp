@@ -595,6 +595,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 35001},
     {"A3Su", 43001},
     {"A3Su", 46001},
+    // 苏式传统家谱(a3纸张): the caption moved off the fold stood on the next brother's.
+    {"A3Su", 2033001},
+    {"A3Su", 3119001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
