@@ -11,6 +11,7 @@
 void SuLayoutContext::StartNextPage() {
   run.sequence.StartNextPage(rx, SingleDocument(), hooks.pageStarted);
   run.leftHalf = false;
+  run.topCaptionLeft = 0;
   run.page.sheets = run.sequence.PageIndex();
 }
 

@@ -79,6 +79,9 @@ struct SuRunState {
   // A spread book (the A3 books): the columns have reached the left half
   // of the current sheet.
   bool leftHalf = false;
+  // The left edge (points) of the caption written last over a first-band
+  // column of the current page, or of the spread's current half; 0: none.
+  double topCaptionLeft = 0;
   // ---- A folded sheet (the printing-house book): what one block hands on
   // to the next within a run.
   int currentX = 0;            // x of the last column the previous block placed; 0 before the first

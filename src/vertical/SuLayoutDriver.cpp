@@ -61,8 +61,11 @@ SuDriverPolicy SuDriverPolicyFor(int layoutChoice) {
   return p;
 }
 
-void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit) {
-  if (p_.topText == SuDriverPolicy::TopText::None) return;
+CSuLayoutDriver::TopCaption CSuLayoutDriver::TopCaptionAt(const PrintRecord& record, int memberX, int leftmostX,
+                                                           int limit, bool front) const {
+  TopCaption cap;
+  cap.columnX = memberX;
+  if (p_.topText == SuDriverPolicy::TopText::None) return cap;
   const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
   const SuLayoutSettings& s = c_.settings;
   const GenealogyData& tree = c_.tree;
@@ -70,47 +73,87 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   const QString& name = record.name;
   const QString heir = tree.GetHeirName(name);
   const QString rank = heir.isEmpty() ? words.GetRankTitle(words.GetSiblingOrder(name), name) : heir;
-  QString parent = GenealogyData::InsertColumnBreak(tree.GetPrintName(record.up).trimmed(), c_.config.m_nTitleCount * 3);
+  const QString parent =
+      GenealogyData::InsertColumnBreak(tree.GetPrintName(record.up).trimmed(), c_.config.m_nTitleCount * 3);
   const QString rank2 = GenealogyData::InsertColumnBreak(rank.trimmed(), c_.config.m_nTitleCount * 3);
-  const bool separate = !joinedOnly && s.topRank && s.layoutChoice == 0;
-  QString first = separate ? parent : parent + u'T' + rank2;
-  QString second = separate ? rank2 : QString();
+  cap.separate = !joinedOnly && s.topRank && s.layoutChoice == 0;
+  cap.first = cap.separate ? parent : parent + u'T' + rank2;
+  cap.second = cap.separate ? rank2 : QString();
   if (c_.config.m_nFan == 1) {
-    first = ToDisplayText(WideToUtf8(first));
-    if (!second.isEmpty()) second = ToDisplayText(WideToUtf8(second));
+    cap.first = ToDisplayText(WideToUtf8(cap.first));
+    if (!cap.second.isEmpty()) cap.second = ToDisplayText(WideToUtf8(cap.second));
   }
+  cap.drawn = !record.father.trimmed().isEmpty() &&
+              (cap.separate || joinedOnly || (c_.config.m_nPrintKuang != 1 && s.printMode != 7 && s.printMode != 8));
+  // The caption's columns run left from over the member column, a glyph
+  // cell (two glyph sizes in the printer's device units) apart; the rank
+  // set apart stands 10 points left of the first, at four fifths of the
+  // size. The last of them stays clear of the frame: the first column
+  // stands 10 points right of the clear line and a member column step more
+  // for each further column, and never nearer it than the columns reach.
+  constexpr int kDpi = CPrintRX::kPrinterResolution;
+  const int size = s.topTextFontSize;
+  const int cell = 2 * size;
+  const int rankCell = 2 * (size * 4 / 5);
+  const int columns = int(cap.first.count(u'T')) + 1;
+  const int rankReach = cap.separate ? 10 * kDpi / 72 + int(cap.second.count(u'T')) * rankCell : 0;
+  const int reach = std::max((columns - 1) * cell, rankReach);
+  const int clearLeft = s.geometry.ClearLeft(front);
+  const int reachPoints = (reach * 72 + kDpi - 1) / kDpi;
+  const int clearX = std::max(clearLeft + 10 + (columns - 1) * s.ColumnSpacing(), clearLeft + reachPoints);
+  cap.columnX = std::max(memberX, clearX - c_.config.m_nTopPos + 10);
+  // A column just inside the limit has its text moved right, clear of the frame.
+  const bool nearLimit = joinedOnly && leftmostX > limit && leftmostX < limit + 15;
+  cap.x = cap.columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10);
+  cap.moved = cap.x != memberX + c_.config.m_nTopPos - 10;
+  // Where its glyph cells reach, as the printer face places them.
+  const int x = cap.x * kDpi / 72;
+  cap.left = double(x - reach) * 72 / kDpi;
+  cap.right = double(x + cell) * 72 / kDpi;
+  return cap;
+}
+
+void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit) {
+  if (p_.topText == SuDriverPolicy::TopText::None) return;
+  const bool joinedOnly = p_.topText == SuDriverPolicy::TopText::Joined;
+  const SuLayoutSettings& s = c_.settings;
+  const TopCaption cap = TopCaptionAt(record, block.columnX, block.leftmostX, limit, block.front);
   const QString previous = c_.rx.SetFontName(c_.config.m_strTitleFont);
   const int size = s.topTextFontSize;
   const int y = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
-  // The caption's columns run left from over the member column; the last of
-  // them stays clear of the frame.
-  const int captionColumns = int(first.count(u'T')) + 1;
-  const int clearX = s.geometry.ClearLeft(block.front) + 10 + (captionColumns - 1) * s.ColumnSpacing();
-  const int columnX = std::max(block.columnX, clearX - c_.config.m_nTopPos + 10);
-  if (!record.father.trimmed().isEmpty()) {
-    if (separate) {
-      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
-                                size, size);
-      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 20, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), second,
-                                size * 4 / 5, size * 4 / 5);
-    } else if (joinedOnly) {
-      // A column just inside the limit has its text moved right, clear of the frame.
-      const bool nearLimit = block.leftmostX > limit && block.leftmostX < limit + 15;
-      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10), y - 55, s.ColumnSpacing(),
-                                s.CharsPerColumn(), first, size, size);
-    } else if (c_.config.m_nPrintKuang != 1 && s.printMode != 7 && s.printMode != 8) {
-      c_.rx.DrawVerticalColumns(columnX + c_.config.m_nTopPos - 10, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), first,
-                                size, size);
-    }
+  if (cap.drawn) {
+    c_.rx.DrawVerticalColumns(cap.x, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), cap.first, size, size);
+    if (cap.separate)
+      c_.rx.DrawVerticalColumns(cap.x - 10, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), cap.second, size * 4 / 5,
+                                size * 4 / 5);
+    c_.run.topCaptionLeft = cap.left;
   }
   // The page the parent stands on, as it is printed on that page.
   if (!joinedOnly && s.printMode != 5 && s.printMode != 6 && s.topPageNumber && s.layoutChoice == 0) {
     const auto found = c_.run.pageRefMap.find(record.up);
     if (found != c_.run.pageRefMap.end())
-      c_.rx.DrawTextLineHeavy(columnX - 10, s.geometry.page.topMargin - 25, size / 12, size / 12,
+      c_.rx.DrawTextLineHeavy(cap.columnX - 10, s.geometry.page.topMargin - 25, size / 12, size / 12,
                               QString::number(found->second));
   }
   c_.rx.SetFontName(previous);
+}
+
+bool CSuLayoutDriver::CaptionStandsClear(const PrintRecord& record, SuBlockState& block, bool front, int limit) const {
+  const double neighbour = c_.run.topCaptionLeft;
+  if (p_.topText == SuDriverPolicy::TopText::None || p_.rows || neighbour <= 0) return true;
+  // The column the member would get, as joining the page gives it.
+  SuBands<int> cursors = block.cursors;
+  for (int& cursor : cursors)
+    if (cursor == 0) cursor = c_.settings.PlainOrigin(front);
+  const int memberX = c_.run.page.NextColumnX(block.blockStart, block.blockStart, front, cursors);
+  const TopCaption cap = TopCaptionAt(record, memberX, block.leftmostX, limit, front);
+  // Standing over its column it stands as it always did; moved right, off
+  // the frame, it must not reach the caption right of it.
+  return !cap.drawn || !cap.moved || cap.right <= neighbour;
+}
+
+bool CSuLayoutDriver::Joins(const PrintRecord& record, SuBlockState& block, bool front, int limit) const {
+  return JoinsPage(block, front, limit) && CaptionStandsClear(record, block, front, limit);
 }
 
 int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
@@ -351,12 +394,12 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
     bool front = c_.FrontSide();
     int limit = JoinLimit(*record, front);
     // A spread's right half that has no room left goes on at its left half.
-    if (p_.foldRule && front && block.pageStarted && !JoinsPage(block, front, limit)) {
+    if (p_.foldRule && front && block.pageStarted && !Joins(*record, block, front, limit)) {
       pageFull.TurnToLeftHalf(block);
       front = false;
       limit = JoinLimit(*record, front);
     }
-    if (JoinsPage(block, front, limit)) {
+    if (Joins(*record, block, front, limit)) {
       // Joins the page: a further first-band column.
       JoinPage(block, gene);
       DrawTopText(*record, block, limit);

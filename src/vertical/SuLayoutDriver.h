@@ -110,7 +110,31 @@ class CSuLayoutDriver {
                     CSuPageFull& pageFull);
   void OpenPage(const PrintRecord& record, SuBlockState& block, int gene);
   void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
+  // The parent and rank written over a further first-band column standing
+  // at memberX: its texts, whether it is written, the column x it is set
+  // from (moved right so that its last column stays clear of the frame),
+  // the x of its first column, whether that stands right of its place over
+  // the column, and how far its glyph cells reach (points).
+  struct TopCaption {
+    QString first;
+    QString second;  // the rank, set apart in a column of its own
+    bool separate = false;
+    bool drawn = false;
+    int columnX = 0;
+    int x = 0;
+    bool moved = false;
+    double left = 0;
+    double right = 0;
+  };
+  TopCaption TopCaptionAt(const PrintRecord& record, int memberX, int leftmostX, int limit, bool front) const;
   void DrawTopText(const PrintRecord& record, const SuBlockState& block, int limit);
+  // Whether the caption of a member joining the page keeps off the caption
+  // written last right of him: one moved right to stay clear of the frame
+  // may not reach it.
+  bool CaptionStandsClear(const PrintRecord& record, SuBlockState& block, bool front, int limit) const;
+  // The member joins the page when its limit leaves him room and his
+  // caption stands clear.
+  bool Joins(const PrintRecord& record, SuBlockState& block, bool front, int limit) const;
   void EndPage();
   // The folded-sheet driver of the printing-house book.
   void LayOutFoldedBlock(const PrintRecordMap::Records& members, const SuBlock& range, CSuPlacement& placement);

@@ -219,6 +219,7 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
 void CSuPageFull::TurnToLeftHalf(SuBlockState& block) {
   CloseOpenLines(block);
   c_.run.leftHalf = true;
+  c_.run.topCaptionLeft = 0;
   block.front = false;
   block.columnX = 0;
   block.nameFeet.fill(0);

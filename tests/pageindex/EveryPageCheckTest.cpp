@@ -625,6 +625,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // hall name.
     {"Ou", 120003},
     {"Ou", 778003},
+    // 苏式传统家谱(a3纸张): the caption moved off the fold stood on the next brother's.
+    {"A3Su", 2033001},
+    {"A3Su", 3119001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

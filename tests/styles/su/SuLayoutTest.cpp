@@ -266,3 +266,96 @@ TEST_F(SuLayoutPage, AFurtherFirstBandColumnGetsItsTopTextWhenItHasAFather) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nine brothers under one father, in a row up to the frame (or, on a spread,
+// up to the fold and the sheet's edge): over each column after the first
+// the driver writes the father and the rank, columns running left. Where the
+// last column of a page or half stands near the frame the caption moves
+// right to stay clear of it; moved onto the caption beside it, it may not
+// stand, and that brother goes on the next half or page. Member spacings
+// wide enough for their captions, in two or three columns (a father's name
+// of three glyphs broken after two) or with the rank apart.
+struct CaptionCase {
+  const char* what;
+  int foldCentre;  // 0: single pages
+  int counter;     // the page counter before the block's first page
+  bool rankApart;  // 顶部排行 on the main layout
+  int titleCount;  // 题头换行字数
+  int size;        // 题头字号
+  int memberSpacing;
+};
+
+TEST_F(SuLayoutPage, CaptionsStandClearOfTheFrameAndOfEachOther) {
+  family.Add(QStringLiteral("陈大父"), QStringLiteral("男"), QStringLiteral("陈氏")).gene = QStringLiteral("1");
+  QStringList sons;
+  for (const char* son : {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬"}) {
+    sons << QString::fromUtf8(son);
+    family.Add(sons.back(), QStringLiteral("男"), QStringLiteral("陈大父")).gene = QStringLiteral("2");
+  }
+  const CaptionCase cases[] = {
+      {"two columns, front page", 0, 0, false, 3, 120, 25},
+      {"two columns, back page", 0, 1, false, 3, 120, 25},
+      {"three columns, front page", 0, 0, false, 2, 80, 20},
+      {"three columns, back page", 0, 1, false, 2, 80, 20},
+      {"one column and the rank apart", 0, 0, true, 3, 40, 20},
+      {"two columns at the fold", 220, 0, false, 3, 120, 10},
+      {"three columns at the fold", 200, 0, false, 2, 60, 20},
+      {"two columns at the sheet's left edge", 280, 0, false, 3, 80, -5},
+  };
+  for (const CaptionCase& c : cases) {
+    family.tree.Config().m_nTitleCount = c.titleCount;
+    g.brotherDiffer = c.memberSpacing;
+    g.foldCentre = c.foldCentre;
+    s.topTextFontSize = c.size;
+    s.topRank = c.rankApart;
+    s.layoutChoice = c.rankApart ? 0 : 1;
+    Visit(sons);
+    SuLayoutContext& context = Context(c.counter);
+    run->sequence.pages.clear();
+    heads.clear();
+    PrintRecordMap map;
+    for (const QString& son : sons) map.AddMemberOfItem(family.tree, Item(son));
+    rs.Clear();
+    SuDriverPolicy policy = SuDriverPolicyFor(0);
+    policy.foldRule = c.foldCentre != 0;
+    CSuLayoutDriver(context, policy).LayOutBlock(map.Generation(2), {2, 6});
+
+    QStringList placed;
+    for (const auto& page : run->sequence.pages) placed << page.members;
+    EXPECT_EQ(placed, sons) << c.what;
+    // The glyph cells of the captions, page by page, in points: squares as
+    // wide as the glyphs are set apart.
+    struct Cell {
+      size_t page;
+      QRectF box;
+      QString text;
+    };
+    std::vector<Cell> cells;
+    size_t page = 0;
+    for (const RecordedCall& call : *rs.log) {
+      if (call.op == u"begin-page") ++page;
+      if (call.op != u"text") continue;
+      const double em = call.font.emSize * 72 / 600, side = em * call.font.horizontalScale;
+      const QPointF at = call.points.front() * 72 / 600;
+      const double top = call.anchor == TextAnchor::Baseline ? at.y() - 0.88 * em : at.y();
+      cells.push_back({page, QRectF(at.x(), top, side, side), call.text});
+    }
+    ASSERT_EQ(page, heads.size()) << c.what;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const Cell& a = cells[i];
+      const bool front = c.foldCentre ? a.box.left() > c.foldCentre : heads.at(a.page - 1).front;
+      EXPECT_GE(a.box.left(), g.ClearLeft(front)) << c.what << ": " << a.text.toStdString() << " at " << a.box.left();
+      for (size_t j = i + 1; j < cells.size(); ++j) {
+        const Cell& b = cells[j];
+        const QRectF common = a.box.intersected(b.box);
+        EXPECT_FALSE(a.page == b.page && common.width() > 0.01 && common.height() > 0.01)
+            << c.what << ": " << a.text.toStdString() << " at " << a.box.left() << " and " << b.text.toStdString()
+            << " at " << b.box.left() << " on page " << a.page;
+      }
+    }
+  }
+}
+
+}  // namespace
