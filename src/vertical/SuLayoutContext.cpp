@@ -1,5 +1,6 @@
 #include "vertical/SuLayoutContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "print/PrintRX.h"
@@ -54,6 +55,12 @@ CPen SuLayoutContext::LinePen() const {
 int SuLayoutContext::LineHalfWidth() const {
   const double width = rx.outputMode == 1 ? CPrintRX::kPdfLineWidth : settings.geometry.lineContent * 72.0 / 600;
   return static_cast<int>(std::ceil(width / 2));
+}
+
+int SuLayoutContext::LineCapPastRule() const {
+  const double width = rx.outputMode == 1 ? CPrintRX::kPdfLineWidth : settings.geometry.lineContent * 72.0 / 600;
+  const double rule = settings.geometry.lineInter * 72.0 / 600;
+  return std::max(0, static_cast<int>(std::ceil((width - rule) / 2)));
 }
 
 int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settings.BodyFontSize()); }

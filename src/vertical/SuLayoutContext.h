@@ -166,6 +166,10 @@ struct SuLayoutContext {
   // Half the width, points, rounded up, that a connector line takes on the
   // page: the PDF page's fixed line or the pen of LINE_CONTENT.
   int LineHalfWidth() const;
+  // How far, whole points rounded up, a connector's cap reaches past the
+  // ink of a frame rule (a LINE_INTER pen) its end stands on: 0 where the
+  // rule is as wide as the connector.
+  int LineCapPastRule() const;
   // The width of the reference glyph of the body font, points.
   int GlyphWidth() const;
   // The horizontal layout: a row end at or right of it leaves no room for

@@ -51,7 +51,12 @@ void CSuPageFull::CloseOpenLines(const SuBlockState& block) {
   const SuLayoutSettings& s = c_.settings;
   const int h = c_.BandHeight(p_.raise);
   int edge = block.front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8;
-  if (s.geometry.Spread()) edge = block.front ? s.geometry.foldCentre + 38 : s.geometry.page.frontMargin + 8;
+  // A spread's lines run on to its fold's right line or to the frame's
+  // inner left one, and end short of it by as much as the pen's cap would
+  // reach past the rule's ink: a wide pen (15 points where key.ini names
+  // none) stood across the fold line on the fold's date.
+  if (s.geometry.Spread())
+    edge = (block.front ? s.geometry.foldCentre + 38 : s.geometry.page.frontMargin + 8) + c_.LineCapPastRule();
   const CPen pen = c_.LinePen();
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);

@@ -628,6 +628,8 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 苏式传统家谱(a3纸张): the caption moved off the fold stood on the next brother's.
     {"A3Su", 2033001},
     {"A3Su", 3119001},
+    // 苏式传统家谱(a3纸张) from the window with the 15-point pen: an open brothers' line's cap crossed the fold onto the date.
+    {"A3Su", 2144001},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

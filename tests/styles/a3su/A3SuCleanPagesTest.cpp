@@ -447,6 +447,67 @@ TEST_F(A3SuCleanPages, NoMemberGlyphStandsBetweenTheFoldLines) {
   }
   EXPECT_GE(sheets, 18);
 }
+
+// The frame's inner upright rules, left and right: the second of its long
+// upright rules from either edge of the sheet.
+std::pair<double, double> InnerFrameSidesOf(const LaidPage& page) {
+  std::vector<double> xs;
+  for (const LaidRule& r : page.rules)
+    if (r.line.x1() == r.line.x2() && std::abs(r.line.dy()) > page.paper.height() / 2) xs.push_back(r.line.x1());
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  if (xs.size() < 4) return {0, page.paper.width()};
+  return {xs[1], xs[xs.size() - 2]};
+}
+
+// The brothers' lines still open at a half's end run on to the fold, and a
+// page's on to the frame's inner left rule: with the 15-point pen key.ini
+// gives when it names none, a line's cap stays on its own side of that
+// rule, off the fold strip and its date, on both faces. No rule across the
+// page but the frame's own reaches into the strip or out past the frame.
+TEST_F(A3SuCleanPages, OpenBrotherLinesEndOnTheirSideOfTheFoldAndFrame) {
+  const QStringList headings{"家谱名称=林氏大宗族谱", "卷号=卷一之", "堂号=河敦本颍", "续修日期=公元2024年",
+                             "反面日期=辰"};
+  for (const bool printer : {false, true}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
+    QStringList args{"a3su-book", StressGenealogy::Name(), pdf};
+    args << A3SuFramePrintKeys() << A3SuHeadingPlaces() << headings << "PRINT.LINE_CONTENT=15" << "--mode"
+         << "biography";
+    if (printer) args << "--printer";
+    const char* what = printer ? "printer" : "PDF";
+    const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what;
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty()) << what;
+    int atFold = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      const auto [left, right] = FoldLinesOf(pages[k]);
+      const auto [innerLeft, innerRight] = InnerFrameSidesOf(pages[k]);
+      ASSERT_GT(right - left, 20) << what << ", sheet " << k + 1;
+      for (const LaidRule& r : pages[k].rules) {
+        const QLineF& l = r.line;
+        const double x1 = std::min(l.x1(), l.x2()), x2 = std::max(l.x1(), l.x2());
+        // The frame's rules across the sheet, and the fish tails' in the strip.
+        if (l.y1() != l.y2() || r.colour.lightness() > 240 || (x1 < right && x2 > left)) continue;
+        const double from = x1 - r.width / 2, to = x2 + r.width / 2;
+        const std::string rule = (LaidPoint(l.p1()) + u'-' + LaidPoint(l.p2())).toStdString();
+        if (x1 >= right) {
+          if (x1 <= right + 10 && x2 < innerRight - 1) ++atFold;
+          EXPECT_GE(from, right - 1) << what << ", sheet " << k + 1 << ": " << rule;
+        } else {
+          EXPECT_LE(to, left + 1) << what << ", sheet " << k + 1 << ": " << rule;
+          EXPECT_GE(from, innerLeft - 1) << what << ", sheet " << k + 1 << ": " << rule;
+        }
+      }
+    }
+    EXPECT_GE(atFold, 1) << what << ": no line ran on to the fold";
+  }
+}
 #endif
 
 }  // namespace
