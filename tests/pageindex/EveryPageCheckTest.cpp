@@ -628,6 +628,8 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 苏式传统家谱(a3纸张): the caption moved off the fold stood on the next brother's.
     {"A3Su", 2033001},
     {"A3Su", 3119001},
+    // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
+    {"SuA4", 3082000},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {
