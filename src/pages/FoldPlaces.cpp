@@ -32,8 +32,16 @@ FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, i
   const FoldPlaces needed = FoldPlacesNeeded(m, titleGlyphs, hallGlyphs);
   FoldPlaces places = KeepFoldTextsClear(stored, needed);
   if (m.underTail > 0 && hallGlyphs > 0) {
-    const int clear = places.fishTailY + m.underTail + m.gap + m.hallBelowPlace;
-    if (places.hallNameY < clear) places.hallNameY = std::min(clear, needed.hallNameY);
+    const int between = m.underTail + m.gap + m.hallBelowPlace;
+    if (places.hallNameY - places.fishTailY < between) {
+      // The hall name goes down as far as it can still end at the foot, then
+      // the fish tail up as far as the book name leaves it: a fish tail
+      // stored low for a short volume and date would otherwise have them
+      // cut where the strip above holds them whole.
+      places.hallNameY = std::min(places.fishTailY + between, needed.hallNameY);
+      if (m.tailRises)
+        places.fishTailY = std::max(places.hallNameY - between, titleGlyphs > 0 ? needed.fishTailY : m.titleTop);
+    }
   }
   return places;
 }

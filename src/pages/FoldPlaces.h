@@ -26,6 +26,10 @@ struct FoldColumnMeasure {
   // How far below the fish tail's top the texts under it (the volume, the
   // date) end; 0: not reckoned.
   int underTail = 0;
+  // Whether the fish tail may rise above its stored place, as far as the
+  // book name leaves it, where a hall name ending at the foot leaves those
+  // texts too little room (a face that does not cut them otherwise).
+  bool tailRises = false;
 };
 
 // Where the headings need the fish tail and the hall name: the fish tail
@@ -42,7 +46,8 @@ FoldPlaces KeepFoldTextsClear(FoldPlaces stored, FoldPlaces needed);
 
 // The two together, for a face's measure and the headings' glyph counts;
 // a hall name the texts under the fish tail would reach moves down as far
-// as it can still end at the foot.
+// as it can still end at the foot, then, where the measure lets it, the
+// fish tail up as far as the book name leaves it.
 FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
 
 // What the pieces of a fold strip take at one size of its texts, points:

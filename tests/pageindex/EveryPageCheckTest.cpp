@@ -630,6 +630,8 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 3119001},
     // 苏式传统家谱(a3纸张) from the window with the 15-point pen: an open brothers' line's cap crossed the fold onto the date.
     {"A3Su", 2144001},
+    // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
+    {"SuA4", 3082000},
 };
 
 std::vector<GeneratedCase> GeneratedCases() {

@@ -98,15 +98,60 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
 // The volume column's length: the date follows it.
 int PdfVolumeLength(const SuFrameValues& v) { return int(v.volume.size()) * PdfGlyphWidth(v.volumeGlyph); }
 
+// Where the texts under the upper fish tail must end: 2 points above the
+// lower fish tail (55 points up from the hall name's place) or, with none,
+// above the hall name's first glyph, set `hallOffset` below its place.
+int UnderTailLimit(const SuFrameValues& v, int hallOffset) {
+  const int h = v.hallNameY;
+  return (v.doubleFish ? h - 55 : h + hallOffset - PdfCellAscent(v.hallGlyph)) - 2;
+}
+
+// How far a PDF fold column's first glyph stands above its y: 0.88 of a
+// glyph, in whole points rounded down, so that a column reckoned by it
+// ends less than a point past its reckoned end, inside the gap kept there.
+int PdfAscentDown(int size) { return PdfGlyphWidth(size) * 88 / 100; }
+
+// The y limit of a PDF fold text whose glyphs are to end by `end`: the cut
+// counts glyphs from y.
+int PdfLimitFor(int end, int size) { return end + PdfAscentDown(size); }
+
+// A glyph's step as the cut of a limited fold text counts it: the printer's
+// whole dots of 2.25 sizes at the PDF resolution, in whole points, a point
+// or so more than the fifth of the size the PDF face steps. Reckoned in
+// these, a text the places leave room for is drawn whole.
+int PdfCutStep(int size) { return int(size * 1.5 * 1.5) * 72 / CPrintRX::kPdfResolution; }
+
+// A fold text under the fish tail, cut at the last whole glyph that ends by
+// `end` (the volume and date the strip cannot hold even with its pieces
+// moved) and reported by the hall name's field; a text that would start
+// below its limit starts just above it, and so is cut whole.
+FrameText UnderTailText(const QString& text, int x, int y, int size, const QString& face, int end) {
+  const int limit = PdfLimitFor(end, size);
+  FrameText t = PdfFoldText(text, x, std::min(y, limit - 1), size, face);
+  t.limitY = limit;
+  t.cutBy = QString::fromUtf16(kHallNameField);
+  return t;
+}
+
 // With Chinese page digits the number follows the date after a blank.
 QString DateWithNumber(const SuFrameValues& v, const QString& date, const SuFramePage& page) {
   if (!v.chineseDigits || v.noPageNumber) return date;
   return date + u' ' + page.pageNumber;
 }
 
+// The date column a page sets under its volume: the face's date, with a
+// Chinese page number after it; the frame-only pages set that number alone
+// in its place, or the date unless the generations are hidden.
+QString DateColumn(const SuFrameValues& v, const SuFramePage& page, bool front, bool frameOnly) {
+  const QString date = front ? v.frontDate : v.backDate;
+  if (!frameOnly) return DateWithNumber(v, date, page);
+  if (v.chineseDigits && !v.noPageNumber) return page.pageNumber;
+  return v.hideGenerations ? QString() : date;
+}
+
 }  // namespace
 
-FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v) {
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
   FoldColumnMeasure m;
   const int titleY = BelowTopRules(v, v.geometry.topMargin + v.bookNameOffset - 40, v.bookNameGlyph);
   m.titleTop = titleY - PdfCellAscent(v.bookNameGlyph);
@@ -116,6 +161,18 @@ FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v) {
   m.hallAdvance = PdfGlyphWidth(v.hallGlyph);
   m.foot = v.geometry.frameBottom - 8;
   m.gap = 2;
+  // The volume from 65 points below the fish tail, the date after it; they
+  // end above the lower fish tail's 55 points where there is one, else
+  // above the hall name's first glyph.
+  const int volumeEnd = 65 - PdfAscentDown(v.volumeGlyph) + int(v.volume.size()) * PdfCutStep(v.volumeGlyph);
+  // A blank (before a Chinese page number) steps down a glyph's height.
+  const int blanks = int(date.count(u' '));
+  const int blankStep = std::max(PdfCutStep(v.dateGlyph), int(v.dateGlyph * 1.5) / 5);
+  const int dateEnd = 65 + PdfVolumeLength(v) - PdfAscentDown(v.dateGlyph) +
+                      (int(date.size()) - blanks) * PdfCutStep(v.dateGlyph) + blanks * blankStep;
+  const int underTexts = std::max(v.volume.isEmpty() ? 0 : volumeEnd, date.isEmpty() ? 0 : dateEnd);
+  if (underTexts > 0) m.underTail = underTexts + (v.doubleFish ? 55 - m.hallBelowPlace : 0);
+  m.tailRises = true;
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
 }
 
@@ -172,7 +229,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   }
   AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
                  PdfThin(xl - 2, g + 3, x1 - 1, g + 3), PdfThin(xl, g + 22, x1 - 1, g + 51));
-  f.Add(kVolume, PdfFoldText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont));
+  const int limit = UnderTailLimit(v, 30);
+  f.Add(kVolume, UnderTailText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont, limit));
   // Every body sets the date 5 points clear of the fold line, as the other
   // fold-strip texts: right against it, the 3-point line covers half a glyph.
   const int dateX = foldX(v.dateGlyph);
@@ -184,7 +242,7 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
                                ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
                                : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
-  f.Add(kDate, PdfFoldText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont));
+  f.Add(kDate, UnderTailText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont, limit));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xl, h}, {x1, h}, {x1, h - 55}, {xl, h - 25}},
                    PdfThin(xl - 2, h - 3, x1 - 1, h - 3), PdfThin(xl, h - 22, x1 - 1, h - 51));
@@ -222,7 +280,8 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
                                                  v.bookNameGlyph, v.bookNameFont));
   AddPdfFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
                  PdfThin(xi + 1, g + 3, xr + 2, g + 3), PdfThin(xi + 1, g + 51, xr, g + 22));
-  f.Add(kVolume, PdfFoldText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont));
+  const int limit = UnderTailLimit(v, 30);
+  f.Add(kVolume, UnderTailText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont, limit));
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const bool base = body == SuPdfBody::Base;
@@ -230,8 +289,8 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
           v.pageNumberLeft ? FootPageNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
                             : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
-  f.Add(kDate, PdfFoldText(DateWithNumber(v, v.backDate, page), xi + 5,
-                                            g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont));
+  f.Add(kDate, UnderTailText(DateWithNumber(v, v.backDate, page), xi + 5,
+                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont, limit));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xi, h}, {xr, h}, {xr, h - 25}, {xi, h - 55}},
                    PdfThin(xi + 1, h - 3, xr, h - 3), PdfThin(xi + 1, h - 51, xr, h - 22));
@@ -293,6 +352,9 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
   f.Replace(FishTailStroke(kUpperFishTail, 2), PdfThin(x0 - 1, g + 20, x1 - 1, g + 50));
   f.Replace(FishTailStroke(kLowerFishTail, 2), PdfThin(x0 - 2, h - 20, x1 - 1, h - 50));
   const QString date = v.hideGenerations ? QString() : v.frontDate;
+  // The hall name stands 25 points below its place on these pages.
+  const int limit = UnderTailLimit(v, 25);
+  if (FrameText* volume = f.Get<FrameText>(kVolume)) volume->limitY = PdfLimitFor(limit, v.volumeGlyph);
   const int dateY = g + PdfVolumeLength(v) + 65;
   f.Remove(kFootPageNumber);
   if (!v.chineseDigits) {
@@ -300,10 +362,10 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
       f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? FootPageNumber(page.pageNumber, x0 + 20, b + 10, false)
                                       : FootPageNumber(page.pageNumber, x2, b + 10, true));
-    f.Replace(kDate, PdfFoldText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont));
+    f.Replace(kDate, UnderTailText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont, limit));
   } else {
-    f.Replace(kDate, PdfFoldText(v.noPageNumber ? date : page.pageNumber,
-                                                  x1 - 5 - PdfGlyphWidth(v.dateGlyph), dateY, v.dateGlyph, v.dateFont));
+    f.Replace(kDate, UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 - 5 - PdfGlyphWidth(v.dateGlyph),
+                                   dateY, v.dateGlyph, v.dateFont, limit));
   }
   f.Replace(kHallName,
             PdfFoldText(v.hallName, x0 + 25 - PdfGlyphWidth(v.hallGlyph), h + 25, v.hallGlyph, v.hallFont));
@@ -321,6 +383,9 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   const int g = v.fishTailY, h = v.hallNameY;
   f.Replace(FishTailStroke(kUpperFishTail, 1), PdfThin(x1 + 1, g + 3, x2, g + 3));
   const QString date = v.hideGenerations ? QString() : v.backDate;
+  // The hall name stands 25 points below its place on these pages.
+  const int limit = UnderTailLimit(v, 25);
+  if (FrameText* volume = f.Get<FrameText>(kVolume)) volume->limitY = PdfLimitFor(limit, v.volumeGlyph);
   const int dateY = g + PdfVolumeLength(v) + 65;
   f.Remove(kFootPageNumber);
   if (!v.chineseDigits) {
@@ -328,10 +393,10 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
       f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? FootPageNumber(page.pageNumber, x2 - 20, b + 10, true)
                                       : FootPageNumber(page.pageNumber, x0, b + 10, false));
-    f.Replace(kDate, PdfFoldText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont));
+    f.Replace(kDate, UnderTailText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit));
   } else {
     f.Replace(kDate,
-              PdfFoldText(v.noPageNumber ? date : page.pageNumber, x1 + 5, dateY, v.dateGlyph, v.dateFont));
+              UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit));
   }
   f.Replace(kHallName, PdfFoldText(v.hallName, x1 + 5, h + 25, v.hallGlyph, v.hallFont));
   return f;
@@ -343,10 +408,12 @@ void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   SuFrameValues v = values_;
   v.layoutChoice = head.layoutChoice;
   v.dpi = rx.dpi;
-  const FoldPlaces places = SuPdfFoldPlaces(v);
+  // The page's texts do not depend on the fold places; its date column does
+  // place them.
+  SuFramePage page = SuFramePageOf(*tree_, v, head, SuFrameKind::Main);
+  const FoldPlaces places = SuPdfFoldPlaces(v, DateColumn(v, page, head.front, head.frameOnly));
   v.fishTailY = places.fishTailY;
   v.hallNameY = places.hallNameY;
-  SuFramePage page = SuFramePageOf(*tree_, v, head, SuFrameKind::Main);
   const CBookText words(*tree_, tree_->Config());
   // The PDF labels are set as composed, blanks included.
   for (int k = 0; k < 5; ++k) page.labels[size_t(k)] = words.FormatGenerationLabel(head.blockStart + k);

@@ -41,9 +41,10 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
 
 // Where a PDF page's fish tail and hall name stand for the headings it
 // prints: the stored positions, moved as far as the book name's column
-// (glyphs a fifth of their size apart, under the top rules) and the hall
-// name's (ending above the inner foot) need.
-FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v);
+// (glyphs a fifth of their size apart, under the top rules), the hall
+// name's (ending above the inner foot) and the volume and `date` under the
+// fish tail (ending above the lower fish tail or the hall name) need.
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date);
 
 // What the status bar shows while a PDF page is written.
 QString SuPdfProgressText(const QString& pageNumber);

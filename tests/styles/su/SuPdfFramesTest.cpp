@@ -402,3 +402,65 @@ TEST_F(SuPdfPages, TheOlderPagesKeepTheirForms) {
 }
 
 }  // namespace
+
+// A long volume and a long date under the fish tail, the fish tail and hall
+// name stored for a new folder (the tail low, the hall name at the foot):
+// the fish tail rises as far as the book name lets it and the hall name
+// stays where it ends at the foot, so every volume and date of 1 to 8
+// glyphs ends above the lower fish tail (or, with none, above the hall
+// name's first glyph), whole where the strip holds it, on both faces.
+TEST_F(SuPdfPages, TheVolumeAndDateEndAboveThePieceBelowThemForEveryLength) {
+  v.bookTitle = QStringLiteral("宗族谱");
+  v.hallName = QStringLiteral("河敦本颍川世德堂");
+  v.bookNameGlyph = v.volumeGlyph = v.hallGlyph = 115;
+  v.dateGlyph = 75;
+  v.fishTailY = 255;
+  v.hallNameY = 790;
+  const QString volumes = QStringLiteral("卷一之上二三四五");
+  const QString dates = QStringLiteral("公元2024年续");
+  for (const bool doubleFish : {true, false}) {
+    for (const bool front : {true, false}) {
+      for (int n = 1; n <= 8; ++n) {
+        for (int m = 1; m <= 8; ++m) {
+          SuFrameValues w = v;
+          w.doubleFish = doubleFish;
+          w.volume = volumes.left(n);
+          w.frontDate = w.backDate = dates.left(m);
+          const FoldPlaces places = SuPdfFoldPlaces(w, dates.left(m));
+          w.fishTailY = places.fishTailY;
+          w.hallNameY = places.hallNameY;
+          const PageFrame f = front ? SuPdfFrontFrame(w, page, SuPdfBody::Base) : SuPdfBackFrame(w, page, SuPdfBody::Base);
+          const QString at = QStringLiteral("%1, %2, volume %3, date %4")
+                                 .arg(doubleFish ? "two tails" : "one tail", front ? "front" : "back")
+                                 .arg(n)
+                                 .arg(m);
+          const FrameText* hall = f.Get<FrameText>(FrameElementName("hall name"));
+          ASSERT_TRUE(hall);
+          // The piece below: the lower fish tail's top, or the hall name's
+          // first glyph (a PDF cell's ascent above its y).
+          const double below = doubleFish ? w.hallNameY - 55 : hall->y - 0.88 * w.hallGlyph / 5;
+          // The hall name still ends above the inner foot rule.
+          EXPECT_LE(hall->y - 0.88 * w.hallGlyph / 5 + 8 * w.hallGlyph / 5, 800 - 8) << at.toStdString();
+          PageFrame under;
+          under.Add(FrameElementName("volume"), *f.Get<FrameText>(FrameElementName("volume")));
+          under.Add(FrameElementName("date"), *f.Get<FrameText>(FrameElementName("date")));
+          rs.Clear();
+          DrawPageFrame(rs.surface, under, MemberFlowServices());
+          const std::vector<RecordedCall> glyphs = rs.Calls(QStringLiteral("text"));
+          ASSERT_FALSE(glyphs.empty()) << at.toStdString();
+          QString drawn;
+          double lowest = 0;
+          for (const RecordedCall& g : glyphs) {
+            drawn += g.text;
+            lowest = std::max(lowest, Down(g.points.front()).y());
+          }
+          // A glyph's baseline lies within its box: a last glyph standing
+          // on the piece below has its baseline past that piece's top.
+          EXPECT_LE(lowest, below) << at.toStdString();
+          // This page holds them all: 35 + 24 + 65 + 8 * 23 + 8 * 15 < 800.
+          EXPECT_EQ(drawn.size(), n + m) << at.toStdString() << " " << drawn.toStdString();
+        }
+      }
+    }
+  }
+}
