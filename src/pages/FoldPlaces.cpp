@@ -82,3 +82,5 @@ FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
   const int fish = Up(e.titleEnd) + gap;
   return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale};
 }
+
+int ScaledStripGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }

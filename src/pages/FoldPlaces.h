@@ -80,3 +80,7 @@ struct FoldStripFit {
 // a share of their size.
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
+
+// A strip text's glyph size set at `scale` of its own: never below one unit
+// (0 stays 0: a size not set).
+int ScaledStripGlyph(int size, double scale);

@@ -144,8 +144,6 @@ SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& ha
 
 namespace {
 
-int ScaledSize(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }
-
 // Printer dots at 600 dpi in points.
 double DotPoints(double dots) { return dots * 72 / 600; }
 
@@ -219,8 +217,8 @@ double FoldFlowColumnEnd(bool pdf, int size, const QString& text) {
 }
 
 SpreadFoldSizes ScaledFoldSizes(const SpreadFoldTexts& t, double scale) {
-  return {ScaledSize(t.cellStep, scale),    ScaledSize(t.cellGlyph, scale),    ScaledSize(t.cellHeight, scale),
-          ScaledSize(t.volumeWidth, scale), ScaledSize(t.volumeHeight, scale), ScaledSize(t.dateGlyph, scale)};
+  return {ScaledStripGlyph(t.cellStep, scale),    ScaledStripGlyph(t.cellGlyph, scale),    ScaledStripGlyph(t.cellHeight, scale),
+          ScaledStripGlyph(t.volumeWidth, scale), ScaledStripGlyph(t.volumeHeight, scale), ScaledStripGlyph(t.dateGlyph, scale)};
 }
 
 FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {

@@ -176,7 +176,7 @@ FoldStripFit FitLineageFold(const A3SuLineageFrameValues& v, const A3SuLineageSh
   const double dateEnd =
       dateTop + std::min(dateRun, std::max(CellStepPoints(cellHeight), double(su.fishTailY - 3 - dateTop)));
   return FitFoldStrip({su.fishTailY, su.hallNameY}, su.geometry.frameBottom - 10, 2, [&](double scale) {
-    const int g = std::max(1, int(su.bodyGlyph * scale));
+    const int g = ScaledStripGlyph(su.bodyGlyph, scale);
     FoldStripExtents e;
     e.titleEnd = date.isEmpty() ? dateTop : dateEnd;
     e.belowTail = std::max(35.0, 65 + FoldFlowColumnEnd(pdf, g, s.currentNativePlace));
@@ -270,7 +270,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& stored, const 
   if (!s.full) f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);
-  FoldAndTitle(f, v, s, std::max(1, int(su.bodyGlyph * fit.scale)));
+  FoldAndTitle(f, v, s, ScaledStripGlyph(su.bodyGlyph, fit.scale));
   return out;
 }
 

@@ -30,8 +30,6 @@ constexpr int kStripGap = 2;
 // A share below a quarter would leave a text too small to read.
 constexpr int kSmallestPercent = 25;
 
-int ScaledGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }
-
 // How far below its y a PDF fold column of `text` ends once lowered by its
 // first glyph's ascent (LowerForPdf); 0 for no text.
 double LoweredColumnEnd(int size, const QString& text) {
@@ -40,10 +38,10 @@ double LoweredColumnEnd(int size, const QString& text) {
 
 OuFrameValues StripAtScale(const OuFrameValues& v, double scale) {
   OuFrameValues s = v;
-  s.bookNameGlyph = ScaledGlyph(v.bookNameGlyph, scale);
-  s.volumeGlyph = ScaledGlyph(v.volumeGlyph, scale);
-  s.dateGlyph = ScaledGlyph(v.dateGlyph, scale);
-  s.hallGlyph = ScaledGlyph(v.hallGlyph, scale);
+  s.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, scale);
+  s.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, scale);
+  s.dateGlyph = ScaledStripGlyph(v.dateGlyph, scale);
+  s.hallGlyph = ScaledStripGlyph(v.hallGlyph, scale);
   return s;
 }
 
@@ -335,7 +333,7 @@ void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip) {
     t.h = int(w * 1.5);
   };
   for (int percent = 98; percent >= kSmallestPercent; percent -= 2) {
-    const int w = ScaledGlyph(size, percent / 100.0);
+    const int w = ScaledStripGlyph(size, percent / 100.0);
     if (LoweredColumnEnd(w, t.text) <= room) {
       setSize(w);
       return;
@@ -344,7 +342,7 @@ void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip) {
   // Cut at the last whole glyph that ends above the limit: the cut counts
   // whole points a glyph, more than the PDF steps, and from the glyph's
   // baseline, which stands up to a point lower than its ascent reckons.
-  setSize(ScaledGlyph(size, kSmallestPercent / 100.0));
+  setSize(ScaledStripGlyph(size, kSmallestPercent / 100.0));
   t.limitY = strip.underTailEnd - 1;
   // With no room at all nothing is set: a limit above its start would let
   // the text stand whole.
