@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlows.h"
@@ -12,6 +13,10 @@
 // mode, and opens a page on it with an empty log. The printer form needs a
 // spooler offering a printer.
 void OpenFlowSurface(RecordedSurface& page);
+
+// The glyph cells a flow drew on `rs`, in points down an A4 page, as the
+// page checks lay them out.
+std::vector<LaidText> DrawnCells(const RecordedSurface& rs);
 
 // A printer page on a recording device, with the engine state of a common
 // member page: 宋体 body, 黑体 names of 45 half device units, spacing 2,

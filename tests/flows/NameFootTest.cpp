@@ -25,16 +25,6 @@ const NameCase kCases[] = {
     {"a carried text's empty name", FlowId::NoPhoto, "[]T配[王氏]", 0},
 };
 
-// The glyph cells the flow drew, in points down the page.
-std::vector<LaidText> DrawnCells(const RecordedSurface& rs) {
-  RecordedCall page;
-  page.op = QStringLiteral("begin-page");
-  page.size = QSizeF(595, 842);
-  CallLog log{page};
-  log.insert(log.end(), rs.log->begin(), rs.log->end());
-  const std::vector<LaidPage> pages = LaidPages(log);
-  return pages.empty() ? std::vector<LaidText>{} : pages.front().texts;
-}
 
 void ExpectFeetOfTheNames(CPrintRX& rx, RecordedSurface& rs, const char* face) {
   for (const NameCase& c : kCases) {

@@ -12,17 +12,6 @@
 
 namespace {
 
-// The glyph cells the flow drew, in points down the page, as the page
-// checks lay them out.
-std::vector<LaidText> DrawnCells(const RecordedSurface& rs) {
-  RecordedCall page;
-  page.op = QStringLiteral("begin-page");
-  page.size = QSizeF(595, 842);
-  CallLog log{page};
-  log.insert(log.end(), rs.log->begin(), rs.log->end());
-  const std::vector<LaidPage> pages = LaidPages(log);
-  return pages.empty() ? std::vector<LaidText>{} : pages.front().texts;
-}
 
 // The glyphs by column, "|" between columns: a column begins where the
 // next glyph stands higher on the page than the one before.
