@@ -15,6 +15,7 @@
 #include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
 #include "platform/MessageService.h"
+#include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
 #include "platform/WorkingFolder.h"
@@ -123,9 +124,7 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
   const PartialLock lock(partial);
   if (!lock.locked()) return false;
   sqlite3* copy = nullptr;
-  const bool opened = sqlite3_open_v2(QFile::encodeName(partial).constData(), &copy,
-                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                      nullptr) == SQLITE_OK;
+  const bool opened = OpenSqliteConnection(partial, &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK;
   bool ok = opened && CopyPages(copy, source.Handle());
   // The copy is a plain file of its own, without a write-ahead log beside it.
   ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) ==
@@ -175,8 +174,7 @@ bool RestoreDatabase(const QString& from) {
   CQXDataBase target;
   if (!target.Connection()) return false;
   sqlite3* source = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(ResolvePath(from)).constData(), &source,
-                      SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (OpenSqliteConnection(ResolvePath(from), &source, SQLITE_OPEN_READONLY) != SQLITE_OK) {
     sqlite3_close(source);
     return false;
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DatabaseFileIdentity.h"
+#include "store/ConnectionLocks.h"
 #include "store/DatabaseSchema.h"
 
 namespace {
@@ -27,8 +28,7 @@ bool ReadFileHead(const QString& path, QByteArray* head, qint64* size) {
   if (RoleOfFile(path) == DatabaseFileRole::Companion) return false;
   sqlite3* db = nullptr;
   bool read = false;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                      SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+  if (OpenSqliteConnection(path, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX) == SQLITE_OK) {
     sqlite3_file* file = nullptr;
     sqlite3_int64 bytes = 0;
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
@@ -170,8 +170,7 @@ bool HoldsGenealogyTables(sqlite3* db) {
 bool IsGenealogyDatabaseFile(const QString& path) {
   if (!HasWholeDatabaseHeader(path)) return false;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-      SQLITE_OK) {
+  if (OpenSqliteConnection(path, &db, SQLITE_OPEN_READONLY) != SQLITE_OK) {
     sqlite3_close(db);
     return false;
   }
@@ -203,8 +202,7 @@ DatabaseVerdict QuickCheckDatabase(sqlite3* db) {
 DatabaseVerdict QuickCheckDatabaseFile(const QString& path, int busyTimeoutMs) {
   sqlite3* db = nullptr;
   DatabaseVerdict verdict = DatabaseVerdict::Unreadable;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                      SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+  if (OpenSqliteConnection(path, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX) == SQLITE_OK) {
     sqlite3_busy_timeout(db, busyTimeoutMs);
     verdict = QuickCheckDatabase(db);
   }

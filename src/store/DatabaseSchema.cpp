@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "store/ConnectionLocks.h"
+
 namespace {
 
 // Column lists shared by a base table and its staging copy: rows move between
@@ -229,7 +231,7 @@ bool BringSchemaUpToDate(sqlite3* db) {
   if (!db) return false;
   // The definitions' columns, read from a scratch database that holds them.
   sqlite3* scratch = nullptr;
-  if (sqlite3_open(":memory:", &scratch) != SQLITE_OK) {
+  if (OpenSqliteConnection(QStringLiteral(":memory:"), &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
     sqlite3_close(scratch);
     return false;
   }
@@ -257,7 +259,7 @@ bool BringSchemaUpToDate(sqlite3* db) {
 std::vector<std::string> SchemaColumnNames(const std::string& table) {
   std::vector<std::string> names;
   sqlite3* scratch = nullptr;
-  if (sqlite3_open(":memory:", &scratch) != SQLITE_OK) {
+  if (OpenSqliteConnection(QStringLiteral(":memory:"), &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
     sqlite3_close(scratch);
     return names;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/ConnectionLocks.h"
 #include "store/DatabaseSchema.h"
 #include "store/DefaultRows.h"
 #include "platform/MessageService.h"
@@ -191,8 +192,7 @@ bool ConvertDataFormat(CTreeListData& tree, TextFormatDirection direction,
   const QString sourcePath = SourceFile();
   sqlite3* source = nullptr;
   if (sourcePath.isEmpty() ||
-      sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source, SQLITE_OPEN_READONLY,
-                      nullptr) != SQLITE_OK) {
+      OpenSqliteConnection(sourcePath, &source, SQLITE_OPEN_READONLY) != SQLITE_OK) {
     sqlite3_close(source);
     ShowMessage(QStringLiteral("打开原数据库失败  "));
     return false;

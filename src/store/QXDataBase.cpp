@@ -9,6 +9,7 @@
 #include <future>
 
 #include "platform/MessageService.h"
+#include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
 #include "store/PrintDefaults.h"
@@ -163,7 +164,7 @@ sqlite3* OpenShared(const QString& path, bool create) {
   // costs a lock and an unlock on every column read of a large load.
   const int flags =
       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK) {
+  if (OpenSqliteConnection(path, &db, flags) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }

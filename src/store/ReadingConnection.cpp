@@ -2,12 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <QFile>
+#include "store/ConnectionLocks.h"
 
 sqlite3* OpenReadingConnection(const QString& path, int busyMilliseconds) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (OpenSqliteConnection(path, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
