@@ -17,6 +17,7 @@
 #include "forms/MemberPhoto.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
 
@@ -238,7 +239,7 @@ void CDialogInfo::ShowPhoto() {
     if (bytes && !picture.loadFromData(*bytes))
       ShowMessage(QStringLiteral("图形格式不对，请在资料管理菜单，族人图形语音资料子菜单，删除族人图形！"), AppTitle());
   }
-  if (picture.isNull()) picture.load(ResolvePath(QStringLiteral(".\\res\\default.jpg")));
+  if (picture.isNull()) picture = ReadPictureFile(ResolvePath(QStringLiteral(".\\res\\default.jpg")));
   // The whole picture, stretched to the frame.
   frame->setPixmap(QPixmap::fromImage(picture));
 }

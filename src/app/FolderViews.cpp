@@ -7,6 +7,7 @@
 #include "app/Colours.h"
 #include "app/ListCtrlCl.h"
 #include "app/SafeDocumentOpen.h"
+#include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 
 QStringList ListFolderFiles(const QString& prefix, const QString& name) {
@@ -46,7 +47,7 @@ void CFrameInfo::ShowFolderPicture(const QString& prefix, const QString& name) {
   QDir().mkpath(folder);
   picture_->clear();
   const QString file = JoinInside(folder, name + QStringLiteral(".bmp"));
-  const QImage image = file.isEmpty() ? QImage() : QImage(file);
+  const QImage image = file.isEmpty() ? QImage() : ReadPictureFile(file);
   if (image.isNull()) return;
   picture_->setPixmap(QPixmap::fromImage(image.scaled(450, 450)));
   picture_->resize(450, 450);

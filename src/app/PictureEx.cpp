@@ -1,8 +1,6 @@
 #include "app/PictureEx.h"
 
 #include <QBuffer>
-#include <QDebug>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <limits>
@@ -32,19 +30,8 @@ CPictureEx::CPictureEx(QWidget* parent) : QWidget(parent) {
 CPictureEx::~CPictureEx() { ClearPicture(); }
 
 bool CPictureEx::Load(const QString& fileName) {
-  if (IsDatabaseFileOrCompanion(fileName)) return false;
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    qDebug().noquote() << QStringLiteral("Load (file): Error opening file %1").arg(fileName);
-    return false;
-  }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    qDebug().noquote()
-        << QStringLiteral("Load (file): An exception occured while reading the file %1").arg(fileName);
-    return false;
-  }
-  return Load(data);
+  const std::optional<QByteArray> data = ReadFileOtherThanDatabase(fileName);
+  return data && Load(*data);
 }
 
 QSize CPictureEx::StillPictureSize(const QImage& image) const {

@@ -4,6 +4,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
+#include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 
 CSkinBtn::CSkinBtn(QWidget* parent) : QPushButton(parent) {
@@ -36,7 +37,7 @@ QRect CSkinBtn::StripCell(int kind, int state) {
 }
 
 void CSkinBtn::SetStripStyle(int style, int kind) {
-  strip_.load(ResolvePath(QStringLiteral("Image\\FolderScrollbar.bmp")));
+  strip_ = QPixmap::fromImage(ReadPictureFile(ResolvePath(QStringLiteral("Image\\FolderScrollbar.bmp"))));
   style_ = style;
   kind_ = kind;
 }
@@ -45,7 +46,7 @@ void CSkinBtn::LoadBitmapFiles(const QString& normal, const QString& hover, cons
                                const QString& disabled) {
   const QString files[] = {normal, hover, pressed, disabled};
   for (int i = 0; i < 4; ++i)
-    if (!pictures_[i].load(ResolvePath(files[i]))) break;
+    if ((pictures_[i] = QPixmap::fromImage(ReadPictureFile(ResolvePath(files[i])))).isNull()) break;
 }
 
 void CSkinBtn::SetIcons(const QIcon& first, const QIcon& second, int iconMode) {

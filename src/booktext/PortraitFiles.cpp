@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 #include "store/GenealogyData.h"
@@ -38,9 +40,7 @@ std::optional<QByteArray> StoredPortraitBytes(const GenealogyData& tree, const Q
 }
 
 bool FileHoldsBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) return false;
-  return file.readAll() == bytes;
+  return QFileInfo(path).size() == bytes.size() && ReadFileOtherThanDatabase(path) == bytes;
 }
 
 // The picture is only a working copy the PDF page reads back at once, so it

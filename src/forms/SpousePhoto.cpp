@@ -15,7 +15,7 @@ QImage ReadSpousePhoto(const QString& genealogy, const QString& key) {
   return bytes ? QImage::fromData(*bytes) : QImage();
 }
 
-QImage DefaultSpousePicture() { return QImage(ResolvePath(QStringLiteral(".\\res\\default.jpg"))); }
+QImage DefaultSpousePicture() { return ReadPictureFile(ResolvePath(QStringLiteral(".\\res\\default.jpg"))); }
 
 bool StoreSpousePhoto(CTreeListData* tree, const QString& genealogy, const QString& key,
                       const QString& path) {

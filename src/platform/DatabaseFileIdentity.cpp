@@ -26,3 +26,12 @@ DatabaseFileRole RoleOfFile(const QString& path) {
     if (IsSameFileAs(chosen, database + QLatin1String(tail))) return DatabaseFileRole::Companion;
   return DatabaseFileRole::Unrelated;
 }
+
+std::optional<QByteArray> ReadFileOtherThanDatabase(const QString& path) {
+  if (IsDatabaseFileOrCompanion(path)) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 // What `path` is to the working folder's database, told by the file itself
 // (device and inode), not by its spelling: a link or another path to the
@@ -17,3 +19,10 @@ DatabaseFileRole RoleOfFile(const QString& path);
 inline bool IsDatabaseFileOrCompanion(const QString& path) {
   return RoleOfFile(path) != DatabaseFileRole::Unrelated;
 }
+
+// The whole of a file the program reads with a plain read (a picture, a
+// member file): nullopt when it cannot be read, and for the database and its
+// companion files, which are refused before anything is opened. Every such
+// reader goes through here, so a link or another name planted for the
+// database is never opened beside its connection.
+std::optional<QByteArray> ReadFileOtherThanDatabase(const QString& path);

@@ -1,7 +1,7 @@
 #include "platform/PictureFile.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/DatabaseFileIdentity.h"
@@ -16,11 +16,28 @@ bool IsDecodablePicture(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReadDecodablePicture(const QString& path) {
-  // The database is no picture, and must not be opened beside its connection.
-  if (IsDatabaseFileOrCompanion(path)) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || !IsDecodablePicture(bytes)) return std::nullopt;
+  std::optional<QByteArray> bytes = ReadFileOtherThanDatabase(path);
+  if (!bytes || !IsDecodablePicture(*bytes)) return std::nullopt;
   return bytes;
+}
+
+namespace {
+
+// `format` empty: as the bytes say.
+QImage DecodeAs(const QByteArray& bytes, const QByteArray& format) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  return reader.read();
+}
+
+}  // namespace
+
+QImage ReadPictureFile(const QString& path) {
+  const std::optional<QByteArray> bytes = ReadFileOtherThanDatabase(path);
+  if (!bytes) return {};
+  // The name's format first: some formats (TGA) cannot be told by their bytes.
+  const QImage named = DecodeAs(*bytes, QFileInfo(path).suffix().toLower().toLatin1());
+  return named.isNull() ? DecodeAs(*bytes, {}) : named;
 }

@@ -1,6 +1,5 @@
 #include "store/PictureStore.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <sqlite3.h>
 
@@ -21,17 +20,13 @@ bool ConnectionIsIdle(sqlite3* db) {
 }  // namespace
 
 bool InsertPictureFromFile(const QString& sql, const SqlArgs& values, const QString& filePath) {
-  if (IsDatabaseFileOrCompanion(filePath)) return false;
-  QFile file(filePath);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
-  file.close();
+  const std::optional<QByteArray> bytes = ReadFileOtherThanDatabase(filePath);
+  if (!bytes) return false;
 
   CQXDataBase db;
   if (!db.Connection(QStringLiteral("SystemInfo.db"))) return false;
   SqlArgs args = values;
-  args.push_back(SqlValue::FromBlob(bytes));
+  args.push_back(SqlValue::FromBlob(*bytes));
   return db.ExecSQL(sql, args) != 0;
 }
 

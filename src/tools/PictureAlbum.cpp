@@ -2,8 +2,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QImageReader>
 
+#include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/PinyinOrder.h"
 
@@ -43,10 +43,7 @@ QString AlbumPicturePath(const AlbumKind& album, const QString& entry) {
   return ResolvePath(QString::fromUtf8(album.folder)) + u'/' + entry;
 }
 
-QImage LoadAlbumPicture(const QString& path) {
-  QImageReader reader(path);
-  return reader.read();
-}
+QImage LoadAlbumPicture(const QString& path) { return ReadPictureFile(path); }
 
 int AlbumNextIndex(int selected, int count) {
   const int next = selected < 0 ? 0 : selected + 1;

@@ -1,9 +1,9 @@
 #include "word/WordDocumentSource.h"
 
-#include <QFile>
 
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/WorkingFolder.h"
 #include "store/GenealogyData.h"
 
@@ -23,9 +23,7 @@ QByteArray WordDocumentSource::NamedPicture(const QString& name) const {
   if (name.isEmpty()) return {};
   const QString path = JoinInside(ResolvePath(QStringLiteral("bmp")), name + QStringLiteral(".jpg"));
   if (path.isEmpty()) return {};
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  return ReadFileOtherThanDatabase(path).value_or(QByteArray());
 }
 
 QString DecimalGenerationLabel(int generation) { return QStringLiteral("第%1世").arg(generation); }

@@ -43,4 +43,29 @@ TEST(PictureFileTest, OnlyFilesThatDecodeAreRead) {
   EXPECT_FALSE(ReadDecodablePicture(folder.path() + QStringLiteral("/missing.png")));
 }
 
+// A picture shows whatever its name says it is: the name's format is tried
+// first, then the bytes decide.
+TEST(PictureFileTest, APictureShowsUnderANameOfAnotherFormat) {
+  TempWorkingFolder folder;
+  QByteArray jpg;
+  {
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 3, QImage::Format_RGB32).save(&buffer, "JPG");
+  }
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool shows;
+  } cases[] = {
+      {"a.png", PngBytes(), true},   {"b.jpg", PngBytes(), true}, {"c.BMP", jpg, true},
+      {"d", jpg, true},              {"e.gif", QByteArray("not a picture"), false},
+  };
+  for (const auto& c : cases) {
+    const QString path = folder.path() + u'/' + QString::fromUtf8(c.name);
+    WriteFileBytes(path, c.bytes);
+    EXPECT_EQ(ReadPictureFile(path).size(), c.shows ? QSize(4, 3) : QSize(0, 0)) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,12 @@
 // The albums' listing of a folder and their steps through it.
 #include <QDir>
 
+#include <unistd.h>
+
+#include "FileOpenWatch.h"
+#include "PictureBytes.h"
 #include "TestSupport.h"
+#include "platform/WorkingFolder.h"
 #include "tools/PictureAlbum.h"
 #include <gtest/gtest.h>
 
@@ -54,6 +59,38 @@ TEST_F(PictureAlbums, EntriesAreOpenedUnderTheirOwnNames) {
   const QString name = QStringLiteral("𠀀很长的名字").repeated(12) + QStringLiteral(".jpg");
   Put(QStringLiteral("bmp/") + name);
   EXPECT_EQ(ReadFileBytes(AlbumPicturePath(kMemberAlbum, name)), "x");
+}
+
+// Pictures of the member album that are the database under another name (a
+// link, symbolic or hard, to it or to a file SQLite keeps beside it, while
+// the connection is open) draw nothing and are never opened: a close of
+// them would drop the connection's locks. The album's own pictures show.
+TEST(PictureAlbumDatabase, SteppingThroughTheAlbumNeverOpensTheDatabase) {
+  TempWorkingFolder folder;
+  const QString database = DatabasePath();
+  WriteFileBytes(folder.file(QStringLiteral("bmp/真.jpg")), PictureBytes(Qt::red, "JPG"));
+  const struct {
+    const char* name;
+    const char* target;  // the database's name's tail
+    bool hard;
+  } links[] = {{"甲.jpg", "", false}, {"乙.bmp", "", true}, {"丙.jpg", "-wal", false}, {"丁.gif", "-shm", true}};
+  for (const auto& link : links) {
+    const QByteArray target = QFile::encodeName(database + QLatin1String(link.target));
+    const QByteArray name = QFile::encodeName(folder.file(QStringLiteral("bmp/") + QString::fromUtf8(link.name)));
+    ASSERT_EQ(link.hard ? ::link(target.constData(), name.constData()) : ::symlink(target.constData(), name.constData()),
+              0)
+        << link.name;
+  }
+  FileOpenWatch watch({database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm")});
+
+  // 下一副 from the start to the end, as the album steps.
+  const QStringList names = ListAlbumPictures(kMemberAlbum).names;
+  ASSERT_EQ(names.size(), 5);
+  QStringList shown;
+  for (int i = AlbumNextIndex(-1, names.size()); i >= 0; i = AlbumNextIndex(i, names.size()))
+    if (!LoadAlbumPicture(AlbumPicturePath(kMemberAlbum, names.at(i))).isNull()) shown << names.at(i);
+  EXPECT_EQ(shown, QStringList{QStringLiteral("真.jpg")});
+  EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "");
 }
 
 }  // namespace

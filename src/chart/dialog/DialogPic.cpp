@@ -7,6 +7,7 @@
 
 #include "chart/ChartScroll.h"
 #include "chart/dialog/ChartView.h"
+#include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/MemberPictures.h"
 #include "store/PictureStore.h"
@@ -75,7 +76,7 @@ void CDialogPic::DrawPhotoBox(int id, const QString& member) {
     if (portrait && ShowPicture(box, QImage::fromData(*portrait))) return;
   }
   // The default picture missing: the box stays as it was.
-  ShowPicture(box, QImage(DefaultPicturePath(memberTree_->m_strFolderPrefix)));
+  ShowPicture(box, ReadPictureFile(DefaultPicturePath(memberTree_->m_strFolderPrefix)));
 }
 
 void CDialogPic::DrawAncestorPhotos() {

@@ -1,9 +1,11 @@
 #include "tools/dialog/RelationsDialog.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMovie>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/WorkingFolder.h"
 #include "platform/dialog/TemplateControls.h"
 #include "store/TreeListData.h"
@@ -65,7 +67,12 @@ void CDialogRel::OnKowtow() {
   movie_ = nullptr;
   if (GetDlgItemText(kKowtow) == QStringLiteral("磕头开始")) {
     SetDlgItemText(kKowtow, QStringLiteral("磕头停止"));
-    movie_ = new QMovie(ResolvePath(QStringLiteral("res\\磕头.gif")), QByteArray(), this);
+    // The animation reads its frames as it plays: from the file's bytes, read
+    // once as every picture is.
+    auto* frames = new QBuffer;
+    frames->setData(ReadFileOtherThanDatabase(ResolvePath(QStringLiteral("res\\磕头.gif"))).value_or(QByteArray()));
+    movie_ = new QMovie(frames, QByteArray("gif"), this);
+    frames->setParent(movie_);
     if (movie_->isValid()) {
       frame->setMovie(movie_);
       movie_->start();
