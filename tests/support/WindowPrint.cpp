@@ -203,12 +203,20 @@ struct Session {
   bool closing = false;
   bool paperChosen = false;  // the print dialog's page set-up has been answered
   bool paperAsked = false;   // ... has been opened
+  bool working = false;      // the request's own work in the print dialog runs
 };
 
 void Step(Session& s) {
+  if (s.working) return;
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (!dialog || !dialog->isVisible()) return;
   if (auto* print = qobject_cast<QPrintDialog*>(dialog)) {
+    if (s.request.workPrintDialog && !s.paperAsked) {
+      s.working = true;
+      s.request.workPrintDialog(print);
+      s.working = false;
+      if (!print->isVisible()) return;
+    }
     // A paper asked for is chosen in the page set-up before the dialog is answered.
     const bool setsPaper = !s.request.paper.isEmpty() && !s.request.cancelPrint;
     if (setsPaper && !s.paperChosen) {

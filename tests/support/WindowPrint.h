@@ -38,6 +38,9 @@ struct WindowPrintRequest {
   QStringList buttons;
   // Looks at the command's dialog as it opens, before anything is typed.
   std::function<void(QDialog*)> inspect;
+  // Works in the print dialog (each time it shows) before it is answered;
+  // while it runs, the run answers no dialog itself.
+  std::function<void(QPrintDialog*)> workPrintDialog;
   // Press 退出/取消 in the command's dialog instead of a print button.
   bool cancelDialog = false;
   // Before anything is typed, the command's dialog's preset list is set to

@@ -1,26 +1,35 @@
-// Every file dialog of the main window, opened and cancelled while the window
-// holds the genealogy open: the process keeps its locks on the database, so
-// another copy of the program that writes and closes leaves the write-ahead
-// log in place, and both copies' writes stay. On Linux closing any
-// descriptor of a file drops the process's locks on it, so a dialog that
-// peeks into the files it lists (for their type) would let the other copy
-// believe it was the last user and remove the log the window still writes to.
+// Every file dialog of the main window, the system's print dialog with its
+// output file field and its file browser included, opened and cancelled
+// while the window holds the genealogy open: the process keeps its locks on
+// the database, so another copy of the program that writes and closes leaves
+// the write-ahead log in place, and both copies' writes stay. A dialog that
+// peeks into the files it lists (for their type) closes its descriptors of
+// the database; record locks would all go with such a close, and the other
+// copy would believe it was the last user and remove the log the window
+// still writes to.
 #include <QApplication>
+#include <QCompleter>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../app/AppTestSupport.h"
+#include "CupsServer.h"
 #include "DriverProcess.h"
+#include "FileLockProbe.h"
+#include "FileOpenWatch.h"
+#include "WindowPrint.h"
 #include "app/App.h"
 #include "app/DialogInfo.h"
 #include "app/FormTxt.h"
@@ -32,6 +41,8 @@
 #include "platform/PictureFile.h"
 #include "platform/WorkingFolder.h"
 #include "platform/dialog/FileChooser.h"
+#include "print/PrintSpooler.h"
+#include "print/dialog/PrintDialogChooser.h"
 #include "shell/CommandIds.h"
 #include "store/DatabaseBackup.h"
 #include "store/DatabaseFileCheck.h"
@@ -39,27 +50,30 @@
 #include "store/QXDataBase.h"
 #include "store/SyntheticGenealogy.h"
 #include "TestSupport.h"
+#include "tools/PictureAlbum.h"
 #include "tools/dialog/MemberPicturesDialog.h"
 #include "tree/TreeList.h"
 
 namespace {
 
-// Whether another process finds a lock on `path`: a child asks for a write
-// lock over the whole file (F_GETLK reports only other processes' locks).
-bool LockedForOtherProcesses(const QString& path) {
-  const QByteArray native = QFile::encodeName(path);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    ::_exit(locked ? 0 : 1);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+// Whether other processes find the database and its shared memory locked,
+// asking as record locks and as description locks.
+bool DatabaseLockedForOtherProcesses() {
+  for (const QString& path : {DatabasePath(), DatabasePath() + QStringLiteral("-shm")})
+    for (int probe : {F_GETLK, F_OFD_GETLK})
+      if (!LockedForOtherProcesses(path, probe)) return false;
+  return true;
+}
+
+// Waits until a file system model has listed `folder` and had time to draw
+// and look at its entries.
+bool ListedFolder(const QFileSystemModel* model, const QString& folder) {
+  QElapsedTimer waited;
+  waited.start();
+  auto shown = [model, folder] { return model && model->rowCount(model->index(folder)) > 0; };
+  while (waited.elapsed() < 10000 && !shown()) QTest::qWait(20);
+  QTest::qWait(400);
+  return shown();
 }
 
 // Cancels the next file dialog once it has listed the working folder and
@@ -68,22 +82,49 @@ DialogAnswer CancelFileDialog(int* listed, std::source_location where = std::sou
   return DialogAnswer(
       QStringLiteral("a file dialog"), [](QDialog* d) { return qobject_cast<QFileDialog*>(d) != nullptr; },
       [listed](QDialog* dialog) {
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        QElapsedTimer waited;
-        waited.start();
         // The folder's sub-folders are shown under any name filter.
-        auto shown = [model] { return model && model->rowCount(model->index(WorkingFolder())) > 0; };
-        while (waited.elapsed() < 10000 && !shown()) QTest::qWait(20);
-        if (shown()) ++*listed;
-        QTest::qWait(400);
+        if (ListedFolder(dialog->findChild<QFileSystemModel*>(), WorkingFolder())) ++*listed;
         dialog->reject();
       },
       where);
 }
 
+// In the system's print dialog: prints to a PDF file, types `file` into the
+// output file field key by key, so its completer lists each folder on the
+// way (counted in `listed` when it listed the working folder), and with
+// `browse` opens the field's file browser on it and cancels it.
+std::function<void(QPrintDialog*)> OutputFileWork(const QString& file, bool browse, int* listed) {
+  return [file, browse, listed](QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_TRUE(printers && field) << "no printer list or output file field";
+    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    ASSERT_GE(toFile, 0) << "no print to file";
+    printers->setCurrentIndex(toFile);
+    ASSERT_TRUE(field->isEnabled());
+    field->setFocus();
+    field->clear();
+    // Up to the working folder's own entries, then on to the file's name.
+    const qsizetype folderEnd = WorkingFolder().size() + 1;
+    QTest::keyClicks(field, file.left(folderEnd));
+    auto* model = field->completer() ? qobject_cast<QFileSystemModel*>(field->completer()->model()) : nullptr;
+    ASSERT_NE(model, nullptr) << "the output file field completes no file names";
+    if (ListedFolder(model, WorkingFolder()) && model->index(DatabasePath()).isValid()) ++*listed;
+    QTest::keyClicks(field, file.mid(folderEnd));
+    QTest::qWait(100);
+    if (!browse) return;
+    auto* browser = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+    ASSERT_NE(browser, nullptr) << "no file browser";
+    const auto cancel = CancelFileDialog(listed);
+    browser->click();
+  };
+}
+
 class FileDialogDatabaseLocks : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The print dialogs of this binary all talk to the test scheduler.
+    CupsServer::Instance();
     CTreeListData data;
     ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 6));
@@ -96,8 +137,11 @@ class FileDialogDatabaseLocks : public ::testing::Test {
     tree_->Tree().SelectItem(member_);
     tree_->OnNMClick();
     QApplication::processEvents();
+    savedSpooler_ = CurrentPrintSpooler();
+    InstallPrintDialogChooser(Frame());
     messages_.clear();
   }
+  void TearDown() override { SetPrintSpooler(savedSpooler_); }
   CMainFrame* Frame() { return app_.MainFrame(); }
   template <class Page>
   Page* PageOf(int index) {
@@ -116,22 +160,22 @@ class FileDialogDatabaseLocks : public ::testing::Test {
   CappApp app_;
   TreeItem* member_ = nullptr;
   QString name_;
+  PrintSpooler savedSpooler_;
 };
 
 TEST_F(FileDialogDatabaseLocks, TheChooserKeepsTheLocksOfAnOpenConnection) {
-  ASSERT_TRUE(LockedForOtherProcesses(DatabasePath()));
+  ASSERT_TRUE(DatabaseLockedForOtherProcesses());
   int listed = 0;
   {
     const auto cancel = CancelFileDialog(&listed);
     EXPECT_TRUE(ChooseExistingFile(nullptr, QString(), QStringLiteral("所有文件 (*.*)")).isEmpty());
   }
   EXPECT_EQ(listed, 1);
-  EXPECT_TRUE(LockedForOtherProcesses(DatabasePath()));
-  EXPECT_TRUE(LockedForOtherProcesses(DatabasePath() + QStringLiteral("-shm")));
+  EXPECT_TRUE(DatabaseLockedForOtherProcesses());
 }
 
 TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWriteAndItsOwnIntact) {
-  ASSERT_TRUE(LockedForOtherProcesses(DatabasePath()));
+  ASSERT_TRUE(DatabaseLockedForOtherProcesses());
   int listed = 0;
   // Each opening answers its own dialogs; `dialogs` file dialogs list the folder.
   struct Opening {
@@ -145,7 +189,21 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
       open();
     };
   };
+  // 普通苏式 → 打印输出, the system's print dialog worked, then cancelled.
+  auto printDialog = [&](const QString& file, bool browse) {
+    return [this, &listed, file, browse] {
+      WindowPrintRequest request;
+      request.command = QStringLiteral("普通苏式");
+      request.genealogy = QStringLiteral("陈氏");
+      request.cancelPrint = true;
+      request.workPrintDialog = OutputFileWork(file, browse, &listed);
+      const WindowPrintResult result = RunWindowPrint(*Frame(), request);
+      EXPECT_EQ(result.printDialogs, 1);
+    };
+  };
   const std::vector<Opening> openings = {
+      {"print dialog: output file typed", 1, printDialog(folder_.file(QStringLiteral("file/out.pdf")), false)},
+      {"print dialog: output file browsed", 2, printDialog(folder_.file(QStringLiteral("out.pdf")), true)},
       {"member page 上传", 1,
        cancelled([&] { PageOf<CDialogInfo>(CFormTxt::kMemberPage)->SendCommand(CDialogInfo::kUpload); })},
       {"spouse page 加载jpg", 1, cancelled([&] {
@@ -191,7 +249,7 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
     const int before = listed;
     opening.open();
     EXPECT_EQ(listed, before + opening.dialogs) << "a dialog never listed the working folder";
-    EXPECT_TRUE(LockedForOtherProcesses(DatabasePath()));
+    EXPECT_TRUE(DatabaseLockedForOtherProcesses());
   }
 
   // Another copy writes and closes; the window writes after it.
@@ -210,12 +268,22 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
   EXPECT_TRUE(fields.contains(QStringLiteral("窗口写的"))) << fields.toStdString();
   ASSERT_EQ(DriverExitIn(folder_.path(), {"fields", "陈氏", other}, &fields), 0);
   EXPECT_TRUE(fields.contains(QStringLiteral("另一个程序写的"))) << fields.toStdString();
+
+  // The window's last close folds the log into a sound file.
+  CQXDataBase::CloseAll();
+  EXPECT_FALSE(QFileInfo::exists(DatabasePath() + QStringLiteral("-wal")));
+  EXPECT_EQ(RunProgram("sqlite3", {DatabasePath(), "pragma integrity_check"}).out.trimmed().toStdString(), "ok");
+  EXPECT_EQ(RunProgram("sqlite3", {DatabasePath(), "select memo from info where name='" + name_ + "'"})
+                .out.trimmed()
+                .toStdString(),
+            "窗口写的");
 }
 
 // The database chosen in a dialog (under its own name, through a link or
 // another spelling) where a picture, a member file, a backup or a database
-// to merge is asked for: refused or read through SQLite, never opened by a
-// plain read that would drop the window's locks on its close.
+// to merge is asked for, or lying where a picture is looked for: refused or
+// read through SQLite, never opened by a plain read (whose close would drop
+// record locks, and reads the database as something it is not).
 TEST_F(FileDialogDatabaseLocks, TheDatabaseChosenAsAFileKeepsItsLocks) {
   const QString database = DatabasePath();
   const QString linked = folder_.file(QStringLiteral("file/photo.jpg"));
@@ -225,29 +293,35 @@ TEST_F(FileDialogDatabaseLocks, TheDatabaseChosenAsAFileKeepsItsLocks) {
   ASSERT_TRUE(QFileInfo::exists(shm));
   struct Reader {
     const char* what;
+    bool plain;  // a plain file read, which must refuse without opening
     std::function<void(const QString&)> read;
   };
   const std::vector<Reader> readers = {
-      {"a picture", [](const QString& path) { EXPECT_FALSE(ReadDecodablePicture(path)); }},
-      {"a picture to store",
+      {"a picture", true, [](const QString& path) { EXPECT_FALSE(ReadDecodablePicture(path)); }},
+      {"a picture shown", true, [](const QString& path) { EXPECT_TRUE(ReadPictureFile(path).isNull()); }},
+      {"an album's picture", true, [](const QString& path) { EXPECT_TRUE(LoadAlbumPicture(path).isNull()); }},
+      {"a picture to store", true,
        [](const QString& path) {
          EXPECT_FALSE(InsertPictureFromFile("insert into listinfo values ('陈氏','x','x.jpg','0',?)", {}, path));
        }},
-      {"a member file",
+      {"a member file", true,
        [](const QString& path) {
          QString text, error;
          EXPECT_FALSE(ReadCsvFileText(path, &text, &error));
        }},
-      {"a backup to restore", [](const QString& path) { EXPECT_FALSE(RestoreChosenDatabase(path)); }},
-      {"a database to merge", [](const QString& path) { (void)ListFileGenealogies(path); }},
-      {"a file's header", [](const QString& path) { (void)HasWholeDatabaseHeader(path); }},
+      {"a backup to restore", false, [](const QString& path) { EXPECT_FALSE(RestoreChosenDatabase(path)); }},
+      {"a database to merge", false, [](const QString& path) { (void)ListFileGenealogies(path); }},
+      {"a file's header", false, [](const QString& path) { (void)HasWholeDatabaseHeader(path); }},
   };
   for (const Reader& reader : readers) {
     for (const QString& path : {database, linked, spelled, shm}) {
       SCOPED_TRACE(std::string(reader.what) + " " + path.toStdString());
+      FileOpenWatch watch({database, database + QStringLiteral("-wal"), shm});
       reader.read(path);
-      ASSERT_TRUE(LockedForOtherProcesses(database));
-      ASSERT_TRUE(LockedForOtherProcesses(shm));
+      if (reader.plain) {
+        EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "");
+      }
+      ASSERT_TRUE(DatabaseLockedForOtherProcesses());
     }
   }
 }
