@@ -1,7 +1,12 @@
 #include "exchange/GenealogySplit.h"
 
+#include <optional>
+#include <set>
+#include <tuple>
+
 #include "exchange/RowCopy.h"
 #include "platform/MessageService.h"
+#include "platform/NumberParse.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -35,27 +40,52 @@ bool CopyMember(const CTreeListData& data, RowCopier& copier, const QString& mem
                      {{"bname", target}});
 }
 
-// Inside the split's transaction: whether the genealogy, and every member
-// of the branch, is still stored as this copy shows it (name, id and
-// parent). Another copy may have renamed, deleted or moved one since: his
-// rows, or his children's, would then go missing or hang under an id the
-// new genealogy does not hold. When not, the cause is noted for
-// ShowWriteFailure.
-bool BranchStillAsShown(const CTreeListData& data, const TreeItem* headItem) {
-  if (!StillAsShown(data, {})) return false;
-  const QString& genealogy = data.GenealogyName();
+// A member of a branch as the tree links it: name, id and parent.
+using BranchMember = std::tuple<QString, qint64, QString>;
+
+// The branch under the head as this copy shows it; nothing when a member
+// shown is not in the genealogy this copy read.
+std::optional<std::set<BranchMember>> ShownBranch(const CTreeListData& data, const TreeItem* headItem) {
+  std::set<BranchMember> members;
   for (const TreeItem* item = headItem; item; item = TreeModel::NextBelow(item, headItem)) {
     const QString name = data.GetItemMemberName(item->text);
     const struInfo* shown = data.FindMember(name);
-    const std::optional<bool> stored =
-        shown ? HasRow(QStringLiteral("select 1 from tre where bname=? and name=? and id=? and up=? "),
-                       {genealogy, name, SqlValue::Number(shown->id), shown->up})
-              : std::optional<bool>(false);
-    if (!stored) return false;
-    if (!*stored) {
-      NoteChangedElsewhere();
-      return false;
-    }
+    if (!shown) return std::nullopt;
+    members.emplace(name, WToI64(shown->id), shown->up);
+  }
+  return members;
+}
+
+// The branch under the head member as the genealogy stores it now: the
+// head and every row whose parent id leads up to him.
+std::optional<std::set<BranchMember>> StoredBranch(const QString& genealogy, const QString& head) {
+  std::set<BranchMember> members;
+  const bool read = ForEachRow(
+      QStringLiteral("with recursive branch(id) as (select id from tre where bname=? and name=? "
+                     "union select t.id from tre t join branch b on t.upid=b.id where t.bname=?) "
+                     "select name, id, up from tre where bname=? and id in (select id from branch)"),
+      {genealogy, head, genealogy, genealogy}, [&](CQXDataBase& db) {
+        members.emplace(db.GetString("name"), WToI64(db.GetString("id")), db.GetString("up"));
+      });
+  if (!read) return std::nullopt;
+  return members;
+}
+
+// Inside the split's transaction: whether the genealogy, and the whole
+// branch, is still stored as this copy shows it (each member's name, id
+// and parent, and no member more). Another copy may have renamed, deleted
+// or moved a member since, or added one under the branch: rows would then
+// go missing, hang under an id the new genealogy does not hold, or be left
+// out of it. When not, the cause is noted for ShowWriteFailure.
+bool BranchStillAsShown(const CTreeListData& data, const TreeItem* headItem) {
+  if (!StillAsShown(data, {})) return false;
+  const std::optional<std::set<BranchMember>> shown = ShownBranch(data, headItem);
+  const std::optional<std::set<BranchMember>> stored =
+      StoredBranch(data.GenealogyName(), data.GetItemMemberName(headItem->text));
+  if (!stored) return false;
+  if (!shown || *shown != *stored) {
+    NoteChangedElsewhere();
+    return false;
   }
   return true;
 }
