@@ -90,6 +90,8 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
   const QStringList importChildren{"import-members", "甲谱", "file/children.csv"};
   const QStringList split{"split", "丁谱", "文仁"};
   const QStringList merge{"merge", "systeminfo.db", "丙谱", "systeminfo.db", "甲谱"};
+  const QStringList create{"create", "戊谱"};
+  const QString kExists = QStringLiteral("box: 族谱编印| 该家谱存在 ");
   const Case cases[] = {
       {"rename", addChild, renameGenealogy, 1, kChanged,
        "select count(*) from tre where bname='甲谱' or name='子'", "0"},
@@ -131,6 +133,14 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
        kChanged, "select count(*) from tre where bname='文仁支系'", "0", "write"},
       {"split after a member moved into the branch", split, {"move-member", "丁谱", "文义", "次子"}, 1, kChanged,
        "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"create beside a create of the same name", create, create, 1, kExists,
+       "select count(*) || ' ' || (select count(*) from public where bname='戊谱') from tre where bname='戊谱'",
+       "1 129", "write"},
+      {"create while another copy renames a genealogy to its name", create, {"rename", "甲谱", "戊谱"}, 1,
+       kExists,
+       "select count(*) || ' ' || (select count(*) from tre where bname='戊谱' and id=-1) || ' ' || "
+       "(select count(*) from public where bname='戊谱') from tre where bname='戊谱'",
+       "3 1 129", "write"},
       {"merge beside an add", merge, addChild, 0, "box: 族谱编印|族谱合并完成",
        "select count(*) || ' ' || count(distinct id) from tre where bname='甲谱'", "5 5", "write"},
       {"merge after a rename in the source", merge, {"rename-member", "丙谱", "丙一", "丙一新"}, 0,
