@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -122,6 +123,37 @@ TEST_F(DriverExchange, MergeListsAndMergesByTheChosenFiles) {
   EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
   ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "无此谱"}, &lines), 1);
   EXPECT_EQ(lines, QStringList({"box: 族谱编印|原家谱不存在，请重新填写"}));
+}
+
+// A database file read as the source of a merge (a backup, say) is only
+// read: listing its genealogies in the dialog and merging from it leave it
+// byte for byte as it was, in its own journal mode, with no file beside it.
+TEST_F(DriverExchange, AMergeSourceFileIsLeftAsItWas) {
+  ASSERT_EQ(Driver({"create", "王氏"}), 0);
+  const ProcessOutput backup = RunDriverIn(dir.path(), {"backup"});
+  ASSERT_EQ(backup.exitCode, 0);
+  const QString source = backup.out.trimmed();
+  const QByteArray before = ReadFileBytes(source);
+  ASSERT_EQ(before.mid(18, 2), QByteArray("\x01\x01", 2)) << "a backup is no write-ahead log database";
+  struct Case {
+    const char* what;
+    QStringList args;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"the dialog's list", {"merge-list", source}, {"王氏", "陈氏"}},
+      {"the merge", {"merge", source, "陈氏", "systeminfo.db", "王氏"}, {"opened=王氏", "box: 族谱编印|族谱合并完成"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList lines;
+    EXPECT_EQ(Driver(c.args, &lines), 0);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(ReadFileBytes(source), before);
+    EXPECT_EQ(QDir(QFileInfo(source).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(source).fileName()});
+  }
+  EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
 }
 
 }  // namespace
