@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/FileLocks.h"
+#include "platform/ReplacingFile.h"
 #include "platform/IniFile.h"
 #include "platform/IniFileText.h"
 #include "platform/KillPoint.h"
@@ -110,7 +111,13 @@ bool SettingsWriteSet::Stage() {
     if (!QDir().mkpath(folder)) return false;
     folders.insert(folder);
     c.staged = c.target + QStringLiteral(".%1-%2").arg(::getpid()).arg(++counter) + kStagedSuffix;
-    c.fd = ::open(Native(c.staged).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made new, never opened through whatever stands at the name: a file
+    // or link left there (by an older process of the same number, or put
+    // there) is removed as a name first.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    c.fd = ::open(Native(c.staged).constData(), flags, 0644);
+    if (c.fd < 0 && errno == EEXIST && ::unlink(Native(c.staged).constData()) == 0)
+      c.fd = ::open(Native(c.staged).constData(), flags, 0644);
     // Locked while pending, so a start-up sweep of another copy leaves it.
     if (c.fd < 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(c.fd, *c.bytes)) return false;
     KillPoint();
@@ -227,8 +234,10 @@ void FinishPendingSettingsWrites() {
       if (!BeingWritten(path)) QFile::remove(path);
     }
   }
-  // Word documents are written whole to a hidden temporary beside their
-  // final name, then renamed; a killed write leaves the temporary.
-  for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file")})
-    RemoveUnheldTemporaries(ResolvePath(where), HiddenTemporaryPatterns(QStringLiteral(".docx")));
+  // Outputs (Word documents, exports, pictures, key.ini) are written whole
+  // to a hidden temporary beside their final name, then renamed; a killed
+  // write leaves the temporary.
+  for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file"), QStringLiteral(".\\bmp"),
+                               QStringLiteral(".\\res")})
+    RemoveUnheldTemporaries(ResolvePath(where), ReplacingTemporaryPatterns());
 }

@@ -156,4 +156,59 @@ TEST_F(DriverExchange, AMergeSourceFileIsLeftAsItWas) {
   EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
 }
 
+// An output whose name holds a symbolic link, to the database or to a file
+// outside the folder, replaces the link with a file of its own and writes
+// through nothing: the database stays whole, the outside file as it was.
+TEST_F(DriverExchange, OutputsReplaceALinkAtTheirName) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath("outside.txt");
+  struct Case {
+    const char* output;  // in the working folder
+    QStringList args;
+    // What the file starts with; empty: the same bytes as a run without a
+    // link; null: anything (key.ini is read before it is written, through
+    // whatever stands at its name).
+    const char* starts;
+  };
+  const Case cases[] = {
+      {"file/宝塔.bmp", {"chart-bmp", "陈氏"}, ""},
+      {"file/族人列表.csv", {"member-list-export", "陈氏", "members"}, ""},
+      {"file/陈父[][一世][行一][~].txt", {"branch-file", "陈氏", "陈父"}, ""},
+      {"file/陈父[][一世][行一][~].txt", {"text-chart", "陈氏", "陈父"}, ""},
+      {"bmp/陈甲.jpg", {"export-pictures", "陈氏"}, ""},
+      {"bmp/a.jpg", {"export-member-photos", "陈氏", "陈甲"}, ""},
+      {"file/out.docx", {"word-out", "陈氏", "plain", dir.filePath("file/out.docx")}, "PK"},
+      {"file/out.pdf", {"gua-book", "陈氏", dir.filePath("file/out.pdf"), "--select", "陈父"}, "%PDF"},
+      {"key.ini", {"dialog-preset", "gua", "陈氏", "apply", "普通设置"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString output = dir.filePath(QString::fromUtf8(c.output));
+    // A run without a link first: the file it writes, and the database
+    // as the commands leave it.
+    ASSERT_EQ(Driver(c.args), 0) << c.output;
+    const QByteArray expected = ReadFileBytes(output);
+    ASSERT_FALSE(expected.isEmpty()) << c.output;
+    const QString dump = RunProgram("sqlite3", {dir.filePath("systeminfo.db"), ".dump"}).out;
+    for (const QString& linkTo : {dir.filePath("systeminfo.db"), outside}) {
+      SCOPED_TRACE(std::string(c.output) + " linked to " + linkTo.toStdString());
+      WriteFileBytes(outside, "outside");
+      ASSERT_TRUE(QFile::remove(output));
+      ASSERT_TRUE(QFile::link(linkTo, output));
+      EXPECT_EQ(Driver(c.args), 0);
+      EXPECT_EQ(Value("pragma integrity_check"), "ok");
+      EXPECT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"), ".dump"}).out, dump);
+      EXPECT_EQ(ReadFileBytes(outside), "outside");
+      EXPECT_FALSE(QFileInfo(output).isSymLink());
+      const QByteArray written = ReadFileBytes(output);
+      if (!c.starts) {
+        EXPECT_FALSE(written.isEmpty());
+      } else if (*c.starts) {
+        EXPECT_TRUE(written.startsWith(c.starts));
+      } else {
+        EXPECT_EQ(written, expected);
+      }
+    }
+  }
+}
+
 }  // namespace
