@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/DatabaseFileIdentity.h"
+#include "platform/StoredText.h"
 #include "platform/TextFileDecode.h"
 
 namespace {
@@ -145,7 +146,8 @@ QString CsvLine(const QStringList& values, qsizetype quotedField) {
   QString line;
   for (qsizetype i = 0; i < values.size(); ++i) {
     if (i) line += u',';
-    line += i == quotedField ? Quoted(values.at(i)) : CsvField(values.at(i));
+    const QString value = WithoutNul(values.at(i));
+    line += i == quotedField ? Quoted(value) : CsvField(value);
   }
   line += QStringLiteral("\r\n");
   return line;

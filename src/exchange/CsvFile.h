@@ -69,7 +69,8 @@ bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* 
 // A value as it stands in a file: quoted when it must be.
 QString CsvField(const QString& value);
 // The values as one line, CR LF included; the value at quotedField (when
-// given) is quoted even when it need not be.
+// given) is quoted even when it need not be. A stored NUL is left out, as
+// the books leave it out (and as ReadCsvFile refuses it).
 QString CsvLine(const QStringList& values, qsizetype quotedField = -1);
 
 // Writes a file line by line; the whole file replaces what stood under its

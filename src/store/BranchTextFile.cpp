@@ -6,13 +6,14 @@
 
 #include "platform/MessageService.h"
 #include "platform/ReplacingFile.h"
+#include "platform/StoredText.h"
 #include "platform/WorkingFolder.h"
 #include "store/FilePhy.h"
 #include "store/TreeListData.h"
 
 QString CTreeListData::BranchTextFilePath(const QString& itemText) const {
   const QString folder = ResolvePath(m_strFolderPrefix + QStringLiteral("file"));
-  return JoinInside(folder, itemText + QStringLiteral(".txt"));
+  return JoinInside(folder, WithoutNul(itemText) + QStringLiteral(".txt"));
 }
 
 QString CTreeListData::WriteBranchTextFile() {

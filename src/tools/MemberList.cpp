@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "platform/ReplacingFile.h"
+#include "platform/StoredText.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -128,7 +129,7 @@ QByteArray MemberListFileBytes(const MemberListRows& rows) {
   QByteArray bytes = encoder.encode(QStringLiteral("姓名,性别,配偶,父亲\r\n"));
   for (const MemberListRow& row : rows) {
     QStringList fields;
-    for (int c = 0; c < 4; ++c) fields << row.at(c).replace(u',', QStringLiteral("，"));
+    for (int c = 0; c < 4; ++c) fields << WithoutNul(row.at(c)).replace(u',', QStringLiteral("，"));
     bytes += encoder.encode(fields.join(u',') + QStringLiteral("\r\n"));
   }
   return bytes;

@@ -156,6 +156,49 @@ TEST_F(DriverExchange, AMergeSourceFileIsLeftAsItWas) {
   EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
 }
 
+// A NUL already stored in a memo or a spouse name is written as the books
+// print it, as nothing: every export and text chart is free of it, and the
+// program reads its own exports back.
+TEST_F(DriverExchange, AStoredNulIsLeftOutOfEveryOutput) {
+  ASSERT_EQ(Sql("update info set memo='前'||char(0)||'后', wife='李'||char(0)||'氏' where name='陈甲';"
+                "update wife set name='李'||char(0)||'氏', memo='妻'||char(0)||'注' where husband='陈甲';"),
+            0);
+  struct Case {
+    const char* what;
+    QStringList args;
+    const char* file;   // empty: the run's "file=" line names it
+    const char* holds;  // a text the file holds in UTF-8 where the NUL was; empty: not UTF-8
+  };
+  const Case cases[] = {
+      {"members", {"export-members", "陈氏"}, "", "前后"},
+      {"spouses", {"export-spouses", "陈氏"}, "", "李氏"},
+      {"text chart", {"text-chart", "陈氏", "陈父"}, "", "陈甲[李氏]"},
+      {"branch text", {"branch-file", "陈氏", "陈父"}, "file/陈父[][一世][行一][~].txt", "陈甲[李氏]"},
+      {"member list", {"member-list-export", "陈氏", "members"}, "file/族人列表.csv", ""},
+  };
+  QString members, spouses;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList lines;
+    ASSERT_EQ(Driver(c.args, &lines), 0);
+    const QString file = *c.file ? dir.filePath(c.file) : QDir(dir.path()).absoluteFilePath(FileOf(lines));
+    const QByteArray bytes = ReadFileBytes(file);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.contains('\0'));
+    if (*c.holds) {
+      EXPECT_TRUE(QString::fromUtf8(bytes).contains(QString::fromUtf8(c.holds)));
+    }
+    if (c.args.first() == "export-members") members = file;
+    if (c.args.first() == "export-spouses") spouses = file;
+  }
+  ASSERT_EQ(Driver({"create", "新谱"}), 0);
+  QStringList lines;
+  ASSERT_EQ(Driver({"import-members", "新谱", members}, &lines), 0) << lines.join('\n').toStdString();
+  ASSERT_EQ(Driver({"import-spouses", "新谱", spouses}, &lines), 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(Value("select memo || '|' || wife from info where bname='新谱' and name='陈甲'"), "前后|李氏");
+  EXPECT_EQ(Value("select name || '|' || memo from wife where bname='新谱' and husband='陈甲'"), "李氏|妻注");
+}
+
 // An output whose name holds a symbolic link, to the database or to a file
 // outside the folder, replaces the link with a file of its own and writes
 // through nothing: the database stays whole, the outside file as it was.
