@@ -46,6 +46,9 @@ bool ReplacingFile::Open() {
   Cancel();
   failed_ = false;
   if (target_.isEmpty() || QFileInfo(target_).isDir() || IsDatabaseName(target_)) return false;
+  struct stat entry {};
+  const bool plainFile = ::lstat(QFile::encodeName(target_).constData(), &entry) == 0 && S_ISREG(entry.st_mode);
+  permissions_ = plainFile ? entry.st_mode & 07777 : 0644;
   // Held until the temporary is renamed or removed, so that the start-up
   // sweep of another copy of the program leaves it alone.
   hold_ = std::make_unique<FolderWriteHold>(QFileInfo(target_).absolutePath());
@@ -83,7 +86,7 @@ bool ReplacingFile::Commit() {
   ok = ok && file_->error() == QFileDevice::NoError;
   file_.reset();
   const QByteArray temporary = QFile::encodeName(temporary_);
-  ok = ok && ::chmod(temporary.constData(), 0644) == 0 &&
+  ok = ok && ::chmod(temporary.constData(), permissions_) == 0 &&
        ::rename(temporary.constData(), QFile::encodeName(target_).constData()) == 0;
   if (ok) temporary_.clear();
   Cancel();

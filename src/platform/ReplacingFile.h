@@ -45,9 +45,10 @@ class ReplacingFile {
   QString TemporaryPath() const;
   // Writes the bytes at the end; a short write fails the whole file.
   bool Write(const QByteArray& bytes);
-  // Closes the temporary and renames it over the target (readable by all,
-  // writable by its owner, as an output the program makes). False, with the
-  // target unchanged, when anything of the file failed.
+  // Closes the temporary and renames it over the target, with the
+  // permissions of the file it replaces (a new output, or one replacing a
+  // link: readable by all, writable by its owner). False, with the target
+  // unchanged, when anything of the file failed.
   bool Commit();
   // Drops the temporary; the target is left as it was.
   void Cancel();
@@ -60,6 +61,7 @@ class ReplacingFile {
   std::unique_ptr<FolderWriteHold> hold_;
   std::unique_ptr<QFile> file_;
   Sync sync_;
+  unsigned permissions_ = 0644;
   bool failed_ = false;
 };
 

@@ -86,6 +86,23 @@ TEST(ReplacingFileTest, AnOutputReplacesWhatStandsAtItsName) {
   }
 }
 
+// A new output is readable by all and writable by its owner; one that
+// replaces a file keeps that file's permissions.
+TEST(ReplacingFileTest, AnOutputKeepsThePermissionsOfTheFileItReplaces) {
+  TempWorkingFolder folder(false);
+  const QString target = folder.file("out.txt");
+  const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  const auto everyone = owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(ReplaceFileContents(target, kOutput));
+  EXPECT_EQ(QFileInfo(target).permissions() & ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            everyone);
+  ASSERT_TRUE(QFile::setPermissions(target, owner));
+  ASSERT_TRUE(ReplaceFileContents(target, "again"));
+  EXPECT_EQ(QFileInfo(target).permissions() & ~QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            owner);
+  EXPECT_EQ(ReadFileBytes(target), "again");
+}
+
 // A write that is abandoned or fails leaves the name as it was and no
 // temporary beside it.
 TEST(ReplacingFileTest, AnUnfinishedOutputLeavesTheNameAsItWas) {
