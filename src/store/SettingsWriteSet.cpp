@@ -6,15 +6,17 @@
 #include <QSet>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/FileLocks.h"
-#include "platform/ReplacingFile.h"
 #include "platform/IniFile.h"
 #include "platform/IniFileText.h"
 #include "platform/KillPoint.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -103,23 +105,21 @@ void SettingsWriteSet::Remove(const QString& file) { ChangeOf(file).bytes.reset(
 
 bool SettingsWriteSet::Stage() {
   if (readFailed_) return false;
-  static int counter = 0;
   QSet<QString> folders;
   for (Change& c : changes_) {
     if (!c.bytes) continue;
     const QString folder = QFileInfo(c.target).absolutePath();
     if (!QDir().mkpath(folder)) return false;
     folders.insert(folder);
-    c.staged = c.target + QStringLiteral(".%1-%2").arg(::getpid()).arg(++counter) + kStagedSuffix;
-    // Made new, never opened through whatever stands at the name: a file
-    // or link left there (by an older process of the same number, or put
-    // there) is removed as a name first.
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    c.fd = ::open(Native(c.staged).constData(), flags, 0644);
-    if (c.fd < 0 && errno == EEXIST && ::unlink(Native(c.staged).constData()) == 0)
-      c.fd = ::open(Native(c.staged).constData(), flags, 0644);
+    // Made new under a random name (O_EXCL): never a file or link someone
+    // put there beforehand.
+    QByteArray name = Native(c.target + QStringLiteral(".%1-XXXXXX").arg(::getpid()) + kStagedSuffix);
+    c.fd = ::mkostemps(name.data(), int(Native(kStagedSuffix).size()), O_CLOEXEC);
+    if (c.fd >= 0) c.staged = QFile::decodeName(name);
     // Locked while pending, so a start-up sweep of another copy leaves it.
-    if (c.fd < 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(c.fd, *c.bytes)) return false;
+    if (c.fd < 0 || ::fchmod(c.fd, 0644) != 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 ||
+        !WriteAll(c.fd, *c.bytes))
+      return false;
     KillPoint();
     if (::fsync(c.fd) != 0) return false;
     KillPoint();
