@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 #include "platform/ReplacingFile.h"
