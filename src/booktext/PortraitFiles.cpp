@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/DatabaseFileIdentity.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/PictureStore.h"
 #include "store/GenealogyData.h"
@@ -39,27 +38,13 @@ std::optional<QByteArray> StoredPortraitBytes(const GenealogyData& tree, const Q
   return SpousePortraitBytes(tree, key);
 }
 
+// Only a plain file of its own is read: a link, or another name of the
+// database, is replaced rather than opened.
 bool FileHoldsBytes(const QString& path, const QByteArray& bytes) {
+  if (QFileInfo(path).isSymLink()) return false;
   return QFileInfo(path).size() == bytes.size() && ReadFileOtherThanDatabase(path) == bytes;
 }
 
-// The picture is only a working copy the PDF page reads back at once, so it
-// is not synced to disk; it still replaces the older file in one rename, so a
-// reader never sees half a picture.
-bool ReplaceFileWith(const QString& path, const QByteArray& bytes) {
-  const QString part = path + QStringLiteral(".part");
-  QFile file(part);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool written = file.write(bytes) == bytes.size();
-  file.close();
-  std::error_code error;
-  if (written && file.error() == QFileDevice::NoError) {
-    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (!error) return true;
-  }
-  QFile::remove(part);
-  return false;
-}
 
 }  // namespace
 
@@ -72,5 +57,8 @@ bool ExportPortraitFile(const GenealogyData& tree, const QString& member) {
   // is used as it is.
   if (FileHoldsBytes(path, *bytes)) return true;
   if (!QDir().mkpath(ResolvePath(QStringLiteral(".\\bmp")))) return false;
-  return ReplaceFileWith(path, *bytes);
+  // The picture is only a working copy the PDF page reads back at once, so
+  // it is not synced to disk; it still replaces the older file in one
+  // rename, so a reader never sees half a picture.
+  return ReplaceFileContents(path, *bytes, ReplacingFile::Sync::No);
 }

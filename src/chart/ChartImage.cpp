@@ -1,13 +1,13 @@
 #include "chart/ChartImage.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <vector>
 
 #include "chart/VerticalTree.h"
 #include "platform/MessageService.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
 #include "print/DeviceContext.h"
 #include "print/ImageDevice.h"
@@ -94,8 +94,8 @@ const QString kCannotWrite = QStringLiteral("无法创建输出文件，请关�
 bool SaveImageFile(const QString& name, const QImage& image, const char* format) {
   const QString folder = ResolvePath(QStringLiteral(".\\file"));
   if (!QDir().mkpath(folder)) return false;
-  QSaveFile file(JoinInside(folder, name));
-  return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+  ReplacingFile file(JoinInside(folder, name));
+  return file.Open() && image.save(file.Device(), format) && file.Commit();
 }
 
 }  // namespace
@@ -196,10 +196,8 @@ BitmapOutcome WriteChartBitmap(CVerticalTree& chart) {
 
   const QString folder = ResolvePath(QStringLiteral(".\\file"));
   if (!QDir().mkpath(folder)) return BitmapOutcome::NotWritten;
-  QSaveFile file(JoinInside(folder, QStringLiteral("宝塔.bmp")));
-  if (!file.open(QIODevice::WriteOnly)) return BitmapOutcome::NotWritten;
-  const QByteArray header = Bitmap16Header(size);
-  if (file.write(header) != header.size()) return BitmapOutcome::NotWritten;
+  ReplacingFile file(JoinInside(folder, QStringLiteral("宝塔.bmp")));
+  if (!file.Open() || !file.Write(Bitmap16Header(size))) return BitmapOutcome::NotWritten;
   const qsizetype row = Bitmap16RowBytes(size.width());
   const int lastBand = (size.height() - 1) / kBandRows * kBandRows;
   for (int top = lastBand; top >= 0; top -= kBandRows) {
@@ -212,9 +210,9 @@ BitmapOutcome WriteChartBitmap(CVerticalTree& chart) {
       const QImage pixels = part.convertToFormat(QImage::Format_RGB555);
       for (int y = 0; y < rows; ++y) Put16BitRow(pixels, y, band.data() + row * (rows - 1 - y) + 2 * qsizetype(x));
     }
-    if (file.write(band) != band.size()) return BitmapOutcome::NotWritten;
+    if (!file.Write(band)) return BitmapOutcome::NotWritten;
   }
-  return file.commit() ? BitmapOutcome::Written : BitmapOutcome::NotWritten;
+  return file.Commit() ? BitmapOutcome::Written : BitmapOutcome::NotWritten;
 }
 
 }  // namespace

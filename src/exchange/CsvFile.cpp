@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/DatabaseFileIdentity.h"
+#include "platform/StoredText.h"
 #include "platform/TextFileDecode.h"
 
 namespace {
@@ -145,19 +146,21 @@ QString CsvLine(const QStringList& values, qsizetype quotedField) {
   QString line;
   for (qsizetype i = 0; i < values.size(); ++i) {
     if (i) line += u',';
-    line += i == quotedField ? Quoted(values.at(i)) : CsvField(values.at(i));
+    const QString value = WithoutNul(values.at(i));
+    line += i == quotedField ? Quoted(value) : CsvField(value);
   }
   line += QStringLiteral("\r\n");
   return line;
 }
 
-CsvWriter::CsvWriter(const QString& path) : file_(std::make_unique<QFile>(path)) {}
+CsvWriter::CsvWriter(const QString& path) : file_(path) {}
 
 CsvWriter::~CsvWriter() { Close(); }
 
 bool CsvWriter::Open() {
-  failed_ = !file_->open(QIODevice::WriteOnly | QIODevice::Truncate);
-  return !failed_;
+  failed_ = !file_.Open();
+  open_ = !failed_;
+  return open_;
 }
 
 void CsvWriter::WriteRow(const QStringList& values, qsizetype quotedField) {
@@ -167,15 +170,18 @@ void CsvWriter::WriteRow(const QStringList& values, qsizetype quotedField) {
 
 void CsvWriter::Flush() {
   if (buffer_.isEmpty()) return;
-  if (!file_->isOpen() || file_->write(buffer_) != buffer_.size()) failed_ = true;
+  if (!open_ || !file_.Write(buffer_)) failed_ = true;
   buffer_.clear();
 }
 
 bool CsvWriter::Close() {
-  if (!file_->isOpen()) return false;
+  if (!open_) return false;
   Flush();
-  if (!file_->flush()) failed_ = true;
-  file_->close();
-  if (file_->error() != QFileDevice::NoError) failed_ = true;
+  open_ = false;
+  if (failed_) {
+    file_.Cancel();
+    return false;
+  }
+  failed_ = !file_.Commit();
   return !failed_;
 }

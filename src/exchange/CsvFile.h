@@ -1,9 +1,9 @@
 #pragma once
-#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
+
+#include "platform/ReplacingFile.h"
 
 // The comma-separated files of the exchange: the member and spouse lists
 // and the copy of a downloaded genealogy.
@@ -68,11 +68,14 @@ bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* 
 // A value as it stands in a file: quoted when it must be.
 QString CsvField(const QString& value);
 // The values as one line, CR LF included; the value at quotedField (when
-// given) is quoted even when it need not be.
+// given) is quoted even when it need not be. A stored NUL is left out, as
+// the books leave it out (and as ReadCsvFile refuses it).
 QString CsvLine(const QStringList& values, qsizetype quotedField = -1);
 
-// Writes a file line by line; the file is replaced when it exists. A write
-// that fails is remembered, so Close tells whether the whole file was written.
+// Writes a file line by line; the whole file replaces what stood under its
+// name (platform/ReplacingFile.h) when it closes. A write that fails is
+// remembered, so Close tells whether the whole file was written; a file that
+// failed replaces nothing.
 class CsvWriter {
  public:
   explicit CsvWriter(const QString& path);
@@ -89,7 +92,8 @@ class CsvWriter {
  private:
   void Flush();
 
-  std::unique_ptr<QFile> file_;
+  ReplacingFile file_;
   QByteArray buffer_;
+  bool open_ = false;
   bool failed_ = false;
 };

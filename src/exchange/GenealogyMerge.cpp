@@ -47,7 +47,7 @@ const std::set<QString> kNumberColumns = {"gene", "listnum", "marrylist"};
 bool ReadRows(const QString& file, const QString& sql, const SqlArgs& args,
               const QStringList& columns, std::vector<Row>* rows) {
   CQXDataBase db;
-  if (!db.Connection(file) || !db.Open(sql, args)) return false;
+  if (!db.ReadConnection(file) || !db.Open(sql, args)) return false;
   std::vector<int> at;
   for (const QString& c : columns) at.push_back(db.ColumnIndex(c.toUtf8().constData()));
   for (; !db.Eof(); db.MoveNext()) {
@@ -170,7 +170,7 @@ class Merge {
  private:
   bool LoadTree() {
     CQXDataBase db;
-    if (!db.Connection(choice_.sourceFile) ||
+    if (!db.ReadConnection(choice_.sourceFile) ||
         !db.Open("select name,sex,up,id,upsex,upid,flag  from vtre where bname=? order by gene, id ",
                  {choice_.source}))
       return false;
@@ -257,7 +257,7 @@ class Merge {
   Outcome CopyRows(CTransaction& tx, const char* table, const QStringList& columns, const char* order,
                    std::initializer_list<std::size_t> named, Rename rename) {
     CQXDataBase db;
-    if (!db.Connection(choice_.sourceFile) ||
+    if (!db.ReadConnection(choice_.sourceFile) ||
         !db.Open("select " + columns.join(u',') + " from " + table + " where bname=? " + order,
                  {choice_.source}))
       return Outcome::ReadFailed;

@@ -1,7 +1,13 @@
 #include "exchange/GenealogySplit.h"
 
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
 #include "exchange/RowCopy.h"
 #include "platform/MessageService.h"
+#include "platform/NumberParse.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -35,27 +41,95 @@ bool CopyMember(const CTreeListData& data, RowCopier& copier, const QString& mem
                      {{"bname", target}});
 }
 
-// Inside the split's transaction: whether the genealogy, and every member
-// of the branch, is still stored as this copy shows it (name, id and
-// parent). Another copy may have renamed, deleted or moved one since: his
-// rows, or his children's, would then go missing or hang under an id the
-// new genealogy does not hold. When not, the cause is noted for
-// ShowWriteFailure.
-bool BranchStillAsShown(const CTreeListData& data, const TreeItem* headItem) {
-  if (!StillAsShown(data, {})) return false;
-  const QString& genealogy = data.GenealogyName();
+// A member of a branch as the tree links it: name, id and parent.
+using BranchMember = std::tuple<QString, qint64, QString>;
+
+// The branch under the head as this copy shows it; nothing when a member
+// shown is not in the genealogy this copy read.
+std::optional<std::set<BranchMember>> ShownBranch(const CTreeListData& data, const TreeItem* headItem) {
+  std::set<BranchMember> members;
   for (const TreeItem* item = headItem; item; item = TreeModel::NextBelow(item, headItem)) {
     const QString name = data.GetItemMemberName(item->text);
     const struInfo* shown = data.FindMember(name);
-    const std::optional<bool> stored =
-        shown ? HasRow(QStringLiteral("select 1 from tre where bname=? and name=? and id=? and up=? "),
-                       {genealogy, name, SqlValue::Number(shown->id), shown->up})
-              : std::optional<bool>(false);
-    if (!stored) return false;
-    if (!*stored) {
-      NoteChangedElsewhere();
-      return false;
+    if (!shown) return std::nullopt;
+    members.emplace(name, WToI64(shown->id), shown->up);
+  }
+  return members;
+}
+
+// A stored member of the branch, with what the open options hide by.
+struct StoredMember {
+  BranchMember member;
+  QString parentId;  // empty: linked by the parent's name alone
+  QString sex;
+  QString statistic;
+};
+
+// The branch under the head member as the genealogy stores it now: the
+// head and every row whose parent leads up to him (by the parent's id, or
+// by his name where a row has no parent id, as the tree links them).
+std::optional<std::vector<StoredMember>> StoredBranch(const QString& genealogy, const QString& head) {
+  std::vector<StoredMember> members;
+  const bool read = ForEachRow(
+      QStringLiteral(
+          "with recursive branch(id, name) as (select id, name from tre where bname=? and name=? "
+          "union select t.id, t.name from tre t join branch b on t.upid=b.id "
+          "or (coalesce(t.upid,'')='' and t.up=b.name) where t.bname=?) "
+          "select t.name, t.id, t.up, t.upid, t.sex, i.statistic from tre t "
+          "left join info i on i.bname=t.bname and i.name=t.name "
+          "where t.bname=? and t.name in (select name from branch)"),
+      {genealogy, head, genealogy, genealogy}, [&](CQXDataBase& db) {
+        members.push_back({{db.GetString("name"), WToI64(db.GetString("id")), db.GetString("up")},
+                           db.GetString("upid").trimmed(), db.GetString("sex"), db.GetString("statistic")});
+      });
+  if (!read) return std::nullopt;
+  return members;
+}
+
+// Whether the open options leave the member out of the tree.
+bool HiddenByOptions(const CTreeListData& data, const StoredMember& m) {
+  return (data.m_nHideWomen == 1 && m.sex == data.m_strFemale) ||
+         (data.m_nHideCounted == 1 && m.statistic == u"1") ||
+         (data.m_nHideHeirs == 1 && data.m_hiddenHeirs.count(std::get<0>(m.member)));
+}
+
+// Inside the split's transaction: whether the genealogy, and the whole
+// branch, is still stored as this copy shows it. Every member shown is
+// stored by the same name, id and parent, and none is stored under a shown
+// member but missing from the tree, other than those the open options
+// leave out. Another copy may have renamed, deleted or moved a member
+// since, or added one under the branch or moved one into it: rows would
+// then go missing, hang under an id the new genealogy does not hold, or be
+// left out of it. When not, the cause is noted for ShowWriteFailure.
+bool BranchStillAsShown(const CTreeListData& data, const TreeItem* headItem) {
+  if (!StillAsShown(data, {})) return false;
+  const std::optional<std::set<BranchMember>> shown = ShownBranch(data, headItem);
+  const std::optional<std::vector<StoredMember>> stored =
+      StoredBranch(data.GenealogyName(), data.GetItemMemberName(headItem->text));
+  if (!stored) return false;
+  bool same = shown.has_value();
+  std::set<qint64> shownIds;
+  std::set<QString> shownNames;
+  std::set<BranchMember> storedShown;
+  if (same) {
+    for (const BranchMember& m : *shown) {
+      shownIds.insert(std::get<1>(m));
+      shownNames.insert(std::get<0>(m));
     }
+    for (const StoredMember& m : *stored) {
+      const bool underShown = m.parentId.isEmpty() ? shownNames.count(std::get<2>(m.member)) > 0
+                                                   : shownIds.count(WToI64(m.parentId)) > 0;
+      if (shown->count(m.member)) {
+        storedShown.insert(m.member);
+      } else if (underShown && !HiddenByOptions(data, m)) {
+        same = false;  // a member the tree would show under a shown one
+      }
+    }
+    same = same && storedShown.size() == shown->size();
+  }
+  if (!same) {
+    NoteChangedElsewhere();
+    return false;
   }
   return true;
 }

@@ -1,12 +1,12 @@
 #include "exchange/PictureExport.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "exchange/BranchCollection.h"
 #include "exchange/MemberCsvImport.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "platform/ReplacingFile.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
 
@@ -28,13 +28,11 @@ bool WritePictures(CQXDataBase& db, const QString& folder, const QString& geneal
     return true;
   bool ok = true;
   for (; !db.Eof(); db.MoveNext()) {
-    QFile file(QDir(folder).filePath(PictureFileName(db.GetString("name"))));
-    const QByteArray bytes = db.GetBlobValue("fzip");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!ReplaceFileContents(QDir(folder).filePath(PictureFileName(db.GetString("name"))),
+                             db.GetBlobValue("fzip"))) {
       ok = false;
       continue;
     }
-    file.close();
     ++*written;
   }
   return ok;

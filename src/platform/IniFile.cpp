@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <sys/stat.h>
 
@@ -14,6 +13,7 @@
 #include "platform/KillPoint.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -110,11 +110,11 @@ Lines ReadLines(const QString& path) {
 bool WriteLines(const QString& path, const Lines& lines) {
   if (lines.tooLarge) return false;  // never replace a file that was not read
   const QString resolved = ResolvePath(path);
-  QSaveFile file(resolved);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(BytesOf(lines));
+  ReplacingFile file(resolved);
+  if (!file.Open()) return false;
+  file.Write(BytesOf(lines));
   KillPoint();
-  const bool written = file.commit();
+  const bool written = file.Commit();
   KillPoint();
   std::lock_guard lock(CacheMutex());
   Cache().erase(resolved);

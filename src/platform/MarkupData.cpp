@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/StoredText.h"
+
 namespace {
 
 constexpr std::u16string_view kMarks(kMarkupDataCharacters);
@@ -10,8 +12,7 @@ static_assert(kMarks.size() <= kLastEscapedMarkupUnit - kFirstEscapedMarkupUnit 
 }  // namespace
 
 QString EscapeMarkupData(const QString& value) {
-  QString out = value;
-  out.remove(QChar(0));
+  QString out = WithoutNul(value);
   for (QChar& c : out) {
     const char16_t unit = c.unicode();
     if (unit >= kFirstEscapedMarkupUnit && unit <= kLastEscapedMarkupUnit) {

@@ -2,7 +2,10 @@
 
 #include <cairo.h>
 
+#include <QFileInfo>
 #include <cmath>
+
+#include "platform/ReplacingFile.h"
 
 ImageDevice::ImageDevice(double pixelsPerInch, const QColor& paper)
     : pixelsPerInch_(pixelsPerInch > 0 ? pixelsPerInch : 96), paper_(paper) {}
@@ -85,5 +88,9 @@ bool ImageDevice::Save(int index, const QString& path, const char* format) const
                                  : fmt.compare("BMP", Qt::CaseInsensitive) == 0;
   // A bitmap file carries no alpha: the page is flattened onto its paper.
   const QImage out = bmp ? page.convertToFormat(QImage::Format_RGB32) : page;
-  return out.save(path, fmt.isEmpty() ? nullptr : fmt.constData());
+  // Without a format named, the file name's suffix chooses it.
+  const QByteArray suffix = QFileInfo(path).suffix().toLatin1();
+  ReplacingFile file(path);
+  return file.Open() && out.save(file.Device(), fmt.isEmpty() ? suffix.constData() : fmt.constData()) &&
+         file.Commit();
 }

@@ -10,9 +10,10 @@
 
 namespace {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  auto* file = static_cast<QSaveFile*>(closure);
-  const qint64 written = file->write(reinterpret_cast<const char*>(data), length);
-  return written == static_cast<qint64>(length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  auto* file = static_cast<ReplacingFile*>(closure);
+  const bool written = file->Write(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                            static_cast<qsizetype>(length)));
+  return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 }  // namespace
 
@@ -23,7 +24,7 @@ PdfDevice::~PdfDevice() { Discard(); }
 void PdfDevice::Discard() {
   // Finishing the surface flushes into the file, which is then dropped uncommitted.
   ReleaseCairo(cr_, surface_);
-  if (file_) file_->cancelWriting();
+  if (file_) file_->Cancel();
   file_.reset();
   pageOpen_ = false;
 }
@@ -31,8 +32,8 @@ void PdfDevice::Discard() {
 bool PdfDevice::BeginDocument(const DocumentInfo& info) {
   Discard();
   if (path_.isEmpty() || QFileInfo(path_).isDir()) return false;
-  file_ = std::make_unique<QSaveFile>(path_);
-  if (!file_->open(QIODevice::WriteOnly)) {
+  file_ = std::make_unique<ReplacingFile>(path_);
+  if (!file_->Open()) {
     file_.reset();
     return false;
   }
@@ -80,9 +81,9 @@ bool PdfDevice::EndDocument() {
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
   if (ok)
-    ok = file_->commit();
+    ok = file_->Commit();
   else
-    file_->cancelWriting();
+    file_->Cancel();
   file_.reset();
   return ok;
 }

@@ -1,15 +1,16 @@
 #pragma once
-#include <QSaveFile>
 #include <memory>
 
+#include "platform/ReplacingFile.h"
 #include "print/CairoDevice.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
 // A PDF file: pages of any size in points, fonts embedded as subsets with their
 // text extractable. The file is written beside its final name and put in place
-// only when the document ends completely, so a failed or abandoned document
-// leaves an earlier file as it was.
+// only when the document ends completely (platform/ReplacingFile.h), so a
+// failed or abandoned document leaves an earlier file as it was, and a link
+// in its place is replaced rather than written through.
 class PdfDevice : public CairoDevice {
  public:
   explicit PdfDevice(const QString& path);
@@ -31,7 +32,7 @@ class PdfDevice : public CairoDevice {
   void Discard();
 
   QString path_;
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<ReplacingFile> file_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   bool pageOpen_ = false;

@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cups/cups.h>
 
 #include "platform/OnDemandLibrary.h"
+#include "platform/ReplacingFile.h"
 
 namespace {
 
@@ -132,29 +132,30 @@ bool CupsSubmitJob(const PrintJob& job) {
 
 bool WriteJobToFile(const QString& pdfPath, const QString& target) {
   if (target.isEmpty() || !QFileInfo(pdfPath).isFile()) return false;
-  // A job's PDF on the target's file system is moved into place (replacing
-  // the target at once, as a finished save does), keeping the permissions
-  // a file already there had.
   const QFileInfo existing(target);
-  if (!existing.isDir() && !existing.isSymLink() && (!existing.exists() || existing.isWritable())) {
-    if (existing.exists()) QFile::setPermissions(pdfPath, existing.permissions());
-    if (std::rename(QFile::encodeName(pdfPath).constData(), QFile::encodeName(target).constData()) == 0) return true;
-  }
+  // A link in the target's place is replaced, never written through; a
+  // file there keeps its permissions, and one its owner made read-only is
+  // left alone.
+  const bool plainFile = existing.exists() && !existing.isSymLink();
+  if (existing.isDir() || (plainFile && !existing.isWritable()) || IsDatabaseName(target)) return false;
+  // A job's PDF on the target's file system is moved into place (replacing
+  // the target at once, as a finished save does).
+  if (plainFile) QFile::setPermissions(pdfPath, existing.permissions());
+  if (std::rename(QFile::encodeName(pdfPath).constData(), QFile::encodeName(target).constData()) == 0) return true;
   // Elsewhere it is copied in blocks beside the target and then put in place.
   QFile source(pdfPath);
   if (!source.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
+  ReplacingFile out(target);
+  if (!out.Open()) return false;
   QByteArray block(1 << 20, Qt::Uninitialized);
   for (;;) {
     const qint64 read = source.read(block.data(), block.size());
-    if (read < 0 || (read > 0 && out.write(block.constData(), read) != read)) {
-      out.cancelWriting();
-      return false;
-    }
+    if (read < 0 || (read > 0 && !out.Write(QByteArray::fromRawData(block.constData(), read)))) return false;
     if (read == 0) break;
   }
-  return out.commit();
+  if (!out.Commit()) return false;
+  if (plainFile) QFile::setPermissions(target, existing.permissions());
+  return true;
 }
 
 bool SubmitPrintJob(const PrintJob& job) {

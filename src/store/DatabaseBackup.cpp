@@ -66,11 +66,13 @@ QString PartialCopyOf(const QString& name) {
 }
 
 // A lock the writer of a partial copy holds while it writes, so that a
-// clean-up by another copy of the program leaves the copy alone.
+// clean-up by another copy of the program leaves the copy alone. The file is
+// made new: a file or link someone put under its name is never opened.
 class PartialLock {
  public:
   explicit PartialLock(const QString& path)
-      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   0644)) {
     locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
   }
   ~PartialLock() {

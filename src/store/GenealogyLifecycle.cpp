@@ -25,14 +25,22 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
   // nothing of it does.
   CQXDataBase db;
   bool written = false;
+  std::optional<bool> taken;
   if (db.Connection()) {
     CTransaction tx(db);
-    written = WriteDefaultLookupLists(tx, name, true) &&
+    // Read again inside the transaction: another copy of the program may
+    // have created a genealogy of this name, or renamed one to it, since.
+    if (tx.Active()) taken = GenealogyNameInUse(name);
+    written = taken && !*taken && WriteDefaultLookupLists(tx, name, true) &&
               tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
                       {name, name, m_strMale, name, -1, m_strMale, -1}) &&
               tx.Commit();
   }
   db.Close();
+  if (taken && *taken) {
+    ShowMessage(QStringLiteral(" 该家谱存在 "));
+    return false;
+  }
   if (!written) {
     ShowWriteFailure();
     return false;

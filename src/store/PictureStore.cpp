@@ -1,9 +1,10 @@
 #include "store/PictureStore.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <sqlite3.h>
 
 #include "platform/DatabaseFileIdentity.h"
+#include "platform/ReplacingFile.h"
 #include "store/QXDataBase.h"
 
 namespace {
@@ -68,13 +69,7 @@ bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QStrin
 
 bool WritePictureFile(const QByteArray& bytes, const QString& filePath) {
   // Written whole or not at all: a half-written picture is never left behind.
-  QSaveFile file(filePath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ReplaceFileContents(filePath, bytes);
 }
 
 bool DeletePicturesAndCompact(const QString& sql, const SqlArgs& args) {

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <vector>
 
 #include "platform/MessageService.h"
 #include "store/ConnectionLocks.h"
@@ -24,6 +25,7 @@ struct SharedConnection {
   QString path;
   bool inTransaction = false;  // a Begin not yet ended by Commit or Rollback
   bool rollbackOnly = false;   // a write failed inside it: it cannot commit
+  bool readOnly = false;       // opened to read another program's file, never to write it
   // The quick check of the file running beside the program's work; writes
   // wait for its answer.
   std::future<DatabaseVerdict> check;
@@ -32,6 +34,13 @@ struct SharedConnection {
 std::map<QString, SharedConnection>& Connections() {
   static std::map<QString, SharedConnection> connections;
   return connections;
+}
+
+// Read-only connections given way to a read-write one of the same file: kept
+// open (a caller may still borrow one) until every connection closes.
+std::vector<sqlite3*>& RetiredConnections() {
+  static std::vector<sqlite3*> retired;
+  return retired;
 }
 
 SharedConnection* Shared(sqlite3* db) {
@@ -143,13 +152,22 @@ void ApplyPragmas(sqlite3* db) {
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
 }
 
-sqlite3* OpenShared(const QString& path, bool create) {
+// A connection of the cache for `path`, opened when there is none. A
+// read-only one changes nothing in the file: it is left in its journal
+// mode, gets no indexes and is never checkpointed into; a read-write
+// connection already open serves a reader as well.
+sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
   if (DamagedFiles().count(path)) {
     ReportDamaged(path);
     return nullptr;
   }
   auto& all = Connections();
   auto it = all.find(path);
+  if (it != all.end() && it->second.readOnly && !readOnly) {
+    RetiredConnections().push_back(it->second.db);
+    all.erase(it);
+    it = all.end();
+  }
   if (it != all.end()) return AwaitFileCheck(it->second, true) ? it->second.db : nullptr;
   if (!create && !QFileInfo(path).isFile()) return nullptr;
   // An existing file is looked at before anything is written to it: a file
@@ -162,8 +180,8 @@ sqlite3* OpenShared(const QString& path, bool create) {
   // The cached connections are reached from one thread only (the cache
   // itself has no lock), so SQLite's own per-call locking is left out: it
   // costs a lock and an unlock on every column read of a large load.
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                    (create ? SQLITE_OPEN_CREATE : 0);
   if (OpenSqliteConnection(path, &db, flags) != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
@@ -180,11 +198,11 @@ sqlite3* OpenShared(const QString& path, bool create) {
     // beside the program's work (the open of a large genealogy would wait
     // for it otherwise) and writes wait for its answer; a file in another
     // mode is checked first, as switching it to WAL writes to it.
-    if (verdict == DatabaseVerdict::Sound && InWalMode(db)) {
+    if (verdict == DatabaseVerdict::Sound && InWalMode(db) && !readOnly) {
       check = std::async(std::launch::async, QuickCheckDatabaseFile, path, BusyTimeout());
     } else if (verdict == DatabaseVerdict::Sound) {
       verdict = QuickCheckDatabase(db);
-      if (verdict == DatabaseVerdict::Sound)
+      if (verdict == DatabaseVerdict::Sound && !readOnly)
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     if (verdict != DatabaseVerdict::Sound) {
@@ -193,10 +211,11 @@ sqlite3* OpenShared(const QString& path, bool create) {
       return nullptr;
     }
   }
-  ApplyPragmas(db);
+  if (!readOnly) ApplyPragmas(db);
   SharedConnection& shared = all[path];
   shared.db = db;
   shared.path = path;
+  shared.readOnly = readOnly;
   shared.check = std::move(check);
   return db;
 }
@@ -248,6 +267,14 @@ int CQXDataBase::Connection(const QString& file) {
   return db_ ? 1 : 0;
 }
 
+int CQXDataBase::ReadConnection(const QString& file) {
+  const QString path = ResolveDatabaseFile(file);
+  if (path == ResolveDatabaseFile(QStringLiteral("systeminfo.db"))) return Connection(file);
+  Close();
+  db_ = OpenShared(path, false, true);
+  return db_ ? 1 : 0;
+}
+
 bool CQXDataBase::CreateDatabase(const QString& file) {
   const QString path = ResolveDatabaseFile(file);
   // An existing file is kept, and must be a database that opens.
@@ -277,11 +304,13 @@ bool CQXDataBase::CreateDatabase(const QString& file) {
 }
 
 void CQXDataBase::CloseAll() {
+  for (sqlite3* db : RetiredConnections()) sqlite3_close_v2(db);
+  RetiredConnections().clear();
   for (auto& [path, c] : Connections()) {
     // A file found damaged gets nothing of the log copied into it.
     if (c.check.valid() && c.check.get() == DatabaseVerdict::Damaged)
       DamagedFiles().try_emplace(path, false);
-    if (!DamagedFiles().count(path))
+    if (!DamagedFiles().count(path) && !c.readOnly)
       sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close_v2(c.db);
   }

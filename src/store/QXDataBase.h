@@ -28,6 +28,12 @@ class CQXDataBase {
   // systeminfo.db; another name resolves against the working folder. The file
   // is opened read-write and never created here. Nonzero = connected.
   int Connection(const QString& file = QStringLiteral("systeminfo.db"));
+  // A connection for reading only. The working folder's database, and a
+  // file the program already has open for writing, are read through their
+  // read-write connection; any other file (a backup, another folder's
+  // database) is opened read-only and left byte for byte as it was: no
+  // change of journal mode, no indexes, no upgrade, no checkpoint.
+  int ReadConnection(const QString& file);
   // A SELECT; nonzero when it ran (the first row, if any, is current).
   int Open(const QString& sql, const SqlArgs& args = {});
   // Any other statement; nonzero when it succeeded.

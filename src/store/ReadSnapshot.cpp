@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 CReadSnapshot::CReadSnapshot(const QString& file) {
-  if (db_.Connection(file) && !db_.InTransaction())
+  if (db_.ReadConnection(file) && !db_.InTransaction())
     begun_ = sqlite3_exec(db_.Handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

@@ -4,7 +4,9 @@
 
 #include "store/QXDataBase.h"
 
-// A read transaction on the shared connection of a database file: every
+// A read transaction on the shared connection of a database file (a
+// read-only one for a file the program does not write, see
+// CQXDataBase::ReadConnection): every
 // read through that connection while it lives sees one state of the file,
 // whatever other programs commit meanwhile. It begins nothing when a
 // transaction is already open on the connection, whose reads see one state

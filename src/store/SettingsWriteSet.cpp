@@ -6,7 +6,9 @@
 #include <QSet>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/IniFileText.h"
 #include "platform/KillPoint.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -102,17 +105,21 @@ void SettingsWriteSet::Remove(const QString& file) { ChangeOf(file).bytes.reset(
 
 bool SettingsWriteSet::Stage() {
   if (readFailed_) return false;
-  static int counter = 0;
   QSet<QString> folders;
   for (Change& c : changes_) {
     if (!c.bytes) continue;
     const QString folder = QFileInfo(c.target).absolutePath();
     if (!QDir().mkpath(folder)) return false;
     folders.insert(folder);
-    c.staged = c.target + QStringLiteral(".%1-%2").arg(::getpid()).arg(++counter) + kStagedSuffix;
-    c.fd = ::open(Native(c.staged).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made new under a random name (O_EXCL): never a file or link someone
+    // put there beforehand.
+    QByteArray name = Native(c.target + QStringLiteral(".%1-XXXXXX").arg(::getpid()) + kStagedSuffix);
+    c.fd = ::mkostemps(name.data(), int(Native(kStagedSuffix).size()), O_CLOEXEC);
+    if (c.fd >= 0) c.staged = QFile::decodeName(name);
     // Locked while pending, so a start-up sweep of another copy leaves it.
-    if (c.fd < 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 || !WriteAll(c.fd, *c.bytes)) return false;
+    if (c.fd < 0 || ::fchmod(c.fd, 0644) != 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 ||
+        !WriteAll(c.fd, *c.bytes))
+      return false;
     KillPoint();
     if (::fsync(c.fd) != 0) return false;
     KillPoint();
@@ -227,8 +234,10 @@ void FinishPendingSettingsWrites() {
       if (!BeingWritten(path)) QFile::remove(path);
     }
   }
-  // Word documents are written whole to a hidden temporary beside their
-  // final name, then renamed; a killed write leaves the temporary.
-  for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file")})
-    RemoveUnheldTemporaries(ResolvePath(where), HiddenTemporaryPatterns(QStringLiteral(".docx")));
+  // Outputs (Word documents, exports, pictures, key.ini) are written whole
+  // to a hidden temporary beside their final name, then renamed; a killed
+  // write leaves the temporary.
+  for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file"), QStringLiteral(".\\bmp"),
+                               QStringLiteral(".\\res")})
+    RemoveUnheldTemporaries(ResolvePath(where), ReplacingTemporaryPatterns());
 }

@@ -2,6 +2,7 @@
 // text family tree written from a branch, and the collapse of one generation.
 #include <algorithm>
 
+#include "platform/StoredText.h"
 #include "store/TreeListData.h"
 
 int CTreeListData::GetItemDepth(const TreeItem* item, QString& indentation) const {
@@ -23,7 +24,10 @@ int CTreeListData::GetItemDepth(const TreeItem* item, QString& indentation) cons
 
 void CTreeListData::WriteTextTree(const TreeItem* item, const TextLineWriter& write, const TextChartForm& form) {
   if (!item || !write) return;
-  const auto text = [&form](const TreeItem* at) { return form.itemText ? form.itemText(at->text) : at->text; };
+  // A stored NUL in a name or spouse name is written as the books print it: as nothing.
+  const auto text = [&form](const TreeItem* at) {
+    return WithoutNul(form.itemText ? form.itemText(at->text) : at->text);
+  };
   for (const TreeItem* child = item->firstChild; child; child = TreeModel::NextBelow(child, item)) {
     if (!m_bTextFirstLine) {
       write(QStringLiteral("谱") + text(child));

@@ -24,7 +24,6 @@ struct SpouseRows;
 // names; it is only ever replaced whole (StartSession), when a genealogy is
 // opened, created or closed.
 class CTransaction;
-class CFilePhy;
 
 // How a text family tree draws an item. The member tree's branch chart is
 // the plain form; the lineage chart of the Word and text output puts a
@@ -279,19 +278,14 @@ class CTreeListData : public GenealogyData {
   std::optional<QStringList> StoredDescendants(const QString& name) const;
 
   // ---- Branch text file ----
-  // The text-chart writers write a branch through m_pTextFile between these
-  // two. Open starts a new, empty "<folder prefix>file\<item text>.txt" for
-  // the selected item (the folder is made when missing); false, with a
-  // message, when the item text would leave the folder.
-  bool OpenBranchTextFile();
-  bool CloseBranchTextFile();
-  static bool FileExists(const QString& path);
   // The file of an item text; empty when the text would leave the folder.
   QString BranchTextFilePath(const QString& itemText) const;
-  // The selected branch written as a text family tree into its file; the
-  // file's path, empty (with a message) when it could not be written.
+  // The selected branch written as a text family tree into
+  // "<folder prefix>file\<item text>.txt" (the folder is made when missing),
+  // replacing the file of an earlier export; the file's path, empty (with a
+  // message) when the item text would leave the folder or the file could not
+  // be written.
   QString WriteBranchTextFile();
-  std::unique_ptr<CFilePhy> m_pTextFile;
 
   // ---- Picture import ----
   // Portraits of every member and spouse from the working folder's bmp

@@ -1,13 +1,16 @@
 #include "tools/MemberList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/IniFile.h"
 #include "platform/MessageService.h"
+#include "platform/ReplacingFile.h"
+#include "platform/StoredText.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
@@ -126,7 +129,7 @@ QByteArray MemberListFileBytes(const MemberListRows& rows) {
   QByteArray bytes = encoder.encode(QStringLiteral("姓名,性别,配偶,父亲\r\n"));
   for (const MemberListRow& row : rows) {
     QStringList fields;
-    for (int c = 0; c < 4; ++c) fields << row.at(c).replace(u',', QStringLiteral("，"));
+    for (int c = 0; c < 4; ++c) fields << WithoutNul(row.at(c)).replace(u',', QStringLiteral("，"));
     bytes += encoder.encode(fields.join(u',') + QStringLiteral("\r\n"));
   }
   return bytes;
@@ -139,9 +142,7 @@ bool ExportMemberList(const QString& genealogy, const MemberListRows& rows) {
   }
   if (rows.empty()) return false;
   const QString path = MemberListFilePath();
-  QSaveFile file(path);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-      file.write(MemberListFileBytes(rows)) < 0 || !file.commit()) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !ReplaceFileContents(path, MemberListFileBytes(rows))) {
     ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"), AppTitle(),
                 MessageIcon::Warning);
     return false;
@@ -153,8 +154,13 @@ bool ExportMemberList(const QString& genealogy, const MemberListRows& rows) {
 bool PathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 QString CopyWithTimeStamp(const QString& path, const QDateTime& when) {
-  if (!QFileInfo(path).isFile()) return {};
+  // The database is no list to copy, and is never opened beside its
+  // connection.
+  if (!QFileInfo(path).isFile() || IsDatabaseFileOrCompanion(path)) return {};
   const QString copy = path + when.toString(QStringLiteral("yyyyMMddhhmm"));
-  if (QFileInfo::exists(copy) || !QFile::copy(path, copy)) return {};
-  return copy;
+  const QFileInfo existing(copy);
+  if (existing.exists() || existing.isSymLink()) return {};
+  QFile source(path);
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  return ReplaceFileContents(copy, source.readAll()) ? copy : QString();
 }

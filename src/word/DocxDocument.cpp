@@ -3,16 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <sstream>
 #include <zip.h>
 
-#include "platform/FileLocks.h"
 #include "platform/KillPoint.h"
 #include "platform/OnDemandLibrary.h"
+#include "platform/ReplacingFile.h"
 #include "word/DocxParts.h"
 
 namespace {
@@ -409,33 +408,18 @@ std::optional<DocxDocument> DocxDocument::Load(const QString& path) {
 bool DocxDocument::Save(const QString& path) const {
   const QFileInfo target(path);
   if (!QDir().mkpath(target.absolutePath())) return false;
-  // Held until the temporary is renamed or removed, so that the start-up
-  // sweep of another copy of the program leaves it alone.
-  const FolderWriteHold hold(target.absolutePath());
-  QString temporary;
-  {
-    QTemporaryFile file(HiddenTemporaryTemplate(target.absoluteFilePath()));
-    file.setAutoRemove(false);
-    if (!file.open()) return false;
-    temporary = file.fileName();
-  }
+  // The package is written by name into the temporary beside the target,
+  // which then replaces the target's name. A document is not synced: the
+  // archive library writes a file of its own in the temporary's place.
+  ReplacingFile file(target.absoluteFilePath(), ReplacingFile::Sync::No);
+  if (!file.Open()) return false;
   KillPoint();
   // The document part is read from files: the tree from one of its own,
   // the parts already streamed out from theirs, where they are. A long
   // body is never held whole in memory a second time, nor copied.
   DocxBodyBytes document;
-  if (!impl_->stream.Write(impl_->document, std::tmpfile(), document)) {
-    QFile::remove(temporary);
-    return false;
-  }
-  // A temporary file is private to its owner; the document is not.
-  const bool written = WriteArchive(temporary, impl_->PackageParts(), document) &&
-                       QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner |
-                                                            QFile::ReadGroup | QFile::ReadOther) &&
-                       std::rename(QFile::encodeName(temporary).constData(),
-                                   QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
-  if (!written) QFile::remove(temporary);
-  return written;
+  return impl_->stream.Write(impl_->document, std::tmpfile(), document) &&
+         WriteArchive(file.TemporaryPath(), impl_->PackageParts(), document) && file.Commit();
 }
 
 QStringList DocxDocument::BodyParagraphTexts() const {

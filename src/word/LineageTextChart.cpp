@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/MessageService.h"
+#include "platform/ReplacingFile.h"
 #include "store/TreeListData.h"
 
 QString LineageChartItemText(const QString& itemText, bool detailsShown, const LineageChartOptions& options) {
@@ -47,9 +47,7 @@ QString WriteLineageTextChart(CTreeListData& tree, const LineageChartOptions& op
     bytes += "\r\n";
   }, form);
 
-  QSaveFile file(path);
-  const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes) == bytes.size() && file.commit();
+  const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFileContents(path, bytes);
   if (!written) {
     ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
     return {};

@@ -1,6 +1,8 @@
 // Exporting stored portraits for the PDF pages.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,6 +88,25 @@ TEST_F(PortraitFiles, ExportFailsWhenNoFileIsWritten) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   EXPECT_FALSE(ExportPortraitFile(g.tree, QStringLiteral("陈乙")));
+}
+
+// A link at the portrait's name, or at a name a working file could take,
+// is never written through: the file it points at stays as it was.
+TEST_F(PortraitFiles, ALinkBesideThePortraitIsNotWrittenThrough) {
+  const QByteArray stored = StoreMarked(QStringLiteral("陈甲"));
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath(QStringLiteral("outside.jpg"));
+  for (const char* linked : {"bmp/陈甲.jpg", "bmp/陈甲.jpg.part"}) {
+    SCOPED_TRACE(linked);
+    QDir(folder.file(QStringLiteral("bmp"))).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("bmp"))));
+    WriteFileBytes(outside, "outside");
+    ASSERT_TRUE(QFile::link(outside, folder.file(QString::fromUtf8(linked))));
+    EXPECT_TRUE(ExportPortraitFile(g.tree, QStringLiteral("陈甲")));
+    EXPECT_EQ(ReadFileBytes(outside), "outside");
+    EXPECT_FALSE(QFileInfo(folder.file(QStringLiteral("bmp/陈甲.jpg"))).isSymLink());
+    EXPECT_EQ(Exported(QStringLiteral("陈甲")), stored);
+  }
 }
 
 TEST_F(PortraitFiles, NamesThatWouldLeaveTheFolderWriteNothing) {

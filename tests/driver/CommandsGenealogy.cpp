@@ -9,6 +9,7 @@ namespace {
 int Create(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   CTreeListData data;
+  HoldBeforeWrite();  // the name is chosen
   return data.CreateGenealogy(context.args.at(0)) ? kDriverOk : kDriverFailed;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -122,6 +123,135 @@ TEST_F(DriverExchange, MergeListsAndMergesByTheChosenFiles) {
   EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
   ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "无此谱"}, &lines), 1);
   EXPECT_EQ(lines, QStringList({"box: 族谱编印|原家谱不存在，请重新填写"}));
+}
+
+// A database file read as the source of a merge (a backup, say) is only
+// read: listing its genealogies in the dialog and merging from it leave it
+// byte for byte as it was, in its own journal mode, with no file beside it.
+TEST_F(DriverExchange, AMergeSourceFileIsLeftAsItWas) {
+  ASSERT_EQ(Driver({"create", "王氏"}), 0);
+  const ProcessOutput backup = RunDriverIn(dir.path(), {"backup"});
+  ASSERT_EQ(backup.exitCode, 0);
+  const QString source = backup.out.trimmed();
+  const QByteArray before = ReadFileBytes(source);
+  ASSERT_EQ(before.mid(18, 2), QByteArray("\x01\x01", 2)) << "a backup is no write-ahead log database";
+  struct Case {
+    const char* what;
+    QStringList args;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"the dialog's list", {"merge-list", source}, {"王氏", "陈氏"}},
+      {"the merge", {"merge", source, "陈氏", "systeminfo.db", "王氏"}, {"opened=王氏", "box: 族谱编印|族谱合并完成"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList lines;
+    EXPECT_EQ(Driver(c.args, &lines), 0);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(ReadFileBytes(source), before);
+    EXPECT_EQ(QDir(QFileInfo(source).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(source).fileName()});
+  }
+  EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
+}
+
+// A NUL already stored in a memo or a spouse name is written as the books
+// print it, as nothing: every export and text chart is free of it, and the
+// program reads its own exports back.
+TEST_F(DriverExchange, AStoredNulIsLeftOutOfEveryOutput) {
+  ASSERT_EQ(Sql("update info set memo='前'||char(0)||'后', wife='李'||char(0)||'氏' where name='陈甲';"
+                "update wife set name='李'||char(0)||'氏', memo='妻'||char(0)||'注' where husband='陈甲';"),
+            0);
+  struct Case {
+    const char* what;
+    QStringList args;
+    const char* file;   // empty: the run's "file=" line names it
+    const char* holds;  // a text the file holds in UTF-8 where the NUL was; empty: not UTF-8
+  };
+  const Case cases[] = {
+      {"members", {"export-members", "陈氏"}, "", "前后"},
+      {"spouses", {"export-spouses", "陈氏"}, "", "李氏"},
+      {"text chart", {"text-chart", "陈氏", "陈父"}, "", "陈甲[李氏]"},
+      {"branch text", {"branch-file", "陈氏", "陈父"}, "file/陈父[][一世][行一][~].txt", "陈甲[李氏]"},
+      {"member list", {"member-list-export", "陈氏", "members"}, "file/族人列表.csv", ""},
+  };
+  QString members, spouses;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList lines;
+    ASSERT_EQ(Driver(c.args, &lines), 0);
+    const QString file = *c.file ? dir.filePath(c.file) : QDir(dir.path()).absoluteFilePath(FileOf(lines));
+    const QByteArray bytes = ReadFileBytes(file);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(bytes.contains('\0'));
+    if (*c.holds) {
+      EXPECT_TRUE(QString::fromUtf8(bytes).contains(QString::fromUtf8(c.holds)));
+    }
+    if (c.args.first() == "export-members") members = file;
+    if (c.args.first() == "export-spouses") spouses = file;
+  }
+  ASSERT_EQ(Driver({"create", "新谱"}), 0);
+  QStringList lines;
+  ASSERT_EQ(Driver({"import-members", "新谱", members}, &lines), 0) << lines.join('\n').toStdString();
+  ASSERT_EQ(Driver({"import-spouses", "新谱", spouses}, &lines), 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(Value("select memo || '|' || wife from info where bname='新谱' and name='陈甲'"), "前后|李氏");
+  EXPECT_EQ(Value("select name || '|' || memo from wife where bname='新谱' and husband='陈甲'"), "李氏|妻注");
+}
+
+// An output whose name holds a symbolic link, to the database or to a file
+// outside the folder, replaces the link with a file of its own and writes
+// through nothing: the database stays whole, the outside file as it was.
+TEST_F(DriverExchange, OutputsReplaceALinkAtTheirName) {
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath("outside.txt");
+  struct Case {
+    const char* output;  // in the working folder
+    QStringList args;
+    // What the file starts with; empty: the same bytes as a run without a
+    // link; null: anything (key.ini is read before it is written, through
+    // whatever stands at its name).
+    const char* starts;
+  };
+  const Case cases[] = {
+      {"file/宝塔.bmp", {"chart-bmp", "陈氏"}, ""},
+      {"file/族人列表.csv", {"member-list-export", "陈氏", "members"}, ""},
+      {"file/陈父[][一世][行一][~].txt", {"branch-file", "陈氏", "陈父"}, ""},
+      {"file/陈父[][一世][行一][~].txt", {"text-chart", "陈氏", "陈父"}, ""},
+      {"bmp/陈甲.jpg", {"export-pictures", "陈氏"}, ""},
+      {"bmp/a.jpg", {"export-member-photos", "陈氏", "陈甲"}, ""},
+      {"file/out.docx", {"word-out", "陈氏", "plain", dir.filePath("file/out.docx")}, "PK"},
+      {"file/out.pdf", {"gua-book", "陈氏", dir.filePath("file/out.pdf"), "--select", "陈父"}, "%PDF"},
+      {"key.ini", {"dialog-preset", "gua", "陈氏", "apply", "普通设置"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const QString output = dir.filePath(QString::fromUtf8(c.output));
+    // A run without a link first: the file it writes, and the database
+    // as the commands leave it.
+    ASSERT_EQ(Driver(c.args), 0) << c.output;
+    const QByteArray expected = ReadFileBytes(output);
+    ASSERT_FALSE(expected.isEmpty()) << c.output;
+    const QString dump = RunProgram("sqlite3", {dir.filePath("systeminfo.db"), ".dump"}).out;
+    for (const QString& linkTo : {dir.filePath("systeminfo.db"), outside}) {
+      SCOPED_TRACE(std::string(c.output) + " linked to " + linkTo.toStdString());
+      WriteFileBytes(outside, "outside");
+      ASSERT_TRUE(QFile::remove(output));
+      ASSERT_TRUE(QFile::link(linkTo, output));
+      EXPECT_EQ(Driver(c.args), 0);
+      EXPECT_EQ(Value("pragma integrity_check"), "ok");
+      EXPECT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"), ".dump"}).out, dump);
+      EXPECT_EQ(ReadFileBytes(outside), "outside");
+      EXPECT_FALSE(QFileInfo(output).isSymLink());
+      const QByteArray written = ReadFileBytes(output);
+      if (!c.starts) {
+        EXPECT_FALSE(written.isEmpty());
+      } else if (*c.starts) {
+        EXPECT_TRUE(written.startsWith(c.starts));
+      } else {
+        EXPECT_EQ(written, expected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -107,6 +107,41 @@ TEST_F(GenealogySplitTest, ARefusedInsertLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(Rows(table, "陈甲支系"), 0) << table;
 }
 
+// The check that the branch is stored as shown takes the tree as the open
+// built it: members the open options leave out, and a row linked to its
+// parent by name alone, are no change by another copy.
+TEST(GenealogySplitCheckTest, TheBranchAsTheOpenShowsItSplits) {
+  struct Case {
+    const char* what;
+    TestMember member;  // under 陈甲
+    void (*options)(CTreeListData&);
+    const char* copied;  // the new genealogy's members
+  };
+  const Case cases[] = {
+      {"a woman left out", {.name = "陈女", .sex = "女", .up = "陈甲", .id = 4, .gene = "2"},
+       [](CTreeListData& d) { d.m_nHideWomen = 1; }, "陈甲支系,陈甲"},
+      {"a counted member left out", {.name = "陈计", .up = "陈甲", .id = 4, .gene = "2", .statistic = "1"},
+       [](CTreeListData& d) { d.m_nHideCounted = 1; }, "陈甲支系,陈甲"},
+      {"a member without a parent id", {.name = "陈丁", .up = "陈甲", .id = 4, .gene = "2"},
+       [](CTreeListData&) {}, "陈甲支系,陈甲,陈丁"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GenealogyTest t;
+    t.Add({.name = "陈父", .id = 1});
+    t.Add({.name = "陈甲", .up = "陈父", .id = 3, .upid = "1", .gene = "2"});
+    t.Add(c.member);
+    t.Exec("update tre set upid=null where name='陈丁'");
+    CTreeListData data;
+    c.options(data);
+    t.Open(data);
+    GenealogyTest::Select(data, "陈甲");
+    EXPECT_TRUE(SplitGenealogy(data, [] { return true; }));
+    EXPECT_EQ(t.Value("select group_concat(name) as v from (select name from tre where bname='陈甲支系' order by id)"),
+              c.copied);
+  }
+}
+
 class GenealogyMergeTest : public Branches {
  protected:
   GenealogyMergeTest() {

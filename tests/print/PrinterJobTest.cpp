@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -127,6 +128,34 @@ TEST(PrinterJob, PrintToFileReplacesTheFileWhole) {
     EXPECT_TRUE(written.readAll() == book) << "the whole job, nothing of the earlier file";
     EXPECT_EQ(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser), kept);
     EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("族谱.pdf")});
+    QFile::remove(job);
+  }
+}
+
+// A link in the chosen file's place, on either file system, is replaced by
+// the job's file; the file it pointed at is left as it was.
+TEST(PrinterJob, PrintToFileReplacesALinkAtTheName) {
+  QTemporaryDir jobs;
+  QTemporaryDir sameSystem;
+  QTemporaryDir otherSystem(QStringLiteral("/dev/shm/clanbook-job-XXXXXX"));
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath(QStringLiteral("outside.txt"));
+  const struct {
+    const char* name;
+    QString folder;
+  } cases[] = {{"same file system", sameSystem.path()}, {"other file system", otherSystem.path()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folder.isEmpty()) continue;
+    const QString job = jobs.filePath(QStringLiteral("job-1.pdf"));
+    const QString target = c.folder + QStringLiteral("/族谱.pdf");
+    WriteFileBytes(job, "%PDF the job");
+    WriteFileBytes(outside, "outside");
+    ASSERT_TRUE(QFile::link(outside, target));
+    ASSERT_TRUE(WriteJobToFile(job, target));
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(ReadFileBytes(target), "%PDF the job");
+    EXPECT_EQ(ReadFileBytes(outside), "outside");
     QFile::remove(job);
   }
 }

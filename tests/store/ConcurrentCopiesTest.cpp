@@ -19,7 +19,8 @@ QString Sql(const QString& folder, const QString& sql) {
 
 // 甲谱: 始祖 and 二祖 (no children) at the top; 丙谱: 丙一, exported to
 // file/丙谱.csv for the imports; file/children.csv: 子甲 under 始祖 and 子乙
-// under 二祖; file/wives.csv: 李氏, wife of 始祖; 丁谱: 文仁 with 长子 (his son 长孙, his wife 王氏) and 次子.
+// under 二祖; file/wives.csv: 李氏, wife of 始祖; 丁谱: 文仁 with 长子 (his son 长孙, his wife 王氏) and 次子,
+// and 文义 beside 文仁.
 class ConcurrentCopies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -36,7 +37,8 @@ class ConcurrentCopies : public ::testing::Test {
                                  {"add-member", "丁谱", "文仁", "长子", "男"},
                                  {"add-member", "丁谱", "文仁", "次子", "男"},
                                  {"add-member", "丁谱", "长子", "长孙", "男"},
-                                 {"add-spouse", "丁谱", "长子", "王氏"}};
+                                 {"add-spouse", "丁谱", "长子", "王氏"},
+                                 {"add-member", "丁谱", "丁谱", "文义", "男"}};
     for (const QStringList& args : setup) ASSERT_EQ(DriverExitIn(dir, args), 0) << args.join(' ').toStdString();
     // Name, sex, spouse, father, grandfather, mother, generation, ..., rank.
     const QString header = QStringLiteral(
@@ -88,6 +90,8 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
   const QStringList importChildren{"import-members", "甲谱", "file/children.csv"};
   const QStringList split{"split", "丁谱", "文仁"};
   const QStringList merge{"merge", "systeminfo.db", "丙谱", "systeminfo.db", "甲谱"};
+  const QStringList create{"create", "戊谱"};
+  const QString kExists = QStringLiteral("box: 族谱编印| 该家谱存在 ");
   const Case cases[] = {
       {"rename", addChild, renameGenealogy, 1, kChanged,
        "select count(*) from tre where bname='甲谱' or name='子'", "0"},
@@ -125,6 +129,18 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
        "select count(*) from tre where bname='文仁支系'", "0", "write"},
       {"split after a member left the branch", split, {"delete-member", "丁谱", "长孙"}, 1, kChanged,
        "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"split after a member was added to the branch", split, {"add-member", "丁谱", "长孙", "新孙", "男"}, 1,
+       kChanged, "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"split after a member moved into the branch", split, {"move-member", "丁谱", "文义", "次子"}, 1, kChanged,
+       "select count(*) from tre where bname='文仁支系'", "0", "write"},
+      {"create beside a create of the same name", create, create, 1, kExists,
+       "select count(*) || ' ' || (select count(*) from public where bname='戊谱') from tre where bname='戊谱'",
+       "1 129", "write"},
+      {"create while another copy renames a genealogy to its name", create, {"rename", "甲谱", "戊谱"}, 1,
+       kExists,
+       "select count(*) || ' ' || (select count(*) from tre where bname='戊谱' and id=-1) || ' ' || "
+       "(select count(*) from public where bname='戊谱') from tre where bname='戊谱'",
+       "3 1 129", "write"},
       {"merge beside an add", merge, addChild, 0, "box: 族谱编印|族谱合并完成",
        "select count(*) || ' ' || count(distinct id) from tre where bname='甲谱'", "5 5", "write"},
       {"merge after a rename in the source", merge, {"rename-member", "丙谱", "丙一", "丙一新"}, 0,

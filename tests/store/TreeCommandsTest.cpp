@@ -147,7 +147,6 @@ TEST(BranchTextFileTest, WritesTheBranchInsideItsFolderAndReplacesIt) {
   // Exporting again replaces the file instead of appending to it.
   EXPECT_EQ(data.WriteBranchTextFile(), path);
   EXPECT_EQ(CFilePhy(path).GetLineCount(), 2);
-  EXPECT_EQ(data.m_pTextFile, nullptr);
 }
 
 TEST(BranchTextFileTest, AnItemTextThatWouldLeaveTheFolderIsRefused) {
@@ -159,8 +158,7 @@ TEST(BranchTextFileTest, AnItemTextThatWouldLeaveTheFolderIsRefused) {
     data.Tree().SelectItem(item);
     t.messages.clear();
     EXPECT_TRUE(data.WriteBranchTextFile().isEmpty()) << text;
-    EXPECT_FALSE(data.OpenBranchTextFile()) << text;
-    EXPECT_EQ(t.messages.texts(), QStringList(2, "名称不能含有 / \\ 或 .. ！")) << text;
+    EXPECT_EQ(t.messages.texts(), QStringList(1, "名称不能含有 / \\ 或 .. ！")) << text;
   }
   EXPECT_TRUE(QDir(t.folder.path()).entryList({"*.txt"}, QDir::Files).isEmpty());
   EXPECT_FALSE(QFileInfo::exists(t.folder.file("外.txt")));
