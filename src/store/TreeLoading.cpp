@@ -747,6 +747,7 @@ std::optional<bool> LoadFromViewOnce(CTreeListData& d, bool simple, bool followi
   // the filters need are decoded.
   static const QString kCounted = QStringLiteral("1");
   constexpr std::size_t kReleaseStep = std::size_t{1} << 15;
+  constexpr std::size_t kFetchAhead = 8;
   const auto decode = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
@@ -788,6 +789,14 @@ std::optional<bool> LoadFromViewOnce(CTreeListData& d, bool simple, bool followi
     // The rows are read once, in order: those behind go as the items come,
     // which take their room.
     if (at % kReleaseStep == 0) rows.ReleaseFront(at);
+    // The texts of a row lie wherever its info row came in the read: those
+    // of a row a few ahead are asked for now, so they are at hand when its
+    // turn comes.
+    if (const std::size_t ahead = at + kFetchAhead; ahead < rows.size()) {
+      const ReadRow& later = rows[ahead];
+      __builtin_prefetch(texts.Stored(later.offset, later.offset).data());
+      __builtin_prefetch(later.name.constData());
+    }
     ReadRow& row = rows[at];
     ItemFields f{row.item, {}, {}, {}};
     // The parent's texts serve the filters and a placeholder for a parent
