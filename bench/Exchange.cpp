@@ -2,7 +2,9 @@
 // doing the bare copy of the same rows: the member import of a
 // 100,000-member file against ".import --csv" of every line, in this
 // process and as whole processes (the driver's import-members beside the
-// shell, each on a fresh copy of the same folder); the open of a 100,000-member genealogy and its
+// shell, each on a fresh copy of the same folder), with a file written here
+// and with the export of the generated genealogy; the open of a
+// 100,000-member genealogy and its
 // export by generation against the same open and the shell's "-csv" output
 // of its info rows; the merge of two 50,000-member genealogies (half the
 // names taken), the target opened afterwards included, against "attach" and
@@ -12,9 +14,11 @@
 // The counter peak_MiB is the process's peak so far: for the memory of one
 // benchmark run it alone (--benchmark_filter) with CLANBOOK_BENCH_DATA set,
 // so the generated genealogy is made by an earlier process.
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "BenchSupport.h"
 #include "exchange/GenealogyMerge.h"
@@ -114,14 +118,15 @@ void BM_ShellImportCsv(benchmark::State& state) {
 // The whole-process pair: a fresh folder and its member file made untimed,
 // then one process timed, its processor seconds and peak memory counted.
 // Run it by itself (--benchmark_filter=ProcessImport), interleaved.
-template <typename Run>
-void TimeImportProcesses(benchmark::State& state, Run&& run) {
+template <typename Run, typename MakeFile>
+void TimeImportProcesses(benchmark::State& state, Run&& run, MakeFile&& makeFile) {
   const int count = static_cast<int>(state.range(0));
   double cpu = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    const QString made = makeFile(count);
     auto folder = FreshGenealogyFolder(kGenealogy);
-    const QString file = WriteMemberFile(folder->path(), count);
+    const QString file = made.isEmpty() ? WriteMemberFile(folder->path(), count) : made;
     CQXDataBase::CloseAll();
     state.ResumeTiming();
     const ChildCost cost = run(folder->path(), file);
@@ -135,18 +140,57 @@ void TimeImportProcesses(benchmark::State& state, Run&& run) {
   if (peak > 0) state.counters["peak_rss_MiB"] = peak;
 }
 
-void BM_ProcessImportMembers(benchmark::State& state) {
-  TimeImportProcesses(state, [](const QString& folder, const QString& file) {
-    return RunChildProcess(BenchDriverProgram(),
-                           {QStringLiteral("--dir"), folder, QStringLiteral("import-members"), kGenealogy, file});
-  });
+ChildCost RunDriverImport(const QString& folder, const QString& file) {
+  return RunChildProcess(BenchDriverProgram(),
+                         {QStringLiteral("--dir"), folder, QStringLiteral("import-members"), kGenealogy, file});
 }
 
-void BM_ProcessShellImportCsv(benchmark::State& state) {
-  TimeImportProcesses(state, [](const QString& folder, const QString& file) {
-    return RunChildProcess(QStringLiteral("sqlite3"),
-                           {folder + "/systeminfo.db", ".import --csv " + file + " imported"});
-  });
+// The reference: every line of the file into a new table of an empty
+// database of the same making, no index, no check.
+ChildCost RunShellImport(const QString& folder, const QString& file) {
+  return RunChildProcess(QStringLiteral("sqlite3"), {folder + "/systeminfo.db", ".import --csv " + file + " imported"});
+}
+
+// A member file written here (every line naming a father already read), a
+// fresh one for each run.
+QString NoFileMade(int) { return QString(); }
+
+// The file the member export writes of the generated genealogy of count
+// members (what the driver's "generate" makes), through the driver's
+// export-members: the program's own file, its 30 columns and all the texts
+// of the members and spouses. Made once per process.
+QString ExportedMemberFile(int count) {
+  static std::map<int, QString> files;
+  QString& file = files[count];
+  if (!file.isEmpty()) return file;
+  const QString folder = SyntheticGenealogyFolder(count);
+  CQXDataBase::CloseAll();
+  const QDir written(folder + QStringLiteral("/file"));
+  const QStringList before = written.entryList({QStringLiteral("*.csv")});
+  if (RunChildProcess(BenchDriverProgram(), {QStringLiteral("--dir"), folder, QStringLiteral("export-members"), kGenealogy})
+          .exitCode != 0)
+    return file;
+  for (const QString& name : written.entryList({QStringLiteral("*.csv")}))
+    if (!before.contains(name)) file = written.filePath(name);
+  return file;
+}
+
+void BM_ProcessImportMembers(benchmark::State& state) { TimeImportProcesses(state, RunDriverImport, NoFileMade); }
+void BM_ProcessShellImportCsv(benchmark::State& state) { TimeImportProcesses(state, RunShellImport, NoFileMade); }
+
+// The same pair on the exported file of the generated genealogy: the
+// driver's import-members into the empty genealogy of a fresh database
+// against the shell's plain import on another; both whole processes, each
+// run on a database of its own. Run them by themselves, interleaved
+// (--benchmark_filter=ProcessImportExported\|ProcessShellImportExported
+// --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true).
+void BM_ProcessImportExportedMembers(benchmark::State& state) {
+  if (ExportedMemberFile(static_cast<int>(state.range(0))).isEmpty()) return state.SkipWithError("no file");
+  TimeImportProcesses(state, RunDriverImport, ExportedMemberFile);
+}
+void BM_ProcessShellImportExportedCsv(benchmark::State& state) {
+  if (ExportedMemberFile(static_cast<int>(state.range(0))).isEmpty()) return state.SkipWithError("no file");
+  TimeImportProcesses(state, RunShellImport, ExportedMemberFile);
 }
 
 // The generated genealogy of count members (with their spouses), made the
@@ -292,6 +336,8 @@ BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ProcessImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ProcessShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessImportExportedMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessShellImportExportedCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_OpenAndExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenThenShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenBeforeExchange)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,10 @@
 // Opening a large genealogy: the tree with its item texts, the spouse map
 // and the portrait marks. Run with sizes 10k, 30k and 100k members to see
-// that the time grows with the members, not with their square.
+// that the time grows with the members, not with their square. The whole
+// processes of a million members (the driver's "range" against the shell
+// reading the same rows), run alone and interleaved:
+// --benchmark_filter='Process.*_Million' --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true, with CLANBOOK_BENCH_DATA set.
 #include <sqlite3.h>
 
 #include <QDir>
@@ -13,6 +17,8 @@
 
 #include "BenchSupport.h"
 #include "store/DatabaseFileCheck.h"
+#include "store/InfoDetailColumns.h"
+#include "store/PackedRecords.h"
 #include "store/SyntheticGenealogy.h"
 #include "store/WriteChecks.h"
 
@@ -146,6 +152,33 @@ void BM_ProcessSqliteShellReadsTheRows(benchmark::State& state) {
   state.SetComplexityN(members);
 }
 
+// The reference read column for column: the shell printing the columns the
+// open reads, of the rows it reads (tre and info rows in name order, the
+// spouse rows in the table's order, the portrait marks), nothing made of
+// them.
+void BM_ProcessSqliteShellReadsTheOpenColumns(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  const QString file = SyntheticGenealogyFolder(members) + QStringLiteral("/systeminfo.db");
+  CQXDataBase::CloseAll();
+  QStringList spouseColumns;
+  for (const SpouseColumn& column : PackedSpouseColumns()) spouseColumns << QString::fromLatin1(column.name);
+  const QString sql =
+      QStringLiteral("select name, id, upid, up, sex, upsex from tre where bname='大族' and name is not null; "
+                     "select name, gene, wife, listnum, bdate, date2, statistic, son2, %1 from info "
+                     "where bname='大族' and name is not null; "
+                     "select husband, %2 from wife where +bname='大族'; "
+                     "select name from listinfo where bname='大族' and filename='default.jpg';")
+          .arg(InfoDetailColumnList(), spouseColumns.join(u','));
+  TimeChildProcesses(state, [&] {
+    return RunChildProcess(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, sql});
+  });
+  state.SetComplexityN(members);
+}
+
+BENCHMARK(BM_ProcessSqliteShellReadsTheOpenColumns)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
+    ->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessSqliteShellReadsTheOpenColumns)->Name("BM_ProcessSqliteShellReadsTheOpenColumns_Million")
+    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
     ->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProcessDriverRange)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)

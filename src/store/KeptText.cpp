@@ -36,8 +36,16 @@ KeptTextBuilder& KeptTextBuilder::operator+=(QStringView text) {
 KeptTextBuilder& KeptTextBuilder::operator+=(std::string_view utf8) {
   // A byte gives at most one UTF-16 unit.
   QChar* start = Room(utf8.size());
-  const QChar* end = decoder_.appendToBuffer(start, QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  size_ += static_cast<std::size_t>(end - start);
+  // The ASCII lead (all of most dates, marks and numbers) is widened in
+  // place; the decoder takes the rest, which starts on a character.
+  std::size_t ascii = 0;
+  for (; ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80; ++ascii)
+    start[ascii] = QChar(static_cast<char16_t>(utf8[ascii]));
+  size_ += ascii;
+  if (ascii == utf8.size()) return *this;
+  const QChar* end = decoder_.appendToBuffer(
+      start + ascii, QByteArrayView(utf8.data() + ascii, static_cast<qsizetype>(utf8.size() - ascii)));
+  size_ += static_cast<std::size_t>(end - (start + ascii));
   return *this;
 }
 

@@ -38,6 +38,17 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
       case RunValue::Kind::Text: {
         const QString& text = *value.text_;
         slot.kind = Slot::Kind::Text;
+        // An ASCII text (most dates, numbers and marks) is narrowed in place.
+        const auto units = static_cast<std::size_t>(text.size());
+        if (slot.bytes.size() < units) slot.bytes.resize(units);
+        const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+        char* to = slot.bytes.data();
+        std::size_t ascii = 0;
+        for (; ascii < units && from[ascii] < 0x80; ++ascii) to[ascii] = static_cast<char>(from[ascii]);
+        if (ascii == units) {
+          slot.size = units;
+          break;
+        }
         // The encoder writes a lone surrogate as U+FFFD where toUtf8 writes
         // '?': such a text takes the one-off way, so the bytes never differ.
         if (HasSurrogate(text)) {

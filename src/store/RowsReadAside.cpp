@@ -114,24 +114,33 @@ bool RowsReadAside::Fill(Batch& batch) {
       return false;
     }
     for (int column = 0; column < columns_; ++column) {
+      // The column's value is read through one handle: the statement's
+      // readers would look the column up again for its type, its text and
+      // its size. Only this thread uses the statement's connection.
+      sqlite3_value* value = sqlite3_column_value(stmt_, column);
       Cell cell;
-      cell.type = sqlite3_column_type(stmt_, column);
+      cell.type = sqlite3_value_type(value);
       cell.at = static_cast<std::uint32_t>(batch.bytes.size());
       const int slot = numberSlot_[static_cast<std::size_t>(column)];
       if (cell.type == SQLITE_INTEGER) {
-        const long long value = sqlite3_column_int64(stmt_, column);
+        const long long number = sqlite3_value_int64(value);
         std::array<char, 24> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
         batch.bytes.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
-        if (slot >= 0) batch.numbers.push_back(value);
+        if (slot >= 0) batch.numbers.push_back(number);
       } else {
         // The text first, then the number: the order the connection's
         // readers convert a value in.
-        if (cell.type != SQLITE_NULL)
-          if (const unsigned char* text = sqlite3_column_text(stmt_, column))
-            batch.bytes.append(reinterpret_cast<const char*>(text),
-                               static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
-        if (slot >= 0) batch.numbers.push_back(cell.type == SQLITE_NULL ? 0 : sqlite3_column_int64(stmt_, column));
+        if (cell.type != SQLITE_NULL) {
+          const unsigned char* text = sqlite3_value_text(value);
+          // No text for a value that has one: memory ran out.
+          if (!text) {
+            batch.endCode = SQLITE_NOMEM;
+            return false;
+          }
+          batch.bytes.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        }
+        if (slot >= 0) batch.numbers.push_back(cell.type == SQLITE_NULL ? 0 : sqlite3_value_int64(value));
       }
       cell.size = static_cast<std::uint32_t>(batch.bytes.size() - cell.at);
       batch.cells.push_back(cell);

@@ -346,34 +346,27 @@ class TreRows {
   }
   static std::vector<int> NumberColumns() { return {kId, kUpid}; }
 
+  // Takes the rows as the lookups ask for them, while the info rows are
+  // read: the rows come in name order (the name index serves the query), so
+  // a name's rows are all in once a later name has come. Rows out of that
+  // order end the following: Sorted() then says the lookups may have missed
+  // rows, and the load reads the tre rows whole first instead.
+  void Follow(RowsReadAside& db) { source_ = &db; }
+  // Reads the rows not yet taken; false when the read failed.
+  bool ReadRest() {
+    if (!source_) return true;
+    RowsReadAside& db = *source_;
+    source_ = nullptr;
+    if (!db.Opened()) return false;
+    while (sorted_ && !db.Eof()) TakeRow(db);
+    return !db.ReadFailed();
+  }
+  bool Sorted() const { return sorted_; }
+
   bool Read(RowsReadAside& db) {
     if (!db.Opened()) return false;
-    std::array<char, 24> scratch;
-    for (; !db.Eof(); db.MoveNext()) {
-      const std::string_view idType = db.TypeAt(kId), upidType = db.TypeAt(kUpid);
-      Row& row = rows_.emplace_back();
-      row.at = texts_.size();
-      for (int text = 0; text < kTexts; ++text) {
-        const std::string_view value =
-            text == kId ? db.TextAt(text, idType, scratch)
-            : text == kUpid ? db.TextAt(text, upidType, scratch)
-                            : db.TextAt(text);
-        texts_.append(value);
-        row.size[text] = static_cast<std::uint32_t>(value.size());
-      }
-      ids_.Add(idType == "integer" ? SqlOrderValue(db.Int64At(kId))
-                                   : SqlOrderValue(idType, db.TextAt(kId)));
-      if (upidType == "integer") {
-        const long long upid = db.Int64At(kUpid);
-        if (!largestUpid_ || upid > *largestUpid_) largestUpid_ = upid;
-      } else if (upidType != "null") {
-        upidsAreIntegers_ = false;
-      }
-    }
-    if (db.ReadFailed()) return false;
-    for (std::size_t row = 1; row < rows_.size() && sorted_; ++row)
-      sorted_ = NameOf(row - 1) <= NameOf(row);
-    return true;
+    while (!db.Eof()) TakeRow(db);
+    return !db.ReadFailed();
   }
 
   std::size_t Size() const { return rows_.size(); }
@@ -383,6 +376,10 @@ class TreRows {
   // last one found, or by a binary search; rows in any other order are
   // hashed.
   int First(std::string_view name) {
+    if (source_) {
+      ReadThrough(name);
+      if (!sorted_) return -1;  // the load starts again
+    }
     if (!sorted_) {
       ChainByName();
       const auto found = first_.find(name);
@@ -425,6 +422,38 @@ class TreRows {
     std::array<std::uint32_t, kTexts> size{};
     int next = -1;
   };
+  // The current row of db, then on to the next.
+  void TakeRow(RowsReadAside& db) {
+    std::array<char, 24> scratch;
+    const std::string_view idType = db.TypeAt(kId), upidType = db.TypeAt(kUpid);
+    Row& row = rows_.emplace_back();
+    row.at = texts_.size();
+    for (int text = 0; text < kTexts; ++text) {
+      const std::string_view value =
+          text == kId ? db.TextAt(text, idType, scratch)
+          : text == kUpid ? db.TextAt(text, upidType, scratch)
+                          : db.TextAt(text);
+      texts_.append(value);
+      row.size[text] = static_cast<std::uint32_t>(value.size());
+    }
+    ids_.Add(idType == "integer" ? SqlOrderValue(db.Int64At(kId))
+                                 : SqlOrderValue(idType, db.TextAt(kId)));
+    if (upidType == "integer") {
+      const long long upid = db.Int64At(kUpid);
+      if (!largestUpid_ || upid > *largestUpid_) largestUpid_ = upid;
+    } else if (upidType != "null") {
+      upidsAreIntegers_ = false;
+    }
+    const std::size_t last = rows_.size() - 1;
+    if (last > 0 && sorted_) sorted_ = NameOf(last - 1) <= NameOf(last);
+    db.MoveNext();
+  }
+  // Takes rows until one named after `name` has come (or the rows end).
+  void ReadThrough(std::string_view name) {
+    RowsReadAside& db = *source_;
+    while (sorted_ && !db.Eof() && (rows_.empty() || NameOf(rows_.size() - 1) <= name)) TakeRow(db);
+  }
+
   const Row& Get(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   std::string_view NameOf(std::size_t row) const {
     return texts_.view().substr(rows_[row].at, rows_[row].size[kName]);
@@ -463,6 +492,7 @@ class TreRows {
   std::optional<long long> largestUpid_;
   bool upidsAreIntegers_ = true;
   std::unordered_map<std::string_view, int> first_;
+  RowsReadAside* source_ = nullptr;  // rows still to be taken as lookups ask
 };
 
 // The words of the birth orders, found as SQLite compares the birth order
@@ -517,10 +547,14 @@ class RankWords {
 // table and put in the tree's order (generation, birth order, id) in memory:
 // SQLite looking each member up and sorting the joined rows costs far more
 // than reading the rows.
-bool LoadFromView(CTreeListData& d, bool simple) {
+//
+// SQLite reads both tables on threads of their own, side by side: the tre
+// rows are taken as the info rows ask for them (both come in name order).
+// Should the tre rows come in another order, the load starts again and
+// takes them whole before the info rows (`following` false). Nothing when
+// the load must start again.
+std::optional<bool> LoadFromViewOnce(CTreeListData& d, bool simple, bool following) {
   TreeLoad load(d);
-  // SQLite reads both tables on threads of their own, the info rows while
-  // the tre rows are taken in.
   std::optional<RowsReadAside> treRows;
   treRows.emplace(TreRows::Sql(), SqlArgs{d.m_strGenealogy}, TreRows::NumberColumns());
   ReachHoldPoint(HoldPointId::BetweenOpenReads);
@@ -532,8 +566,14 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   RowsReadAside db(sql, {d.m_strGenealogy}, {1, 3});  // gene and listnum are read as numbers
   TreRows tre;
   RankWords rankWords;
-  if (!tre.Read(*treRows) || !rankWords.Read(d.m_strGenealogy)) return false;
-  treRows.reset();
+  if (following) {
+    if (!treRows->Opened()) return false;
+    tre.Follow(*treRows);
+  } else {
+    if (!tre.Read(*treRows)) return false;
+    treRows.reset();
+  }
+  if (!rankWords.Read(d.m_strGenealogy)) return false;
   if (!db.Opened()) return false;
   // Columns are looked up once, then read by position.
   const auto at = [&](const char* column) { return db.ColumnIndex(column); };
@@ -642,6 +682,15 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     });
   }
   const bool whole = !db.ReadFailed();
+  if (following) {
+    // Every tre row counts for the largest parent id.
+    if (!tre.ReadRest()) {
+      d.theMemberMap.clear();  // its store holds texts of rows that make no record
+      return false;
+    }
+    if (!tre.Sorted()) return std::nullopt;
+    treRows.reset();
+  }
   load.KnowLargestUpidRead(tre.LargestUpid());
   tre = TreRows();  // its texts were copied into the records
 
@@ -698,6 +747,7 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   // the filters need are decoded.
   static const QString kCounted = QStringLiteral("1");
   constexpr std::size_t kReleaseStep = std::size_t{1} << 15;
+  constexpr std::size_t kFetchAhead = 8;
   const auto decode = [](std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   };
@@ -739,6 +789,14 @@ bool LoadFromView(CTreeListData& d, bool simple) {
     // The rows are read once, in order: those behind go as the items come,
     // which take their room.
     if (at % kReleaseStep == 0) rows.ReleaseFront(at);
+    // The texts of a row lie wherever its info row came in the read: those
+    // of a row a few ahead are asked for now, so they are at hand when its
+    // turn comes.
+    if (const std::size_t ahead = at + kFetchAhead; ahead < rows.size()) {
+      const ReadRow& later = rows[ahead];
+      __builtin_prefetch(texts.Stored(later.offset, later.offset).data());
+      __builtin_prefetch(later.name.constData());
+    }
     ReadRow& row = rows[at];
     ItemFields f{row.item, {}, {}, {}};
     // The parent's texts serve the filters and a placeholder for a parent
@@ -777,6 +835,11 @@ bool LoadFromView(CTreeListData& d, bool simple) {
   rows.clear();
   load.Finish(anyRow);
   return whole;
+}
+
+bool LoadFromView(CTreeListData& d, bool simple) {
+  if (const std::optional<bool> whole = LoadFromViewOnce(d, simple, true)) return *whole;
+  return *LoadFromViewOnce(d, simple, false);
 }
 
 }  // namespace

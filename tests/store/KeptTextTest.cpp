@@ -17,6 +17,8 @@ const std::string kCases[] = {
       "a\xFF" "b\xC0\x80",             // bytes no UTF-8 has, an overlong form
       "\xED\xA0\x80",                  // an encoded surrogate
       "\xEF\xBB\xBF" "甲",             // a byte order mark first
+      "1900\xEF\xBB\xBF" "甲",         // ASCII, then a byte order mark
+      "1900-\xE4\xB8",                // ASCII, then a cut character
 };
 
 TEST(KeptTextTest, DecodesAsFromUtf8AtItsOwnSize) {

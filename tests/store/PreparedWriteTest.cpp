@@ -33,7 +33,8 @@ class PreparedWrite : public ::testing::Test {
 TEST_F(PreparedWrite, ValuesBoundInPlaceAreStoredAsTheirOwnBytes) {
   const QString lone = QString(QChar(0xD800)) + QStringLiteral("尾");
   const QString texts[] = {QString(), QStringLiteral(""), QStringLiteral("abc"),
-                           QStringLiteral("陈氏，字子華"), QString::fromUtf8("\xF0\x9F\x98\x80"), lone};
+                           QStringLiteral("陈氏，字子華"), QString::fromUtf8("\xF0\x9F\x98\x80"), lone,
+                           QStringLiteral("1900-") + lone, QStringLiteral("1900-02甲")};
   {
     CQXDataBase db;
     ASSERT_TRUE(db.Connection());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GenealogyFixture.h"
@@ -417,6 +418,28 @@ TEST(TreeLoadingTest, SyntheticGenealogyLoadsEveryMemberWithAllLoaders) {
   int marked = 0;
   for (const auto& [name, record] : data.theMemberMap) marked += record.portrait == name;
   EXPECT_EQ(marked, stats.portraits);
+}
+
+// Without the name index the tre rows come in another order than the info
+// rows: the open gives the same tree, records and largest id as with it.
+TEST(TreeLoadingTest, TreeRowsOutOfNameOrderLoadTheSameTree) {
+  GenealogyTest t(QStringLiteral("大族"));
+  ASSERT_TRUE(GenerateSyntheticMembers(t.genealogy, 2000));
+  // A second row of one name, with another parent, among the rows.
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) select bname,name,sex,up,5000,upsex,upid "
+         "from tre where bname='大族' and id=7");
+  auto open = [&t](CTreeListData& data) {
+    t.Open(data);
+    QString records;
+    for (const auto& [name, record] : data.theMemberMap) records += name + u'|' + record.id + u'|' + record.upid + u'\n';
+    return std::tuple(GenealogyTest::Dump(data.Tree()), records, data.theMaxMemberId);
+  };
+  CTreeListData indexed;
+  const auto expected = open(indexed);
+  EXPECT_EQ(std::get<2>(expected), 5000);
+  t.Exec("drop index idx_tre_bname_name");
+  CTreeListData unindexed;
+  EXPECT_EQ(open(unindexed), expected);
 }
 
 // A name with two tre rows gives two items; its record is the row first in
