@@ -6,6 +6,7 @@
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
 #include "pages/PageNumber.h"
+#include "vertical/SuFrames.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -103,13 +104,15 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   if (!v.hideGenerations) {
     const int xb = g.xr - 113;
     for (int k = 0; k < 5; ++k) {
-      const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
+      const int top = g.yt + k * g.bandH + 20 - su_frame::LabelBoxRaise(v.geneWidth);
       const int bottom = top + 87 + v.geneHeight;
       const int right = xb + v.columnSpacing;
       const QString label = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
+      // The label as large as its box allows, centred in it.
+      const su_frame::PdfLabelSetting fit = su_frame::CentredPdfLabel(v.geneFontWidth, RECT{xb, top, right, bottom}, label);
       f.InsertBefore(kLowerFishTail, Numbered(kLabelBox, k + 1),
                      FrameLabelBox{{{xb, top}, {right, top}, {right, bottom}, {xb, bottom}, {xb, top}, {right, top}},
-                                   v.geneFontWidth, label});
+                                   fit.size, label, fit.at});
     }
   }
   ReplacePdfFishTail(f, g, v.fishPos);
