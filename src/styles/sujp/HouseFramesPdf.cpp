@@ -1,5 +1,7 @@
 // The PDF twins of the sheet frames: the same lists with fixed header widths
 // and the PDF page's forms. Every piece of furniture stays on the PDF page.
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
@@ -92,7 +94,10 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   if (FrameText* b = f.Get<FrameText>(kBranchName)) {
     b->form = FrameText::Form::CellLight;
     b->text = v.Converted(v.branchName);
-    b->x = g.xr - 68;
+    // A PDF column sets its glyphs from x: centred between the branch
+    // column's rule and the inner frame 60 points right of it, never on
+    // that rule.
+    b->x = g.xr - 68 + std::max(2, (60 - v.branchFontSize / 5) / 2);
     // A PDF column hangs its first glyph above y: it starts clear of the
     // inner top rule rather than on the border.
     b->y = book_frame::PdfBelowRule(g.yt - 62, b->y, v.branchFontSize);
