@@ -94,6 +94,10 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
     kind.TurnPage(c, row, y);
     if (run.sequence.aborted) return;
   }
+  if (*y > kind.LowestStart(c, row)) {
+    kind.TurnPage(c, row, y);
+    if (run.sequence.aborted) return;
+  }
   kind.OpenRow(c, row, y);
   if (run.sequence.aborted) return;
   // The row starts on this page, after any turn its portraits asked for.
