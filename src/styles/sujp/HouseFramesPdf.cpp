@@ -109,7 +109,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   if (!v.hideGenerations) {
     const int xb = g.xr - 113;
     for (int k = 0; k < 5; ++k) {
-      const int top = g.yt + k * g.bandH + 20 - su_frame::LabelBoxRaise(v.geneWidth);
+      const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
       const int bottom = top + 87 + v.geneHeight;
       const int right = xb + v.columnSpacing;
       const QString label = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
