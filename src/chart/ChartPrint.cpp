@@ -324,12 +324,41 @@ class ChartPageDriver {
     return o_.printFrame == 1 ? FramedStartX() : UnframedStartX();
   }
 
+  // Right to left on a framed page the boxes run towards the fold strip
+  // (front) or the frame's inner left rule (back).
+  bool FramedLeftward() const { return o_.a3 != 1 && o_.printFrame == 1 && o_.rightToLeft == 1; }
+  // The room the pass from `start` at x needs kept free before that rule:
+  // the pass is tried on a page that draws nothing, a column step more each
+  // time, until all it draws stands two points clear of the rule (or it
+  // draws one childless box only, which a page cannot refuse).
+  int LeftRoomFor(int start, int x) {
+    const ChartPageGeometry& g = page_.su;
+    const int rule = page_.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
+    const double clear = (rule + 2) * double(Dpi()) / 72;
+    const int step = 2 * options_.fontSize + options_.xSpacing;
+    int room = 0;
+    for (int tries = 0; tries < 40; ++tries, room += step) {
+      DryPage dry(Dpi());
+      ChartPrintTree branch = branch_;
+      ChartPageState page = page_;
+      ChartPrintLog log;
+      ChartPrintLayout trial(chart_, tree_, options_, dry.dc, branch, page, log);
+      trial.SetStartGeneration(int(page_.startGeneration));
+      trial.SetLeftRoom(room);
+      trial.PagedPass(start, x);
+      const QRectF drawn = DrawnBounds(dry.device.log());
+      if (drawn.isNull() || drawn.left() >= clear || trial.childlessInPass() <= 1) return room;
+    }
+    return room;
+  }
+
   // The passes of one start member, a page each; false when the run stopped.
   // A full page is changed only when a pass follows, so that a run never
   // ends with an empty page.
   bool PagedPasses(int start, int* x) {
     while (!branch_.removed(start) && branch_.HasChildren(start)) {
       if (pendingPage_ && !ChangePage(x)) return false;
+      if (FramedLeftward()) layout_.SetLeftRoom(LeftRoomFor(start, *x));
       const int next = layout_.PagedPass(start, *x);
       const bool fresh = pageBoxes_ == 0;
       pageBoxes_ += layout_.childlessInPass();

@@ -523,11 +523,13 @@ int ChartPrintLayout::ChildlessPaged(int node, int x, int c) {
   const int right = records_[node].right;
   // A box whose further columns reach past the limit fills the page as one
   // that starts past it.
-  // Read from the right, an unframed page is full once a box's last column
-  // (its leftmost) passes the left edge, as one read from the left is once
-  // its last column passes the right edge.
-  const bool unframedLeftward = o_.rightToLeft == 1 && o_.printFrame != 1 && o_.a3 != 1;
-  const int at = o_.rightToLeft != 1 ? right - ColumnWidth() : unframedLeftward ? x - Step() * c : x;
+  // Read from the right, a page (unframed, or framed with its fold strip
+  // on the left) is full once a box's last column (its leftmost: a spouse's,
+  // say) passes the left limit, as one read from the left is once its last
+  // column passes the right edge; a framed box's spouse column would stand
+  // on the fold strip's rule otherwise, its connector running into the strip.
+  const bool leftward = o_.rightToLeft == 1 && o_.a3 != 1;
+  const int at = o_.rightToLeft != 1 ? right - ColumnWidth() : leftward ? x - Step() * c : x;
   if (PageFullAt(at)) {
     pageFull_ = true;
     MarkContinuing(node);
@@ -565,7 +567,7 @@ bool ChartPrintLayout::PageFullAt(int x) {
     // frame's inner left rule (back), 6 points clear of it.
     const ChartPageGeometry& g = page_.su;
     const int inner = page_.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
-    return x < (inner + 6) * dpi / 72;
+    return x < (inner + 6) * dpi / 72 + leftRoom_;
   }
   if (o_.printFrame == 1) {
     const ChartPageGeometry& g = page_.su;

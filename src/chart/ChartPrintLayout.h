@@ -111,6 +111,13 @@ class ChartPrintLayout {
   // member's, at the page edge (turned at the page width with 文字方向).
   void SetGenerationLabels(int node, int count, bool turned);
 
+  // Right to left on a framed page: how much further right than the rule
+  // beside the fold strip (front) or the inner left rule (back) a box's x
+  // already fills the page, device units; the run widens it until what a
+  // pass draws, the box that fills the page with its spouse columns, a
+  // parent set over it and their connectors, keeps clear of that rule.
+  void SetLeftRoom(int units) { leftRoom_ = units; }
+
   // A new page: every generation is labelled again.
   void NewPage() {
     labelled_.clear();
@@ -196,6 +203,7 @@ class ChartPrintLayout {
   int lastColumns_ = 0, rightEdge_ = 0, lastDrawn_ = -1;
   // Paged pass state.
   bool pageFull_ = false;
+  int leftRoom_ = 0;
   std::vector<int> visited_;
   std::vector<bool> placed_;
   std::vector<bool> continuing_;

@@ -121,7 +121,7 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   // The book name from its column's start, the hall name up until it ends
   // above the frame's inner foot, each glyph a fold glyph's advance.
   FoldColumnMeasure m;
-  m.titleTop = v.geometry.topMargin + v.bookNameOffset - 40;
+  m.titleTop = BookTitleTop(v);
   // A PDF page sets the book name no higher than under the top rules.
   if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
   m.titleAdvance = FoldGlyphStep(v, v.bookNameGlyph);
@@ -130,6 +130,14 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   // a point either side: the last glyph ends 2 points above its line.
   m.foot = v.geometry.frameBottom - 10;
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
+}
+
+int BookTitleTop(const BookFrameValues& v) {
+  // The inner top rule lies at TOP - 63, its stroke reaching about a point
+  // below; the column's first cell hangs a point below its y. A book name
+  // placed higher (a negative 家谱名称位置 kept from another paper) would
+  // start above the frame's top rules, across the border.
+  return std::max(v.geometry.topMargin + v.bookNameOffset - 40, v.geometry.topMargin - 62);
 }
 
 int UpwardNumberTop(int y, int size, const QString& number) {
@@ -193,7 +201,7 @@ void AddTail(PageFrame& f, const FrameElementName& name, const StripPlace& at, i
 void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNumber, const StripPlace& at) {
   const BookFrameStyle& s = v.style;
   const bool cut = s.cutFoldTexts;
-  const int titleY = v.geometry.topMargin + v.bookNameOffset - 40;
+  const int titleY = BookTitleTop(v);
   const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
   const int g = places.fishTailY, h = places.hallNameY;
   // The texts under the upper fish tail end above the lower one, and 2

@@ -148,6 +148,10 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
 // (s / 5 points) above, so a text placed close under the rule would sit on
 // it; it goes down until its first glyph clears the rule by a point.
 int PdfBelowRule(int ruleBottom, int y, int size);
+// Where the fold strip's book name starts down its column: its stored
+// place (家谱名称位置 below TOP - 40), but no higher than under the frame's
+// inner top rule.
+int BookTitleTop(const BookFrameValues& v);
 // How far the first glyph of a PDF column of glyph size s reaches above its
 // y: 0.88 of the glyph's s / 5 points, rounded up.
 int PdfCellAscent(int size);

@@ -342,7 +342,8 @@ void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flo
           else if constexpr (std::is_same_v<T, FrameFace>) rx.SetFontName(s.face);
           else if constexpr (std::is_same_v<T, FramePolyline>) rx.PdfPolyline(s.points.data(), s.width, int(s.points.size()));
           else if constexpr (std::is_same_v<T, FrameLabelBox>)
-            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()), flows);
+            rx.PdfLabelBox(s.points.data(), s.size, s.text, int(s.points.size()), flows,
+                           s.textAt ? &*s.textAt : nullptr);
           else if constexpr (std::is_same_v<T, FramePdfColour>)
             s.white ? rx.PdfSetColor(1, 1, 1, 0) : rx.PdfSetColor(0, 0, 0, 0);
         },

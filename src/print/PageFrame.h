@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -158,11 +159,13 @@ struct FramePolyline {
 };
 
 // A reverse-video label box: the path filled black and outlined, the label
-// set in white as one column from the first point, glyph size `size`.
+// set in white as one column from the first point, glyph size `size`, or
+// from `textAt` when it is set.
 struct FrameLabelBox {
   std::vector<POINT> points;
   int size = 0;
   QString text;
+  std::optional<POINT> textAt;
 };
 
 // The PDF colour of strokes and texts from this element on: white (the

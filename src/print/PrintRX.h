@@ -209,9 +209,10 @@ class CPrintRX {
   void PdfPolyline(const POINT* points, int width, int n);
   void PdfClosedPolyline(const POINT* points, int width, int n);
   // The label text goes through the flows' label column; without one, one
-  // plain upright column.
+  // plain upright column, its first glyph cell at `textAt` when given,
+  // else 5 points in from the first point.
   void PdfLabelBox(const POINT* points, int size, const QString& text, int n,
-                   const FlowServices& flows);
+                   const FlowServices& flows, const POINT* textAt = nullptr);
   void PdfLabelFrame(const POINT* points, int size, const QString& text, int n,
                      const FlowServices& flows);
   void PdfLabelRect(const POINT* points, int size, const QString& text, int n,

@@ -171,14 +171,15 @@ void CPrintRX::PdfLabelText(int x, int cellTop, int size, const QString& text,
 }
 
 void CPrintRX::PdfLabelBox(const POINT* points, int size, const QString& text, int n,
-                           const FlowServices& flows) {
+                           const FlowServices& flows, const POINT* textAt) {
   if (!points || n < 2 || !PdfReady()) return;
   pdfLineJoin_ = LineJoin::Round;
   pdfFill_ = kShapeBlack;
   PdfClosedPolyline(points, 35, n);
   pdfFill_ = pdfStroke_ = kShapeWhite;
   PdfPolyline(points, 10, n);
-  PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text, flows);
+  if (textAt) PdfLabelText(textAt->x, textAt->y, size, text, flows);
+  else PdfLabelText(points[0].x + kBoxInset, points[0].y + kBoxInset, size, text, flows);
   pdfFill_ = pdfStroke_ = kShapeBlack;
   pdfLineJoin_ = LineJoin::Miter;
 }

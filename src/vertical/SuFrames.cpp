@@ -23,6 +23,30 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
   return std::max(1, std::min({glyph, across, down}));
 }
 
+int LabelBoxRaise(int geneWidth) {
+  // The box keeps 5 points below its band's top rule.
+  constexpr int kMostRaise = 25;
+  return std::min(geneWidth, kMostRaise);
+}
+
+PdfLabelSetting CentredPdfLabel(int glyph, const RECT& box, const QString& label) {
+  // A PDF label's glyph stands a fifth of its size wide and high and steps
+  // 1.2 of that, rounded up to a point, down its column; a point of the
+  // box is left clear on either side and at either end.
+  constexpr int kClear = 2;
+  const int chars = std::max(1, int(GlyphCount(label.trimmed())));
+  const int width = box.right - box.left, height = box.bottom - box.top;
+  const auto length = [chars](int size) {
+    return (chars - 1) * int(std::ceil(1.2 * size / 5.0)) + size / 5;
+  };
+  int size = std::max(5, std::min(glyph, (width - 2 * kClear) * 5));
+  while (size > 5 && length(size) > height - 2 * kClear) --size;
+  PdfLabelSetting s;
+  s.size = size;
+  s.at = POINT{box.left + (width - size / 5) / 2, box.top + std::max(0, (height - length(size)) / 2)};
+  return s;
+}
+
 int LabelColumnLength(const QString& label, int glyph, int dpi) {
   // The cell column steps 2.3 sizes (whole dots) per glyph and per space;
   // the other half-width characters it drops.
@@ -37,7 +61,7 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   // The label keeps this much of the inner box clear at either end, off the
   // box's edge and the outline around it.
   constexpr int kLabelMargin = 2;
-  const int gw = v.geneWidth, gh = v.geneHeight, fitted = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
+  const int gw = LabelBoxRaise(v.geneWidth), gh = v.geneHeight, fitted = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
   const bool filled = !v.plainLabels;
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {

@@ -87,6 +87,21 @@ int LabelColumnLength(const QString& label, int glyph, int dpi);
 // box `boxHeight` points high after a blank of half a glyph.
 int FittedLabelGlyph(int glyph, int boxWidth, int dpi);
 int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int chars);
+// How far a label box is raised above its place (GENE_WIDTH, points): as
+// far as it stays clear of its band's top rule, 30 points above the place.
+// A larger raise (a key.ini without GENE_WIDTH holds 125) would set the box
+// in the band above, beside the members of the generation before, or off
+// the paper.
+int LabelBoxRaise(int geneWidth);
+// A PDF label in its reverse-video box `box`: the glyph size (as
+// FrameLabelBox takes it, five to a point) that the box's width and height
+// allow, at most `glyph` (GENE_FONT_WIDTH), and where its column starts so
+// that it stands centred in the box both ways.
+struct PdfLabelSetting {
+  int size = 0;
+  POINT at{};
+};
+PdfLabelSetting CentredPdfLabel(int glyph, const RECT& box, const QString& label);
 // The top caption (and the second caption, the head's page number) hung on
 // the first member column `columnRight`; `shiftedX` is the caption's x on a
 // page opened one member spacing further left (captionMode 2).

@@ -33,7 +33,13 @@ int ChartPdfCommand(DriverContext& context) {
   // The settings first: the print configuration is read when the genealogy opens.
   std::vector<std::pair<QString, QString>> typed;
   PrinterChoice printer = kChartPrinter;
+  OpenChartOptions open;
   for (qsizetype i = 3; i < a.size(); ++i) {
+    // The chart opened as 从右到左浏览 opens it.
+    if (a.at(i) == u"--right-to-left") {
+      open.rightToLeft = 1;
+      continue;
+    }
     const qsizetype eq = a.at(i).indexOf(u'=');
     if (eq <= 0) return UsageError(context);
     const QString key = a.at(i).left(eq);
@@ -53,7 +59,7 @@ int ChartPdfCommand(DriverContext& context) {
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
   CVerticalTree chart;
-  if (!OpenLineageChart(chart, data, OpenChartOptions{})) PrintLine(QStringLiteral("chart not loaded"));
+  if (!OpenLineageChart(chart, data, open)) PrintLine(QStringLiteral("chart not loaded"));
   SelectNamedMember(data, a.at(1));
 
   // The settings dialog as it opens, the typed values on top, then OK (a
@@ -106,4 +112,5 @@ int ChartPdfCommand(DriverContext& context) {
 
 }  // namespace
 
-DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [KEY=VALUE...] [PAPER=WxH]", ChartPdfCommand);
+DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [--right-to-left] [KEY=VALUE...] [PAPER=WxH]",
+               ChartPdfCommand);

@@ -1,6 +1,8 @@
 // clanbook-driver page-index: 打印页码 end to end on the 60-member genealogy
 // numbered at its tree places, on the printer face and into the PDF file,
 // and its first pages against blessed pictures.
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -302,3 +304,30 @@ TEST_F(PageIndexDriver, TheFirstIndexPagesLookBlessed) {
 }
 
 }  // namespace
+
+// The book name with 家谱名称位置 kept from the A3 preset (-20) on the A4
+// page: on the index page and the overview page, on either face, it starts
+// under the frame's inner top rule, never across the border above.
+TEST_F(PageIndexDriver, TheBookNameStartsUnderTheFramesTopRule) {
+  const struct {
+    const char* what;
+    QStringList options;
+  } cases[] = {
+      {"index, printer", {"--number-all", "PRINT.PRINT_PDF=0"}},
+      {"index, PDF", {"--number-all", "PRINT.PRINT_PDF=1"}},
+      {"overview, printer", {"--overview", "--text", "世居莆田", "PRINT.PRINT_PDF=0"}},
+      {"overview, PDF", {"--overview", "--text", "世居莆田", "PRINT.PRINT_PDF=1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessOutput run = Index(c.options + QStringList{"家谱名称位置=-20"}, true);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const std::vector<OverviewGlyph> glyphs = LaidGlyphs(Pdf() + QStringLiteral(".layout"));
+    // 陈氏宗谱 in the fold strip, left of the body on the front page.
+    const auto first = std::find_if(glyphs.begin(), glyphs.end(),
+                                    [](const OverviewGlyph& g) { return g.page == 1 && g.glyph == u"陈" && g.x1 < 69; });
+    ASSERT_NE(first, glyphs.end());
+    // The inner top rule: TOP 35 mm (99 points) less 63, about a point wide.
+    EXPECT_GE(first->y0, 99 - 63 + 0.9) << "the book name starts at " << first->y0;
+  }
+}

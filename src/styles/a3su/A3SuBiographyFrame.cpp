@@ -115,17 +115,19 @@ void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) 
   if (!v.pdf) {
     su_frame::AddLabelBoxes(labels, su, page, r - 40, su.geometry.topMargin + 20, step);
   } else {
-    const int gw = su.geneWidth, gh = su.geneHeight;
+    const int gw = su_frame::LabelBoxRaise(su.geneWidth), gh = su.geneHeight;
     for (int k = 0; k < 5; ++k) {
       const int y = su.geometry.topMargin + k * step + 20;
       const int y2 = y + 95 - gw + gh;
       FrameLabelBox box;
       box.points = {{r - 40, y - gw}, {r - 25, y - gw}, {r - 25, y2}, {r - 40, y2}, {r - 40, y - gw}, {r - 25, y - gw}};
-      // A label set larger than the 15-point box takes the size that keeps
-      // it inside, clear of the box's sides and the frame's rules.
-      box.size = su_frame::FittedPdfLabelGlyph(su.geneFontWidth, 15, 5, y2 - (y - gw),
-                                               int(page.labels[size_t(k)].trimmed().size()));
-      box.text = page.labels[size_t(k)];
+      // The label as large as the 15-point box allows (the configured size
+      // at most), centred in it, clear of its sides and the frame's rules.
+      const QString label = page.labels[size_t(k)].trimmed();
+      const su_frame::PdfLabelSetting fit = su_frame::CentredPdfLabel(su.geneFontWidth, RECT{r - 40, y - gw, r - 25, y2}, label);
+      box.size = fit.size;
+      box.textAt = fit.at;
+      box.text = label;
       labels.Add(Numbered(kLabelBox, k + 1), box);
     }
   }

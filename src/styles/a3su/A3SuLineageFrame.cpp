@@ -108,7 +108,7 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   int leftmost = v.base.sheet.Right() - 8;
   if (!s.nativePlace.isEmpty() && (s.full || s.nativePlaceColumn)) {
     FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd,
-                                su.geometry.topMargin + 20 - su.geneWidth, su.nameGlyph, su.bookNameFont);
+                                su.geometry.topMargin + 20 - su_frame::LabelBoxRaise(su.geneWidth), su.nameGlyph, su.bookNameFont);
     t.cellWidth = 60;
     f.Add(kA3SuNativePlaceColumn, t);
     leftmost = std::min(leftmost, t.x);
@@ -117,8 +117,8 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   // The generation names stand left of the boxes (the printer's outer box
   // 5 points outside them).
   leftmost = std::min({leftmost, x0 - 5, x0 - bd - bd / 2});
-  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5, gw = su.geneWidth,
-            gh = su.geneHeight;
+  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5,
+            gw = su_frame::LabelBoxRaise(su.geneWidth), gh = su.geneHeight;
   for (int k = 0; k < 5; ++k) {
     const int y = su.geometry.topMargin + k * D + 20;
     const QString label = s.labels[size_t(k)].trimmed();
@@ -126,9 +126,12 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
       FrameLabelBox box;
       box.points = {{x0, y - gw}, {x0 + bd, y - gw}, {x0 + bd, y + 87 - gw + gh},
                     {x0, y + 87 - gw + gh}, {x0, y - gw}, {x0 + bd, y - gw}};
-      // As on the biography sheets: a label too large for its box is set
-      // at the size that keeps it inside.
-      box.size = su_frame::FittedPdfLabelGlyph(su.geneFontWidth, bd, 5, 87 + gh, int(label.size()));
+      // As on the biography sheets: the label as large as its box allows,
+      // centred in it.
+      const su_frame::PdfLabelSetting fit =
+          su_frame::CentredPdfLabel(su.geneFontWidth, RECT{x0, y - gw, x0 + bd, y + 87 - gw + gh}, label);
+      box.size = fit.size;
+      box.textAt = fit.at;
       box.text = label;
       f.Add(Numbered(kLabelBox, k + 1), box);
     } else {

@@ -270,7 +270,9 @@ class A3SuLineageWalk {
     }
     if (!in.name.isEmpty()) {
       if (log_.columnAt) log_.columnAt(in.name, x - c_.settings.geometry.textPos, y);
-      DrawBeside(in, x, y);
+      // The line down to his children runs at his column's x, a sheet's
+      // first column's at the right start the header columns stand by.
+      DrawBeside(in, x, y, given != 0 ? given : c_.settings.RightStart(in.isFront));
     }
     c_.columns.DrawMemberColumnStandard(in, state);
     if (!in.name.isEmpty()) state.nameFoot = y + NameRunHeight(in.name, 4);
@@ -289,7 +291,7 @@ class A3SuLineageWalk {
     return glyphs * nameGlyph * 9 / 8 + nameGlyph * 3 / 8;
   }
 
-  void DrawBeside(const SuColumnInput& in, int x, int y) {
+  void DrawBeside(const SuColumnInput& in, int x, int y, int lineX) {
     // The side texts stand right of the column, the address in the
     // columns its line of descent left free, the ethnicity just beside it.
     const int S = Spacing();
@@ -326,10 +328,14 @@ class A3SuLineageWalk {
         const int at = EthnicityY(in.name, y, heir ? 80 : 65, glyph);
         const int floor = std::min(BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - g.siblingLineAbove - 3,
                                    c_.settings.geometry.page.frameBottom - 8 - 3);
-        const int left = x + S - 15;
+        // Right of the line down his column to his children, clear of it by
+        // half its pen and two points, and of what stands right of him.
+        const int lineClear = lineX + c_.LineHalfWidth() + 2;
+        const int left = std::max(x + S - 15, lineClear + glyph + g.textPos);
         const int textRight = x - c_.settings.ColumnSpacing() + SideCell(glyph);
         const bool oneColumn = glyphs <= c_.settings.CharsPerColumn();
-        if (oneColumn && SideTextTop(at, glyph) + glyphs * SideCell(glyph) <= floor && left >= textRight + 1)
+        if (oneColumn && SideTextTop(at, glyph) + glyphs * SideCell(glyph) <= floor && left >= textRight + 1 &&
+            left - g.textPos + 2 <= SideTextRight(in))
           Flow(EscapeMarkupData(ethnicity), left, at, S);
       }
     }

@@ -141,6 +141,11 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   place.shortCircleTop = -5;
   place.shortCircleBottom = 15;
   place.brotherTurnsWhenPast = true;
+  // A PDF sheet hangs the name's first glyph 13 points higher than the
+  // printer sets it, and draws the bead a point below its box: the bead is
+  // raised to the connector's end, above the name, as the printer face
+  // stands it.
+  if (c.settings.geometry.printPdf) place.circleRaise = c.settings.shortLines ? 14 : 11;
   SuPageFullPolicy& full = p.pageFull;
   full = SuMainPageFullPolicy(c.settings);
   full.redLinesInPdf = false;

@@ -107,9 +107,7 @@ bool OuColumnLayout::NameOnRulesAt(int x, bool front) const {
   return !columns_.NameClearOfRules(ClassicNameColumnX(columns_, OuColumnSlot{x, front, false, {}}), front);
 }
 
-bool OuColumnLayout::NoRoomAt(int x, bool front) const {
-  return x <= columns_.PageFullThreshold(front) || NameOnRulesAt(x, front);
-}
+bool OuColumnLayout::NoRoomAt(int x, bool front) const { return NoRoomForColumnAt(columns_, x, front); }
 
 bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
   OuColumnSlot slot{x, run_.FrontPage(), false, {}};

@@ -148,7 +148,7 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   const bool hasPortrait = portraits && SuMemberHasPortrait(run_.tree, portraitKey);
   const int portraitRoom = hasPortrait ? WToI(run_.config.m_strLeftDifferPic) : 0;
   if (portraits && (!own || hasPortrait) && x_ > 0 &&
-      x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
+      NoRoomForColumnAt(columns_, x_ - portraitRoom, run_.FrontPage())) {
     // No room left for the portrait beside the block on this page.
     NextFamilyPage(generation_);
     if (run_.sequence.aborted) return;
@@ -194,11 +194,11 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   x_ = slot.x;
   // A full page is turned when the next block comes (TurnFullPage), so the
   // book never ends on a page that holds only its frame.
-  if (x_ > columns_.PageFullThreshold(slot.front)) DrawSeparator(x_, place);
+  if (!NoRoomForColumnAt(columns_, x_, slot.front)) DrawSeparator(x_, place);
 }
 
 bool OuFamilyDriver::TurnFullPage() {
-  if (x_ == 0 || x_ > columns_.PageFullThreshold(run_.FrontPage())) return true;
+  if (x_ == 0 || !NoRoomForColumnAt(columns_, x_, run_.FrontPage())) return true;
   NextFamilyPage(generation_);
   x_ = 0;
   return !run_.sequence.aborted;
@@ -236,7 +236,7 @@ bool OuFamilyDriver::OpenGeneration(int generation, int portraitRoom) {
   OuColumnSlot header{x_, run_.FrontPage(), false, {}};
   DrawGenerationHeaderColumn(columns_, header, generation);
   x_ = header.x;
-  if (x_ <= columns_.PageFullThreshold(run_.FrontPage()) + portraitRoom) {
+  if (NoRoomForColumnAt(columns_, x_ - portraitRoom, run_.FrontPage())) {
     // The header stays; its first block starts the next page.
     NextFamilyPage(generation_);
     if (run_.sequence.aborted) return false;

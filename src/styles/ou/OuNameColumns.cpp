@@ -54,6 +54,11 @@ int NextX(const OuColumnContext& c, const QString& name, int columnX, int lastX)
 
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot) { return ClassicColumnX(c, slot); }
 
+bool NoRoomForColumnAt(const OuColumnContext& c, int x, bool front) {
+  return x <= c.PageFullThreshold(front) ||
+         !c.NameClearOfRules(ClassicNameColumnX(c, OuColumnSlot{x, front, false, {}}), front);
+}
+
 OuEntryAt ClassicEntryAt(const OuColumnContext& c, const OuColumnSlot& slot) {
   return {ClassicColumnX(c, slot), c.values.geometry.topMargin + c.values.nameBarPos + 5};
 }

@@ -13,6 +13,11 @@ struct OuColumnSlot;
 
 // The x of the classic name column for a slot.
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot);
+// No room for another member's column at x: x stands at or left of the
+// page-full limit, or the name column a member would start at x would stand
+// on the frame's left rules (a page-full limit of the form's values, such as
+// LEFT_DIFFER 0, can fall left of them). Such a member starts the next page.
+bool NoRoomForColumnAt(const OuColumnContext& c, int x, bool front);
 
 // Where a name column puts a member's entry for a slot: the name column's x
 // and the top y of the member's text (points).

@@ -223,6 +223,20 @@ class MemberKind final : public OuTableRowKind {
     c.run.NextPageTable(y, &row.top);
     Place(c, row);
   }
+  int LowestStart(const OuTableContext& c, const OuTableRow& row) const override {
+    // The last line of the side cells (the generation under a kinship of
+    // two lines, the generation name under a name of two), one glyph high,
+    // ends by the foot the text keeps to.
+    const OuLayoutValues& v = c.run.values;
+    const int headingChars = CharsOf(KinshipOf(c, row, row.record ? row.record->father : QString()));
+    int nameChars = 0;
+    NameColumnText(c, row, &nameChars);
+    int last = headingChars > 4 ? 30 : 15;
+    if (nameChars > 3) last = std::max(last, 20);
+    const QString generationName = row.record ? row.record->sename : QString();
+    if (!v.hideGenerationNames && !generationName.isEmpty()) last = std::max(last, nameChars > 3 ? 40 : 20);
+    return v.geometry.frameBottom - 10 - last - TablePoints(c.run.rx, v.addressFontSize);
+  }
   void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
     const OuLayoutValues& v = c.run.values;
     const int yc = row.top;

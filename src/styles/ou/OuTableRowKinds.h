@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <QString>
 
 #include "styles/ou/OuTableRows.h"
@@ -45,6 +46,10 @@ class OuTableRowKind {
   // The kind's page break: the row and *y resume on the new page, placed
   // for its side.
   virtual void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const = 0;
+  // The lowest y a row may start at: its side cells (kinship and
+  // generation, name) are set whole where it starts, so a row whose cells
+  // would run past the foot of the text starts the next page instead.
+  virtual int LowestStart(const OuTableContext&, const OuTableRow&) const { return std::numeric_limits<int>::max(); }
   // What stands above the row itself (the register's generation header
   // row); it may turn the page.
   virtual void OpenRow(OuTableContext&, OuTableRow&, int*) const {}

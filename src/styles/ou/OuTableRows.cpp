@@ -61,6 +61,10 @@ void CarryRemainder(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& r
     kind.FlowCarried(c, row, text, carry);
     if (carry.remainder.isEmpty()) {
       kind.Close(c, row, y);
+      // A carried text that ends past the page-full limit leaves the turn to
+      // the next row, as a row ending there does: that row would else start
+      // on the frame's foot.
+      if (row.bottom > kind.PageFullLimit(c)) c.pendingTurn = &kind;
       return;
     }
     if (carry.remainder == text) {
@@ -87,6 +91,10 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   row.hasPortrait = kind.HasPortrait(c, row);
   if (row.hasPortrait && *y > kind.PortraitRoomLimit(c)) {
     kind.FinishPageBeforePortraits(c, row, *y);
+    kind.TurnPage(c, row, y);
+    if (run.sequence.aborted) return;
+  }
+  if (*y > kind.LowestStart(c, row)) {
     kind.TurnPage(c, row, y);
     if (run.sequence.aborted) return;
   }

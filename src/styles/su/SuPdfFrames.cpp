@@ -69,12 +69,13 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
   for (int k = 0; k < 5; ++k) {
     // The brief lineage's labels stand by its raised bands, as on paper.
     const int y = v.BriefLineage() ? v.BriefLineageLabelY(k) : v.geometry.topMargin + 20 + k * step;
-    const int top = y - v.geneWidth, bottom = y + 65 - v.geneWidth + v.geneHeight;
+    const int raise = LabelBoxRaise(v.geneWidth);
+    const int top = y - raise, bottom = y + 65 - raise + v.geneHeight;
     f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
                         FittedPdfLabelGlyph(v.geneFontWidth, 20, 5, bottom - top,
                                             int(page.labels[size_t(k)].trimmed().size())),
-                        page.labels[size_t(k)]});
+                        page.labels[size_t(k)], std::nullopt});
     if (body == SuPdfBody::DataSimple && k < 4) {
       const int ry = v.geometry.topMargin - 15 + (k + 1) * step;
       f.Add(Numbered(kBandRule, k + 1), PdfThin(ruleLeft, ry, ruleRight, ry));

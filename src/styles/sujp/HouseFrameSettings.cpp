@@ -6,6 +6,7 @@
 #include "store/GenealogyData.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
+#include "vertical/SuFrames.h"
 
 HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const GenealogyData& tree,
                                     const CBookText& text, int dpi) {
@@ -41,7 +42,9 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.pdf = c.m_nPrintPdf == 1;
   v.lineOut = WToI(c.m_strLineOut);
   v.lineInter = WToI(c.m_strLineInter);
-  v.geneWidth = WToI(c.m_strGeneWidth);
+  // Raised no further than its band's top rule allows (a key.ini without
+  // GENE_WIDTH holds 125).
+  v.geneWidth = su_frame::LabelBoxRaise(WToI(c.m_strGeneWidth));
   v.geneHeight = WToI(c.m_strGeneHeight);
   v.geneFontWidth = WToI(c.m_strGeneFontWidth);
   v.bookNameWidth = WToI(c.m_strBenameWidth);

@@ -1,11 +1,14 @@
 // The PDF twins of the sheet frames: the same lists with fixed header widths
 // and the PDF page's forms. Every piece of furniture stays on the PDF page.
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
 #include "pages/PageNumber.h"
+#include "vertical/SuFrames.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -91,7 +94,10 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   if (FrameText* b = f.Get<FrameText>(kBranchName)) {
     b->form = FrameText::Form::CellLight;
     b->text = v.Converted(v.branchName);
-    b->x = g.xr - 68;
+    // A PDF column sets its glyphs from x: centred between the branch
+    // column's rule and the inner frame 60 points right of it, never on
+    // that rule.
+    b->x = g.xr - 68 + std::max(2, (60 - v.branchFontSize / 5) / 2);
     // A PDF column hangs its first glyph above y: it starts clear of the
     // inner top rule rather than on the border.
     b->y = book_frame::PdfBelowRule(g.yt - 62, b->y, v.branchFontSize);
@@ -107,9 +113,11 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
       const int bottom = top + 87 + v.geneHeight;
       const int right = xb + v.columnSpacing;
       const QString label = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
+      // The label as large as its box allows, centred in it.
+      const su_frame::PdfLabelSetting fit = su_frame::CentredPdfLabel(v.geneFontWidth, RECT{xb, top, right, bottom}, label);
       f.InsertBefore(kLowerFishTail, Numbered(kLabelBox, k + 1),
                      FrameLabelBox{{{xb, top}, {right, top}, {right, bottom}, {xb, bottom}, {xb, top}, {right, top}},
-                                   v.geneFontWidth, label});
+                                   fit.size, label, fit.at});
     }
   }
   ReplacePdfFishTail(f, g, v.fishPos);

@@ -79,10 +79,10 @@ TEST(A3SuFrame, ThePdfFormDrawsPolylinesReverseVideoLabelsAndTallFishTails) {
   EXPECT_EQ(tail->points.at(2).y, 224 + 55);
 }
 
-// A PDF label's glyph stands a fifth of its size wide, five points in from
-// the left of its 15-point box: a size the box holds is kept, a larger one
-// (a preset's for the printer, say) is taken down until the glyph stands
-// inside the box, clear of its sides and of the frame's rules beside it.
+// A PDF label's glyph stands a fifth of its size wide in its 15-point box:
+// a size the box holds is kept, a larger one (a preset's for the printer,
+// say) is taken down until the glyph stands inside the box, centred, clear
+// of its sides and of the frame's rules beside it.
 TEST(A3SuFrame, APdfLabelTooLargeForItsBoxIsSetInsideIt) {
   const struct {
     int size;
@@ -94,11 +94,13 @@ TEST(A3SuFrame, APdfLabelTooLargeForItsBoxIsSetInsideIt) {
     const PageFrame f = A3SuBiographyFrame(v, Page(), 1);
     for (int k = 1; k <= 5; ++k) {
       const FrameLabelBox* label = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
-      ASSERT_TRUE(label) << c.size;
+      ASSERT_TRUE(label && label->textAt) << c.size;
       const double glyph = label->size / 5.0;
-      EXPECT_LE(label->points.front().x + 5 + glyph, label->points.at(1).x - 1) << c.size << ", label " << k;
-      // Two glyphs 1.2 of a glyph apart, after a blank of a glyph and a half.
-      EXPECT_LE(glyph * 1.2 * (2 + 1.5), label->points.at(2).y - label->points.front().y) << c.size;
+      EXPECT_GE(label->textAt->x, label->points.front().x + 1) << c.size << ", label " << k;
+      EXPECT_LE(label->textAt->x + glyph, label->points.at(1).x - 1) << c.size << ", label " << k;
+      // Two glyphs 1.2 of a glyph apart, inside the box.
+      EXPECT_GE(label->textAt->y, label->points.front().y + 1) << c.size;
+      EXPECT_LE(label->textAt->y + glyph * 2.2, label->points.at(2).y - 1) << c.size;
       if (c.kept) EXPECT_EQ(label->size, c.size);
       else EXPECT_GT(label->size, 0);
     }

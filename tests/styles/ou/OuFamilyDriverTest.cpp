@@ -12,6 +12,7 @@
 #include "booktext/BookPageRecords.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuFamilyDriver.h"
+#include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTitleColumns.h"
 
@@ -290,9 +291,13 @@ TEST_F(OuFamilyDriverTest, APortraitsRoomMovesTheHeaderAndBlockOn) {
   for (const auto& c : cases) {
     family.tree.theMemberMap[QStringLiteral("司马德一")].portrait =
         c.portrait ? QStringLiteral("司马德一") : QString();
-    // 陈德一 ends 10 points right of the threshold: room for a header, not
+    // 陈德一 ends 5 points right of the first x a block's name column still
+    // stands clear of the frame's left rules from: room for a header, not
     // for a portrait 30 wide.
-    flowSteps = {{LastXLeaving(Threshold(true) + 10), false}};
+    int clear = Threshold(true) + 1;
+    while (NoRoomForColumnAt(Context(), clear, true)) ++clear;
+    ASSERT_LE(clear, Threshold(true) + 25);
+    flowSteps = {{LastXLeaving(clear + 5), false}};
     Print("");
     EXPECT_TRUE(Events().startsWith(QString::fromUtf8(c.events))) << Events().toStdString();
   }

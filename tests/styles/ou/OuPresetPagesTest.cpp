@@ -31,7 +31,7 @@ class OuPresetPages : public ::testing::Test {
   // The faults of every page of the style's book printed after the preset
   // (on the fixture's keys), each line starting "page N: "; the run's
   // output when it failed.
-  static QStringList Faults(const QStringList& style, const char* preset) {
+  static QStringList Faults(const QStringList& style, const char* preset, bool printer = true) {
     const QString folder = large->path();
     EXPECT_TRUE(SuBookFixture::WritePrintKeys(folder));
     const ProcessOutput applied = RunDriverIn(folder, {"print-preset", QString::fromUtf8(preset)});
@@ -40,7 +40,7 @@ class OuPresetPages : public ::testing::Test {
     QFile::remove(pdf + QStringLiteral(".layout"));
     QStringList args{"ou-book", StressGenealogy::Name(), pdf, "--preset", "普通设置"};
     for (QString o : style) args << o.replace(QStringLiteral("ROOT"), StressGenealogy::Founder());
-    args << QStringLiteral("--printer");
+    if (printer) args << QStringLiteral("--printer");
     const ProcessOutput run = RunDriverWithLayoutIn(folder, args + StressGenealogy::Headings());
     if (run.exitCode != 0) return {QStringLiteral("the print failed: ") + run.out.right(600)};
     QFile file(pdf + QStringLiteral(".layout"));
@@ -77,6 +77,19 @@ TEST_F(OuPresetPages, HangingMarksStayInsideTheTablesRules) {
       EXPECT_TRUE(faults.isEmpty()) << s.what << ", " << preset << ", " << faults.size() << " faults:\n  "
                                     << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
     }
+}
+
+// A member's text carried over to a page it ends near the foot of: the
+// spouse row after it starts the next page, on either face, never on the
+// frame's foot rule.
+TEST_F(OuPresetPages, ARowAfterATextCarriedToThePagesFootStartsTheNextPage) {
+  ASSERT_TRUE(made);
+  for (const bool printer : {false, true}) {
+    const QStringList faults =
+        Faults({"--style", "14", "--select", "ROOT", "起始世代=20", "结束世代=22"}, "苏氏普通设置", printer);
+    EXPECT_TRUE(faults.isEmpty()) << (printer ? "printer" : "PDF") << " face, " << faults.size() << " faults:\n  "
+                                  << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+  }
 }
 
 }  // namespace

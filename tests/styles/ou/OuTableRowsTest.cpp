@@ -453,6 +453,40 @@ TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
   EXPECT_GT(y - 15, kinship->y + 20);
 }
 
+// 表格版式 sets a row's side cells whole where the row starts: a row whose
+// last side line (the generation 30 below a kinship of two lines, the
+// generation name 40 below a name of two) would end past the foot of the
+// text (HIGHT - 10) starts the next page, where a shorter cell still fits.
+TEST_F(OuTableRows, AMemberRowWhoseSideCellsWouldPassTheFootStartsTheNextPage) {
+  const struct {
+    const char* member;
+    int y;
+    int page;
+  } cases[] = {
+      {"欧阳文华", 735, 2},  // its generation name at 775
+      {"陈文", 735, 1},      // its generation name at 755
+      {"陈文", 745, 2},      // ... at 765, a glyph past 770
+  };
+  for (const auto& k : cases) {
+    sets.clear();
+    rules.clear();
+    Run r(*this, 3);
+    r.Open();
+    int y = k.y;
+    OuRowCarry carry;
+    DrawTableMemberRow(r.c, QString::fromUtf8(k.member), &y, carry);
+    const TableSet* name = nullptr;
+    for (const TableSet& s : sets)
+      if (s.text.contains(u'[') && QString(s.text).remove(u'T').contains(QString::fromUtf8(k.member))) name = &s;
+    ASSERT_NE(name, nullptr) << k.member << "\n" << Dump().toStdString();
+    EXPECT_EQ(name->page, k.page) << k.member << " at " << k.y << "\n" << Dump().toStdString();
+    for (const TableSet& s : sets) {
+      if (s.x >= 145) continue;  // the side cells, left of the text
+      EXPECT_LE(s.y + 9, 770) << k.member << " at " << k.y << ": " << s.text.toStdString();
+    }
+  }
+}
+
 // A row that ends past its kind's page-full line with nothing to carry
 // leaves the page turn to the next row: the last row of a run opens no page
 // that would hold its frame alone, and the next member starts at the top of

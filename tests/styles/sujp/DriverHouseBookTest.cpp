@@ -133,3 +133,46 @@ TEST_F(DriverHouseBook, BothFacesSetTheTextsAtTheSameSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first sheet's address row (the genealogy's stored address) stands in
+// its column between the row's rule and the inner frame, on both faces:
+// two points or more clear of every upright rule, never on one.
+TEST_F(DriverHouseBook, TheFirstSheetsAddressStandsClearOfTheRules) {
+  const QString address = QStringLiteral("福建晋江安海西河村");
+  ASSERT_EQ(Driver({"set-heading", "陈氏", "地址", address}).exitCode, 0);
+  for (const char* face : {"PRINT.PRINT_PDF=1", "PRINT.PRINT_PDF=0"}) {
+    SCOPED_TRACE(face);
+    QStringList args{"house-book", "陈氏", Out(), "--preset", "普通设置", face};
+    if (QString::fromUtf8(face).endsWith(u'0')) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile file(Out() + QStringLiteral(".layout"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    ASSERT_FALSE(pages.empty());
+    const LaidPage& first = pages.front();
+    // The address: its glyphs drawn one after another.
+    std::vector<LaidText> glyphs;
+    for (size_t i = 0; i + address.size() <= first.texts.size() && glyphs.empty(); ++i) {
+      qsizetype k = 0;
+      while (k < address.size() && first.texts[i + size_t(k)].text == address.at(k)) ++k;
+      if (k == address.size()) glyphs.assign(first.texts.begin() + qsizetype(i), first.texts.begin() + qsizetype(i) + k);
+    }
+    ASSERT_FALSE(glyphs.empty());
+    for (const LaidText& t : glyphs) {
+      for (const LaidRule& r : first.rules) {
+        const QLineF& l = r.line;
+        if (std::abs(l.x1() - l.x2()) > 0.01 || std::abs(l.y2() - l.y1()) < 100) continue;
+        if (std::max(l.y1(), l.y2()) < t.box.top() || std::min(l.y1(), l.y2()) > t.box.bottom()) continue;
+        const double half = r.width / 2;
+        EXPECT_TRUE(l.x1() + half + 2 <= t.box.left() || l.x1() - half - 2 >= t.box.right())
+            << t.text.toStdString() << " at " << t.box.left() << "-" << t.box.right() << ", an upright rule at "
+            << l.x1();
+      }
+    }
+  }
+}
+
+}  // namespace
