@@ -20,6 +20,7 @@
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
+#include "styles/ou/OuTreeWalk.h"
 #include "styles/ou/OuTableDriver.h"
 #include "pages/GenerationBlocks.h"
 
@@ -42,10 +43,10 @@ bool OuBookRun::PlacesAnyone(const OuOutputSettings& s, bool branch) const {
   // the surface is open.
   const OuLayoutValues v = OuLayoutFromForm(s.form, s.SurfaceDpi());
   // The tree layouts, the plain tables and 家族版式 walk the member tree
-  // from the selection and say themselves when they placed nobody.
+  // from the selection: nobody when it reaches no member.
   const bool registerStyle = s.style >= 11 && s.style <= 13;
-  if (v.modernLayout || v.familyLayout) return true;
-  if (OuPrintsTables(s) ? !registerStyle : v.lineageLayout) return true;
+  if (v.modernLayout || v.familyLayout || (OuPrintsTables(s) ? !registerStyle : v.lineageLayout))
+    return OuTreeWalk::ReachesMember(tree_);
   const SuRunScope scope =
       branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.endGeneration);
