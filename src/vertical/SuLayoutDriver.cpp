@@ -298,11 +298,10 @@ void CSuLayoutDriver::EndPage() {
 void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block,
                                          int gene) {
   SuRunState& run = c_.run;
-  // A page the data stage opened and left empty, and a page the placement
-  // left full with nothing carried, are not counted twice.
-  if (run.ouDataPageOpened) --run.sequence.pageCounter;
+  // A page the placement left full with nothing carried is not counted
+  // twice. The data stage's full page is left to this member's own.
   if (run.pageFullNoCarry) --run.sequence.pageCounter;
-  run.ouDataPageOpened = false;
+  run.ouDataPageFull = false;
   OpenPage(record, block, gene);
   placement_->Place(item, block, block.carried);
   if (run.sequence.aborted) return;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -209,6 +210,43 @@ TEST_F(SuLargeGenealogyPages, NameColumnNeverStandsAloneAtThePageEdge) {
       }
     }
     EXPECT_GT(seen, 50);
+  }
+}
+
+// The data layout (欧式资料) on a folder's own keys: a block whose last
+// entry fills its page leaves no empty framed page before the next block's,
+// and the pages are numbered one after another, never the same number twice
+// (the run's page log is what the page records are made of).
+TEST_F(SuLargeGenealogyPages, TheDataLayoutNumbersEveryPageOnceAndLeavesNoneEmpty) {
+  ASSERT_TRUE(made);
+  QTemporaryDir own;
+  ASSERT_TRUE(StressGenealogy::Create(own.path()));
+  ASSERT_EQ(RunDriverIn(own.path(), {"init"}).exitCode, 0);
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("data.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "5"} + StressGenealogy::Headings();
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(own.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QStringList numbers;
+    int expected = 0;
+    bool inOrder = true;
+    for (const QString& line : run.out.split(u'\n')) {
+      static const QRegularExpression kPageLine(QStringLiteral("^(\\d+)( |$)"));
+      const QRegularExpressionMatch m = kPageLine.match(line);
+      if (!m.hasMatch()) continue;
+      numbers << m.captured(1);
+      inOrder = inOrder && m.captured(1).toInt() == ++expected;
+    }
+    EXPECT_GT(expected, 50);
+    EXPECT_TRUE(inOrder) << numbers.join(u' ').toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    EXPECT_EQ(int(pages.size()), expected);
+    for (const QString& fault : DocumentFaults(pages))
+      EXPECT_FALSE(fault.contains(QStringLiteral("frame without text"))) << fault.toStdString();
   }
 }
 
