@@ -252,13 +252,14 @@ TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
 }
 
 // Every member but the founder is somebody's child: after its pass each
-// register links them all; 齿录's pass (9) settles its links before it
+// register links them all; each pass (9, 11) settles its links before it
 // prints, so its own pages lead as well. Printed without its pass a
 // register has no pages recorded and links nobody rather than leading
 // astray.
 INSTANTIATE_TEST_SUITE_P(PageMarksLead, ChildrenLinksLead,
                          ::testing::Values(ChildrenLinkCase{"10", true, 0, 100}, ChildrenLinkCase{"12", true, 4, 100},
-                                           ChildrenLinkCase{"9", false, 0, 100}, ChildrenLinkCase{"10", false, 0, 0}),
+                                           ChildrenLinkCase{"9", false, 0, 100}, ChildrenLinkCase{"11", false, 4, 100},
+                                           ChildrenLinkCase{"10", false, 0, 0}),
                          [](const ::testing::TestParamInfo<ChildrenLinkCase>& info) {
                            return QStringLiteral("Style%1%2")
                                .arg(QString::fromLatin1(info.param.style),
