@@ -45,9 +45,22 @@ class OuModernLayout {
   void DrawModernMember(const QString& name, int* y);
 
  private:
+  // A block's generation heading and its kinship line, and how far down
+  // the page they may end.
+  struct HeadingLines {
+    QString generation;
+    QString kinship;
+    int limit = 0;
+  };
+  HeadingLines HeadingLinesOf(const QString& name) const;
+
   int LeftX() const;
   // Turns to the next page when the block before filled this one.
   void StartBlock(int* y);
+  // The generation heading goes with the kinship line under it: where the
+  // two would not both end above their limit, the block starts on the next
+  // page rather than leave the heading alone at the foot of this one.
+  void KeepHeadingsTogether(const QString& name, int* y);
   void TurnPage(int* y, int* yc);
   // Flows a heading or kinship line at *yc; below its limit the line
   // stays at the foot of the page and the block goes on on the next one.
