@@ -250,6 +250,36 @@ TEST_F(SuLargeGenealogyPages, TheDataLayoutNumbersEveryPageOnceAndLeavesNoneEmpt
   }
 }
 
+// The horizontal rows on a folder's own keys with the print configuration's
+// 苏氏普通设置 and the form's 普通设置: a lead member whose row would start
+// right of a row carried over the page, with no room for his name column
+// before the frame's right rule, starts the next page instead of standing
+// on the rule or past it (林世明's family once stood at x 517, the rule at
+// 510). Every page holds no fault the page checker knows, on both faces.
+TEST_F(SuLargeGenealogyPages, HorizontalRowsStayInsideTheFrameOnThePresetKeys) {
+  ASSERT_TRUE(made);
+  QTemporaryDir own;
+  ASSERT_TRUE(StressGenealogy::Create(own.path()));
+  ASSERT_EQ(RunDriverIn(own.path(), {"init"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(own.path(), {"print-preset", "苏氏普通设置"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(own.path(), {"dialog-preset", "su", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("rows.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "7"} + StressGenealogy::Headings();
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(own.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GT(pages.size(), 20u);
+    const QStringList faults = DocumentFaults(pages, 0, {Heading("地址")},
+                                              {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 8).join(u'\n').toStdString();
+  }
+}
+
 }  // namespace
 
 #endif
