@@ -146,6 +146,8 @@ void OuModernLayout::KeepHeadingsTogether(const QString& name, int* y) {
       fit = fit && r <= lines.limit;
       yc = r + 25;
     }
+    // The biography's first line starts where its flow may still set one.
+    fit = fit && yc <= BiographyBottom();
   }
   if (fit) return;
   int yc = 0;
@@ -173,9 +175,11 @@ int OuModernLayout::FlowBiography(const QString& text, bool portraits, int left,
   // Beside the portrait column, or closer to the edge with a longer line.
   const int x = portraits ? left + 90 : left + 20;
   const int perLine = portraits ? v.columnChars : v.columnChars + 4;
-  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, v.geometry.frameBottom - 20,
-              perLine, v.addressFontSize, v.addressFontSize);
+  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, BiographyBottom(), perLine,
+              v.addressFontSize, v.addressFontSize);
 }
+
+int OuModernLayout::BiographyBottom() const { return run_.values.geometry.frameBottom - 20; }
 
 int OuModernLayout::DrawPortraits(const QString& name, int left, int yc) {
   int bottom = portrait(name, true, left, yc) ? yc + kPortraitStep : yc;
@@ -186,7 +190,6 @@ int OuModernLayout::DrawPortraits(const QString& name, int left, int yc) {
 }
 
 void OuModernLayout::DrawModernMember(const QString& name, int* y) {
-  const OuLayoutValues& v = run_.values;
   const GenealogyData& tree = run_.tree;
   const bool portraits = OuHasFamilyPortrait(tree, name);
   const HeadingLines lines = HeadingLinesOf(name);
@@ -207,7 +210,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   unsigned char overflow = 0;
   QString remainder;
   int r = FlowBiography(text, portraits, left, yc, &overflow, &remainder);
-  while (r > v.geometry.frameBottom - 20 || overflow) {
+  while (r > BiographyBottom() || overflow) {
     if (remainder.isEmpty()) {
       // The page is full: the next block starts the next one, so that the
       // book does not end with a page holding only its stamp.
