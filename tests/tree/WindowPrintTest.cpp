@@ -245,7 +245,8 @@ TEST_F(WindowPrint, NobodyToPrintIsSaidBeforeAPrinterIsAskedFor) {
 
 // A genealogy without members: every book says there is nobody to print
 // before the print dialog asks for a printer, the books that walk the member
-// tree (现代版式, 表格版式, 世系版式, 家族版式, 表格配偶) as the others do.
+// tree (现代版式, 表格版式, 世系版式, 家族版式, 表格配偶, the A3 家族版式) as
+// the others do.
 TEST_F(WindowPrint, AGenealogyWithoutMembersIsSaidToHoldNobodyBeforeAPrinterIsAskedFor) {
   {
     CTreeListData data;
@@ -257,7 +258,7 @@ TEST_F(WindowPrint, AGenealogyWithoutMembersIsSaidToHoldNobodyBeforeAPrinterIsAs
   } cases[] = {
       {"普通苏式", 0},         {"普通欧式", 0}, {"并列配偶", 0}, {"现代版式", 0},
       {"表格版式", 0},         {"世系版式", 0}, {"家族版式", 0}, {"世代版式", 0},
-      {"表格配偶", 33080},     {"欧式传统家谱(a3纸张)/普通欧式", 0},
+      {"表格配偶", 33080},     {"欧式传统家谱(a3纸张)/普通欧式", 0}, {"A3 家族版式", 33179},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

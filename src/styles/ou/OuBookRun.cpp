@@ -20,7 +20,6 @@
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuTableFrames.h"
 #include "styles/ou/OuTreeLayouts.h"
-#include "styles/ou/OuTreeWalk.h"
 #include "styles/ou/OuTableDriver.h"
 #include "pages/GenerationBlocks.h"
 
@@ -46,7 +45,7 @@ bool OuBookRun::PlacesAnyone(const OuOutputSettings& s, bool branch) const {
   // from the selection: nobody when it reaches no member.
   const bool registerStyle = s.style >= 11 && s.style <= 13;
   if (v.modernLayout || v.familyLayout || (OuPrintsTables(s) ? !registerStyle : v.lineageLayout))
-    return OuTreeWalk::ReachesMember(tree_);
+    return TreeWalkReachesMember(tree_);
   const SuRunScope scope =
       branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.endGeneration);

@@ -17,12 +17,6 @@ QString OuTreeWalk::MemberOf(const GenealogyData& tree, const TreeItem* item) {
   return tree.GetItemMemberName(item->text);
 }
 
-bool OuTreeWalk::ReachesMember(const GenealogyData& tree) {
-  // Every item below the root stands for a member.
-  const TreeItem* from = StartItem(tree);
-  return from && (from->memberId != -1 || from->firstChild);
-}
-
 bool OuTreeWalk::WalksChildrenOf(const TreeItem* item) const {
   if (!item->firstChild) return false;
   if (lastGeneration == std::numeric_limits<int>::max()) return true;

@@ -29,9 +29,6 @@ class OuTreeWalk {
   static const TreeItem* StartItem(const GenealogyData& tree);
   // The member an item stands for; empty for the genealogy's root.
   static QString MemberOf(const GenealogyData& tree, const TreeItem* item);
-  // Whether a walk from StartItem meets a member at all: a genealogy
-  // without members gives the layouts that walk the tree nobody to print.
-  static bool ReachesMember(const GenealogyData& tree);
 
   // An item's children are walked only when the first of them is of this
   // generation or above; none is left out by default.
