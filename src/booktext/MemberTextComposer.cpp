@@ -357,7 +357,9 @@ MemberText CMemberTextComposer::ComposeFields(const QString& member, int blockFi
   f.study = value(r.study);
   f.face = labelled(config_.m_strStyleNameLabel, r.face);
   f.hight = labelled(QStringLiteral("籍贯"), r.hight);
-  f.memo = value(r.memo);
+  // The horizontal rows set the memo on a line of its own after the
+  // member's text, and only there.
+  if (o.form != Form::Horizontal) f.memo = value(r.memo);
   // The printing-house columns print no brothers; its Ou columns do.
   if (!HouseForm(o.form) || o.form == Form::HouseOu) f.brother = value(r.brother);
   f.son = value(r.son);

@@ -81,6 +81,12 @@ bool SuGenerationsPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope
   return SuScopePlacesAnyone(tree, scope, [first, last](int generation) { return generation >= first && generation <= last; });
 }
 
+bool TreeWalkReachesMember(const GenealogyData& tree) {
+  const TreeItem* selected = tree.Tree().GetSelectedItem();
+  const TreeItem* from = selected ? selected : tree.Tree().GetRootItem();
+  return from && (from->memberId != -1 || from->firstChild);
+}
+
 void SuGenerationMap::Build(const GenealogyData& tree, const SuRunScope& scope, LayoutVisits* visits) {
   map_.Clear();
   if (visits) visits->Clear();

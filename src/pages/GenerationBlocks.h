@@ -57,6 +57,11 @@ bool SuScopePlacesAnyone(const GenealogyData& tree, const SuRunScope& scope, con
 bool SuBlocksPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::vector<SuBlock>& blocks);
 // A walk of generations lays out every member from `first` to `last`.
 bool SuGenerationsPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, int first, int last);
+// Whether a walk of the member tree from the selected item (the whole tree
+// when none is selected) meets a member: the layouts that walk the tree so
+// (现代版式, the tables, 世系版式, 家族版式) have nobody to print in a
+// genealogy without members. Every item below the tree's root is a member.
+bool TreeWalkReachesMember(const GenealogyData& tree);
 
 // The members of one run by generation, in the member tree's depth-first
 // order, each also recorded as a visit of a new layout pass in `visits`

@@ -64,7 +64,9 @@ struct SuRunState {
   bool pageOpenedByFlush = false;  // the page-full handling opened the current page
   int pageStartKind = 0;           // 1: first column at the right start, 2: one spacing left
   bool firstColumnPlaced = false;
-  bool ouDataPageOpened = false;   // the 欧式资料 data stage opened a page for its text
+  // The 欧式资料 data stage filled the current page: its next entry starts
+  // the next page, and a stage that ends here leaves none empty behind.
+  bool ouDataPageFull = false;
   // The horizontal layout's rows on the current page start right of the
   // frame's label columns, when it has them (choice 7 only).
   int rowAreaLeft = 0;

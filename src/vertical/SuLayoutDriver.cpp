@@ -187,7 +187,13 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
 }
 
 bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) const {
-  if (p_.rows) return block.leftmostX != 0 && block.leftmostX < limit;
+  // A row joins where it starts, right of every row below its band (one
+  // carried over the page too), with room left for its name column and its
+  // text before the frame's right rule, as a member placed beside another
+  // needs.
+  if (p_.rows)
+    return block.leftmostX != 0 && block.leftmostX < limit &&
+           c_.run.page.NextRowX(block.blockStart, block.blockStart, block.cursors) <= c_.RowRoomLimit();
   // A line of descent that reached past the limit leaves no room beside it.
   if (p_.foldRule && block.leftmostX != 0 && block.leftmostX <= limit) return false;
   const int bs = block.blockStart;
@@ -298,11 +304,10 @@ void CSuLayoutDriver::EndPage() {
 void CSuLayoutDriver::LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block,
                                          int gene) {
   SuRunState& run = c_.run;
-  // A page the data stage opened and left empty, and a page the placement
-  // left full with nothing carried, are not counted twice.
-  if (run.ouDataPageOpened) --run.sequence.pageCounter;
+  // A page the placement left full with nothing carried is not counted
+  // twice. The data stage's full page is left to this member's own.
   if (run.pageFullNoCarry) --run.sequence.pageCounter;
-  run.ouDataPageOpened = false;
+  run.ouDataPageFull = false;
   OpenPage(record, block, gene);
   placement_->Place(item, block, block.carried);
   if (run.sequence.aborted) return;

@@ -125,6 +125,43 @@ TEST_F(SuBookRunnerTest, ALayoutPassServesTheRunnerOfAFormOpenedAgain) {
   EXPECT_EQ(messages.texts(), QStringList{"请排版再打印！"});
 }
 
+// A layout pass serves the print after it whatever it found to record:
+// a range of one block leaves no family to a later block, and so no page
+// for a mark to name, but it has been laid out all the same; so does the
+// runner of a form opened again.
+TEST_F(SuBookRunnerTest, ALayoutPassServesThePrintWhetherOrNotItRecordedAPage) {
+  struct Case {
+    const char* what;
+    const char* start;
+    const char* end;
+  };
+  const Case cases[] = {
+      {"德昌's family left to a later block", "1", "2"},
+      {"one block, the last generation's members childless", "2", "3"},
+      {"the last generation alone", "3", "3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(1);
+    dialog.SetDlgItemText(kSuStartGeneration, QString::fromUtf8(c.start));
+    dialog.SetDlgItemText(kSuEndGeneration, QString::fromUtf8(c.end));
+    dialog.SendCommand(kSuContinuousLayout);
+    EXPECT_TRUE(messages.texts().contains("排版成功 ！ ")) << messages.texts().join('|').toStdString();
+    ASSERT_EQ(dialog.m_settings.layoutChoice, 3);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again ? "a form opened again" : "the same form");
+      CSuBookRunner reopened{dialog, tree, kept};
+      dialog.m_run = [&](int command) { (again ? reopened : runner).Run(command); };
+      messages.clear();
+      QFile::remove(folder.file(QStringLiteral("file/app.pdf")));
+      dialog.SendCommand(kSuContinuousPrint);
+      EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
+      EXPECT_TRUE(Pdf().startsWith("%PDF"));
+    }
+    dialog.m_run = [this](int command) { runner.Run(command); };
+  }
+}
+
 // Commands that are no run buttons start nothing.
 TEST_F(SuBookRunnerTest, OtherCommandsRunNothing) {
   Open(0);

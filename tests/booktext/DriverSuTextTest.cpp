@@ -16,7 +16,9 @@ class DriverSuText : public ::testing::Test {
     ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德明", "男"}), 0);
     ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
                                      "update info set bdate='1950', mother='王氏', wife='李氏', memo='务农' "
-                                     "where name='德明';"})
+                                     "where name='德明';"
+                                     "update info set study='私塾', guan='退伍军人', memo='早年从军，解甲归田。' "
+                                     "where name='德昌';"})
                   .exitCode,
               0);
   }
@@ -24,24 +26,30 @@ class DriverSuText : public ::testing::Test {
   QTemporaryDir dir;
 };
 
+// The horizontal rows (7) set the memo on a line of its own after the text,
+// and only there: once, with a spouse or without one.
 TEST_F(DriverSuText, PrintsTheComposedTextOfEachLayoutChoice) {
   struct Case {
+    const char* member;
     QStringList args;
     const char* expected;
   };
   const Case cases[] = {
-      {{"0"}, "[德明]T文华次子，母王氏，生于1950，务农。配李氏。\n"},
-      {{"0", "--block", "2"}, "[德明]T母王氏，生于1950，务农。配李氏。\n"},
-      {{"0", "--hide-mother"}, "[德明]T文华次子，生于1950，务农。配李氏。\n"},
-      {{"0", "--hide-spouses", "--cancel-rank"}, "[德明]T母王氏，生于1950，务农。\n"},
-      {{"1"}, "[德明]\n"},
-      {{"0", "--style-code", "6"}, "[德明]\n"},
-      {{"7"}, "文华二子，母王氏，生于1950，务农。配李氏。\n务农\n"},
+      {"德明", {"0"}, "[德明]T文华次子，母王氏，生于1950，务农。配李氏。\n"},
+      {"德明", {"0", "--block", "2"}, "[德明]T母王氏，生于1950，务农。配李氏。\n"},
+      {"德明", {"0", "--hide-mother"}, "[德明]T文华次子，生于1950，务农。配李氏。\n"},
+      {"德明", {"0", "--hide-spouses", "--cancel-rank"}, "[德明]T母王氏，生于1950，务农。\n"},
+      {"德明", {"1"}, "[德明]\n"},
+      {"德明", {"0", "--style-code", "6"}, "[德明]\n"},
+      {"德明", {"7"}, "文华二子，母王氏，生于1950。配李氏。\n务农\n"},
+      {"德昌", {"0"}, "[德昌]T文华长子，私塾，退伍军人，早年从军，解甲归田。\n"},
+      {"德昌", {"7"}, "文华长子，私塾，退伍军人。\n早年从军，解甲归田。\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf8(c.member).toStdString() + " " + c.args.join(' ').toStdString());
     QString out;
-    ASSERT_EQ(Driver(QStringList{"su-text", "陈氏", "德明"} + c.args, &out), 0) << c.args.join(' ').toStdString();
-    EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.args.join(' ').toStdString();
+    ASSERT_EQ(Driver(QStringList{"su-text", "陈氏", QString::fromUtf8(c.member)} + c.args, &out), 0);
+    EXPECT_EQ(out, QString::fromUtf8(c.expected));
   }
 }
 

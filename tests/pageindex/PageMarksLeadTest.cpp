@@ -192,6 +192,9 @@ struct ChildrenLinkCase {
   bool layoutPass;
   int digits;  // 0: as many as the page has
   int leastLinks;
+  // 底部间距: where a generation's header would end a page, the register
+  // once recorded its first member there while his row went to the next.
+  const char* bottomSpacing = "65";
 };
 
 class ChildrenLinksLead : public PageMarksLead, public ::testing::WithParamInterface<ChildrenLinkCase> {};
@@ -199,7 +202,8 @@ class ChildrenLinksLead : public PageMarksLead, public ::testing::WithParamInter
 TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
   const ChildrenLinkCase& c = GetParam();
   QString out;
-  QStringList args{"ou-book", "--style", c.style, "--preset", "普通设置"};
+  QStringList args{"ou-book", "--style", c.style, "--preset", "普通设置",
+                   QStringLiteral("DIFFER2=") + QString::fromUtf8(c.bottomSpacing)};
   if (c.layoutPass) args << "--layout-pass";
   const std::vector<LaidPage> pages = Print(args, &out);
   ASSERT_FALSE(pages.empty());
@@ -252,17 +256,22 @@ TEST_P(ChildrenLinksLead, ToThePageOfTheChildsRow) {
 }
 
 // Every member but the founder is somebody's child: after its pass each
-// register links them all; 齿录's pass (9) settles its links before it
+// register links them all; each pass (9, 11) settles its links before it
 // prints, so its own pages lead as well. Printed without its pass a
 // register has no pages recorded and links nobody rather than leading
 // astray.
 INSTANTIATE_TEST_SUITE_P(PageMarksLead, ChildrenLinksLead,
                          ::testing::Values(ChildrenLinkCase{"10", true, 0, 100}, ChildrenLinkCase{"12", true, 4, 100},
-                                           ChildrenLinkCase{"9", false, 0, 100}, ChildrenLinkCase{"10", false, 0, 0}),
+                                           ChildrenLinkCase{"9", false, 0, 100}, ChildrenLinkCase{"11", false, 4, 100},
+                                           ChildrenLinkCase{"10", false, 0, 0},
+                                           ChildrenLinkCase{"11", false, 4, 100, "50"},
+                                           ChildrenLinkCase{"12", true, 4, 100, "90"}),
                          [](const ::testing::TestParamInfo<ChildrenLinkCase>& info) {
-                           return QStringLiteral("Style%1%2")
+                           const QString spacing = QString::fromLatin1(info.param.bottomSpacing);
+                           return QStringLiteral("Style%1%2%3")
                                .arg(QString::fromLatin1(info.param.style),
-                                    info.param.layoutPass ? QStringLiteral("AfterItsPass") : QStringLiteral("Alone"))
+                                    info.param.layoutPass ? QStringLiteral("AfterItsPass") : QStringLiteral("Alone"),
+                                    spacing == u"65" ? QString() : QStringLiteral("BottomSpacing") + spacing)
                                .toStdString();
                          });
 

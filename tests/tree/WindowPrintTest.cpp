@@ -243,6 +243,45 @@ TEST_F(WindowPrint, NobodyToPrintIsSaidBeforeAPrinterIsAskedFor) {
   }
 }
 
+// A genealogy without members: every book says there is nobody to print
+// before the print dialog asks for a printer, the books that walk the member
+// tree (现代版式, 表格版式, 世系版式, 家族版式, 表格配偶, the A3 家族版式) as
+// the others do.
+TEST_F(WindowPrint, AGenealogyWithoutMembersIsSaidToHoldNobodyBeforeAPrinterIsAskedFor) {
+  {
+    CTreeListData data;
+    ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("李氏")));
+  }
+  const struct Case {
+    const char* command;
+    int commandId;  // a command without a menu entry
+  } cases[] = {
+      {"普通苏式", 0},         {"普通欧式", 0}, {"并列配偶", 0}, {"现代版式", 0},
+      {"表格版式", 0},         {"世系版式", 0}, {"家族版式", 0}, {"世代版式", 0},
+      {"表格配偶", 33080},     {"欧式传统家谱(a3纸张)/普通欧式", 0}, {"A3 家族版式", 33179},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    QFile::remove(Out());
+    messages_.clear();
+    WindowPrintRequest request;
+    request.genealogy = QStringLiteral("李氏");
+    request.command = QString::fromUtf8(c.command);
+    request.commandId = c.commandId;
+    request.file = Out();
+    if (tree_->GenealogyName() != request.genealogy) {
+      tree_->OpenGenealogy(request.genealogy, tree_->OpenOptions());
+      QApplication::processEvents();
+    }
+    const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+    EXPECT_TRUE(r.dialogOpened);
+    EXPECT_EQ(messages_.texts(), Names({"没有可打印的族人！"})) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.printDialogs, 0);
+    EXPECT_EQ(r.jobs, 0);
+    EXPECT_FALSE(QFile::exists(Out()));
+  }
+}
+
 // The Su form opens on the genealogy's lowest and highest generation.
 TEST_F(WindowPrint, TheSuFormShowsTheGenerationsOfTheGenealogy) {
   QString start, end;

@@ -31,9 +31,9 @@ bool A3OuBookRun::PlacesAnyone(const A3OuOutputSettings& s, bool branch) const {
   // The values as the form holds them now: the run takes them from it once
   // the surface is open.
   const A3OuLayoutValues v = A3OuLayoutFromForm(s.form, s.SurfaceDpi());
-  // 家族版式 walks the member tree from the selection and says itself when
-  // it placed nobody; the others walk their members' generations.
-  if (s.style == 1 && !(branch && v.columnStyle)) return true;
+  // 家族版式 walks the member tree from the selection; the others walk
+  // their members' generations.
+  if (s.style == 1 && !(branch && v.columnStyle)) return TreeWalkReachesMember(tree_);
   if (branch) {
     const SuRunScope scope = SuBranchScope(tree_, v.currentNode);
     return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.lastGeneration);

@@ -42,10 +42,10 @@ bool OuBookRun::PlacesAnyone(const OuOutputSettings& s, bool branch) const {
   // the surface is open.
   const OuLayoutValues v = OuLayoutFromForm(s.form, s.SurfaceDpi());
   // The tree layouts, the plain tables and 家族版式 walk the member tree
-  // from the selection and say themselves when they placed nobody.
+  // from the selection: nobody when it reaches no member.
   const bool registerStyle = s.style >= 11 && s.style <= 13;
-  if (v.modernLayout || v.familyLayout) return true;
-  if (OuPrintsTables(s) ? !registerStyle : v.lineageLayout) return true;
+  if (v.modernLayout || v.familyLayout || (OuPrintsTables(s) ? !registerStyle : v.lineageLayout))
+    return TreeWalkReachesMember(tree_);
   const SuRunScope scope =
       branch ? SuBranchScope(tree_, v.currentNode) : SuContinuousScope(tree_, v.startGeneration, false);
   return SuGenerationsPlaceAnyone(tree_, scope, scope.startGeneration, v.endGeneration);
@@ -181,14 +181,15 @@ OuRunResult OuBookRun::RunPrepared(OuOutputSettings& s) {
       if (generation >= scope.startGeneration && generation <= v.endGeneration)
         for (const auto& record : records) placedByPass.insert(record->name);
   }
-  // 齿录 writes the page as it is: a link is as long as its number, which
-  // the pass cannot know before it has laid the child out. The pass first
-  // lays the book out without drawing until the pages its links name are
-  // the pages it puts the children on, and prints with those, so that the
-  // register lays each page out as the pass did. 横排齿录 pads every page to
-  // four digits and needs no such rounds.
+  // A link names the page of the child's entry, which the pass cannot know
+  // before it has laid the child out (and 齿录 writes the page as it is, so
+  // a link is as long as its number). The pass first lays the book out
+  // without drawing until the pages its links name are the pages it puts
+  // the children on, and prints with those, so that its links are right
+  // and the register lays each page out as the pass did. 横排齿录 pads
+  // every page to four digits: its rounds settle at the second.
   std::optional<BookPageRecords> settled;
-  if (s.style == 9 && !placedByPass.empty()) settled = SettleLinkPages(s, config, placedByPass);
+  if ((s.style == 9 || s.style == 11) && !placedByPass.empty()) settled = SettleLinkPages(s, config, placedByPass);
 
   std::optional<OuPageRun> started;
   OuPageRun& run = StartPageRun(started, s, config);

@@ -5,6 +5,7 @@
 #include "flows/MemberPortraits.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuBookRun.h"
@@ -97,6 +98,8 @@ bool OuModernLayout::PrintModern(const TreeItem* from) {
     }
     StartBlock(&y);
     if (run_.sequence.aborted) return false;
+    KeepHeadingsTogether(step.member, &y);
+    if (run_.sequence.aborted) return false;
     // The page the block begins on, also when it goes on over the next.
     walk.RecordPage(step.member);
     run_.sequence.LogMember(step.member);
@@ -110,6 +113,43 @@ bool OuModernLayout::PrintModern(const TreeItem* from) {
 void OuModernLayout::StartBlock(int* y) {
   if (!pageFull_) return;
   pageFull_ = false;
+  int yc = 0;
+  TurnPage(y, &yc);
+}
+
+OuModernLayout::HeadingLines OuModernLayout::HeadingLinesOf(const QString& name) const {
+  const GenealogyData& tree = run_.tree;
+  const ModernHeadings h = HeadingsOf(tree, CBookText(tree, run_.config), name);
+  const QString kinship = h.father.isEmpty() ? QString() : Data(tree.GetPrintName(h.father)) + Data(h.title) + u' ';
+  HeadingLines lines;
+  lines.generation = u'[' + Data(h.numeral) + u'代' + BracketedGenerationName(Data(h.generationName)) + u']';
+  lines.kinship = u'[' + kinship + Data(tree.GetPrintName(name)) + u']';
+  lines.limit = run_.values.geometry.frameBottom - (OuHasFamilyPortrait(tree, name) ? 50 : 30);
+  return lines;
+}
+
+void OuModernLayout::KeepHeadingsTogether(const QString& name, int* y) {
+  const OuLayoutValues& v = run_.values;
+  // A fresh page holds them as far as any page does.
+  if (*y <= v.geometry.topMargin - 35) return;
+  const HeadingLines lines = HeadingLinesOf(name);
+  bool fit = true;
+  {
+    const TrialDrawing trial(run_.rx);
+    const int size = v.addressFontSize;
+    int yc = *y;
+    for (const QString& line : {lines.generation, lines.kinship}) {
+      unsigned char overflow = 0;
+      QString remainder;
+      const int r = flow(run_.rx, LeftX(), yc, size, size, line, &overflow, &remainder, v.geometry.frameBottom,
+                         v.columnChars, size, size);
+      fit = fit && r <= lines.limit;
+      yc = r + 25;
+    }
+    // The biography's first line starts where its flow may still set one.
+    fit = fit && yc <= BiographyBottom();
+  }
+  if (fit) return;
   int yc = 0;
   TurnPage(y, &yc);
 }
@@ -135,9 +175,11 @@ int OuModernLayout::FlowBiography(const QString& text, bool portraits, int left,
   // Beside the portrait column, or closer to the edge with a longer line.
   const int x = portraits ? left + 90 : left + 20;
   const int perLine = portraits ? v.columnChars : v.columnChars + 4;
-  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, v.geometry.frameBottom - 20,
-              perLine, v.addressFontSize, v.addressFontSize);
+  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, BiographyBottom(), perLine,
+              v.addressFontSize, v.addressFontSize);
 }
+
+int OuModernLayout::BiographyBottom() const { return run_.values.geometry.frameBottom - 20; }
 
 int OuModernLayout::DrawPortraits(const QString& name, int left, int yc) {
   int bottom = portrait(name, true, left, yc) ? yc + kPortraitStep : yc;
@@ -148,23 +190,17 @@ int OuModernLayout::DrawPortraits(const QString& name, int left, int yc) {
 }
 
 void OuModernLayout::DrawModernMember(const QString& name, int* y) {
-  const OuLayoutValues& v = run_.values;
   const GenealogyData& tree = run_.tree;
-  const CBookText words(tree, run_.config);
-  const ModernHeadings h = HeadingsOf(tree, words, name);
   const bool portraits = OuHasFamilyPortrait(tree, name);
-  const int headingLimit = v.geometry.frameBottom - (portraits ? 50 : 30);
+  const HeadingLines lines = HeadingLinesOf(name);
   StartBlock(y);
   if (run_.sequence.aborted) return;
   int left = LeftX();
   int yc = *y;
 
-  FlowHeadingLine(u'[' + Data(h.numeral) + u'代' + BracketedGenerationName(Data(h.generationName)) + u']',
-                  headingLimit, y, &yc, &left);
+  FlowHeadingLine(lines.generation, lines.limit, y, &yc, &left);
   if (run_.sequence.aborted) return;
-  const QString kinship = h.father.isEmpty() ? QString() : Data(tree.GetPrintName(h.father)) + Data(h.title) + u' ';
-  FlowHeadingLine(u'[' + kinship + Data(tree.GetPrintName(name)) + u']',
-                  headingLimit, y, &yc, &left);
+  FlowHeadingLine(lines.kinship, lines.limit, y, &yc, &left);
   if (run_.sequence.aborted) return;
 
   *y = DrawPortraits(name, left, yc);
@@ -174,7 +210,7 @@ void OuModernLayout::DrawModernMember(const QString& name, int* y) {
   unsigned char overflow = 0;
   QString remainder;
   int r = FlowBiography(text, portraits, left, yc, &overflow, &remainder);
-  while (r > v.geometry.frameBottom - 20 || overflow) {
+  while (r > BiographyBottom() || overflow) {
     if (remainder.isEmpty()) {
       // The page is full: the next block starts the next one, so that the
       // book does not end with a page holding only its stamp.

@@ -45,13 +45,29 @@ class OuModernLayout {
   void DrawModernMember(const QString& name, int* y);
 
  private:
+  // A block's generation heading and its kinship line, and how far down
+  // the page they may end.
+  struct HeadingLines {
+    QString generation;
+    QString kinship;
+    int limit = 0;
+  };
+  HeadingLines HeadingLinesOf(const QString& name) const;
+
   int LeftX() const;
   // Turns to the next page when the block before filled this one.
   void StartBlock(int* y);
+  // The generation heading goes with the kinship line under it and the
+  // first line of the biography: where they would not all stand above
+  // their limits, the block starts on the next page rather than leave the
+  // heading alone at the foot of this one.
+  void KeepHeadingsTogether(const QString& name, int* y);
   void TurnPage(int* y, int* yc);
   // Flows a heading or kinship line at *yc; below its limit the line
   // stays at the foot of the page and the block goes on on the next one.
   void FlowHeadingLine(const QString& text, int limit, int* y, int* yc, int* left);
+  // How far down the page a biography's lines go.
+  int BiographyBottom() const;
   int FlowBiography(const QString& text, bool portraits, int left, int yc, unsigned char* overflow,
                     QString* remainder);
   int DrawPortraits(const QString& name, int left, int yc);

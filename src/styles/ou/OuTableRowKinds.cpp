@@ -467,15 +467,10 @@ class RecordKind final : public OuTableRowKind {
     row.bottom = SetWideBody(c, row, body, RegisterText(c, row, true), &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
-    // Room for the heading column's two lines, at the printer's resolution
-    // on a PDF page too: the page draws the printer form there, and at the
-    // PDF's finer one the room came out short of the second line.
-    const int h = int(2 * 2.5 * c.run.values.topTextFontSize * 72 / CPrintRX::kPrinterResolution);
+    const int h = HeadingLinesHeight(c);
     if (row.bottom <= row.top + h) row.bottom = row.top + h + 8;
   }
-  int PageFullLimit(const OuTableContext& c) const override {
-    return RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer);
-  }
+  int PageFullLimit(const OuTableContext& c) const override { return RowsLimit(c); }
   void BeforePageFullBreak(OuTableContext& c, const OuTableRow& row) const override {
     InnerRules(c, row, row.top, c.run.values.geometry.frameBottom + 12);
   }
@@ -493,6 +488,15 @@ class RecordKind final : public OuTableRowKind {
   }
 
  private:
+  // The height of a row's box is least: room for the heading column's two
+  // lines, at the printer's resolution on a PDF page too (the page draws
+  // the printer form there, and at the PDF's finer one the room came out
+  // short of the second line).
+  static int HeadingLinesHeight(const OuTableContext& c) {
+    return int(2 * 2.5 * c.run.values.topTextFontSize * 72 / CPrintRX::kPrinterResolution);
+  }
+  // A row whose foot passes it turns the page.
+  static int RowsLimit(const OuTableContext& c) { return RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer); }
   static int Column1(const OuTableContext& c, const OuTableRow& row) { return row.x + c.run.values.titleColumnWidth - 5; }
   static int Column2(const OuTableContext& c, const OuTableRow& row) {
     return Column1(c, row) + c.run.values.nameColumnWidth;
@@ -503,13 +507,21 @@ class RecordKind final : public OuTableRowKind {
     Rule(c, Column2(c, row), from, Column2(c, row), to, pen);
   }
   // The full-width row that opens a generation: its label and generation
-  // name centred, 40 points high.
+  // name centred, 40 points high. It goes with the generation's first row:
+  // where the least box of that row would not stand above the foot under
+  // it, the header opens the next page instead of ending this one alone.
   static void DrawHeaderRow(OuTableContext& c, OuTableRow& row, int g, int* y) {
+    constexpr int kHeaderHeight = 40;
     const OuLayoutValues& v = c.run.values;
     CPrintRX& rx = c.run.rx;
     c.currentGeneration = g;
+    const int pageTop = v.geometry.topMargin - 50;
+    if (row.top > pageTop && row.top + kHeaderHeight + HeadingLinesHeight(c) + 8 > RowsLimit(c)) {
+      c.run.NextPageTableFramed(y, &row.top);
+      PlaceOnSide(c, row);
+    }
     const int yc = row.top;
-    Rule(c, row.x - 5, yc + 40, row.right - 5, yc + 40, CPen(15, RuleColour(v)));
+    Rule(c, row.x - 5, yc + kHeaderHeight, row.right - 5, yc + kHeaderHeight, CPen(15, RuleColour(v)));
     const QString name = c.run.tree.GetCachedGenerationName(QString::number(g));
     const QString text = QStringLiteral("第%1代%2").arg(CBookText(c.run.tree, c.run.config).FormatGenerationLabel(g),
                                                       BracketedGenerationName(EscapeMarkupData(name)));
@@ -521,8 +533,8 @@ class RecordKind final : public OuTableRowKind {
                              v.geometry.frameBottom, v.columnChars};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
-    row.top = yc + 40;
-    if (row.top > RegisterFullLimit(c) + WToI(c.run.config.m_strLeftDiffer) || stopped.overflow) {
+    row.top = yc + kHeaderHeight;
+    if (row.top > RowsLimit(c) || stopped.overflow) {
       c.run.NextPageTableFramed(y, &row.top);
       PlaceOnSide(c, row);
     }

@@ -100,7 +100,11 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   }
   kind.OpenRow(c, row, y);
   if (run.sequence.aborted) return;
-  // The row starts on this page, after any turn its portraits asked for.
+  // The row starts on this page, after any turn its portraits or its
+  // generation's header asked for: 横排齿录排版 records it as the member's
+  // first page for the output pass.
+  if (c.style == 11 && row.spouse.isEmpty() && run.config.m_nPrintPage == 1)
+    CPageMaps(c.pages, run.tree).RecordMemberFirstPage(row.member, run.sequence.PrintedPageNumber());
   run.sequence.LogMember(row.spouse.isEmpty() ? row.member : row.spouse);
   if (row.spouse.isEmpty() && c.rowPlaced) c.rowPlaced(row.member, row.cell != 0 ? row.cell : row.x, row.top);
   kind.DrawColumns(c, row, y);
@@ -163,13 +167,6 @@ void DrawGenerationTableRow(OuTableContext& c, const QString& member, const QStr
 
 void DrawTableMemberWithSpouses(OuTableContext& c, const QString& name, int* y, OuRowCarry& carry) {
   OuPageRun& run = c.run;
-  // The member starts on the page a full one left pending, and that is the
-  // page his children's links name.
-  TurnPendingPage(c, y);
-  if (run.sequence.aborted) return;
-  // 横排齿录排版 records each member's first page for the output pass.
-  if (c.style == 11 && run.config.m_nPrintPage == 1)
-    CPageMaps(c.pages, run.tree).RecordMemberFirstPage(name, run.sequence.PrintedPageNumber());
   DrawSpouseTableRow(c, name, QString(), y, carry, 0, 0);
   const QStringList spouses = run.tree.GetSpouseNames(name).split(u',', Qt::SkipEmptyParts);
   const int kind = spouses.size() == 1 ? 1 : 2;

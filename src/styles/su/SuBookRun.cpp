@@ -87,6 +87,7 @@ CSuBookRun::CSuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKe
     : rx_(rx), tree_(tree), earlier_(earlier) {
   // The pages of a layout pass run by a form closed since serve this one.
   memberPages.Assign(earlier.suTypeset.pages);
+  typesetMade = !earlier.suTypeset.layout.isEmpty();
 }
 
 QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& result) {
@@ -102,6 +103,7 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& 
   CPageMaps maps(pageRecords, tree_);
   if (IsLayoutPass(kind)) {
     memberPages.Clear();
+    typesetMade = false;
     result.suTypeset = BookTypesetPages{};
     // From now on the page index frames its pages as a brief lineage's.
     const bool keepsChoice = kind == SuRunKind::LayoutBranch && s.layoutChoice == 6;
@@ -109,7 +111,7 @@ QString CSuBookRun::Prepare(SuRunKind kind, SuLayoutSettings& s, BookRunRecord& 
     maps.ResetIndexNumber();
     if (!keepsChoice && s.printMode != 7 && s.printMode != 8) s.layoutChoice = 3;
   } else if (s.layoutChoice == 3) {
-    if (kind == SuRunKind::Continuous && memberPages.Empty()) return QStringLiteral("请排版再打印！");
+    if (kind == SuRunKind::Continuous && !typesetMade) return QStringLiteral("请排版再打印！");
   }
   if (!(kind != SuRunKind::LayoutContinuous && kind != SuRunKind::LayoutBranch && s.layoutChoice == 3))
     maps.DeletePageTable();
@@ -220,6 +222,7 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
     runPages.HandOn(tree_);
     if (IsLayoutPass(kind) && !run.sequence.aborted) {
       memberPages = run.memberPages;
+      typesetMade = true;
       result.suTypeset = BookTypesetPages{QStringLiteral("five"), memberPages.All()};
     }
   };

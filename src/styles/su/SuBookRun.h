@@ -42,6 +42,9 @@ class CSuBookRun {
 
   bool printerOpen = false;
   SuMemberPageLists memberPages;
+  // A layout pass has finished (now or before this object), whether or
+  // not it found a page to record: a book of one block refers to none.
+  bool typesetMade = false;
   // The page maps of the last run: every run starts from what the runs
   // before left (`earlier`), its page marks read them, and its record
   // leaves them as it left them for the page index and the runs after.

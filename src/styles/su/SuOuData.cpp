@@ -1,6 +1,7 @@
 #include "styles/su/SuOuData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/BookText.h"
 #include "booktext/MarriageComposer.h"
@@ -99,8 +100,12 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   const bool own = spouse.isEmpty();
   QString text = own ? ComposeText(name) : CMarriageComposer(tree, c_.config).ComposeOuParagraph(name, spouse);
 
-  int x0 = cursor;
   bool front = c_.run.sequence.FrontPage();
+  if (std::exchange(c_.run.ouDataPageFull, false)) {
+    front = StartPage();
+    cursor = 0;
+  }
+  int x0 = cursor;
   if (own) {
     if (lastGeneration != generation) {
       // A label box (30 points left of the cursor's rule) that would reach
@@ -123,7 +128,6 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
 
   bool overflow = false;
   DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
-  c_.run.ouDataPageOpened = false;
   auto heading = [&] {
     if (own) {
       DrawMemberHeading(name, x0 + 5, headFront);
@@ -159,9 +163,10 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
 void CSuOuDataStage::EndEntry(int& cursor, bool front) {
   // A carried entry ends where the one before it would: the next entry
   // begins on a new page when this page has no room left for its column.
+  // That page is started by the entry that needs it, so that the last entry
+  // of a block leaves no empty page before the next block's own.
   if (cursor <= Side(front).limit) {
-    StartPage();
-    c_.run.ouDataPageOpened = true;
+    c_.run.ouDataPageFull = true;
     cursor = 0;
   } else {
     DrawClosingRule(cursor);

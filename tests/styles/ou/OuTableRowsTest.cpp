@@ -417,8 +417,9 @@ TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter
   EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("再嫁")), nullptr) << Dump().toStdString();
 }
 
-// At the foot of a page: a register header row that ends below HIGHT -
-// 底部间距 + 20 sends the row after it to the next page; a 表格世代 tab that
+// At the foot of a page: a register header row that would leave its
+// generation's first row no room above HIGHT - 底部间距 + 20 goes to the
+// next page with that row, nothing of it left at the foot; a 表格世代 tab that
 // ends there leaves the kinship to the next page, set at its top, where the
 // row closes below it.
 TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
@@ -426,14 +427,23 @@ TEST_F(OuTableRows, WhatDoesNotFitAtThePageFootGoesToTheNextPage) {
     Run r(*this, 11);
     r.Open();
     r.c.currentGeneration = 1;
-    int y = 700;  // the header row ends at 740, below 780 - 65 + 20
-    OuRowCarry carry;
-    DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
-    const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈文]"));
-    ASSERT_NE(name, nullptr) << Dump().toStdString();
-    EXPECT_EQ(std::tuple(name->page, name->y), std::tuple(2, 55));
-    ASSERT_FALSE(rules.empty());
-    EXPECT_EQ(std::tuple(rules.front().y1, rules.front().page), std::tuple(740, 1));
+    // The header row would end at 740 (680 leaves its row no room either),
+    // below 780 - 65 + 20.
+    for (const int top : {700, 680}) {
+      SCOPED_TRACE(top);
+      sets.clear();
+      rules.clear();
+      int y = top;
+      OuRowCarry carry;
+      DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+      r.c.currentGeneration = 1;
+      const TableSet* name = Find(QStringLiteral("block"), QStringLiteral("[陈文]"));
+      ASSERT_NE(name, nullptr) << Dump().toStdString();
+      ASSERT_FALSE(rules.empty());
+      // The header's rule 40 below the new page's top (TOP - 50), the row under it.
+      EXPECT_EQ(std::tuple(rules.front().page, rules.front().y1), std::tuple(name->page, 90));
+      EXPECT_EQ(name->y, 95);
+    }
   }
   sets.clear();
   rules.clear();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -209,6 +210,73 @@ TEST_F(SuLargeGenealogyPages, NameColumnNeverStandsAloneAtThePageEdge) {
       }
     }
     EXPECT_GT(seen, 50);
+  }
+}
+
+// The data layout (欧式资料) on a folder's own keys: a block whose last
+// entry fills its page leaves no empty framed page before the next block's,
+// and the pages are numbered one after another, never the same number twice
+// (the run's page log is what the page records are made of).
+TEST_F(SuLargeGenealogyPages, TheDataLayoutNumbersEveryPageOnceAndLeavesNoneEmpty) {
+  ASSERT_TRUE(made);
+  QTemporaryDir own;
+  ASSERT_TRUE(StressGenealogy::Create(own.path()));
+  ASSERT_EQ(RunDriverIn(own.path(), {"init"}).exitCode, 0);
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("data.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "5"} + StressGenealogy::Headings();
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(own.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QStringList numbers;
+    int expected = 0;
+    bool inOrder = true;
+    for (const QString& line : run.out.split(u'\n')) {
+      static const QRegularExpression kPageLine(QStringLiteral("^(\\d+)( |$)"));
+      const QRegularExpressionMatch m = kPageLine.match(line);
+      if (!m.hasMatch()) continue;
+      numbers << m.captured(1);
+      inOrder = inOrder && m.captured(1).toInt() == ++expected;
+    }
+    EXPECT_GT(expected, 50);
+    EXPECT_TRUE(inOrder) << numbers.join(u' ').toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    EXPECT_EQ(int(pages.size()), expected);
+    for (const QString& fault : DocumentFaults(pages))
+      EXPECT_FALSE(fault.contains(QStringLiteral("frame without text"))) << fault.toStdString();
+  }
+}
+
+// The horizontal rows on a folder's own keys with the print configuration's
+// 苏氏普通设置 and the form's 普通设置: a lead member whose row would start
+// right of a row carried over the page, with no room for his name column
+// before the frame's right rule, starts the next page instead of standing
+// on the rule or past it (林世明's family once stood at x 517, the rule at
+// 510). Every page holds no fault the page checker knows, on both faces.
+TEST_F(SuLargeGenealogyPages, HorizontalRowsStayInsideTheFrameOnThePresetKeys) {
+  ASSERT_TRUE(made);
+  QTemporaryDir own;
+  ASSERT_TRUE(StressGenealogy::Create(own.path()));
+  ASSERT_EQ(RunDriverIn(own.path(), {"init"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(own.path(), {"print-preset", "苏氏普通设置"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(own.path(), {"dialog-preset", "su", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("rows.pdf"));
+    QStringList args = QStringList{"su-book", StressGenealogy::Name(), pdf, "--layout", "7"} + StressGenealogy::Headings();
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(own.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GT(pages.size(), 20u);
+    const QStringList faults = DocumentFaults(pages, 0, {Heading("地址")},
+                                              {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.mid(0, 8).join(u'\n').toStdString();
   }
 }
 

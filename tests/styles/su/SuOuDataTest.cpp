@@ -181,22 +181,27 @@ TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
   }
 }
 
-TEST_F(SuOuData, AnEntryEndingAtTheLimitOpensTheNextPageAtOnce) {
+// The page after a full one is started by the entry that goes on it, so
+// that the last entry of a block leaves no empty page behind.
+TEST_F(SuOuData, AnEntryEndingAtTheLimitLeavesTheNextPageToTheNextEntry) {
   width[0] = 400;  // 父's entry runs from 483 to 83, left of the limit
   CSuOuDataStage stage = Stage();
   int cursor = 0, last = 0;
   QString carry;
   stage.PlaceMember(QStringLiteral("父"), cursor, carry, last);
-  ASSERT_EQ(heads.size(), 1u);
-  EXPECT_TRUE(heads[0].frameOnly);
-  EXPECT_FALSE(heads[0].front);
-  EXPECT_TRUE(run->ouDataPageOpened);
+  EXPECT_TRUE(heads.empty());
+  EXPECT_TRUE(run->ouDataPageFull);
   EXPECT_EQ(cursor, 0);
+  EXPECT_EQ(run->sequence.pageCounter, 1);
   // The next member on the back page: its label right of that side's text
   // edge (465 + 28), the entry from there.
   stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+  ASSERT_EQ(heads.size(), 1u);
+  EXPECT_TRUE(heads[0].frameOnly);
+  EXPECT_FALSE(heads[0].front);
   EXPECT_EQ(FlowXs(), std::vector<int>({483, 463}));
-  EXPECT_FALSE(run->ouDataPageOpened);
+  EXPECT_FALSE(run->ouDataPageFull);
+  EXPECT_EQ(run->sequence.pageCounter, 2);
 }
 
 TEST_F(SuOuData, ATextThatDoesNotFitRunsOnOverFrameOnlyPages) {
