@@ -9,6 +9,7 @@
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
 #include "pages/PageNumber.h"
+#include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
 
 using namespace frame_element;
@@ -33,13 +34,8 @@ namespace {
 // The fold's lengths, points: glyphs of the cell columns at 600 dpi.
 constexpr int kCellDpi = 600;
 
-// The characters a fold cell column moves down for: every double-byte
-// glyph and every space (it drops other single-byte characters).
-int CellSteps(const QString& text) {
-  int steps = 0;
-  for (const char32_t c : text.toUcs4()) steps += c >= 0x80 || c == U' ' ? 1 : 0;
-  return steps;
-}
+// The characters a fold cell column moves down for.
+int CellSteps(const QString& text) { return CellColumnSteps(text); }
 
 // A column of `steps` glyphs `glyphHeight` device units high, each further
 // one `advance` below the one before, points; none: 0.

@@ -7,6 +7,7 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "pages/SpreadFramePdf.h"
+#include "platform/MarkupData.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
@@ -277,7 +278,8 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& stored, const 
 A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree) {
   A3SuLineageFrameValues v;
   v.base = A3SuFrameValuesOf(settings, tree);
-  v.address = settings.form.Text(kA3SuAddress);
+  // The user's text, never print markup.
+  v.address = EscapeMarkupData(settings.form.Text(kA3SuAddress));
   v.startGeneration = settings.layout.startGeneration;
   v.titleGlyph = settings.layout.borderSize;
   return v;

@@ -4,6 +4,7 @@
 
 #include "booktext/BookText.h"
 #include "pages/BookFrameSettings.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -28,8 +29,9 @@ GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& t
   in.backDate = BookHeadingText(config, l.backDate);
   // The date steps over the volume as typed.
   in.volumeGlyphs = int(l.volume.size());
-  in.hallNameTyped = l.hallName;
-  in.frontDateTyped = l.frontDate;
+  // Unconverted, and never markup.
+  in.hallNameTyped = EscapeMarkupData(l.hallName);
+  in.frontDateTyped = EscapeMarkupData(l.frontDate);
 
   FillBookFrameSettings(in, config);
   in.dpi = dpi;

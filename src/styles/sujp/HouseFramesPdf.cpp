@@ -90,7 +90,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kBranchNameLeft);
   if (FrameText* b = f.Get<FrameText>(kBranchName)) {
     b->form = FrameText::Form::CellLight;
-    b->text = v.Converted(v.branchName);
+    b->text = v.Converted(BranchNameWhole(v.branchName));
     b->x = g.xr - 68;
     // A PDF column hangs its first glyph above y: it starts clear of the
     // inner top rule rather than on the border.

@@ -193,7 +193,7 @@ PageFrame PlainFrame(const HouseFrameValues& v, int generation, bool paper) {
     t.cellWidth = 68;
     return t;
   };
-  f.InsertBefore(kLowerFishTail, kBranchName, column(v.branchName, g.xr - 4 * s + 28));
+  f.InsertBefore(kLowerFishTail, kBranchName, column(BranchNameWhole(v.branchName), g.xr - 4 * s + 28));
   f.InsertBefore(kLowerFishTail, kLineageColumn, column(v.lineageText, g.xr - 7 * s + 28));
   AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 8 * s + 10, generation, paper), paper);
   return f;
@@ -213,7 +213,7 @@ PageFrame PlainFrameOld(const HouseFrameValues& v, int generation, bool paper) {
   AddPlainBandRules(f, v, g, x2);
   FrameText branch;
   branch.form = FrameText::Form::CellBlack;
-  branch.text = v.Converted(v.branchName);
+  branch.text = v.Converted(BranchNameWhole(v.branchName));
   branch.face = v.bookNameFont;
   branch.x = g.xr - 3 * s - 2;
   branch.y = g.yt - 58;
