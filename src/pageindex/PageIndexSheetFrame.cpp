@@ -87,7 +87,7 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     // The dates start the volume's run below it (its glyphs' steps and 26
     // points) and no higher than lets the column, which begins `dateLift`
     // above its y, clear the volume's last glyph.
-    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(in.volume.size()) + 26;
+    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(GlyphCount(in.volume)) + 26;
     const int datesBelowTail = std::max(volumeRun + 35, volume > 0 ? 35 + volume + 2 + in.dateLift : 0);
     // The stored places where they leave the headings room (dates they
     // leave too little are cut, and the run says so).

@@ -150,3 +150,46 @@ std::string TypedHeadingsCaseName(const ::testing::TestParamInfo<HeadingsCase>& 
 INSTANTIATE_TEST_SUITE_P(Styles, HeadingsAsTyped, ::testing::ValuesIn(kCases), TypedHeadingsCaseName);
 
 }  // namespace
+
+namespace {
+
+// A heading with a rare character outside the Basic Multilingual Plane (𥘉,
+// a surrogate pair) is laid out as one of the same length without: the fish
+// tail, the hall name and every text where a common character puts them.
+TEST(ExtBHeadings, AreLaidOutAsAnyOtherOfTheirLength) {
+  StartedGenealogies started;
+  ASSERT_TRUE(started.made);
+  const QString folder = started.small.path();
+  const QStringList commands[] = {
+      {"su-book", "--layout", "0"},
+      {"su-book", "--layout", "0", "--printer"},
+      {"ou-book", "--style", "0"},
+      {"gua-book", "--select", "陈氏"},
+      {"a3su-book", "--mode", "biography"},
+      {"a3su-book", "--mode", "biography", "--printer"},
+      {"a3ou-book", "--style", "0"},
+      {"house-book"},
+      {"house-book", "--printer"},
+      {"page-index", "--number-all", "--sheet-index", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250"},
+  };
+  for (const QStringList& command : commands) {
+    SCOPED_TRACE(command.join(u' ').toStdString());
+    QString laid[2];
+    for (const int k : {0, 1}) {
+      RestoreNewFolderKeys(folder);
+      const QString c = k == 0 ? QStringLiteral("𥘉") : QStringLiteral("甲");
+      const QString pdf = QDir(folder).filePath(QStringLiteral("extb.pdf"));
+      const ProcessOutput run = RunDriverWithLayoutIn(
+          folder, QStringList{command.first(), "陈氏", pdf} + command.mid(1) +
+                      QStringList{"家谱名称=林" + c + "氏族谱", "堂号=西" + c + "河堂", "卷号=卷" + c});
+      ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+      QFile file(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      laid[k] = QString::fromUtf8(file.readAll()).replace(QStringLiteral("𥘉"), QStringLiteral("甲"));
+    }
+    EXPECT_FALSE(laid[0].isEmpty());
+    EXPECT_TRUE(laid[0] == laid[1]);
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "styles/gua/GuaLayoutValues.h"
+#include "print/GlyphWalk.h"
 
 GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& tree, const PrintConfig& config,
                                 int dpi) {
@@ -28,7 +29,7 @@ GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& t
   in.frontDate = BookHeadingText(config, l.frontDate);
   in.backDate = BookHeadingText(config, l.backDate);
   // The date steps over the volume as typed.
-  in.volumeGlyphs = int(l.volume.size());
+  in.volumeGlyphs = int(GlyphCount(l.volume));
   // Unconverted, and never markup.
   in.hallNameTyped = EscapeMarkupData(l.hallName);
   in.frontDateTyped = EscapeMarkupData(l.frontDate);

@@ -8,6 +8,7 @@
 #include "booktext/FormGenerations.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -30,7 +31,7 @@ FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
 // below that column's foot, not below a column of the volume's own size.
 // `paperFishTail`: the fish tail as on paper whatever the page.
 void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper, bool paperFishTail) {
-  const int volH = (v.tangWidth * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+  const int volH = (v.tangWidth * 2 * 72 / 600) * int(GlyphCount(v.volumeText)) + 26;
   if (FrameText* t = f.Get<FrameText>(kFoldText)) {
     t->y = paper ? v.fishPos + volH + 35 : v.fishPos + HousePdfFoldTextBelowTail(v);
     t->face = paper ? v.dateFont : QString();
@@ -86,7 +87,7 @@ PageFrame PlainFrame3(const HouseFrameValues& v, bool paper, bool paperFishTail)
       t->cellWidth = 2 * g.f;
       // TITLE_WIDTH, unless the name would run into the fish tail below it;
       // stepped by the configuration's step, never closer than overprints.
-      t->h = TitleHeight(v, int(v.bookName.size()), v.bookNameWordDiffer, t->y);
+      t->h = TitleHeight(v, int(GlyphCount(v.bookName)), v.bookNameWordDiffer, t->y);
       t->step = TitleStep(v, v.bookNameWordDiffer, t->h);
     }
   }
