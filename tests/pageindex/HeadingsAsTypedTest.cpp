@@ -45,6 +45,9 @@ struct HeadingsCase {
 void PrintTo(const HeadingsCase& c, std::ostream* os) { *os << c.what; }
 
 const QStringList kMarkup{"家谱名称=TAN氏[林]谱", "堂号=西T[河]堂", "卷号=卷T一", "地址=福建T[安海]"};
+// Eight-glyph book and hall names over a four-glyph volume and long dates.
+const QStringList kLong{"家谱名称=侯官南台林氏族谱", "卷号=第十二卷", "堂号=东岩九牧西河世泽", "续修日期=公元二〇二四年",
+                        "反面日期=甲辰年冬月"};
 const QStringList kDigits{"家谱名称=西河林氏2024", "堂号=XH堂", "卷号=卷2", "地址=安海3村"};
 
 const HeadingsCase kCases[] = {
@@ -60,6 +63,8 @@ const HeadingsCase kCases[] = {
     {"A3 苏式, digits", "苏式传统家谱(a3纸张)", {"连续打印"}, {}, kDigits, {"家谱名称", "堂号", "卷号"}},
     {"A3 欧式, digits", "欧式传统家谱(a3纸张)/普通欧式", {}, {}, kDigits, {"家谱名称", "堂号", "卷号"}},
     {"印刷厂, digits", "33098", {"连续打印"}, {}, {"家谱名称=西河林氏2024", "堂号=XH堂", "卷号=卷2"}, {"家谱名称", "堂号", "卷号"}},
+    {"世代版式, long", "欧式家谱输出(a4纸张)/世代版式", {}, {}, kLong, {"家谱名称", "堂号", "卷号"}},
+    {"家族版式, long", "欧式家谱输出(a4纸张)/家族版式", {}, {}, kLong, {"家谱名称", "堂号", "卷号"}},
     {"A3 index sheet, digits",
      nullptr,
      {},
