@@ -21,6 +21,7 @@
 #include "print/PrintRX.h"
 #include "store/ScriptConvert.h"
 #include "store/GenealogyData.h"
+#include "print/GlyphWalk.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct SuFrameInputs {
   int bookNameHeight = 0, bookNameStep = 0;  // the A3 sheet's book title and hall name
 };
 
-int Chars(const QString& text) { return int(text.size()); }
+int Chars(const QString& text) { return int(GlyphCount(text)); }
 
 // The chart's pages are the Su-style pages without the header rule, the
 // front page's outer rules pen lines, the back page's outer rules first, the
@@ -125,8 +126,8 @@ book_frame::FoldPlaces TurnedBandPlaces(const BookFrameValues& v) {
   probe.hallNameY = std::numeric_limits<int>::max();
   const book_frame::FoldPlaces need = book_frame::FoldPlacesForHeadings(probe);
   book_frame::FoldPlaces at{v.fishTailY, v.hallNameY};
-  if (!v.bookTitle.isEmpty()) at.fishTailY = std::max(at.fishTailY, need.fishTailY + 5 + int(v.bookTitle.size()));
-  if (!v.hallName.isEmpty()) at.hallNameY = std::min(at.hallNameY, need.hallNameY - 5 - int(v.hallName.size()));
+  if (!v.bookTitle.isEmpty()) at.fishTailY = std::max(at.fishTailY, need.fishTailY + 5 + Chars(v.bookTitle));
+  if (!v.hallName.isEmpty()) at.hallNameY = std::min(at.hallNameY, need.hallNameY - 5 - Chars(v.hallName));
   return at;
 }
 

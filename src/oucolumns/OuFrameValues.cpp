@@ -6,6 +6,7 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
+#include "print/GlyphWalk.h"
 
 OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config, bool hideGenerations,
                               const CPrintRX& rx) {
@@ -32,7 +33,7 @@ OuFrameValues OuFrameValuesOf(const OuLayoutValues& l, const PrintConfig& config
   v.frontDate = BookHeadingText(config, l.frontDate);
   v.backDate = BookHeadingText(config, l.backDate);
   // The date steps over the volume as typed, whatever its script makes of it.
-  v.volumeGlyphs = int(l.volumeNumber.size());
+  v.volumeGlyphs = int(GlyphCount(l.volumeNumber));
 
   FillBookFrameSettings(v, config);
   v.dpi = dpi;

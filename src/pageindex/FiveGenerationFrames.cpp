@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "booktext/FormGenerations.h"
+#include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
@@ -19,10 +20,12 @@ FrameLine FiveGenRule(int x1, int y1, int x2, int y2, int width) {
   return FrameLine{POINT{x1, y1}, POINT{x2, y2}, FrameLine::Stroke::Pen, width, QColor(0, 0, 0)};
 }
 
+// A column of one heading or label: the user's text (the genealogy, hall
+// name, address and date typed), never print markup.
 FrameText FiveGenColumn(const QString& text, int x, int y, int step, int count, int size) {
   FrameText t;
   t.form = FrameText::Form::Vertical;
-  t.text = text;
+  t.text = EscapeMarkupData(text);
   t.x = x;
   t.y = y;
   t.step = step;

@@ -9,6 +9,7 @@
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
 #include "pages/PageNumber.h"
+#include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
 
 using namespace frame_element;
@@ -33,13 +34,8 @@ namespace {
 // The fold's lengths, points: glyphs of the cell columns at 600 dpi.
 constexpr int kCellDpi = 600;
 
-// The characters a fold cell column moves down for: every double-byte
-// glyph and every space (it drops other single-byte characters).
-int CellSteps(const QString& text) {
-  int steps = 0;
-  for (const char32_t c : text.toUcs4()) steps += c >= 0x80 || c == U' ' ? 1 : 0;
-  return steps;
-}
+// The characters a fold cell column moves down for.
+int CellSteps(const QString& text) { return CellColumnSteps(text); }
 
 // A column of `steps` glyphs `glyphHeight` device units high, each further
 // one `advance` below the one before, points; none: 0.
@@ -91,7 +87,7 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     // The dates start the volume's run below it (its glyphs' steps and 26
     // points) and no higher than lets the column, which begins `dateLift`
     // above its y, clear the volume's last glyph.
-    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(in.volume.size()) + 26;
+    const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(GlyphCount(in.volume)) + 26;
     const int datesBelowTail = std::max(volumeRun + 35, volume > 0 ? 35 + volume + 2 + in.dateLift : 0);
     // The stored places where they leave the headings room (dates they
     // leave too little are cut, and the run says so).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/MarkupData.h"
+#include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
@@ -70,8 +72,14 @@ FrameText FoldText(const QString& text, int x, int y, int size, const QString& f
 
 QString FullWidthCellText(const QString& text) {
   QString wide = text;
-  for (QChar& c : wide)
-    if (c.unicode() > 0x20 && c.unicode() < 0x7f) c = QChar(char16_t(c.unicode() + 0xfee0));
+  for (QChar& c : wide) {
+    // An escaped data character is widened as its plain one, and stays data:
+    // a typed "@" becomes "＠", which a flow would read as a mark.
+    const QChar escaped = EscapedMarkupCharacter(c);
+    const QChar plain = escaped.isNull() ? c : escaped;
+    if (plain.unicode() > 0x20 && plain.unicode() < 0x7f)
+      c = EscapeMarkupData(FullWidthForm(QString(plain))).at(0);
+  }
   return wide;
 }
 

@@ -1,6 +1,7 @@
 #include "pages/BookFrameSettings.h"
 
 #include "booktext/PageDigits.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
 #include "store/ScriptConvert.h"
@@ -20,6 +21,10 @@ void FillBookFrameSettings(BookFrameValues& v, const PrintConfig& c) {
   v.hallFont = c.m_strHallFont;
 }
 
+QString BookScriptText(const PrintConfig& c, const QString& text) {
+  return c.m_nFan == 1 ? ToDisplayText(text) : text;
+}
+
 QString BookHeadingText(const PrintConfig& c, const QString& typed) {
-  return c.m_nFan == 1 ? ToDisplayText(typed) : typed;
+  return EscapeMarkupData(BookScriptText(c, typed));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/BookFrame.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
 using namespace frame_element;
@@ -130,7 +131,7 @@ int VolumeColumnLength(int height, int glyphs) {
 int SheetCellColumnLength(const QString& text, int wordStep, int height) {
   // Printer dots at 600 dpi: the first cell 2.25 heights, each further one
   // 2.3 word steps.
-  const int steps = (int(text.size()) - 1) * wordStep;
+  const int steps = (int(GlyphCount(text)) - 1) * wordStep;
   return int(height * 2.25 + steps * 2.3) * 72 / 600;
 }
 
@@ -148,10 +149,10 @@ namespace {
 double DotPoints(double dots) { return dots * 72 / 600; }
 
 // A cell column's length: its first glyph 2.25 heights tall, each further
-// one 2.3 steps on (counted in UTF-16 units, as it is printed).
+// one 2.3 steps on (counted glyph by glyph, as it is printed).
 double CellColumnPoints(const QString& text, int step, int height) {
   if (text.isEmpty()) return 0;
-  return DotPoints(int(2.25 * height) + (int(text.size()) - 1) * int(2.3 * step));
+  return DotPoints(int(2.25 * height) + (int(GlyphCount(text)) - 1) * int(2.3 * step));
 }
 
 // How a face sets a column of the texts under the volume: where its first
@@ -201,7 +202,12 @@ ColumnSetting SettingOf(FoldTextSetting setting, int glyph) {
 double ColumnPoints(const QString& text, const ColumnSetting& c) {
   if (text.isEmpty()) return 0;
   double length = c.box;
-  for (qsizetype k = 0; k + 1 < text.size(); ++k) length += text.at(k) == u' ' ? c.blank : c.advance;
+  // Each glyph but the last steps on: a surrogate pair is one glyph.
+  const qsizetype last = GlyphBoundaryAtOrBefore(text, text.size() - 1);
+  for (const Glyph& g : GlyphWalk(text)) {
+    if (g.index >= last) break;
+    length += g.text == u" " ? c.blank : c.advance;
+  }
   return length;
 }
 
@@ -228,7 +234,7 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {
   e.hallLength = CellColumnPoints(t.hallName, z.cellStep, z.cellHeight);
   // The volume's cells: the first 2.25 heights tall, each further one 2
   // heights on; the texts under it start as the frames place them.
-  const int glyphs = int(t.volume.size());
+  const int glyphs = int(GlyphCount(t.volume));
   const double volume = glyphs > 0 ? DotPoints(int(2.25 * z.volumeHeight) + (glyphs - 1) * 2 * z.volumeHeight) : 0;
   const ColumnSetting column = SettingOf(t.setting, z.dateGlyph);
   const double textsTop = VolumeColumnLength(z.volumeHeight, glyphs) + t.volumeBelowTail + column.lift;

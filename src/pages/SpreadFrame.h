@@ -118,7 +118,7 @@ int VolumeColumnLength(int height, int glyphs);
 
 // How far down a sheet's fold cell column of `text` reaches, points: glyphs
 // `height` high, `wordStep` apart (the book title's and hall name's cells,
-// measured in UTF-16 units as they are printed).
+// counted glyph by glyph as they are printed: a surrogate pair is one).
 int SheetCellColumnLength(const QString& text, int wordStep, int height);
 // Where a sheet's fish tail and hall name must stand at the least and at
 // the most for the book title starting at `bookNameTop` and the hall name

@@ -1,5 +1,6 @@
 #include "platform/MarkupData.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/StoredText.h"
@@ -32,6 +33,8 @@ QChar EscapedMarkupCharacter(QChar unit) {
 }
 
 QString UnescapeMarkupData(const QString& text) {
+  // Most texts hold no escaped unit: they go back as they are, uncopied.
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return !EscapedMarkupCharacter(c).isNull(); })) return text;
   QString out = text;
   for (QChar& c : out) {
     const QChar plain = EscapedMarkupCharacter(c);

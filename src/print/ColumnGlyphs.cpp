@@ -1,5 +1,7 @@
 #include "print/ColumnGlyphs.h"
 
+#include "print/MarkupReader.h"
+
 namespace {
 
 bool OneOf(const QString& glyph, const char16_t* set) {
@@ -12,6 +14,20 @@ bool IsClosingBracket(const QString& glyph) { return OneOf(glyph, u"》】』」
 bool IsOpeningBracket(const QString& glyph) { return OneOf(glyph, u"《【『「（"); }
 bool IsShortColumnBracket(const QString& glyph) { return OneOf(glyph, u"（）《》【】"); }
 bool IsCornerMark(const QString& glyph) { return OneOf(glyph, u"。，、；："); }
+
+QString FullWidthForm(const QString& glyph) {
+  if (glyph.size() != 1 || glyph[0].unicode() >= 0x7f) return glyph;
+  const char16_t c = glyph[0].unicode();
+  if (c < 0x21) return c == u' ' ? glyph : QString();
+  return QString(QChar(char16_t(c + 0xfee0)));
+}
+
+int CellColumnSteps(const QString& text) {
+  int steps = 0;
+  for (const MarkupToken& token : ReadMarkup(text, {}))
+    if (token.isGlyph() && !FullWidthForm(token.text).isEmpty()) ++steps;
+  return steps;
+}
 
 QString VerticalForm(const QString& glyph) {
   static const char16_t kMarks[] = u"，、。：；！？";

@@ -19,6 +19,14 @@ bool IsCornerMark(const QString& glyph);
 // any other glyph.
 QString VerticalForm(const QString& glyph);
 
+// The full-width form (U+FF01-FF5E) of a single-byte letter, digit or sign,
+// for a column that sets full-width glyphs only; empty for a control
+// character; any other glyph as it is.
+QString FullWidthForm(const QString& glyph);
+// The glyphs a cell column moves down for: every glyph of the text (a
+// surrogate pair one) but a control character, a space too.
+int CellColumnSteps(const QString& text);
+
 // True for a half-width Arabic digit: a run of them is a number that a
 // vertical column keeps together, upright.
 inline bool IsDigitGlyph(const QString& glyph) {

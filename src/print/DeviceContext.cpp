@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/MarkupData.h"
 #include "print/GlyphWalk.h"
 
 CDC::CDC(int unitsPerInch) : unitsPerInch_(unitsPerInch) {
@@ -96,7 +97,10 @@ FontStyle CDC::ToFontStyle(const LOGFONT& font) {
   return result;
 }
 
-void CDC::TextOut(int x, int y, const QString& text) {
+// A text drawn or measured as it stands reads no marks: a data character
+// escaped for the print flows (platform/MarkupData.h) is its own character.
+void CDC::TextOut(int x, int y, const QString& given) {
+  const QString text = UnescapeMarkupData(given);
   const FontStyle font = ToFontStyle(font_);
   // A font of no size is never made: such a text draws nothing.
   if (!(font.emSize > 0) || text.isEmpty() || !Ready()) return;
@@ -109,7 +113,8 @@ void CDC::TextOut(int x, int y, const QString& text) {
   device_->DrawText(QPointF(x, y), TextAnchor::CellTopLeft, font, text, textColour_);
 }
 
-QSize CDC::GetTextExtent(const QString& text) {
+QSize CDC::GetTextExtent(const QString& given) {
+  const QString text = UnescapeMarkupData(given);
   const FontStyle font = ToFontStyle(font_);
   if (!(font.emSize > 0) || !Ready(false)) return {0, 0};
   const QSizeF extent = device_->TextExtent(font, text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/MarkupData.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
@@ -75,8 +76,10 @@ int PrinterFormGlyphWidth(CPrintRX& rx, int size) {
 // glyph width, and set back by a glyph width alone it runs onto the rule.
 int FoldFlowReach(const CPrintRX& rx, const FrameText& t, int glyphWidth) {
   if (t.form != FrameText::Form::FoldFlow || rx.dpi <= 0) return glyphWidth;
+  // An escaped data character is turned as its plain character is.
+  const QString plain = UnescapeMarkupData(t.text);
   const bool turned =
-      std::any_of(t.text.begin(), t.text.end(), [](QChar c) { return c != u' ' && c.unicode() < 0x2000; });
+      std::any_of(plain.begin(), plain.end(), [](QChar c) { return c != u' ' && c.unicode() < 0x2000; });
   if (!turned) return glyphWidth;
   const int dots = static_cast<int>(1.8 * t.h);
   return std::max(glyphWidth, (dots * 72 + rx.dpi - 1) / rx.dpi + rx.wordPos);

@@ -112,16 +112,21 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
   int Y = ToDevice(y);
   // No mark is read: an escaped data character is its plain character here.
   for (const MarkupToken& token : ReadMarkup(text, {})) {
-    if (!token.fullWidth) {
-      // Of the single-byte characters only the space counts; the rest are dropped.
-      if (token.text == u" ") Y += style.spaceStep(in);
+    if (!token.isGlyph()) continue;
+    if (token.text == u" ") {
+      Y += style.spaceStep(in);
       continue;
     }
-    if (style.turnsBrackets && IsBracket(token.text)) {
+    // A cell sets full-width glyphs upright, one to a cell: a letter, digit
+    // or sign typed single-byte is set in its full-width form, so that a
+    // heading's 2024 or XH is printed as typed rather than lost.
+    const QString glyph = token.fullWidth ? token.text : FullWidthForm(token.text);
+    if (glyph.isEmpty()) continue;
+    if (style.turnsBrackets && IsBracket(glyph)) {
       const ScopedSelection turned(printerDC, bracket);
-      printerDC.TextOut(x0 + 2 * h - 2, IsClosingBracket(token.text) ? Y : Y - h / 2, token.text);
+      printerDC.TextOut(x0 + 2 * h - 2, IsClosingBracket(glyph) ? Y : Y - h / 2, glyph);
     } else {
-      printerDC.TextOut(x0, Y, token.text);
+      printerDC.TextOut(x0, Y, glyph);
     }
     Y += style.charStep(in);
   }

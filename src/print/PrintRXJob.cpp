@@ -1,6 +1,7 @@
 #include <QDir>
 #include <cmath>
 
+#include "platform/MarkupData.h"
 #include "platform/MessageService.h"
 #include "print/ColumnGlyphs.h"
 #include "print/FontLibrary.h"
@@ -258,8 +259,9 @@ void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
   const auto& [a, b, c, d, e, f] = pdfMatrix;
   FontStyle font = pdfFont;
   font.rotation = std::atan2(b, a) * 180 / M_PI;
+  // Drawn as it stands: an escaped data character is its own character.
   device_->DrawText(QPointF(a * x + c * y + e, b * x + d * y + f), TextAnchor::Baseline, font,
-                    QString::fromUtf8(text), pdfFill_);
+                    UnescapeMarkupData(QString::fromUtf8(text)), pdfFill_);
 }
 
 void CPrintRX::PdfShowColumnGlyph(double x, double y, const QString& glyph) {
@@ -275,8 +277,8 @@ void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double de
   if (!text || !PdfReady()) return;
   FontStyle turned = pdfFont;
   turned.rotation = degrees;
-  device_->DrawText(QPointF(x, y), TextAnchor::Baseline, turned, QString::fromUtf8(text),
-                    pdfFill_);
+  device_->DrawText(QPointF(x, y), TextAnchor::Baseline, turned,
+                    UnescapeMarkupData(QString::fromUtf8(text)), pdfFill_);
 }
 
 void CPrintRX::PdfSetColor(int c1, int c2, int c3, int) {

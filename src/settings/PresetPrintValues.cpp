@@ -7,14 +7,13 @@
 #include "store/PrintConfigKeys.h"
 #include "store/GenealogyData.h"
 #include "store/QXDataBase.h"
+#include "print/GlyphWalk.h"
 
 namespace {
 
 void WritePrint(const QString& key, const QString& value, PresetKeyWrite& keys) {
   keys.Set(QStringLiteral("PRINT"), key, value);
 }
-
-int Characters(const QString& text) { return int(text.toUcs4().size()); }
 
 using S = PrintConfig;
 constexpr PresetPrintValue kHeadingValues[] = {
@@ -80,8 +79,8 @@ void WritePresetTextSpacing(PresetKeyWrite& keys) {
 HeadingPlaces PlaceHeadingsByLength(const QString& bookName, const QString& hallName, int nameWidth,
                                     int frameBottom) {
   // The glyphs are printer dots at 600 dpi, 2.25 of the width apart.
-  const int nameDots = int(Characters(bookName) * nameWidth * 2.25);
-  const int hallDots = int(Characters(hallName) * nameWidth * 2.25);
+  const int nameDots = int(GlyphCount(bookName) * nameWidth * 2.25);
+  const int hallDots = int(GlyphCount(hallName) * nameWidth * 2.25);
   HeadingPlaces places;
   places.fishTail = int(nameDots * 72 / 600 + 36.53543307086615 + 5);
   places.hallName = frameBottom - 8 - hallDots * 72 / 600 - 5;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "print/GlyphWalk.h"
+#include "print/ColumnGlyphs.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -48,11 +48,8 @@ PdfLabelSetting CentredPdfLabel(int glyph, const RECT& box, const QString& label
 }
 
 int LabelColumnLength(const QString& label, int glyph, int dpi) {
-  // The cell column steps 2.3 sizes (whole dots) per glyph and per space;
-  // the other half-width characters it drops.
-  int steps = 0;
-  for (const Glyph& g : GlyphWalk(label))
-    if (g.fullWidth() || g.text == QLatin1String(" ")) ++steps;
+  // The cell column steps 2.3 sizes (whole dots) per glyph and per space.
+  const int steps = CellColumnSteps(label);
   return dpi > 0 ? int(std::ceil(steps * int(2.3 * glyph) * 72.0 / dpi)) : 0;
 }
 

@@ -65,16 +65,20 @@ TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
   }
 }
 
-TEST_F(CellColumns, OnlyTheSpaceOfTheSingleByteCharactersCounts) {
+// A cell sets full-width glyphs only: a letter, digit or sign typed
+// single-byte is set in its full-width form and takes its step, so that a
+// heading keeps its 2024 or XH; a control character takes none.
+TEST_F(CellColumns, SingleByteCharactersAreSetInTheirFullWidthForms) {
   const std::pair<QString, std::vector<Placed>> cases[] = {
-      {QStringLiteral("A孙B"), {{"孙", {943, 416}}}},
-      {QStringLiteral("T[孙]{}#$<>"), {{"孙", {943, 416}}}},
-      {QStringLiteral("abc12"), {}},
+      {QStringLiteral("A孙B"), {{"Ａ", {943, 416}}, {"孙", {943, 439}}, {"Ｂ", {943, 462}}}},
+      {QStringLiteral("T[孙]"), {{"Ｔ", {943, 416}}, {"［", {943, 439}}, {"孙", {943, 462}}, {"］", {943, 485}}}},
+      {QStringLiteral("卷12"), {{"卷", {943, 416}}, {"１", {943, 439}}, {"２", {943, 462}}}},
       {QString(), {}},
+      {QStringLiteral("\t孙\r\n"), {{"孙", {943, 416}}}},
       {QStringLiteral("＠孙＃"), {{"＠", {943, 416}}, {"孙", {943, 439}}, {"＃", {943, 462}}}},
       {QString::fromUcs4(U"\U0002A6A5孙"),
        {{QString::fromUcs4(U"\U0002A6A5"), {943, 416}}, {"孙", {943, 439}}}},
-      {EscapeMarkupData(QStringLiteral("T")) + QStringLiteral("孙"), {{"孙", {943, 416}}}},
+      {EscapeMarkupData(QStringLiteral("T")) + QStringLiteral("孙"), {{"Ｔ", {943, 416}}, {"孙", {943, 439}}}},
   };
   for (const auto& [text, placed] : cases) {
     rs.Clear();
@@ -92,16 +96,25 @@ TEST_F(CellColumns, StepsAreTruncatedEachTimeSoFractionsNeverAddUp) {
   EXPECT_EQ(t[2].points[0].y() - t[1].points[0].y(), 16);
 }
 
-TEST_F(CellColumns, MarkedMemberTurnsFullWidthBracketsOnly) {
+// A bracket typed single-byte is set full width, and so turned as one.
+TEST_F(CellColumns, MarkedMemberTurnsItsBrackets) {
   rs.Clear();
   rs.surface.DrawCellColumnMarked(100, 50, 20, 12, QStringLiteral("（序）(序)"), 10, 10, 30);
   const auto t = Texts();
   // x0 + 2h - 2 = 954; the opening bracket h / 2 higher; s = trunc(2.3 x 20) = 46.
-  ExpectPlaced(t, {{"（", {954, 411}}, {"序", {936, 462}}, {"）", {954, 508}}, {"序", {936, 554}}},
+  ExpectPlaced(t,
+               {{"（", {954, 411}},
+                {"序", {936, 462}},
+                {"）", {954, 508}},
+                {"（", {954, 549}},
+                {"序", {936, 600}},
+                {"）", {954, 646}}},
                "marked");
+  ASSERT_EQ(t.size(), 6u);
   EXPECT_EQ(t[0].font.rotation, 270);
   EXPECT_EQ(t[0].font.emSize, 10);
   EXPECT_EQ(t[1].font.rotation, 0);
+  EXPECT_EQ(t[3].font.rotation, 270);
 }
 
 TEST_F(CellColumns, AlignedColumnsStandEitherSideOfX) {

@@ -184,7 +184,7 @@ QString BlockPlacer::MemberText(const QString& member) const {
       // The biography of a member without spouses already ends its fields
       // with this sentence wherever the field list places the spouse piece:
       // it is said once, not twice.
-      if (!SaysAlready(text, BookHeadingText(run_.config, children))) text += children;
+      if (!SaysAlready(text, BookScriptText(run_.config, children))) text += children;
     }
     CBookText::CloseSentence(text);
   }

@@ -4,6 +4,7 @@
 
 #include "pages/BookFrame.h"
 #include "styles/a3ou/A3OuSpreadFrame.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -53,7 +54,7 @@ FrameText FoldCellText(const QString& text, const A3OuFrameValues& v, int y, int
 // below it).
 int CellLength(const QString& text, int size) {
   const int h = int(size * 1.5);
-  return text.isEmpty() ? 0 : (int(2.25 * h) + (int(text.size()) - 1) * int(2.3 * h)) * 72 / 600;
+  return text.isEmpty() ? 0 : (int(2.25 * h) + (int(GlyphCount(text)) - 1) * int(2.3 * h)) * 72 / 600;
 }
 
 int CellGlyphWithin(const QString& text, int size, int room) {

@@ -4,6 +4,7 @@
 #include "flows/MemberFlowServices.h"
 #include "pages/BookFrameSettings.h"
 #include "pages/PdfPageGround.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PageDevice.h"
 #include "print/PageFrame.h"
@@ -57,7 +58,8 @@ A3OuFrameValues A3OuFrameValuesOf(const A3OuOutputSettings& settings, const Prin
   v.startGeneration = l.firstGeneration;
 
   v.bookName = BookHeadingText(config, l.bookName);
-  v.volume = l.volume;
+  // As typed, and never print markup.
+  v.volume = EscapeMarkupData(l.volume);
   v.hallName = BookHeadingText(config, l.hallName);
   v.branchName = BookHeadingText(config, l.address);
   v.frontDate = BookHeadingText(config, l.frontDate);

@@ -2,6 +2,7 @@
 
 #include "pages/BookFrame.h"
 #include "pages/SpreadFramePdf.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -94,7 +95,7 @@ void AddFold(PageFrame& f, const A3OuFrameValues& stored, const A3OuSpreadPage& 
   if (v.fish == u"0") AddFoldLines(f, fold, T, v.geometry.frameBottom, v.lineInter);
   // The fold texts follow the volume, whose length is reckoned in its
   // glyph height at 600 dpi.
-  const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(v.volume.size()) + 26;
+  const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(GlyphCount(v.volume)) + 26;
   const int textY = F + volumeLength + 35;
   const QString right = RightFoldText(v, page);
   f.Add(kRightFoldText, FoldText(right, v, textY, true));

@@ -7,6 +7,7 @@
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuOutputSettings.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -36,7 +37,7 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   su.hallName = BookHeadingText(config, form.Text(kA3SuHallName));
   su.frontDate = BookHeadingText(config, form.Text(kA3SuFrontDate));
   su.backDate = BookHeadingText(config, form.Text(kA3SuBackDate));
-  su.volumeGlyphs = int(form.Text(kA3SuVolume).size());
+  su.volumeGlyphs = int(GlyphCount(form.Text(kA3SuVolume)));
   su.fontFace = form.Text(kA3SuFontCombo);
   FillBookFrameSettings(su, config);
   su.geneWidth = WToI(config.m_strGeneWidth);

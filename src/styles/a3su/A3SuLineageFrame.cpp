@@ -7,12 +7,14 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "pages/SpreadFramePdf.h"
+#include "platform/MarkupData.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "styles/a3su/A3SuOutputSettings.h"
 #include "vertical/SuFrames.h"
 #include "pages/PageNumber.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -175,7 +177,7 @@ FoldStripFit FitLineageFold(const A3SuLineageFrameValues& v, const A3SuLineageSh
   const int dateTop = LineageDateTop(su);
   const int cellHeight = int(su.bookNameGlyph * 1.5);
   const QString date = book_frame::FullWidthCellText(su.frontDate);
-  const double dateRun = double(date.size()) * CellStepPoints(cellHeight);
+  const double dateRun = double(GlyphCount(date)) * CellStepPoints(cellHeight);
   const double dateEnd =
       dateTop + std::min(dateRun, std::max(CellStepPoints(cellHeight), double(su.fishTailY - 3 - dateTop)));
   return FitFoldStrip({su.fishTailY, su.hallNameY}, su.geometry.frameBottom - 10, 2, [&](double scale) {
@@ -211,7 +213,7 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   FrameText date = LineageColumn(FrameText::Form::Cell, dateText, fold.Left() + (pdf ? 4 : 0), dateTop,
                                  su.bookNameGlyph, su.bookNameFont);
   date.h = int(su.bookNameGlyph * 1.5);
-  const int glyphs = int(dateText.size());
+  const int glyphs = int(GlyphCount(dateText));
   const double run = glyphs * CellStepPoints(date.h);
   const int room = su.fishTailY - 3 - dateTop;
   if (glyphs > 0 && room > 0 && run > room) {
@@ -280,7 +282,8 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& stored, const 
 A3SuLineageFrameValues A3SuLineageFrameValuesOf(const A3SuOutputSettings& settings, const GenealogyData& tree) {
   A3SuLineageFrameValues v;
   v.base = A3SuFrameValuesOf(settings, tree);
-  v.address = settings.form.Text(kA3SuAddress);
+  // The user's text, never print markup.
+  v.address = EscapeMarkupData(settings.form.Text(kA3SuAddress));
   v.startGeneration = settings.layout.startGeneration;
   v.titleGlyph = settings.layout.borderSize;
   return v;

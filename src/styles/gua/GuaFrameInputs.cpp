@@ -4,10 +4,12 @@
 
 #include "booktext/BookText.h"
 #include "pages/BookFrameSettings.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "styles/gua/GuaLayoutValues.h"
+#include "print/GlyphWalk.h"
 
 GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& tree, const PrintConfig& config,
                                 int dpi) {
@@ -27,9 +29,10 @@ GuaFrameInputs GuaFrameInputsOf(const GuaLayoutValues& l, const GenealogyData& t
   in.frontDate = BookHeadingText(config, l.frontDate);
   in.backDate = BookHeadingText(config, l.backDate);
   // The date steps over the volume as typed.
-  in.volumeGlyphs = int(l.volume.size());
-  in.hallNameTyped = l.hallName;
-  in.frontDateTyped = l.frontDate;
+  in.volumeGlyphs = int(GlyphCount(l.volume));
+  // Unconverted, and never markup.
+  in.hallNameTyped = EscapeMarkupData(l.hallName);
+  in.frontDateTyped = EscapeMarkupData(l.frontDate);
 
   FillBookFrameSettings(in, config);
   in.dpi = dpi;

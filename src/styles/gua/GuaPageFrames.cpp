@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "styles/gua/GuaFrames.h"
+#include "print/GlyphWalk.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -80,11 +81,11 @@ FoldPlaces GuaPdfFoldPlaces(const GuaFrameInputs& in, const GuaFramePage& page) 
   m.foot = in.geometry.frameBottom - 8;
   m.gap = 2;
   const QString date = in.hideGenerations ? QString() : (page.front ? in.frontDate : in.backDate);
-  const int dateGlyphs = int(date.size()) + 1 + (in.chineseDigits && !in.noPageNumber ? int(page.pageNumber.size()) + 1 : 0);
+  const int dateGlyphs = int(GlyphCount(date)) + 1 + (in.chineseDigits && !in.noPageNumber ? int(page.pageNumber.size()) + 1 : 0);
   // The volume begins clear of the fish tail's 55 points.
   const int volumeBelowTail = 55 + 1 + PdfCellAscent(in.volumeGlyph);
   m.underTail = volumeBelowTail + VolumeLength(in) + dateGlyphs * PdfGlyphWidth(in.dateGlyph);
-  return FoldPlacesForMeasure({in.fishTailY, in.hallNameY}, m, int(in.bookTitle.size()), int(in.hallName.size()));
+  return FoldPlacesForMeasure({in.fishTailY, in.hallNameY}, m, int(GlyphCount(in.bookTitle)), int(GlyphCount(in.hallName)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "pages/BookFrame.h"
 #include "pages/FoldPlaces.h"
 #include "pages/SpreadFrame.h"
+#include "print/GlyphWalk.h"
 #include "styles/ou/OuFrameParts.h"
 #include "styles/ou/OuFrames.h"
 
@@ -65,9 +66,23 @@ int PdfTitleY(const OuFrameValues& v) {
   return PdfBelowRule(t - 62, t + v.bookNameOffset - 40 + PdfCellAscent(v.bookNameGlyph), v.bookNameGlyph);
 }
 
+// How far down the book name reaches as the fish tail below it is reckoned
+// to leave it whole: its glyphs as drawn, and the cut at the fish tail
+// (which counts each glyph a whole-point fold advance, more than a PDF
+// column steps, from the lowered first glyph) keeping every one of them.
+// Reckoned by its drawn glyphs alone, a long name whose tail was placed
+// just below its last glyph lost that glyph to the cut.
+double PdfTitleEnd(const OuFrameValues& v) {
+  if (v.bookTitle.isEmpty()) return PdfTitleY(v);
+  const double drawn = PdfTitleY(v) + FoldFlowColumnEnd(true, v.bookNameGlyph, v.bookTitle);
+  const int kept = PdfTitleY(v) - PdfCellAscent(v.bookNameGlyph) +
+                   int(GlyphCount(v.bookTitle)) * FoldGlyphAdvance(v, v.bookNameGlyph);
+  return std::max(drawn, double(kept));
+}
+
 FoldStripExtents PdfFamilyExtents(const OuFrameValues& v, const QStringList& dates, const QString& number) {
   FoldStripExtents e;
-  e.titleEnd = PdfTitleY(v) + (v.bookTitle.isEmpty() ? 0 : FoldFlowColumnEnd(true, v.bookNameGlyph, v.bookTitle));
+  e.titleEnd = PdfTitleEnd(v);
   e.belowTail = kTailDepth;
   if (!v.volume.isEmpty())
     e.belowTail = std::max(e.belowTail, kVolumeBelowTail + LoweredColumnEnd(v.volumeGlyph, v.volume));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "styles/ou/OuFrameParts.h"
+#include "print/GlyphWalk.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -218,7 +219,7 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
     if (hall->limitY > 0) {
       hall->limitY += PdfCellAscent(hall->w);
       // A hall name the lowered place would cut stays high enough to end on the foot.
-      hall->y = std::min(hall->y, hall->limitY - int(hall->text.size()) * FoldGlyphAdvance(v, hall->w));
+      hall->y = std::min(hall->y, hall->limitY - int(GlyphCount(hall->text)) * FoldGlyphAdvance(v, hall->w));
     }
     if (front) hall->x = m;
   }

@@ -2,6 +2,7 @@
 
 #include "booktext/BookText.h"
 #include "pages/PageNumber.h"
+#include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -207,7 +208,9 @@ void DrawRegister(OuPageRun& run) {
   page.firstPage = run.sequence.PageIndex() == 1;
   page.pageNumber = PageNumberText(run.sequence.PrintedPageNumber(), PageDigits::Decimal);
   if (page.firstPage) page.heading = OuRegisterHeading(run.tree, run.config, run.values.startGeneration);
-  page.frontDate = run.values.frontDate;
+  // As typed, and never print markup: the register's block reads a "T" as a
+  // line break.
+  page.frontDate = EscapeMarkupData(run.values.frontDate);
   page.lineGlyphs = run.values.columnChars;
   DrawPageFrame(run.rx, OuHorizontalRegisterFrame(run.frameValues, page), run.flows);
   run.LogFrame(kRegister, run.frameValues.noPageNumber ? QString() : page.pageNumber);

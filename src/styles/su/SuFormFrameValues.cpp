@@ -1,6 +1,7 @@
 #include "styles/su/SuFormFrameValues.h"
 
 #include "pages/BookFrameSettings.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
@@ -36,10 +37,11 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   v.frontDate = BookHeadingText(tree.Config(), form.Text(kSuFrontDate));
   v.backDate = BookHeadingText(tree.Config(), form.Text(kSuBackDate));
   v.fontFace = form.Text(kSuFontCombo);
-  v.bookTitleTyped = form.Text(kSuBookName);
-  v.hallNameTyped = form.Text(kSuHallName);
-  v.frontDateTyped = form.Text(kSuFrontDate);
-  v.backDateTyped = form.Text(kSuBackDate);
+  // Unconverted, and never markup.
+  v.bookTitleTyped = EscapeMarkupData(form.Text(kSuBookName));
+  v.hallNameTyped = EscapeMarkupData(form.Text(kSuHallName));
+  v.frontDateTyped = EscapeMarkupData(form.Text(kSuFrontDate));
+  v.backDateTyped = EscapeMarkupData(form.Text(kSuBackDate));
 
   v.cancelLineage = form.Checked(kSuHideLineage);
   v.nameAlign = form.Checked(kSuAlignNames);

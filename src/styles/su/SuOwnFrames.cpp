@@ -113,29 +113,44 @@ int SimpleNumberTop(const SuFrameValues& v, const QString& number, int numberY) 
   return numberY - int(GlyphCount(number) + 1) * FoldGlyphAdvance(v, 55);
 }
 
-// The box's height for the hall name, as AddHallBox draws it.
-int HallBoxHeight(const SuFrameValues& v, bool extraGlyph) {
-  return v.glyphWidth(int(v.hallGlyph * 1.21)) * int(GlyphCount(v.hallNameTyped) + (extraGlyph ? 1 : 0));
+// The box's height for the hall name set at glyph size `glyph`, as
+// AddHallBox draws it.
+int HallBoxHeight(const SuFrameValues& v, bool extraGlyph, int glyph) {
+  return v.glyphWidth(int(glyph * 1.21)) * int(GlyphCount(v.hallNameTyped) + (extraGlyph ? 1 : 0));
+}
+int HallBoxHeight(const SuFrameValues& v, bool extraGlyph) { return HallBoxHeight(v, extraGlyph, v.hallGlyph); }
+
+// Where the hall name's box stands below the texts above it (ending at
+// `clearBelow`) and above the page number (beginning at `numberTop`): its
+// top, and the glyph size it sets the name at.
+struct HallBoxPlace {
+  int top = 0;
+  int glyph = 0;
+};
+
+// The box at its stored top where it ends above the page number, else
+// moved up as far as the texts above leave it; where a long name leaves
+// the box too little room even so, the name is set smaller until the box
+// ends above the page number, which the box would otherwise cover.
+HallBoxPlace PlaceHallBox(const SuFrameValues& v, int stored, int clearBelow, int numberTop) {
+  const int highest = clearBelow + kSimpleColumnGap, lowestEnd = numberTop - kSimpleColumnGap;
+  int glyph = v.hallGlyph;
+  while (glyph > 1 && highest + HallBoxHeight(v, true, glyph) > lowestEnd) --glyph;
+  return {std::max(std::min(stored, lowestEnd - HallBoxHeight(v, true, glyph)), highest), glyph};
 }
 
-// The box's top: no higher than `clearBelow` (the end of the text above),
-// ending above `numberTop` when both fit.
-int HallBoxTop(int stored, int height, int clearBelow, int numberTop) {
-  return std::max(std::min(stored, numberTop - kSimpleColumnGap - height), clearBelow + kSimpleColumnGap);
-}
-
-// The hall name in white on a black box; `boxTop` its top. The later pages'
-// box is one glyph taller than the name, which stands half a glyph lower.
+// The hall name in white on a black box; `boxTop` its top, its glyphs of
+// size `glyph`. The later pages' box is one glyph taller than the name,
+// which stands half a glyph lower.
 void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight, int boxTop, int textX, int textY,
-                bool extraGlyph) {
+                bool extraGlyph, int glyph) {
   if (v.hallNameTyped.isEmpty()) return;
-  const int g1 = v.glyphWidth(int(v.hallGlyph * 1.21));
+  const int g1 = v.glyphWidth(int(glyph * 1.21));
   const int chars = int(GlyphCount(v.hallNameTyped)) + (extraGlyph ? 1 : 0);
   f.Add(kHallColour, FrameTextColour{QColor(255, 255, 255)});
   f.Add(kHallBox,
         FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});
-  f.Add(kHallName,
-        FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), v.hallGlyph, v.hallFont));
+  f.Add(kHallName, FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), glyph, v.hallFont));
   f.Add(kHallColourEnd, FrameTextColour{QColor(0, 0, 0)});
 }
 
@@ -266,13 +281,12 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   date.measureSize = v.dateGlyph;
   f.Add(kDate, date);
   const int tw = v.glyphWidth(v.hallGlyph);
-  const int boxTop = HallBoxTop(t + v.hallNameY - 71, HallBoxHeight(v, true),
-                                dateY + FoldLength(v, dateText, v.dateGlyph),
-                                SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
-  AddHallBox(f, v, i - 25 - tw, i - 5, boxTop, i - 15, boxTop + 5, true);
+  const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, dateText, v.dateGlyph),
+                                        SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
+  AddHallBox(f, v, i - 25 - tw, i - 5, box.top, i - 15, box.top + 5, true, box.glyph);
   if (FrameText* hall = f.Get<FrameText>(kHallName)) {
     hall->glyphsBack = 1;
-    hall->measureSize = v.hallGlyph;
+    hall->measureSize = box.glyph;
   }
   return f;
 }
@@ -301,12 +315,11 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, dateY, v.dateGlyph, v.dateFont));
   const int tw = v.glyphWidth(v.hallGlyph);
   if (first) {
-    AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false);
+    AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false, v.hallGlyph);
   } else {
-    const int boxTop = HallBoxTop(t + v.hallNameY - 71, HallBoxHeight(v, true),
-                                  dateY + FoldLength(v, v.backDateTyped, v.dateGlyph),
-                                  SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
-    AddHallBox(f, v, xi + 5, xi + tw + 25, boxTop, xi + 15, boxTop + 5, true);
+    const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, v.backDateTyped, v.dateGlyph),
+                                          SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
+    AddHallBox(f, v, xi + 5, xi + tw + 25, box.top, xi + 15, box.top + 5, true, box.glyph);
   }
   return f;
 }

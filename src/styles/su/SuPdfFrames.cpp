@@ -8,6 +8,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuLayoutContext.h"
+#include "print/GlyphWalk.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
 }
 
 // The volume column's length: the date follows it.
-int PdfVolumeLength(const SuFrameValues& v) { return int(v.volume.size()) * PdfGlyphWidth(v.volumeGlyph); }
+int PdfVolumeLength(const SuFrameValues& v) { return int(GlyphCount(v.volume)) * PdfGlyphWidth(v.volumeGlyph); }
 
 // Where the texts under the upper fish tail must end: 2 points above the
 // lower fish tail (55 points up from the hall name's place) or, with none,
@@ -165,16 +166,16 @@ FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
   // The volume from 65 points below the fish tail, the date after it; they
   // end above the lower fish tail's 55 points where there is one, else
   // above the hall name's first glyph.
-  const int volumeEnd = 65 - PdfAscentDown(v.volumeGlyph) + int(v.volume.size()) * PdfCutStep(v.volumeGlyph);
+  const int volumeEnd = 65 - PdfAscentDown(v.volumeGlyph) + int(GlyphCount(v.volume)) * PdfCutStep(v.volumeGlyph);
   // A blank (before a Chinese page number) steps down a glyph's height.
   const int blanks = int(date.count(u' '));
   const int blankStep = std::max(PdfCutStep(v.dateGlyph), int(v.dateGlyph * 1.5) / 5);
   const int dateEnd = 65 + PdfVolumeLength(v) - PdfAscentDown(v.dateGlyph) +
-                      (int(date.size()) - blanks) * PdfCutStep(v.dateGlyph) + blanks * blankStep;
+                      (int(GlyphCount(date)) - blanks) * PdfCutStep(v.dateGlyph) + blanks * blankStep;
   const int underTexts = std::max(v.volume.isEmpty() ? 0 : volumeEnd, date.isEmpty() ? 0 : dateEnd);
   if (underTexts > 0) m.underTail = underTexts + (v.doubleFish ? 55 - m.hallBelowPlace : 0);
   m.tailRises = true;
-  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(v.bookTitle.size()), int(v.hallName.size()));
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
 }
 
 SuPdfChoice SuPdfChoiceOf(const SuFrameValues& v, const SuPageHead& head) {

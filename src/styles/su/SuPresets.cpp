@@ -5,6 +5,7 @@
 #include "store/GenealogyData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
+#include "print/GlyphWalk.h"
 
 namespace {
 
@@ -125,8 +126,6 @@ constexpr PresetPrintValue kPicturePrintValues[] = {
     {"LEFT_DIFFER", "5", &S::m_strLeftDiffer, "14"},
     {"LEFT_DIFFER_2", "-9", &S::m_strLeftDiffer2, "-25"}};
 
-int Characters(const QString& text) { return int(text.toUcs4().size()); }
-
 // 普通设置 places the fish tail below the book name and the hall name above
 // the frame's foot, each by the length of its text; both are kept in points
 // and written to key.ini in millimetres.
@@ -148,11 +147,11 @@ void PlaceHeadingsPlain(SuOutputSettings& s, int nameWidth, PresetKeyWrite& keys
 // not written.
 void PlaceHeadingsPicture(SuOutputSettings& s, const PrintConfig& held) {
   const int nameStep = int(WToI(held.m_strBenameWidth) * 2.25 * 72 / 600);
-  const int fish = int(((Characters(s.form.Text(kSuBookName)) + 1) * nameStep + 59.21259842519686) *
+  const int fish = int(((GlyphCount(s.form.Text(kSuBookName)) + 1) * nameStep + 59.21259842519686) *
                        25.4 / 72);
   s.form.SetText(kSuFishTailPos, QString::number(fish));
   const int hallStep = int(WToI(held.m_strTangWidth) * 2.25 * 72 / 600);
-  const int hall = int((773.8582677165355 - (Characters(s.form.Text(kSuHallName)) + 1) * hallStep - 8) *
+  const int hall = int((773.8582677165355 - (GlyphCount(s.form.Text(kSuHallName)) + 1) * hallStep - 8) *
                        25.4 / 72);
   s.form.SetText(kSuHallNamePos, QString::number(hall));
 }

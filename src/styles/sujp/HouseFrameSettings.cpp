@@ -1,6 +1,7 @@
 #include "styles/sujp/HouseFrameSettings.h"
 
 #include "booktext/BookText.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "store/ScriptConvert.h"
 #include "store/GenealogyData.h"
@@ -25,12 +26,13 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.titleFontSize = l.titleFontSize;
   v.bookNameSpacing = l.bookNameSpacing;
   v.juanTable = l.juanTable;
-  v.bookName = settings.form.Text(kSjBookName);
-  v.hallName = settings.form.Text(kSjHallName);
-  v.branchName = settings.form.Text(kSjBranchName);
-  v.foldText = settings.form.Text(kSjFoldText);
-  v.volumeText = settings.form.Text(kSjVolumeText);
-  v.lineageText = settings.form.Text(kSjLineageText);
+  // The headings are the user's text, never print markup.
+  v.bookName = EscapeMarkupData(settings.form.Text(kSjBookName));
+  v.hallName = EscapeMarkupData(settings.form.Text(kSjHallName));
+  v.branchName = EscapeMarkupData(settings.form.Text(kSjBranchName));
+  v.foldText = EscapeMarkupData(settings.form.Text(kSjFoldText));
+  v.volumeText = EscapeMarkupData(settings.form.Text(kSjVolumeText));
+  v.lineageText = EscapeMarkupData(settings.form.Text(kSjLineageText));
   v.firstPageNumber = l.firstPageNumber;
   v.mode = settings.mode;
   v.styleChoice = l.styleChoice;

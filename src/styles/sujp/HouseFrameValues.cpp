@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/SpreadFrame.h"
+#include "print/GlyphWalk.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 
 namespace {
@@ -21,7 +22,7 @@ int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
   if (!compact || hall.isEmpty()) return 0;
   const int h = int(v.bookNameWidth * 1.5);
   const int step = int(h * 1.5 * 1.68), height = int(h * 1.5 * 1.5 * 1.2);
-  return ((int(hall.size()) - 1) * step + height) * 72 / 600;
+  return ((int(GlyphCount(hall)) - 1) * step + height) * 72 / 600;
 }
 
 // How far below the lower fish tail's top a sheet's hall name (or the
@@ -36,10 +37,10 @@ int CellUnderTail(const HouseFrameValues& v) {
   const int lift = v.pdf ? 0 : 25;
   const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
   const int upper = v.fish == QStringLiteral("1") ? 36 : 0;
-  const int n = int(v.volumeText.size());
-  int texts = int(v.Converted(v.foldText).size());
+  const int n = int(GlyphCount(v.volumeText));
+  int texts = int(GlyphCount(v.Converted(v.foldText)));
   if (v.pageSideCheck && v.styleChoice != kSjStyleOuColumns && v.styleChoice != kSjStyleOuColumns2)
-    texts = std::max(texts, int(v.Converted(v.lineageText).size()));
+    texts = std::max(texts, int(GlyphCount(v.Converted(v.lineageText))));
   // Where the volume's column ends and the fold texts' flow stands, below
   // the fish tail's top.
   int volumeEnd = 36, flow = HousePaperFoldTextBelowTail(v);
@@ -64,7 +65,7 @@ int CellUnderTail(const HouseFrameValues& v) {
   // The plain and Ou sheets were placed with a fold text reckoned from its
   // flow's y under a volume of its own size: where that leaves more room
   // their places stay as they were.
-  const int fold = int(v.Converted(v.foldText).size());
+  const int fold = int(GlyphCount(v.Converted(v.foldText)));
   if ((v.styleChoice == kSjStylePlain || OuSheets(v)) && fold > 0)
     under = std::max(under, (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35 + (fold + numerals) * glyph);
   return under + upper;
@@ -102,7 +103,7 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
 }
 
 int HousePaperFoldTextBelowTail(const HouseFrameValues& v) {
-  const int n = int(v.volumeText.size());
+  const int n = int(GlyphCount(v.volumeText));
   const int room = (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35;
   // The Ou sheets move their fold texts below their volume themselves.
   if (n == 0 || OuSheets(v)) return room;
@@ -113,7 +114,7 @@ int HousePaperFoldTextBelowTail(const HouseFrameValues& v) {
 }
 
 int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
-  const int n = int(v.volumeText.size());
+  const int n = int(GlyphCount(v.volumeText));
   const int step = std::max(v.tangWidth / 5, v.volumeHeight * 2 * 72 / 600);
   return std::max(190, 45 + n * step + 6);
 }
@@ -183,14 +184,14 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   // for four numerals.
   const QString fold = v.Converted(v.foldText);
   if (!fold.isEmpty())
-    column.underTail = HousePdfFoldTextBelowTail(v) + (int(fold.size()) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
+    column.underTail = HousePdfFoldTextBelowTail(v) + (int(GlyphCount(fold)) + (v.deletePage ? 0 : 4)) * (v.dateWidth / 5);
   // The Ou styles' PDF sheets keep the printer's cells for the names, and
   // their fold texts under the fish tail.
   cells.underTail = OuSheets(v) ? CellUnderTail(v) : 0;
   const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
                                 : FoldPlaces{v.fishPos, v.hallPos};
-  return FoldPlacesForMeasure(stored, column, int(book.size()), int(hall.size()));
+  return FoldPlacesForMeasure(stored, column, int(GlyphCount(book)), int(GlyphCount(hall)));
 }
 
 }  // namespace

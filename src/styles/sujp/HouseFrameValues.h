@@ -82,6 +82,10 @@ struct HouseFrameValues {
   QString Converted(const QString& text) const { return convert && !text.isEmpty() ? convert(text) : text; }
 };
 
+// The branch name (房头) set in one column: its parts one after another,
+// without the "*" the form puts between a branch and its sub-branch.
+inline QString BranchNameWhole(const QString& branch) { return QString(branch).remove(u'*'); }
+
 // The derived measures every frame of the sheet is drawn with.
 struct HouseSheet {
   int xl = 0;     // left edge of the frame

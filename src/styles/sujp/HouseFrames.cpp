@@ -8,6 +8,7 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "pages/PageNumber.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -87,7 +88,7 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
     FrameText* t = f.Get<FrameText>(part);
     if (!t || t->form != FrameText::Form::FoldFlow) continue;
     const qsizetype fits = std::max(0, (limit - (t->y - lift)) / glyph);
-    if (t->text.size() > fits) t->text = t->text.left(fits);
+    if (GlyphCount(t->text) > fits) t->text = LeftGlyphs(t->text, fits);
   }
   // The volume under the fish tail ends above the hall name (or the fish
   // tail over it), on paper above the numerals rising from there: its
@@ -99,7 +100,7 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
     const int end = !v.pdf && numerals > 0 ? limit : FoldNumberY(v) - (v.fish == QStringLiteral("1") ? 0 : 5);
     if (step > 0 && t->text.size() > 0) {
       const qsizetype fits = std::max(0, (end - t->y - step * 6 / 5) / step + 1);
-      if (t->text.size() > fits) t->text = t->text.left(fits);
+      if (GlyphCount(t->text) > fits) t->text = LeftGlyphs(t->text, fits);
     }
   }
 }

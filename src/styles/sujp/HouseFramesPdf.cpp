@@ -93,7 +93,7 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   f.Remove(kBranchNameLeft);
   if (FrameText* b = f.Get<FrameText>(kBranchName)) {
     b->form = FrameText::Form::CellLight;
-    b->text = v.Converted(v.branchName);
+    b->text = v.Converted(BranchNameWhole(v.branchName));
     // A PDF column sets its glyphs from x: centred between the branch
     // column's rule and the inner frame 60 points right of it, never on
     // that rule.

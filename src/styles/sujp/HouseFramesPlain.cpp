@@ -8,6 +8,7 @@
 #include "booktext/FormGenerations.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -30,7 +31,7 @@ FrameLine PlainHeavy(int x1, int y1, int x2, int y2) {
 // below that column's foot, not below a column of the volume's own size.
 // `paperFishTail`: the fish tail as on paper whatever the page.
 void SetPlainFold(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool paper, bool paperFishTail) {
-  const int volH = (v.tangWidth * 2 * 72 / 600) * int(v.volumeText.size()) + 26;
+  const int volH = (v.tangWidth * 2 * 72 / 600) * int(GlyphCount(v.volumeText)) + 26;
   if (FrameText* t = f.Get<FrameText>(kFoldText)) {
     t->y = paper ? v.fishPos + volH + 35 : v.fishPos + HousePdfFoldTextBelowTail(v);
     t->face = paper ? v.dateFont : QString();
@@ -86,7 +87,7 @@ PageFrame PlainFrame3(const HouseFrameValues& v, bool paper, bool paperFishTail)
       t->cellWidth = 2 * g.f;
       // TITLE_WIDTH, unless the name would run into the fish tail below it;
       // stepped by the configuration's step, never closer than overprints.
-      t->h = TitleHeight(v, int(v.bookName.size()), v.bookNameWordDiffer, t->y);
+      t->h = TitleHeight(v, int(GlyphCount(v.bookName)), v.bookNameWordDiffer, t->y);
       t->step = TitleStep(v, v.bookNameWordDiffer, t->h);
     }
   }
@@ -193,7 +194,7 @@ PageFrame PlainFrame(const HouseFrameValues& v, int generation, bool paper) {
     t.cellWidth = 68;
     return t;
   };
-  f.InsertBefore(kLowerFishTail, kBranchName, column(v.branchName, g.xr - 4 * s + 28));
+  f.InsertBefore(kLowerFishTail, kBranchName, column(BranchNameWhole(v.branchName), g.xr - 4 * s + 28));
   f.InsertBefore(kLowerFishTail, kLineageColumn, column(v.lineageText, g.xr - 7 * s + 28));
   AddPlainBoxes(f, PlainBoxes(v, g, g.xr - 8 * s + 10, generation, paper), paper);
   return f;
@@ -213,7 +214,7 @@ PageFrame PlainFrameOld(const HouseFrameValues& v, int generation, bool paper) {
   AddPlainBandRules(f, v, g, x2);
   FrameText branch;
   branch.form = FrameText::Form::CellBlack;
-  branch.text = v.Converted(v.branchName);
+  branch.text = v.Converted(BranchNameWhole(v.branchName));
   branch.face = v.bookNameFont;
   branch.x = g.xr - 3 * s - 2;
   branch.y = g.yt - 58;

@@ -9,6 +9,7 @@
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "styles/sujp/HouseFrameValues.h"
 #include "styles/sujp/HouseOuPieces.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
@@ -69,7 +70,7 @@ void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
     const int k = 9 - p;
     if (start) {
       const QString previous = c.rx.SetFontName(c.config.m_strBookNameFont);
-      c.rx.DrawCellColumnBlack(L + half + k * step + 33, T - 55, 0, 0, HouseOuScript(c, c.branchName),
+      c.rx.DrawCellColumnBlack(L + half + k * step + 33, T - 55, 0, 0, HouseOuScript(c, BranchNameWhole(c.branchName)),
                                v.branchFontSize, int(2.5 * v.branchFontSize), 68);
       c.rx.SetFontName(previous);
       x = L + half + (k - 2) * step + step / 2 + 30;

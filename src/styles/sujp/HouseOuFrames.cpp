@@ -7,6 +7,7 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
+#include "print/GlyphWalk.h"
 
 using namespace frame_element;
 using namespace house_frame;
@@ -42,7 +43,7 @@ void SetOuPageNumbers(PageFrame& f, const PageFrame& numbers) {
 // The foot of the volume's column as the medium cell column sets it: its
 // glyphs 2.25 sizes high, 2.05 sizes apart, in a 600-dot printer's units.
 int OuVolumeFoot(const HouseFrameValues& v, int top) {
-  const int n = int(v.volumeText.size());
+  const int n = int(GlyphCount(v.volumeText));
   if (n == 0) return top;
   const int h = v.volumeHeight;
   return top + ((n - 1) * int(2.05 * h) + int(2.25 * h)) * 72 / 600;
@@ -57,7 +58,7 @@ void FitOuFold(PageFrame& f, const HouseFrameValues& v, int titleStep) {
   for (const FrameElementName& part : {kFoldText, kLineageText})
     if (FrameText* t = f.Get<FrameText>(part)) t->y = std::max(t->y, below);
   if (FrameText* t = f.Get<FrameText>(kBookTitle)) {
-    t->h = TitleHeight(v, int(t->text.size()), titleStep, t->y);
+    t->h = TitleHeight(v, int(GlyphCount(t->text)), titleStep, t->y);
     t->step = TitleStep(v, titleStep, t->h);
   }
 }
