@@ -1,5 +1,7 @@
 #include "print/ColumnGlyphs.h"
 
+#include "print/FontLibrary.h"
+
 namespace {
 
 bool OneOf(const QString& glyph, const char16_t* set) {
@@ -12,10 +14,16 @@ bool IsClosingBracket(const QString& glyph) { return OneOf(glyph, u"》】』」
 bool IsOpeningBracket(const QString& glyph) { return OneOf(glyph, u"《【『「（"); }
 bool IsShortColumnBracket(const QString& glyph) { return OneOf(glyph, u"（）《》【】"); }
 bool IsCornerMark(const QString& glyph) { return OneOf(glyph, u"。，、；："); }
+bool IsMiddleMark(const QString& glyph) { return OneOf(glyph, u"：；"); }
 
 QString VerticalForm(const QString& glyph) {
   static const char16_t kMarks[] = u"，、。：；！？";
   if (glyph.size() != 1) return {};
   const qsizetype at = QString::fromUtf16(kMarks).indexOf(glyph[0]);
   return at < 0 ? QString() : QString(QChar(char16_t(0xFE10 + at)));
+}
+
+QString ColumnMarkGlyph(const QString& face, const QString& glyph) {
+  const QString vertical = VerticalForm(glyph);
+  return !vertical.isEmpty() && FontLibrary::Instance().Covers(face, vertical.at(0).unicode()) ? vertical : glyph;
 }

@@ -61,6 +61,11 @@ const MarkCase kCases[] = {
      10, u"甲乙丙。", "甲乙|丙。"},
     {"no hanging: a last mark the floor leaves no room for goes on with its glyph", "0",
      Floor::NoRoomForTheMark, 10, u"甲乙丙。", "甲乙|丙。"},
+    // A closing bracket in the row above the floor, its pause mark below it.
+    {"hanging: the bracket's mark could not hang past the floor, the glyph goes on with both", "1",
+     Floor::RoomForTheMark, 10, u"甲乙丙』。丁", "甲乙|丙』。丁"},
+    {"hanging: with room for the bracket's mark it hangs", "1", Floor::RoomForTheMark, 10, u"甲乙』。丁",
+     "甲乙』。|丁"},
 };
 
 void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
