@@ -568,6 +568,7 @@ const std::vector<StyleDraw>& StyleDraws();
 // What one generated case prints with.
 struct DrawnCase {
   bool stress = false;
+  bool typed = false;    // the hand-typed genealogy instead of the small one
   QStringList headings;  // LABEL=VALUE of the six fields
   bool stored = false;   // stored with the genealogy instead of typed
   enum class Keys { Fixture, NewFolder, FormPreset, ConfigPreset } keys = Keys::Fixture;
@@ -582,7 +583,7 @@ struct DrawnCase {
                                 : QString::fromUtf8(s.choices.at(choice).choice);
     static const char* const kKeys[] = {"the case's keys", "a new folder's keys", "form preset", "config preset"};
     QString text = QStringLiteral("%1, %2 genealogy, %3 headings %4, %5 %6, %7 face, %8")
-                       .arg(what, QString::fromUtf8(stress ? "stress" : "small"),
+                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : "small"),
                             QString::fromUtf8(stored ? "stored" : "typed"), headings.join(u' '),
                             QString::fromUtf8(kKeys[int(keys)]), preset,
                             QString::fromUtf8(printer ? "printer" : "PDF"),
@@ -758,6 +759,11 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"SuA4", 3082000},
 };
 
+bool IsKeptSeed(uint32_t seed) {
+  return std::any_of(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept),
+                     [seed](const auto& kept) { return kept.second == seed; });
+}
+
 std::vector<GeneratedCase> GeneratedCases() {
   bool counted = false;
   const int count = qEnvironmentVariableIntValue("CLANBOOK_PAGE_CASES", &counted);
@@ -837,7 +843,11 @@ TEST_P(GeneratedPages, HoldNoFault) {
   const GeneratedCase& gc = GetParam();
   const StyleDraw& style = StyleDraws().at(size_t(gc.style));
   const std::string name = GeneratedName(gc);
-  const DrawnCase c = DrawCase(style, gc.seed);
+  DrawnCase c = DrawCase(style, gc.seed);
+  // A third of the cases on the small genealogy print the hand-typed one
+  // instead, by a draw of their own (the kept cases print what they were
+  // kept with).
+  if (!c.stress && !IsKeptSeed(gc.seed)) c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);
@@ -846,9 +856,13 @@ TEST_P(GeneratedPages, HoldNoFault) {
                "\n  (again: CLANBOOK_PAGE_CASE=" + name + " pageindex_tests --gtest_filter='*" + name + "*')");
 
   QTemporaryDir folder;
-  ASSERT_TRUE(CopyStarted(c.stress ? started->stress.path() : started->small.path(), folder.path()));
+  ASSERT_TRUE(CopyStarted(c.stress  ? started->stress.path()
+                          : c.typed ? started->typed.path()
+                                    : started->small.path(),
+                          folder.path()));
   Genealogy g = c.stress ? Genealogy{"stress", folder.path(), StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
-                         : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
+                : c.typed ? Genealogy{"typed", folder.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
+                          : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
   const Genealogy shown = g;  // what the pages show, for the fold texts' checks
   if (base.prepare) base.prepare(g);
   switch (c.keys) {
