@@ -266,6 +266,20 @@ class Walk {
     if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
     const int y = yBefore + down_ * AdvanceOf(st_.h);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
+    // A closing bracket and the pause mark after it (》、 』。) go together:
+    // where the bracket would hang below a full column (only one place
+    // hangs), or take its last place with the mark unable to hang below it
+    // (hanging switched off, or the floor in the way), the glyph they close
+    // goes on with both, so that the mark never heads the next column.
+    if (!st_.inBrace && IsClosingBracket(mark.text) && tokens_.Has(m + 1) && tokens_[m + 1].isGlyph() &&
+        IsCornerMark(tokens_[m + 1].text)) {
+      const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
+      const int markY = y + down_ * AdvanceOf(st_.h);
+      const bool noHanging = HangingSwitchedOff();
+      if (rows >= perColumn_ || (noHanging && rows + 1 >= perColumn_) ||
+          (Floor() != 0 && Below(CellEnd(markY)) && (noHanging || !HangsAtFloor(tokens_[m + 1], markY))))
+        return true;
+    }
     if (st_.inBrace || !HangingSwitchedOff()) return false;
     // With no hanging, the mark goes on to the next column wherever this one
     // ends: at its count, or at its floor.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "flows/ColumnFlowDescriptions.h"
+#include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
 
 LOGFONT FlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
@@ -223,12 +224,24 @@ void PrinterFlowFace::DrawBoxedFull(FlowState& st, const QString& g) {
   }
   if (kind == GlyphClass::Pause || kind == GlyphClass::End) {
     Box(st);
-    return dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
+    return DrawMark(X, Y, h, kind, g);
   }
   if (st.inBrace) return dc_.TextOut(X, Y, g);
   if (st.inName && st.breakSeen) return dc_.TextOut(X - columnStep_, Y, g);
   Box(st);
   dc_.TextOut(X, Y, g);
+}
+
+// A mark of a column in its cell, as the PDF face sets it: ：； in their
+// vertical forms where the face has them, set in the cell as any glyph;
+// otherwise the upright marks half a cell right, and ，。、 (inked in the
+// cell's lower left) half a cell up as well, into its upper right.
+void PrinterFlowFace::DrawMark(int X, int Y, int h, GlyphClass kind, const QString& g) {
+  if (IsMiddleMark(g)) {
+    const QString drawn = ColumnMarkGlyph(CPrintRX::StripFontName(current_->lfFaceName), g);
+    return drawn != g ? dc_.TextOut(X, Y, drawn) : dc_.TextOut(X + h, Y, g);
+  }
+  dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
 }
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
@@ -254,10 +267,8 @@ void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
     Once(fonts_.rotated, static_cast<int>(X + 1.2 * h), Y - h, g);
   } else if (bracket) {
     Once(fonts_.rotated, X + 2 * h - 2, closing ? Y : Y - h, g);
-  } else if (pause) {
-    dc_.TextOut(X + h, Y - h, g);
-  } else if (end) {
-    dc_.TextOut(X + h, Y, g);
+  } else if (pause || end) {
+    DrawMark(X, Y, h, kind, g);
   } else if (d_.tabooPrefix && st.inName && !st.inBrace && !st.firstGlyphSet && g == u"讳") {
     Once(fonts_.body, X + 2 * h / 3, Y + h / 2, g);
   } else {
@@ -368,7 +379,7 @@ void PrinterFlowFace::DrawColumnFull(FlowState& st, const QString& g) {
   }
   if (kind == GlyphClass::Pause || kind == GlyphClass::End) {
     Box(st);
-    return dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
+    return DrawMark(X, Y, h, kind, g);
   }
   if (d_.dashes && IsDash(g)) {
     if (!st.inName) Box(st);

@@ -71,6 +71,7 @@ class PrinterFlowFace : public FlowFace {
   void DrawBoxedFull(FlowState& state, const QString& glyph);
   // The column flows' full-width glyphs.
   void DrawColumnFull(FlowState& state, const QString& glyph);
+  void DrawMark(int X, int Y, int h, GlyphClass kind, const QString& glyph);
   bool ColumnFlow() const { return d_.columns.layout != ColumnLayout::Member; }
   // Brackets and half-width glyphs placed by a rule of the description's own.
   void DrawOwnBracket(FlowState& state, const QString& glyph, bool closing);

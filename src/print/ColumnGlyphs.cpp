@@ -1,5 +1,6 @@
 #include "print/ColumnGlyphs.h"
 
+#include "print/FontLibrary.h"
 #include "print/MarkupReader.h"
 
 namespace {
@@ -14,6 +15,7 @@ bool IsClosingBracket(const QString& glyph) { return OneOf(glyph, u"》】』」
 bool IsOpeningBracket(const QString& glyph) { return OneOf(glyph, u"《【『「（"); }
 bool IsShortColumnBracket(const QString& glyph) { return OneOf(glyph, u"（）《》【】"); }
 bool IsCornerMark(const QString& glyph) { return OneOf(glyph, u"。，、；："); }
+bool IsMiddleMark(const QString& glyph) { return OneOf(glyph, u"：；"); }
 
 QString FullWidthForm(const QString& glyph) {
   if (glyph.size() != 1 || glyph[0].unicode() >= 0x7f) return glyph;
@@ -34,4 +36,9 @@ QString VerticalForm(const QString& glyph) {
   if (glyph.size() != 1) return {};
   const qsizetype at = QString::fromUtf16(kMarks).indexOf(glyph[0]);
   return at < 0 ? QString() : QString(QChar(char16_t(0xFE10 + at)));
+}
+
+QString ColumnMarkGlyph(const QString& face, const QString& glyph) {
+  const QString vertical = VerticalForm(glyph);
+  return !vertical.isEmpty() && FontLibrary::Instance().Covers(face, vertical.at(0).unicode()) ? vertical : glyph;
 }

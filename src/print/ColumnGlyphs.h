@@ -13,11 +13,19 @@ inline bool IsBracket(const QString& glyph) {
 bool IsShortColumnBracket(const QString& glyph);
 // The five marks 。，、；： set in the upper right of their cell.
 bool IsCornerMark(const QString& glyph);
+// ： and ；, whose upright forms ink the left of their cell in the middle of
+// its height (。，、 the lower left): a column sets them right of their
+// place but not up, where they would stand on the glyph above.
+bool IsMiddleMark(const QString& glyph);
 
 // The vertical presentation form (U+FE10-FE16) of the marks ，、。：；！？,
 // which a vertical column sets in the upper right of their cell; empty for
 // any other glyph.
 QString VerticalForm(const QString& glyph);
+// The glyph a column draws for a mark with `face`: the vertical form where
+// the face has one of its own, set in the mark's cell as any glyph is; the
+// mark itself otherwise, to be moved into place by its kind.
+QString ColumnMarkGlyph(const QString& face, const QString& glyph);
 
 // The full-width form (U+FF01-FF5E) of a single-byte letter, digit or sign,
 // for a column that sets full-width glyphs only; empty for a control

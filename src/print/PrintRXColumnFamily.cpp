@@ -88,7 +88,7 @@ class FamilyPainter : public ColumnPainter {
       return -(u / 2);
     }
     if (v_.placeMarks && IsCornerMark(g.text)) {
-      dc_.TextOut(g.x + u, g.y - u, g.text);
+      dc_.TextOut(g.x + u, IsMiddleMark(g.text) ? g.y : g.y - u, g.text);
       return 0;
     }
     dc_.TextOut(g.x, g.y, g.text);
@@ -105,7 +105,7 @@ class FamilyPainter : public ColumnPainter {
 };
 
 // The PDF twins (points, y up, text on its baseline): the glyphs upright; the
-// five marks half a cell right and half a cell up, and the six brackets
+// five marks half a cell right and (but ：；) half a cell up, and the six brackets
 // turned a quarter turn clockwise to lie along the column, as the printer
 // face sets them: laid over the glyph's em box (baseline an eighth of the
 // size in from the column's left edge, starting at the box's top), the
@@ -125,7 +125,7 @@ class FamilyPdfPainter : public ColumnPainter {
       return g.inNameRun ? 0 : g.step / 4;
     }
     const int corner = IsCornerMark(g.text) ? g.step / 2 : 0;
-    rx_.PdfShowText(g.x + corner, g.y + corner, utf8.constData());
+    rx_.PdfShowText(g.x + corner, IsMiddleMark(g.text) ? g.y : g.y + corner, utf8.constData());
     return 0;
   }
   // Only the device form sets its name runs in a font of their own.

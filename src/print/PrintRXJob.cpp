@@ -265,12 +265,12 @@ void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
 }
 
 void CPrintRX::PdfShowColumnGlyph(double x, double y, const QString& glyph) {
-  const QString vertical = VerticalForm(glyph);
-  if (vertical.isEmpty()) return PdfShowText(x, y, glyph.toUtf8().constData());
-  if (FontLibrary::Instance().Covers(pdfFont.face, vertical.at(0).unicode()))
-    return PdfShowText(x, y, vertical.toUtf8().constData());
+  const QString drawn = ColumnMarkGlyph(pdfFont.face, glyph);
+  if (drawn != glyph || VerticalForm(glyph).isEmpty()) return PdfShowText(x, y, drawn.toUtf8().constData());
+  // No vertical form in the face: the upright mark moves into place, half
+  // a cell right and, but for ：；, half a cell up (y grows upwards here).
   const double half = pdfFont.emSize / 2;
-  PdfShowText(x + half, y + half, glyph.toUtf8().constData());
+  PdfShowText(x + half, IsMiddleMark(glyph) ? y : y + half, glyph.toUtf8().constData());
 }
 
 void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double degrees) {

@@ -26,9 +26,10 @@ int TurningColumnPainter::Draw(const ColumnGlyph& g) {
   } else if (g.text == u"(" || g.text == u")") {
     Turned(fonts_.paren, x + static_cast<int>(1.2 * u), y + u / 2, g.text);
   } else if (!options_.sideways && IsCornerMark(g.text)) {
-    // An upright ，。、；： inks the lower left of its cell; a column reads it
-    // in the upper right, where the column's other faces set it.
-    dc_.TextOut(x + u / 2, y - u / 2, g.text);
+    // An upright ，。、 inks the lower left of its cell; a column reads it
+    // in the upper right, where the column's other faces set it. ：； ink
+    // the middle of the cell's height and move right only.
+    dc_.TextOut(x + u / 2, IsMiddleMark(g.text) ? y : y - u / 2, g.text);
   } else {
     dc_.TextOut(x, y, g.text);
   }

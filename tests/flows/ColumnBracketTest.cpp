@@ -73,6 +73,13 @@ const BracketCase kFlowCases[] = {
     {"two brackets in a row go on together", u"甲乙“《丙》”", 4, "1", 0, "甲乙|『《丙》』", u""},
     {"a bracket the text ends with stays where it falls", u"甲乙（", 3, "1", 0, "甲乙（", u""},
     {"a bracket with room after it stays", u"甲（乙）丙丁", 4, "1", 0, "甲（乙）|丙丁", u""},
+    {"hanging on: a closing bracket and its pause mark past a full column go on with the glyph they close",
+     u"甲乙丙』。丁", 3, "1", 0, "甲乙|丙』。|丁", u""},
+    {"... the same with 》、 inside the column", u"甲乙丙丁》、戊", 4, "1", 0, "甲乙丙|丁》、戊", u""},
+    {"a closing bracket in the column's last place: its pause mark hangs", u"甲乙』。丁", 3, "1", 0, "甲乙』。|丁",
+     u""},
+    {"hanging off: a closing bracket in the column's last place goes on with its glyph and mark", u"甲乙丙』。丁", 4,
+     "0", 0, "甲乙|丙』。丁", u""},
 };
 
 struct NamedFlow {

@@ -45,7 +45,7 @@ struct MarkCase {
 
 // Three glyphs fill a column by its count; or the floor ends the column
 // after them (a text that ends with its mark, as an overview paragraph does).
-const MarkCase kCases[] = {
+const MarkCase kMarkAtFloorCases[] = {
     {"hanging: the mark hangs below a full column", "1", Floor::None, 3, u"甲乙丙，丁", "甲乙丙，|丁"},
     {"hanging: the floor leaves room for the hanging mark", "1", Floor::RoomForTheMark, 3, u"甲乙丙，丁", "甲乙丙，|丁"},
     {"hanging: no room above the floor, the glyph goes on with its mark", "1", Floor::NoRoomForTheMark, 3,
@@ -61,6 +61,11 @@ const MarkCase kCases[] = {
      10, u"甲乙丙。", "甲乙|丙。"},
     {"no hanging: a last mark the floor leaves no room for goes on with its glyph", "0",
      Floor::NoRoomForTheMark, 10, u"甲乙丙。", "甲乙|丙。"},
+    // A closing bracket in the row above the floor, its pause mark below it.
+    {"hanging: the bracket's mark could not hang past the floor, the glyph goes on with both", "1",
+     Floor::RoomForTheMark, 10, u"甲乙丙』。丁", "甲乙|丙』。丁"},
+    {"hanging: with room for the bracket's mark it hangs", "1", Floor::RoomForTheMark, 10, u"甲乙』。丁",
+     "甲乙』。|丁"},
 };
 
 void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
@@ -80,7 +85,7 @@ void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
     const int room = int(std::ceil(rows[3].box.bottom()));
     const int noRoom = int(std::ceil(rows[2].box.bottom()));
     ASSERT_LT(noRoom, room);
-    for (const MarkCase& c : kCases) {
+    for (const MarkCase& c : kMarkAtFloorCases) {
       SCOPED_TRACE(std::string(pdf ? "PDF" : "printer") + ", flow " + std::to_string(int(id)) + ": " + c.what);
       const int floor = c.floor == Floor::None ? 0 : c.floor == Floor::RoomForTheMark ? room : noRoom;
       rx.columnFloor = floor;

@@ -9,6 +9,7 @@
 // every rule counts, the short strokes of connectors, circles and label
 // boxes as much as the frame's.
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +30,9 @@
 #include "StartedGenealogy.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
+#include "TypedGenealogy.h"
+#include "PageContent.h"
+#include "PdfFacts.h"
 
 namespace {
 
@@ -46,6 +50,64 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
 };
 
+// Faults the checks find in a case that are still open, let pass with what
+// is wrong so that the case's other checks run: the case ("style|choice"),
+// the genealogy ("small", "stress", "typed"; empty: any), how the fault's
+// line begins (after its page), and what is wrong. An entry goes once its
+// fault is mended; CLANBOOK_CHECK_EVERY_CASE=1 lets none pass.
+struct OpenFault {
+  const char* key;
+  const char* genealogy;
+  const char* fault;
+  const char* what;
+};
+const std::vector<OpenFault> kOpenFaults = {
+    // A line that begins with ，。、：；: where a pause mark may not hang
+    // past a full line (hanging switched off, or a second mark), the line
+    // rules set it at the head of the next line instead of taking the
+    // glyph before it along.
+    {"Su A4|layout 7 (横排)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 2", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 3 (表格版式)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 4 (表格配偶)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 11 (横排齿录排版)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
+    {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
+    // The memo of a member without a spouse printed twice, after his
+    // occupation and education (王隆瑞), on both faces.
+    {"Su A4|layout 7 (横排)", "typed", "text twice", "his memo printed twice"},
+    // The end of a text carried to the next page set a glyph a line at
+    // the frame's left: its 。 upright in the lower left of its cell.
+    {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},
+    // A framed page of its headings alone, then its page number again.
+    {"Su A4|layout 5 (欧式资料)", "stress", "page holds only its headings", "an empty framed page, its number repeated"},
+};
+
+// The faults of a case less those still open.
+QStringList LessOpenFaults(const QString& key, const QString& genealogy, const QStringList& faults) {
+  if (!qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE")) return faults;
+  static const QRegularExpression page(QStringLiteral("^page \\d+: "));
+  QStringList kept;
+  for (const QString& fault : faults) {
+    const QString line = QString(fault).remove(page);
+    const bool open = std::any_of(kOpenFaults.begin(), kOpenFaults.end(), [&](const OpenFault& f) {
+      return key == QString::fromUtf8(f.key) && (!*f.genealogy || genealogy == QString::fromUtf8(f.genealogy)) &&
+             line.startsWith(QString::fromUtf8(f.fault));
+    });
+    if (!open) kept << fault;
+  }
+  return kept;
+}
+
+// The faults a failing case names: the first twelve, or as many as
+// CLANBOOK_SHOWN_FAULTS asks.
+int ShownFaults() {
+  bool given = false;
+  const int shown = qEnvironmentVariableIntValue("CLANBOOK_SHOWN_FAULTS", &given);
+  return given && shown > 0 ? shown : 12;
+}
+
 QString StillFaulty(const QString& key) {
   for (const auto& [which, what] : kCasesStillFaulty)
     if (key == QString::fromUtf8(which)) return QString::fromUtf8(what);
@@ -54,12 +116,26 @@ QString StillFaulty(const QString& key) {
 
 // A genealogy the cases print, in a working folder of its own.
 struct Genealogy {
-  QString what;       // "small" or "stress"
+  QString what;       // "small", "stress" or "typed"
   QString folder;
   QString name;       // the genealogy's name
   QString root;       // the first member, for the styles that print from one
   QStringList headings;
 };
+
+// What a genealogy holds, to read its books back against.
+struct Holdings {
+  QStringList members;
+  QList<int> generations;  // each member's; empty: not known
+  QStringList memos;
+};
+
+Holdings HoldingsOf(const QString& what) {
+  if (what == u"stress") return {StressGenealogy::Members(), StressGenealogy::Generations(), StressGenealogy::Memos()};
+  if (what == u"typed") return {TypedGenealogy::Members(), TypedGenealogy::Generations(), TypedGenealogy::Memos()};
+  return {SuBookFixture::Members(), {}, {}};
+}
+
 
 // What the book's fold strip shows, as the driver's KEY=VALUE.
 QString HeadingValue(const Genealogy& g, const char* key) {
@@ -82,7 +158,45 @@ struct PrintCase {
   bool printerFace = true;   // the command also prints on the printer face
   std::function<void(const Genealogy&)> prepare;  // key.ini and the like before each run
   const char* refusal = nullptr;  // a message that rightly refuses the print: nothing to check
+  bool everyMember = true;         // the print shows every member of its range
+  int pagesPerSheet = 1;           // the book's pages a sheet of its PDF holds
 };
+
+// What a book of `g` says, read from its PDF, against what the genealogy
+// holds: the members of generations [from, to] (all when 0) each printed
+// when the case prints every member, no memo twice, no page of headings
+// alone in the book's run, and each entry of the page record the run
+// reports on the page it names.
+QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const PrintCase& c, const QString& runOutput,
+                              int from = 0, int to = 0) {
+  const bool everyMember = c.everyMember && (!from || g.what != u"small");
+  QStringList texts = PdfPageTexts(pdf);
+  if (texts.isEmpty()) return {QStringLiteral("no text read from ") + pdf};
+  // A layout pass printed before the book (the recording style's job) is a
+  // draft of it: the book is the last job's pages.
+  static const QRegularExpression jobs(QStringLiteral("(?m)^jobs=(\\d+)$")), pages(QStringLiteral("(?m)^pages=(\\d+)$"));
+  const QRegularExpressionMatch j = jobs.match(runOutput), n = pages.match(runOutput);
+  if (j.hasMatch() && n.hasMatch() && j.captured(1).toInt() > 1 && n.captured(1).toInt() < texts.size())
+    texts = texts.mid(texts.size() - n.captured(1).toInt());
+  const Holdings h = HoldingsOf(g.what);
+  BookContent content;
+  content.memos = h.memos;
+  for (qsizetype k = 0; k < h.members.size(); ++k) {
+    if (from && (k >= h.generations.size() || h.generations.at(k) < from || h.generations.at(k) > to)) continue;
+    content.members << h.members.at(k);
+  }
+  for (const QString& heading : g.headings) content.headings << heading.mid(heading.indexOf(u'=') + 1);
+  QStringList faults = ContentFaults(texts, content);
+  if (!everyMember) faults.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("member missing")); });
+  // The page record the book keeps for its links and index (record=NAME|PAGE).
+  QList<QPair<QString, int>> records;
+  static const QRegularExpression record(QStringLiteral("(?m)^record=([^|\\n]+)\\|(\\d+)$"));
+  for (auto it = record.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    records.append({m.captured(1), m.captured(2).toInt()});
+  }
+  return faults + RecordFaults(texts, records, 1, c.pagesPerSheet);
+}
 
 void PrintKeys(const Genealogy& g) { SuBookFixture::WritePrintKeys(g.folder); }
 // The fixture's keys with the connector width a new folder and every preset
@@ -120,7 +234,7 @@ PrintCase A3Su(const char* choice, const char* mode, QStringList actions) {
             return QStringList{"a3su-book", g.name, pdf, "--mode", mode} + Printer(printer) + frame + g.headings +
                    actions;
           },
-          true, PrintKeys};
+          true, PrintKeys, nullptr, true, 2};
 }
 
 PrintCase House(const char* choice, QStringList options) {
@@ -154,7 +268,7 @@ PrintCase A3Ou(const char* choice, QStringList options) {
             for (QString o : options) args << o.replace(QStringLiteral("ROOT"), g.root);
             return args + Printer(printer) + g.headings;
           },
-          true, NewFolderKeys};
+          true, NewFolderKeys, nullptr, true, 2};
 }
 
 PrintCase Gua(const char* choice, QStringList options) {
@@ -200,7 +314,7 @@ PrintCase FiveGeneration(const char* choice, QStringList options) {
                                "日期=" + HeadingValue(g, "续修日期")} +
                    options;
           },
-          false, PrintKeys};
+          false, PrintKeys, nullptr, false};
 }
 
 // The chart's fold strip takes the stored headings: typed once per folder.
@@ -225,7 +339,13 @@ PrintCase Chart(const char* choice, QStringList settings) {
                                        "打印多页=0",   "打印边框=0",      "横向边框=0",     "A3版面=0"};
             return QStringList{"chart-pdf", g.name, g.root, pdf} + defaults + settings;
           },
-          false, ChartHeadings, "世系图太大，一页放不下"};
+          false, ChartHeadings, "世系图太大，一页放不下", false};
+}
+
+// A case whose print shows some members only (a direct line, an overview).
+PrintCase SomeMembers(PrintCase c) {
+  c.everyMember = false;
+  return c;
 }
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.style << ", " << c.choice; }
@@ -239,7 +359,8 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
   }
   static std::vector<Genealogy> Genealogies() {
     return {{"small", started->small.path(), "陈氏", "陈始一", SuBookFixture::Headings()},
-            {"stress", started->stress.path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()}};
+            {"stress", started->stress.path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()},
+            {"typed", started->typed.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), TypedGenealogy::Headings()}};
   }
 
   // Prints the case on one face of one genealogy; the faults of its pages,
@@ -259,10 +380,13 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
         // Every rule, however short (a connector, a circle, a label box),
         // is checked against the glyphs.
         DocumentFaults(pages, 0, {HeadingValue(g, "地址")},
-                       {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")});
+                       {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")}) +
+        LineHeadFaults(pages) + BookContentFaults(pdf, g, c, run.out);
+    const QStringList open =
+        LessOpenFaults(QString::fromUtf8(c.style) + u'|' + QString::fromUtf8(c.choice), g.what, faults);
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
     const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");
-    if (!faults.isEmpty() && !keep.isEmpty()) {
+    if (!open.isEmpty() && !keep.isEmpty()) {
       const QString name = QStringLiteral("%1/%2-%3-%4-%5.pdf")
                                .arg(keep, QString::fromUtf8(c.style), QString::fromUtf8(c.choice),
                                     printer ? QStringLiteral("printer") : QStringLiteral("pdf"), g.what)
@@ -273,7 +397,7 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
       QFile::copy(pdf, name);
       QFile::copy(pdf + QStringLiteral(".layout"), name + QStringLiteral(".layout"));
     }
-    return faults;
+    return open;
   }
 
   static StartedGenealogies* started;
@@ -294,7 +418,7 @@ TEST_P(EveryPage, HoldsNoFault) {
       const QStringList faults = Faults(c, g, printer);
       EXPECT_TRUE(faults.isEmpty()) << c.style << ", " << c.choice << ", " << (printer ? "printer" : "PDF") << ", "
                                     << g.what.toStdString() << " genealogy, " << faults.size() << " faults:\n  "
-                                    << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+                                    << faults.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString();
     }
   }
 }
@@ -335,7 +459,7 @@ const PrintCase kHouse[] = {
     House("欧式分栏", {"CHECK_RADIO=3"}),
     House("欧式资料", {"CHECK_RADIO=4"}),
     House("小五代 (mode 1)", {"--mode", "1", "--layout-pass"}),
-    House("直系 (mode 2)", {"--mode", "2", "--branch", "ROOT"}),
+    SomeMembers(House("直系 (mode 2)", {"--mode", "2", "--branch", "ROOT"})),
 };
 INSTANTIATE_TEST_SUITE_P(House, EveryPage, ::testing::ValuesIn(kHouse), CaseName);
 
@@ -380,9 +504,9 @@ const PrintCase kPageIndex[] = {
     PageIndex("打印页码 on A3 sheets",
               {"--number-all", "--sheet-index", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250", "正面页边距=25",
                "页码行数=8", "页码竖向间距=30", "PRINT.PAGE=0"}),
-    PageIndex("打印概况", {"--overview", "--text", OverviewText(), "竖行显示字数=36"}),
-    PageIndex("打印概况 on A3 sheets",
-              {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250"}),
+    SomeMembers(PageIndex("打印概况", {"--overview", "--text", OverviewText(), "竖行显示字数=36"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets",
+                          {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250"})),
 };
 INSTANTIATE_TEST_SUITE_P(PageIndex, EveryPage, ::testing::ValuesIn(kPageIndex), CaseName);
 
@@ -444,6 +568,7 @@ const std::vector<StyleDraw>& StyleDraws();
 // What one generated case prints with.
 struct DrawnCase {
   bool stress = false;
+  bool typed = false;    // the hand-typed genealogy instead of the small one
   QStringList headings;  // LABEL=VALUE of the six fields
   bool stored = false;   // stored with the genealogy instead of typed
   enum class Keys { Fixture, NewFolder, FormPreset, ConfigPreset } keys = Keys::Fixture;
@@ -458,7 +583,7 @@ struct DrawnCase {
                                 : QString::fromUtf8(s.choices.at(choice).choice);
     static const char* const kKeys[] = {"the case's keys", "a new folder's keys", "form preset", "config preset"};
     QString text = QStringLiteral("%1, %2 genealogy, %3 headings %4, %5 %6, %7 face, %8")
-                       .arg(what, QString::fromUtf8(stress ? "stress" : "small"),
+                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : "small"),
                             QString::fromUtf8(stored ? "stored" : "typed"), headings.join(u' '),
                             QString::fromUtf8(kKeys[int(keys)]), preset,
                             QString::fromUtf8(printer ? "printer" : "PDF"),
@@ -634,6 +759,11 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"SuA4", 3082000},
 };
 
+bool IsKeptSeed(uint32_t seed) {
+  return std::any_of(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept),
+                     [seed](const auto& kept) { return kept.second == seed; });
+}
+
 std::vector<GeneratedCase> GeneratedCases() {
   bool counted = false;
   const int count = qEnvironmentVariableIntValue("CLANBOOK_PAGE_CASES", &counted);
@@ -713,7 +843,11 @@ TEST_P(GeneratedPages, HoldNoFault) {
   const GeneratedCase& gc = GetParam();
   const StyleDraw& style = StyleDraws().at(size_t(gc.style));
   const std::string name = GeneratedName(gc);
-  const DrawnCase c = DrawCase(style, gc.seed);
+  DrawnCase c = DrawCase(style, gc.seed);
+  // A third of the cases on the small genealogy print the hand-typed one
+  // instead, by a draw of their own (the kept cases print what they were
+  // kept with).
+  if (!c.stress && !IsKeptSeed(gc.seed)) c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);
@@ -722,9 +856,13 @@ TEST_P(GeneratedPages, HoldNoFault) {
                "\n  (again: CLANBOOK_PAGE_CASE=" + name + " pageindex_tests --gtest_filter='*" + name + "*')");
 
   QTemporaryDir folder;
-  ASSERT_TRUE(CopyStarted(c.stress ? started->stress.path() : started->small.path(), folder.path()));
+  ASSERT_TRUE(CopyStarted(c.stress  ? started->stress.path()
+                          : c.typed ? started->typed.path()
+                                    : started->small.path(),
+                          folder.path()));
   Genealogy g = c.stress ? Genealogy{"stress", folder.path(), StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
-                         : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
+                : c.typed ? Genealogy{"typed", folder.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
+                          : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
   const Genealogy shown = g;  // what the pages show, for the fold texts' checks
   if (base.prepare) base.prepare(g);
   switch (c.keys) {
@@ -783,11 +921,19 @@ TEST_P(GeneratedPages, HoldNoFault) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no layout written: " << run.out.right(600).toStdString();
   const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
   ASSERT_FALSE(pages.empty()) << run.out.right(600).toStdString();
-  const QStringList faults = DocumentFaults(pages, 0, {HeadingValue(shown, "地址")},
-                                            {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"),
-                                             HeadingValue(shown, "反面日期")});
+  const int lowest = c.stress ? StressGenealogy::FirstGeneration() : 1;
+  const bool ranged = c.rangeFrom || c.rangeTo;
+  const QStringList faults =
+      DocumentFaults(pages, 0, {HeadingValue(shown, "地址")},
+                     {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
+      LineHeadFaults(pages) +
+      BookContentFaults(layout.chopped(7), shown, base, run.out,
+                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
+  const QStringList open = LessOpenFaults(
+      c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
+      shown.what, faults);
   const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");
-  if (!faults.isEmpty() && !keep.isEmpty()) {
+  if (!open.isEmpty() && !keep.isEmpty()) {
     QDir().mkpath(keep);
     const QString kept = QStringLiteral("%1/%2.pdf").arg(keep, QString::fromStdString(name));
     QFile::remove(kept);
@@ -795,8 +941,8 @@ TEST_P(GeneratedPages, HoldNoFault) {
     QFile::copy(layout.chopped(7), kept);
     QFile::copy(layout, kept + QStringLiteral(".layout"));
   }
-  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
-                                << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(open.isEmpty()) << open.size() << " faults:\n  "
+                              << open.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString();
 }
 
 const std::vector<StyleDraw>& StyleDraws() {

@@ -9,6 +9,7 @@
 #include "FixtureCache.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
+#include "TypedGenealogy.h"
 
 namespace {
 
@@ -44,4 +45,5 @@ void RestoreNewFolderKeys(const QString& folder) {
 
 StartedGenealogies::StartedGenealogies()
     : made(MakeStartedGenealogy(QStringLiteral("every-page-small"), small.path(), &SuBookFixture::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress.path(), &StressGenealogy::Create)) {}
+           MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress.path(), &StressGenealogy::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-typed"), typed.path(), &TypedGenealogy::Create)) {}

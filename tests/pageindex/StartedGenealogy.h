@@ -10,11 +10,13 @@ bool MakeStartedGenealogy(const QString& key, const QString& folder, bool (*crea
 // Puts the new folder's key.ini back in place.
 void RestoreNewFolderKeys(const QString& folder);
 
-// The small genealogy of the visual tests and the stress genealogy, each in a
-// started folder of its own, made once for a test suite.
+// The small genealogy of the visual tests, the stress genealogy and the
+// hand-typed one, each in a started folder of its own, made once for a test
+// suite.
 struct StartedGenealogies {
   StartedGenealogies();
   QTemporaryDir small;
   QTemporaryDir stress;
+  QTemporaryDir typed;
   bool made = false;
 };

@@ -68,6 +68,9 @@ bool IsUprightSmallMark(QChar c) { return QStringView(u"。，、；：").contai
 bool IsVerticalSmallMark(QChar c) { return c.unicode() >= 0xFE10 && c.unicode() <= 0xFE14; }
 // The marks that stand in the middle of their cell in a column.
 bool IsWholeCellMark(QChar c) { return QStringView(u"！？!?︕︖").contains(c); }
+// ：； in either form ink the middle of their cell's height: the upright
+// forms at its left, the vertical forms (︓︔) about its centre.
+bool IsMiddleMark(QChar c) { return QStringView(u"：；︓︔").contains(c); }
 bool IsColumnMark(QChar c) { return IsUprightSmallMark(c) || IsVerticalSmallMark(c) || IsWholeCellMark(c); }
 
 bool IsDigitRun(const QString& text) {
@@ -104,6 +107,8 @@ QRectF InkBox(const LaidText& t) {
   if (t.rotation != 0 || t.text.size() != 1) return box;
   const QChar c = t.text.at(0);
   const double half = t.em / 2;
+  if (IsMiddleMark(c))
+    return QRectF(t.box.left() + (IsVerticalSmallMark(c) ? half / 2 : 0), t.box.top() + half / 2, half, half);
   if (IsUprightSmallMark(c)) return QRectF(t.box.left(), t.box.bottom() - half, half, half);
   if (IsVerticalSmallMark(c)) return QRectF(t.box.left() + half, t.box.top(), half, half);
   if (c.unicode() >= 0xFE15 && c.unicode() <= 0xFE19)
@@ -154,26 +159,35 @@ bool StandsAbove(const LaidText& upper, const LaidText& lower) {
 // A mark of a vertical column out of its place: the small marks in the
 // upper right of their cell, ！？ in the middle of it. The cell is the
 // column's width under the glyph drawn before it, a glyph step below that.
+bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next);
+
 void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
-    if (!IsMarkGlyph(t) || !StandsAbove(*drawn[k - 1], t)) continue;
+    // A mark that begins a line of text is no column's (LineHeadFaults
+    // names it).
+    if (!IsMarkGlyph(t) || !StandsAbove(*drawn[k - 1], t) || BeginsNextLine(drawn, k - 1, t)) continue;
     const QRectF over = CellOf(*drawn[k - 1]);
     // A digit turned into the column takes a cell of the column's glyphs,
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
-    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1])) {
+    // The step between the two glyphs above it, when they are of one text
+    // (a name set larger above a text is not).
+    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
+        std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
     }
     const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
     const QPointF ink = InkBox(t).center();
     const double slack = 0.05 * t.em;
-    const bool placed = IsWholeCellMark(t.text.at(0))
-                            ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
-                                  std::abs(ink.x() - cell.center().x()) <= t.em / 4
-                            : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
-                                  ink.y() <= cell.center().y() + slack;
+    const QChar c = t.text.at(0);
+    const bool placed = IsWholeCellMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
+                                                 std::abs(ink.x() - cell.center().x()) <= t.em / 4
+                        : IsMiddleMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 + slack &&
+                                                ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack
+                                          : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
+                                                ink.y() <= cell.center().y() + slack;
     if (!placed)
       faults << QStringLiteral("punctuation out of its cell %1-%2: ")
                     .arg(LaidPoint(cell.topLeft()), LaidPoint(cell.bottomRight())) +
@@ -285,6 +299,17 @@ void CheckLineDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& 
       ++line;
     if (digits < line)
       faults << QStringLiteral("number split between lines: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
+  }
+}
+
+// A pause mark (，、。：；) that begins a line of a text set on from the line
+// above: its place was at the end of that line.
+void CheckLineHeads(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+  for (size_t k = 1; k < drawn.size(); ++k) {
+    const LaidText& t = *drawn[k];
+    if (IsMarkGlyph(t) && !IsWholeCellMark(t.text.at(0)) && BeginsNextLine(drawn, k - 1, t))
+      faults << QStringLiteral("line begins with a pause mark: ") + Describe(*drawn[k - 1]) + QStringLiteral(" | ") +
+                    Describe(t);
   }
 }
 
@@ -499,6 +524,16 @@ QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRu
   for (size_t n = 0; n < pages.size(); ++n)
     for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame, headOverFrame))
       faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
+  return faults;
+}
+
+QStringList LineHeadFaults(const std::vector<LaidPage>& pages) {
+  QStringList faults;
+  for (size_t n = 0; n < pages.size(); ++n) {
+    QStringList page;
+    CheckLineHeads(DrawnGlyphs(pages[n]), page);
+    for (const QString& fault : page) faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
+  }
   return faults;
 }
 

@@ -67,10 +67,12 @@ QString LaidPoint(const QPointF& p);
 // What is wrong with a page as a printed page, one line per fault naming
 // the glyph ("TEXT" at the top-left of its cell) and the rule or the other
 // glyph it meets; empty when the page is sound. A glyph's ink is taken a
-// tenth of an em inside its cell; a small mark (。，、；：) takes the quarter
+// tenth of an em inside its cell; a small mark (。，、) takes the quarter
 // of its cell its ink lies in: the lower left for the upright forms, the
-// upper right for the vertical forms (U+FE10-FE19, set a full em wide); a
-// bracket turned along a column the middle half of its length.
+// upper right for the vertical forms (U+FE10-FE19, set a full em wide);
+// ：； the middle of the cell's height, at its left upright, about its
+// centre in their vertical forms; a bracket turned along a column the
+// middle half of its length.
 //
 // The kinds of fault, each line starting with its words:
 // - "on a rule": a glyph across a rule (a rule `shortestRule` points long
@@ -83,8 +85,9 @@ QString LaidPoint(const QPointF& p);
 // - "invisible": a glyph on a shape filled in its own colour under it.
 // - "outside the paper", "rule outside the paper".
 // - "punctuation out of its cell": in a vertical column (the glyph drawn
-//   before it stands right above it), one of ，、。：； whose ink is not in
-//   the upper right of its cell, or ！？ not in the middle of it.
+//   before it stands right above it), one of ，、。 whose ink is not in the
+//   upper right of its cell, ：； not in the right half of its middle, or
+//   ！？ not in the middle of it.
 // - "digit run split": digits at the foot of a column whose text goes on
 //   (the glyph drawn next) with digits at the head of a column to its left,
 //   when the whole number is shorter than the column.
@@ -106,6 +109,13 @@ QStringList PageFaults(const LaidPage& page, double shortestRule = 0, const QStr
 // The same over a document's pages, each line starting "page N: ".
 QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 0,
                            const QStringList& besideFrame = {}, const QStringList& headOverFrame = {});
+
+// "line begins with a pause mark": one of ，、。：； beginning a line of a
+// text that goes on from the line above, over a document's pages, each line
+// starting "page N: ". Apart from PageFaults: where a mark may not hang
+// past a full line, the line rules of several books set it at the head of
+// the next line.
+QStringList LineHeadFaults(const std::vector<LaidPage>& pages);
 
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.

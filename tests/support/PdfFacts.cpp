@@ -36,6 +36,16 @@ QString PdfText(const QString& path) {
   return all;
 }
 
+QStringList PdfPageTexts(const QString& path) {
+  QStringList pages = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")})
+                          .split(u'\f');
+  // The text ends with a page break: the empty piece after it is no page.
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  static const QRegularExpression blanks(QStringLiteral("\\s"));
+  for (QString& page : pages) page.remove(blanks);
+  return pages;
+}
+
 QStringList PdfWordsOffThePage(const QString& path) {
   // pdftotext drops a glyph that lies wholly off its page: the words are
   // read from a copy whose pages are grown by a margin on every side, and

@@ -13,5 +13,8 @@ QSizeF PdfPageSize(const QString& path);
 // The text in its drawing order (pdftotext -raw) without blanks, so a name
 // set in a vertical column reads as one word; empty when it cannot be read.
 QString PdfText(const QString& path);
+// Each page's text in its drawing order (pdftotext -raw), as PdfText
+// reads the whole; empty when it cannot be read.
+QStringList PdfPageTexts(const QString& path);
 // Every word whose box leaves its page, as "page N: WORD".
 QStringList PdfWordsOffThePage(const QString& path);

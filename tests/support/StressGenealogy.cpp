@@ -5,8 +5,7 @@
 #include <map>
 
 #include "FixtureCache.h"
-#include "forms/MemberEditor.h"
-#include "forms/SpouseEditor.h"
+#include "GenealogyEdits.h"
 #include "platform/WorkingFolder.h"
 #include "store/QXDataBase.h"
 #include "store/TreeListData.h"
@@ -115,54 +114,15 @@ std::map<QString, std::map<QString, QString>> Details() {
   return details;
 }
 
-// Picks the member on the editor, changes the named fields and saves as 保存 does.
-bool SaveFields(CTreeListData& data, const QString& member, const std::map<QString, QString>& changes) {
-  TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), member);
-  EXPECT_TRUE(item) << member.toStdString();
-  if (!item) return false;
-  data.Tree().SelectItem(item);
-  MemberEditor editor;
-  editor.SetTreeList(&data);
-  if (editor.TakeSelection() != MemberEditor::Selection::Member) return false;
-  std::optional<MemberEditor::LoadedMember> loaded = editor.Load();
-  EXPECT_TRUE(loaded) << member.toStdString();
-  if (!loaded) return false;
-  MemberFields fields = loaded->fields;
-  for (const auto& [column, value] : changes) {
-    const MemberFieldControl* control = FindMemberFieldControl(column);
-    EXPECT_TRUE(control) << column.toStdString();
-    if (!control) return false;
-    fields.*control->field = value;
-  }
-  const bool saved = editor.Save(fields, MemberEditor::SaveMode::Button) == MemberEditor::SaveOutcome::Saved;
-  EXPECT_TRUE(saved) << member.toStdString();
-  return saved;
-}
-
 // Adds the member's wives as the spouse page's 增加 and 保存 do.
 bool AddWives(CTreeListData& data, const QString& member, const QStringList& wives, int generation) {
   const int first = StressGenealogy::FirstGeneration();
-  TreeItem* item = data.FindItemByMemberName(data.Tree(), data.Tree().GetRootItem(), member);
-  if (!item) return false;
-  data.Tree().SelectItem(item);
-  CSpouseEditor editor;
-  editor.m_pTreeList = &data;
-  editor.m_strGenealogy = data.m_strGenealogy;
-  editor.FillSpouseCombos();
-  editor.OnPageReset();
-  for (int w = 0; w < wives.size(); ++w) {
-    editor.PrepareNewSpouse();
-    editor.fields.name = wives.at(w);
-    editor.fields.generation = QString::number(generation);
-    editor.fields.birthDate = QStringLiteral("%1年%2月").arg(BirthYear(generation - first, w) + 2 + w).arg(w + 2);
-    editor.fields.birthAddress = QStringLiteral("福建省泉州市南安县%1村").arg(QStringLiteral("诗山镇第%1").arg(12 + w));
-    editor.fields.nationality = QStringLiteral("汉族");
-    if (!editor.SaveSpouse()) {
-      ADD_FAILURE() << member.toStdString() << " " << wives.at(w).toStdString();
-      return false;
-    }
-  }
-  return true;
+  std::vector<TypedSpouse> spouses;
+  for (int w = 0; w < wives.size(); ++w)
+    spouses.push_back({wives.at(w), generation,
+                       QStringLiteral("%1年%2月").arg(BirthYear(generation - first, w) + 2 + w).arg(w + 2),
+                       QStringLiteral("福建省泉州市南安县%1村").arg(QStringLiteral("诗山镇第%1").arg(12 + w))});
+  return AddTypedSpouses(data, member, spouses);
 }
 
 }  // namespace
@@ -182,6 +142,26 @@ QStringList StressGenealogy::Members() {
   for (int g = 0; g < kGenerations; ++g)
     for (int n = 0; n < kPerGeneration[g]; ++n) names << MemberName(g, n);
   return names;
+}
+
+QList<int> StressGenealogy::Generations() {
+  QList<int> generations;
+  for (int g = 0; g < kGenerations; ++g)
+    for (int n = 0; n < kPerGeneration[g]; ++n) generations << FirstGeneration() + g;
+  return generations;
+}
+
+QStringList StressGenealogy::Memos() {
+  const std::map<QString, std::map<QString, QString>> details = Details();
+  QStringList memos;
+  for (int g = 0; g < kGenerations; ++g)
+    for (int n = 0; n < kPerGeneration[g]; ++n) {
+      QString memo = n % 3 == 1 ? NumberedBiography(g, n) : QString();
+      if (const auto typed = details.find(MemberName(g, n)); typed != details.end())
+        memo = typed->second.count("memo") ? typed->second.at("memo") : QString();
+      memos << memo;
+    }
+  return memos;
 }
 
 QStringList StressGenealogy::Headings() {
@@ -224,7 +204,7 @@ bool StressGenealogy::Make(const QString& folder) {
         else if (n % 3 == 1)
           fields["memo"] = NumberedBiography(g, n);
         if (!fields.count("bdate")) fields["bdate"] = QStringLiteral("%1年%2月%3日").arg(BirthYear(g, n)).arg(n % 12 + 1).arg(n % 28 + 1);
-        made = SaveFields(data, name, fields);
+        made = SaveTypedFields(data, name, fields);
         // Wives before the children, so that they are the children's mothers:
         // three for one member, one for every other son with children.
         if (made && !IsDaughter(g, n) && g + 1 < kGenerations) {

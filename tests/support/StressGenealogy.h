@@ -22,6 +22,10 @@ struct StressGenealogy {
   static bool Make(const QString& folder);
   // Every member's name, in the order they were added (parents first).
   static QStringList Members();
+  // Each member's generation, in the order of Members().
+  static QList<int> Generations();
+  // Each member's memo as typed, in the order of Members() (empty: none).
+  static QStringList Memos();
   // The founder of the line (generation 18).
   static QString Founder();
   // The member with three wives.

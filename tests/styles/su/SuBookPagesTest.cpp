@@ -143,6 +143,23 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("，", QRectF(106, 112, 12, 12)));
        }, "punctuation out of its cell"},
+      {"an upright colon moved half a cell right, in the middle of its cell's height", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("：", QRectF(106, 112, 12, 12)));
+       }, nullptr},
+      {"a vertical colon under a text's first glyph, a larger name above them", [](LaidPage& p) {
+         p.texts.push_back(Glyph("昌", QRectF(489, 139.56, 19.92, 22.32)));
+         p.texts.push_back(Glyph("曰", QRectF(492, 174, 15.84, 17.76)));
+         p.texts.push_back(Glyph("︓", QRectF(492, 191.76, 7.92, 17.76)));
+       }, nullptr},
+      {"a vertical colon form set in its cell", [](LaidPage& p) {
+         p.texts.push_back(Glyph("话", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("︓", QRectF(100, 112, 12, 12)));
+       }, nullptr},
+      {"an upright semicolon moved up a third of its cell, its dot above the middle", [](LaidPage& p) {
+         p.texts.push_back(Glyph("曰", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("；", QRectF(106, 108, 12, 12)));
+       }, "punctuation out of its cell"},
       {"a question mark in the middle of its cell a step apart", [](LaidPage& p) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("一", QRectF(100, 114, 12, 12)));
@@ -428,6 +445,40 @@ TEST(PageLayoutFaults, DocumentFaultsNameThePage) {
   EXPECT_TRUE(faults.first().startsWith(QStringLiteral("page 2: punctuation out of its cell"))) << faults.first().toStdString();
   EXPECT_TRUE(faults.first().endsWith(QStringLiteral("\"，\" 100.00,112.00"))) << faults.first().toStdString();
   EXPECT_TRUE(LayoutFaults(marked).isEmpty());
+}
+
+// A pause mark at the head of a line, read apart from the other faults.
+TEST(PageLayoutFaults, LineHeadFaultsNameAMarkBeginningALine) {
+  struct Case {
+    const char* what;
+    const char* lineEnd;   // the last glyph of the first line
+    const char* nextHead;  // the first glyph of the second line
+    bool fault;
+  };
+  const Case cases[] = {
+      {"a line that begins with a full stop", "村", "。", true},
+      {"a line that begins with a colon", "话", "：", true},
+      {"a line whose full stop ends it, the next beginning with a word", "。", "其", false},
+      {"a line that begins with a question mark (it stands in the middle of its cell)", "乎", "？", false},
+  };
+  for (const Case& c : cases) {
+    LaidPage page = Paper();
+    for (const char* glyph : {"生", "于", "某"})
+      page.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(page.texts.size()), 100, 12, 12)));
+    page.texts.push_back(Glyph(c.lineEnd, QRectF(136, 100, 12, 12)));
+    page.texts.push_back(Glyph(c.nextHead, QRectF(100, 124, 12, 12)));
+    page.texts.push_back(Glyph("文", QRectF(112, 124, 12, 12)));
+    for (size_t i = 0; i < page.texts.size(); ++i) page.texts[i].order = int(10 + i);
+    const QStringList faults = LineHeadFaults({Paper(), page});
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QStringLiteral("page 2: line begins with a pause mark")))
+        << c.what << ": " << faults.first().toStdString();
+    EXPECT_TRUE(PageFaults(page).isEmpty()) << c.what;
+  }
 }
 
 // The text form reads back as it was written, and a rotated text keeps the

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What a printed book says, read back against the genealogy it was printed
+// from: the text of each page as the reader sees it (the PDF's glyphs in the
+// order they were drawn, blanks left out) beside what the genealogy holds.
+
+// The reading form a comparison takes: the letters of a text (the Han
+// characters, those outside the basic plane as well), each number, in
+// digits or in Chinese numerals, one '#'; punctuation and blanks left out,
+// since a book sets its own forms of them.
+QString ReadingForm(const QString& text);
+
+struct BookContent {
+  QStringList members;  // the names the run prints, each once where the style prints each member once
+  QStringList memos;    // the memos of the genealogy's members, as typed (empty: none)
+  QStringList headings; // the values a page carries beside its body: book name, hall name, dates...
+};
+
+// What is wrong with the pages' text, one line per fault:
+// - "text twice": a member's memo read out twice in the book (a memo the
+//   genealogy holds once, of six letters or more in its reading form).
+// - "member missing": a member of `members` nowhere in the book.
+// - "member twice": a member of `members` whose name is read more than once
+//   (only when `eachOnce`, for a book whose texts never name another member).
+// - "page holds only its headings": a page whose text is nothing but its
+//   headings and numbers, between pages that print members.
+QStringList ContentFaults(const QStringList& pageTexts, const BookContent& content, bool eachOnce = false);
+
+// What is wrong with a book's page record (each member's name and the page
+// his entry stands on, as the book keeps it for its links and its index),
+// one line per fault: "record names a page without him": the page a record
+// names does not hold his name. A book of `pagesPerSheet` pages a sheet
+// (an A3 spread holds two) has page p on sheet (p - 1) / pagesPerSheet + 1
+// of `pageTexts`, counted from `firstPage`.
+QStringList RecordFaults(const QStringList& pageTexts, const QList<QPair<QString, int>>& records, int firstPage = 1,
+                         int pagesPerSheet = 1);
