@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "print/ColumnGlyphs.h"
+#include "print/GlyphWalk.h"
 
 using namespace book_frame;
 using namespace frame_element;

@@ -74,14 +74,9 @@ const std::vector<OpenFault> kOpenFaults = {
     {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
-    // The memo of a member without a spouse printed twice, after his
-    // occupation and education (王隆瑞), on both faces.
-    {"Su A4|layout 7 (横排)", "typed", "text twice", "his memo printed twice"},
     // The end of a text carried to the next page set a glyph a line at
     // the frame's left: its 。 upright in the lower left of its cell.
     {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},
-    // A framed page of its headings alone, then its page number again.
-    {"Su A4|layout 5 (欧式资料)", "stress", "page holds only its headings", "an empty framed page, its number repeated"},
 };
 
 // The faults of a case less those still open.
