@@ -127,3 +127,23 @@ TEST_F(DriverDraw, TheCircleOfARectangleAndTheTestPage) {
   EXPECT_EQ(lines[begin + 5], "end-document");
   EXPECT_TRUE(lines.contains("result=0")) << out.toStdString();
 }
+
+// The printing-house form's glyph measure: the reference glyph (100 device
+// units on the recording printer, 600 dpi) scaled by the size in fiftieths,
+// in points; 10 on PDF pages whatever the size.
+TEST_F(DriverDraw, TheHouseFormsGlyphWidthInPoints) {
+  const struct {
+    QStringList args;
+    const char* result;
+  } cases[] = {{{"50"}, "result=12"}, {{"75"}, "result=18"}, {{"24"}, "result=5"},
+               {{"--pdf", "50"}, "result=10"}, {{"--pdf", "75"}, "result=10"}};
+  for (const auto& c : cases) {
+    QStringList args{"draw"};
+    if (c.args.size() > 1) args << c.args.first();
+    args << "SuJiapuGlyphWidthPoints" << c.args.last();
+    QString out;
+    ASSERT_EQ(Driver(args, &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.split(u'\n').contains(QString::fromUtf8(c.result))) << c.args.join(u' ').toStdString() << "\n"
+                                                                        << out.toStdString();
+  }
+}
