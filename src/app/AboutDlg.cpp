@@ -3,7 +3,13 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <QFileInfo>
+
 #include "app/Colours.h"
+#include "app/DialogJiapu.h"
+#include "app/ExternalPrograms.h"
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 #include "app/MakerInfo.h"
 #include "app/UrlOpener.h"
 #include "platform/dialog/TemplateDialog.h"
@@ -113,6 +119,24 @@ bool CAboutDlg::OnInitDialog() {
 
 void CAboutDlg::OnCommand(int id) {
   if (id == kOverview || id == kShopLink) OpenProductPage();
+  if (id == kUpgrade) OnUpgrade();
+}
+
+void CAboutDlg::OnUpgrade() {
+  CDialogJiapu ask(this);
+  ask.m_mode = 3;
+  ask.m_message = QStringLiteral("升级家谱程序, 升级前建议做下原来家谱程序备份");
+  if (ask.DoModal() != IDOK) return;
+  const QString updater = ResolvePath(QStringLiteral(".\\tool\\update"));
+  if (!QFileInfo(updater).isExecutable() || !StartDetachedProgram(updater, QFileInfo(updater).absolutePath())) {
+    ShowMessage(QStringLiteral("升级程序无法启动：tool/update"));
+    return;
+  }
+  // The updater replaces the program's files: the program ends as the user
+  // ends it, with its question and its saving, not under the open genealogy.
+  QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
+  EndDialog(IDOK_RESULT);
+  if (mainWindow) mainWindow->close();
 }
 
 void CAboutDlg::OpenProductPage() { OpenExternalUrl(QUrl(maker::kProductPage)); }

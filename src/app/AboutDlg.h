@@ -3,7 +3,10 @@
 
 // The about box: the title picture, name and version, the organisations the
 // maker works with, the web address and contact line, and two links to the
-// product page.
+// product page. Its upgrade button (1479) is hidden; its command asks, then
+// starts the updater of the program's tool folder and closes the main window
+// the ordinary way (its question, its saving), never ending the process
+// under it, and says so when there is no updater to start.
 class CAboutDlg : public CDialogBase {
   Q_OBJECT
  public:
@@ -18,6 +21,7 @@ class CAboutDlg : public CDialogBase {
 
  private:
   void OpenProductPage();
+  void OnUpgrade();
 };
 
 // The product's title picture, drawn for the given size.

@@ -46,3 +46,11 @@ void CDialogWifelist::FillList() {
     for (int column = 1; column < cells.size(); ++column) list->SetItemText(row, column, cells.at(column));
   }
 }
+
+void CDialogWifelist::OnCommand(int id) {
+  if (id == kRefresh) {
+    FillList();
+    return;
+  }
+  CDialogBase::OnCommand(id);
+}

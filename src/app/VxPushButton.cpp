@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/Colours.h"
+#include "platform/MessageService.h"
 
 namespace {
 
@@ -135,4 +136,8 @@ void CVxPushButton::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   if (showHover) PaintHover(p);
   else PaintPlain(p);
+}
+
+void CVxPushButton::ShowButtonId(int id) const {
+  ShowMessage(QStringLiteral("BUTTON ID : %1").arg(id), QStringLiteral("From uiPushBtnCB..."));
 }

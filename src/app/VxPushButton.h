@@ -16,6 +16,14 @@ class CVxPushButton : public QPushButton {
   void SetHoverOff(int off) { hoverOff_ = off; }
   int GetHoverOff() const { return hoverOff_; }
   void SetHoverCursor(const QCursor& cursor);
+  // A value kept for the button's owner; the button itself never reads it.
+  void SetSpareValue(int value) { spare_ = value; }
+  int SpareValue() const { return spare_; }
+  QColor FaceColor() const { return face_; }
+  QColor TextColor() const { return text_; }
+  // Tells which control the button is: "BUTTON ID : <id>" under the caption
+  // "From uiPushBtnCB...".
+  void ShowButtonId(int id) const;
 
   bool IsOwnerDrawn() const { return ownerDrawn_; }
   bool IsHoverLookOn() const { return hover_; }
@@ -39,6 +47,7 @@ class CVxPushButton : public QPushButton {
   bool hover_ = false;
   int hoverOff_ = 0;
   bool hasHoverCursor_ = false;
+  int spare_ = 0;
   QColor face_;
   QColor text_;
 };

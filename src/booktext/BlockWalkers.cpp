@@ -48,6 +48,7 @@ CBlockWalkers::ScanResult CBlockWalkers::ScanContinuation(const QString& member,
     }
     if (entryGene < g || entryGene > g + 4) continue;
     if (scan != Scan::WithPlaceholders && TrimmedRight(tree_.GetPrintName(entry)) == u"卐") continue;
+    if (scan == Scan::AnyInBlock) return {false, entry};
     if (entryGene != g) {
       if (scan == Scan::LastGeneration && entryGene > lastGeneration) continue;
       return {false, entry};
@@ -99,6 +100,10 @@ int CBlockWalkers::MeasureBlockContinuation(const QString& member, int g, int ge
   return Measure(member, g, gene, Scan::Standard, {});
 }
 
+int CBlockWalkers::MeasureBlockContinuationFixed(const QString& member, int g, int gene) const {
+  return Measure(member, g, gene, Scan::Standard, {60, false, false});
+}
+
 int CBlockWalkers::MeasureBlockContinuationJiapu(const QString& member, int g, int gene) const {
   return Measure(member, g, gene, Scan::Standard, {-1, true, false});
 }
@@ -130,6 +135,19 @@ TreeItem* CBlockWalkers::FindBlockContinuationItem(const QString& member, int g,
   }
   outGene = r.found.isEmpty() ? g : tree_.GetMemberGene(r.found);
   return r.found.isEmpty() ? nullptr : ItemOf(r.found);
+}
+
+TreeItem* CBlockWalkers::FindNextBlockEntryItem(const QString& member, int g, int gene, int& outGene) const {
+  const ScanResult r = ScanContinuation(member, g, gene, Scan::AnyInBlock, 0);
+  outGene = r.stale || r.found.isEmpty() ? g : tree_.GetMemberGene(r.found);
+  return r.stale || r.found.isEmpty() ? nullptr : ItemOf(r.found);
+}
+
+bool CBlockWalkers::NextEntryStartsNextBlock(const QString& member, int g) const {
+  const int position = visits_.PositionOf(member);
+  const auto& list = visits_.Members();
+  if (position < 0 || static_cast<size_t>(position) >= list.size()) return true;
+  return tree_.GetMemberGene(list[static_cast<size_t>(position)]) == g + 5;
 }
 
 TreeItem* CBlockWalkers::FindBlockContinuationItemSu(const QString& member, int g, int gene, int& outGene,

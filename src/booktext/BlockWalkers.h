@@ -34,6 +34,7 @@ class CBlockWalkers {
     WithPlaceholders,  // the same, placeholders counting as members
     LastGeneration,    // standard, lower bands beyond the last printed generation passed over
     SubtreeEnd,        // band g + 4 only: the first entry after the member's descendants
+    AnyInBlock,        // the first later entry of the block that is not a placeholder
   };
   // How a member's portraits and its spouses' add up to a width.
   struct PortraitRule {
@@ -49,6 +50,9 @@ class CBlockWalkers {
   int MeasureBlockContinuationSu2(const QString& member, int g, int gene) const;   // A3 Su book
   int MeasureBlockContinuationSu2B(const QString& member, int g, int gene) const;  // A3 Su book, band 5
   int Measure(const QString& member, int g, int gene, Scan scan, const PortraitRule& rule) const;
+  // As MeasureBlockContinuation with a fixed 60-point portrait column in
+  // place of LEFT_DIFFER_PIC.
+  int MeasureBlockContinuationFixed(const QString& member, int g, int gene) const;
 
   // The continuation member's generation; 0 when there is none.
   int FindBlockContinuationGene(const QString& member, int g, int gene) const;
@@ -60,6 +64,13 @@ class CBlockWalkers {
   TreeItem* FindBlockContinuationItem(const QString& member, int g, int gene, int& outGene) const;
   TreeItem* FindBlockContinuationItemSu(const QString& member, int g, int gene, int& outGene,
                                         int lastGeneration) const;
+  // The tree item of the first later entry of the block that is not a
+  // placeholder, whatever its band and children; null when none.
+  // `outGene` as FindBlockContinuationItem's.
+  TreeItem* FindNextBlockEntryItem(const QString& member, int g, int gene, int& outGene) const;
+  // Whether the entry right after the member is of generation g + 5 (the
+  // next block begins with it); true also when the member is the last.
+  bool NextEntryStartsNextBlock(const QString& member, int g) const;
   // The continuation member's name; empty when there is none.
   QString FindBlockContinuation(const QString& member, int g, int gene, Scan scan = Scan::Standard,
                                 int lastGeneration = 0) const;

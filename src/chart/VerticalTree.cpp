@@ -23,6 +23,35 @@ TreeItem* CVerticalTree::InsertItem(const QString& text, TreeItem* parent) {
   return item;
 }
 
+TreeItem* CVerticalTree::InsertItem(const ItemInsert& in) {
+  using M = ItemInsert::Mask;
+  const QString text = in.mask & M::kText ? in.text : QString();
+  const int image = in.mask & M::kImage ? in.image : kImageMale;
+  const int selectedImage = in.mask & M::kSelectedImage ? in.selectedImage : kImageSelected;
+  TreeItem* item = tree_.InsertItemAt(text, image, selectedImage, in.parent, in.place, in.after);
+  if (in.mask & M::kParam) item->memberId = in.param;
+  if (in.mask & M::kState) item->expanded = in.expanded;
+  records_.try_emplace(item, ItemViewport{item});
+  Invalidate();
+  return item;
+}
+
+TreeItem* CVerticalTree::InsertItem(unsigned mask, const QString& text, int image, int selectedImage, bool expanded,
+                                    int param, TreeItem* parent, TreeModel::Place place, TreeItem* after) {
+  return InsertItem(ItemInsert{mask, text, image, selectedImage, expanded, param, parent, place, after});
+}
+
+TreeItem* CVerticalTree::InsertItem(const QString& text, TreeItem* parent, TreeModel::Place place, TreeItem* after) {
+  return InsertItem(ItemInsert{ItemInsert::kText, text, kImageMale, kImageSelected, false, 0, parent, place, after});
+}
+
+TreeItem* CVerticalTree::InsertItem(const QString& text, int image, int selectedImage, TreeItem* parent,
+                                    TreeModel::Place place, TreeItem* after) {
+  using M = ItemInsert::Mask;
+  return InsertItem(
+      ItemInsert{M::kText | M::kImage | M::kSelectedImage, text, image, selectedImage, false, 0, parent, place, after});
+}
+
 namespace {
 
 // One sample item and the items below it, in the order they were made.

@@ -45,6 +45,29 @@ class CVerticalTree {
   // Items. Every inserted item has exactly one record; deleting an item drops
   // the records of the item and of its descendants.
   TreeItem* InsertItem(const QString& text, TreeItem* parent);
+  // The other forms of an insertion, each placing the item among its
+  // siblings (first, last, sorted by text, or after one of them):
+  // the whole record; a record of fields with a mask saying which count
+  // (text, image, selected image, state: expanded, parameter: member id);
+  // a text alone; a text with its images.
+  struct ItemInsert {
+    enum Mask : unsigned { kText = 1, kImage = 2, kParam = 4, kState = 8, kSelectedImage = 0x20 };
+    unsigned mask = kText;
+    QString text;
+    int image = kImageMale;
+    int selectedImage = kImageSelected;
+    bool expanded = false;  // the state, with its mask
+    int param = 0;          // the member id
+    TreeItem* parent = nullptr;
+    TreeModel::Place place = TreeModel::Place::Last;
+    TreeItem* after = nullptr;
+  };
+  TreeItem* InsertItem(const ItemInsert& insert);
+  TreeItem* InsertItem(unsigned mask, const QString& text, int image, int selectedImage, bool expanded, int param,
+                       TreeItem* parent, TreeModel::Place place, TreeItem* after = nullptr);
+  TreeItem* InsertItem(const QString& text, TreeItem* parent, TreeModel::Place place, TreeItem* after = nullptr);
+  TreeItem* InsertItem(const QString& text, int image, int selectedImage, TreeItem* parent, TreeModel::Place place,
+                       TreeItem* after = nullptr);
   // A sample chart below parent: four items "Child d.i" (d = 4 - depth, i =
   // 0 to 3) or, when random() gives less than 8191 (of 0 to 32767), "Child
   // some longer name ...d.i", each filled the same way with depth - 1 while

@@ -145,10 +145,10 @@ class Merge {
     return read;
   }
 
-  enum class Outcome { Written, WriteFailed, ReadFailed };
+  enum class Outcome { Written, WriteFailed, ReadFailed, MergedTwice };
 
   Outcome Write(CTransaction& tx) {
-    if (!WriteTree(tx)) return Outcome::WriteFailed;
+    if (const Outcome tree = WriteTree(tx); tree != Outcome::Written) return tree;
     for (const bool members : {true, false}) {
       if (const Outcome copied = members ? WriteMembers(tx) : WriteSpouses(tx); copied != Outcome::Written)
         return copied;
@@ -213,7 +213,7 @@ class Merge {
     if (progress_) Progress(format, n, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
   }
 
-  bool WriteTree(CTransaction& tx) {
+  Outcome WriteTree(CTransaction& tx) {
     CBatchInsert insert(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
                         "(?,?,?,?,?,?,?,?)", kTreeRowsPerStatement);
     NameSet issued;
@@ -223,8 +223,15 @@ class Merge {
     for (const TreeRow& r : tree_) {
       if (r.name == choice_.source) continue;
       std::string newName = r.nameUtf8;
-      if (targetNames_.count(newName) || issued.count(newName))
-        newName = FreeIn(issued, FreeIn(targetNames_, newName));
+      if (targetNames_.count(newName) || issued.count(newName)) {
+        if (choice_.renameOnConflict) {
+          newName = FreeIn(issued, FreeIn(targetNames_, newName));
+        } else {
+          newName += "重名";
+          // The genealogy was merged before: nothing of it is written again.
+          if (targetNames_.count(newName) || issued.count(newName)) return Outcome::MergedTwice;
+        }
+      }
       // The last name a row of the name was given is the name's.
       if (newName != r.nameUtf8)
         renamesUtf8_.insert_or_assign(r.nameUtf8, newName);
@@ -242,11 +249,11 @@ class Merge {
         values.StoreNumber(first + 6, upid);
         values.StoreNumber(first + 7, r.flag);
       });
-      if (!added) return false;
+      if (!added) return Outcome::WriteFailed;
       issued.insert(std::move(newName));
       Progress("族人基本信息 %1   %2", ++n, r.name);
     }
-    return insert.Flush();
+    return insert.Flush() ? Outcome::Written : Outcome::WriteFailed;
   }
 
   // Copies the rows of the source genealogy in `table` into the target, in
@@ -375,7 +382,7 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   Merge merge(choice, progress);
   CQXDataBase db;
   if (!db.Connection(choice.targetFile)) return ShowWriteFailure(), false;
-  enum class Stop { None, Unreadable, Missing, Refused };
+  enum class Stop { None, Unreadable, Missing, Refused, MergedTwice };
   Stop stop = Stop::None;
   QString refusal;
   bool committed = false;
@@ -406,6 +413,7 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
       } else {
         const Merge::Outcome written = merge.Write(tx);
         if (written == Merge::Outcome::ReadFailed) stop = Stop::Unreadable;
+        if (written == Merge::Outcome::MergedTwice) stop = Stop::MergedTwice;
         committed = written == Merge::Outcome::Written && tx.Commit();
       }
     }
@@ -415,6 +423,7 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
     case Stop::Unreadable: ShowUnreadableDatabase(); return false;
     case Stop::Missing: ShowMessage(QStringLiteral("原家谱不存在，请重新填写"), AppTitle()); return false;
     case Stop::Refused: ShowMessage(refusal, AppTitle()); return false;
+    case Stop::MergedTwice: ShowMessage(QStringLiteral("家谱不能重复合并"), AppTitle()); return false;
     case Stop::None: break;
   }
   if (changedElsewhere) NoteChangedElsewhere();

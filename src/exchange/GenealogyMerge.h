@@ -22,6 +22,11 @@ struct MergeChoice {
   QString source;
   QString targetFile;
   QString target;
+  // 族人重名 ticked (as the dialog always opens): a taken name gets "*1" ...
+  // Cleared: it gets "重名" appended instead, and a merge that would give a
+  // name the target or the merge already holds that way (the genealogy
+  // merged a second time) is refused whole, "家谱不能重复合并".
+  bool renameOnConflict = true;
 };
 
 // Receives the progress text ("族人基本信息 %d   %s", ...) as the merge runs.

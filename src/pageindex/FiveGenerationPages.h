@@ -64,6 +64,8 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
 class FiveGenerationManager {
  public:
   FiveGenerationManager(const QString& genealogy, int startGene, int endGene);
+  int StartGene() const { return startGene_; }
+  int EndGene() const { return endGene_; }
 
   FiveGenerationHeadings headings;
   // 0: family pages; 1: block pages, where each 打印当前页 prints the next

@@ -1,5 +1,6 @@
 #include "pageindex/NewFolderPrintKeys.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -115,11 +116,24 @@ bool WriteSuPresetKeys() {
   return ok;
 }
 
+// A chart form's section as its preset fills it. A section the user set
+// that lacks some of the form's keys (a folder made before the form kept
+// them) gets the preset's values for those keys alone: the dialog would open
+// on the bare fallbacks of its key table for them otherwise (a font of 65,
+// spacings of 65 and 197). The keys it holds stay as they are.
 bool WriteChartPresetKeys(const ChartFormLayout& layout) {
+  const QStringList held = IniFile::Keys(layout.section, SuKeyIni());
   ChartForm form(layout, nullptr);
   form.Open();
-  form.ApplyBuiltIn();
-  return form.Ok();
+  const auto isMissing = [&](const ChartKeyText& t) { return !held.contains(t.key, Qt::CaseInsensitive); };
+  const ChartKeyTexts opened = form.KeyTexts();
+  if (std::none_of(opened.begin(), opened.end(), isMissing)) return true;
+  if (!form.ApplyBuiltIn()) return false;
+  if (held.isEmpty()) return form.Ok();
+  SettingsWriteSet missing;
+  for (const ChartKeyText& t : form.KeyTexts())
+    if (isMissing(t)) missing.SetValue(kChartKeyIni, layout.section, t.key, t.text);
+  return missing.Commit();
 }
 
 // A page-layout form's section as its first preset fills it: the form opens
@@ -161,8 +175,8 @@ struct SeededForm {
 std::vector<SeededForm> SeededForms() {
   return {
       {QStringLiteral("SPRINT"), WriteSuPresetKeys, true},
-      {QStringLiteral("GPRINT"), [] { return WriteChartPresetKeys(ChartPrintFormLayout()); }},
-      {QStringLiteral("GPRINT2"), [] { return WriteChartPresetKeys(ChartScreenFormLayout()); }},
+      {QStringLiteral("GPRINT"), [] { return WriteChartPresetKeys(ChartPrintFormLayout()); }, true},
+      {QStringLiteral("GPRINT2"), [] { return WriteChartPresetKeys(ChartScreenFormLayout()); }, true},
       {OuFormTable().section,
        [] {
          return WriteLayoutPresetKeys<OuOutputSettings>(OuFormTable(), OuKeyIni(),

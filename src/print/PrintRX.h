@@ -221,6 +221,13 @@ class CPrintRX {
   void PdfCircleA4(RECT rect, const CPen* pen, int fillKind);
   void PdfCircleA3(RECT rect, const CPen* pen, int fillKind);
   void DrawEllipseGdi(RECT rect, const CPen* pen, int fillKind);
+  // The circle of a rectangle given by any two opposite corners: its longer
+  // side shrunk to the shorter about the same centre, drawn unfilled.
+  void DrawCircleInRect(RECT rect);
+  // A check of the printer: one document of one page holding a red
+  // triangle (0,0), (0,100), (100,0) and the circle in (0,0,100,100). The
+  // surface must be open; 0 when the page and document were finished.
+  int PrintTestPage();
 
   // ---- Frames and glyph measures of the printer face.
   void FillRoundRect(const RECT* r, int cornerWidth, int cornerHeight);

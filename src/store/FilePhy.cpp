@@ -34,10 +34,29 @@ bool CFilePhy::Close() {
   return true;
 }
 
-bool CFilePhy::LoadLines() {
-  CYsLockGuard guard(lock_);
-  if (loaded_) return true;
-  QByteArray content;
+namespace {
+
+// The lines of a file's bytes: cut at LF, CR dropped wherever it stands, a
+// last line without LF kept when it is not empty.
+QStringList SplitFileLines(const QByteArray& content) {
+  QStringList lines;
+  QByteArray current;
+  for (const char byte : content) {
+    if (byte == '\r') continue;
+    if (byte == '\n') {
+      lines.append(QString::fromUtf8(current));
+      current.clear();
+      continue;
+    }
+    current.append(byte);
+  }
+  if (!current.isEmpty()) lines.append(QString::fromUtf8(current));
+  return lines;
+}
+
+}  // namespace
+
+bool CFilePhy::ReadWhole(QByteArray& content) {
   if (IsOpen()) {
     // Open for appending: read through the same handle.
     if (!file_->seek(0)) {
@@ -45,30 +64,37 @@ bool CFilePhy::LoadLines() {
       return false;
     }
     content = file_->readAll();
-  } else {
-    // Reading needs no write access: a read-only file loads as well.
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly)) {
-      status_ = Status::OpenFailed;
-      return false;
-    }
-    content = file.readAll();
+    return true;
   }
+  // Reading needs no write access: a read-only file loads as well.
+  QFile file(fileName_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    status_ = Status::OpenFailed;
+    return false;
+  }
+  content = file.readAll();
+  return true;
+}
 
-  QByteArray current;
-  for (const char byte : std::as_const(content)) {
-    if (byte == '\r') continue;
-    if (byte == '\n') {
-      lines_.append(QString::fromUtf8(current));
-      current.clear();
-      continue;
-    }
-    current.append(byte);
-  }
-  if (!current.isEmpty()) lines_.append(QString::fromUtf8(current));
+bool CFilePhy::LoadLines() {
+  CYsLockGuard guard(lock_);
+  if (loaded_) return true;
+  return ReloadLines();
+}
+
+bool CFilePhy::ReloadLines() {
+  CYsLockGuard guard(lock_);
+  QByteArray content;
+  if (!ReadWhole(content)) return false;
+  lines_ = SplitFileLines(content);
   loaded_ = true;
   status_ = Status::Ok;
   Close();
+  return true;
+}
+
+bool TakeAndReleaseLock(CFilePhy& file) {
+  CYsLockGuard guard(file.Lock());
   return true;
 }
 

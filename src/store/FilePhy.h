@@ -59,6 +59,10 @@ class CFilePhy : public BFilePhy {
   bool Open(bool truncate = false);
   // Reads every line of the file into memory (once).
   bool LoadLines();
+  // Reads the whole file again in one read, in place of the lines kept, and
+  // cuts it into lines at LF (a CR before it dropped): what the file holds
+  // now, the appends since the first load included.
+  bool ReloadLines();
 
   // The outcome of the last append, open or load.
   Status LastStatus() const { return status_; }
@@ -67,6 +71,7 @@ class CFilePhy : public BFilePhy {
 
  private:
   bool Write(const char* bytes, qint64 length, bool lineEnd);
+  bool ReadWhole(QByteArray& content);
   bool IsOpen() const { return file_ && isOpen_; }
 
   QString fileName_;
@@ -78,3 +83,7 @@ class CFilePhy : public BFilePhy {
   QStringList lines_;
   Status status_ = Status::Ok;
 };
+
+// Takes the file's lock and releases it again: true once no other holder
+// keeps it.
+bool TakeAndReleaseLock(CFilePhy& file);

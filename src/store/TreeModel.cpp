@@ -41,6 +41,39 @@ TreeItem* TreeModel::InsertItem(QString&& text, int image, int selectedImage, Tr
   return item;
 }
 
+TreeItem* TreeModel::InsertItemAt(const QString& text, int image, int selectedImage, TreeItem* parent,
+                                  Place place, TreeItem* after) {
+  TreeItem* item = InsertItem(text, image, selectedImage, parent);
+  TreeItem* holder = parent ? parent : &top_;
+  // The sibling the new item goes before; null: it stays last.
+  TreeItem* before = nullptr;
+  switch (place) {
+    case Place::Last: break;
+    case Place::First: before = holder->firstChild; break;
+    case Place::Sorted:
+      for (TreeItem* s = holder->firstChild; s && s != item; s = s->nextSibling)
+        if (QString::compare(text, s->text) < 0) {
+          before = s;
+          break;
+        }
+      break;
+    case Place::After:
+      if (after && after != item && after->parent == parent) before = after->nextSibling;
+      break;
+  }
+  if (!before || before == item) return item;
+  Unlink(item);
+  item->nextSibling = before;
+  item->prevSibling = before->prevSibling;
+  if (before->prevSibling)
+    before->prevSibling->nextSibling = item;
+  else
+    holder->firstChild = item;
+  before->prevSibling = item;
+  ++holder->childCount;
+  return item;
+}
+
 void TreeModel::Unlink(TreeItem* item) {
   TreeItem* holder = item->parent ? item->parent : &top_;
   if (item->prevSibling)

@@ -55,6 +55,12 @@ class TreeModel {
 
   // Appends an item after the last child of parent (null: at the top level).
   TreeItem* InsertItem(const QString& text, int image, int selectedImage, TreeItem* parent);
+  // Where among its siblings an inserted item goes: first, last, by its text
+  // among them, or right after one of them (`after`; last when `after` is
+  // no child of the parent).
+  enum class Place { First, Last, Sorted, After };
+  TreeItem* InsertItemAt(const QString& text, int image, int selectedImage, TreeItem* parent, Place place,
+                         TreeItem* after = nullptr);
   // The same taking over the text (a large load never touches it again).
   TreeItem* InsertItem(QString&& text, int image, int selectedImage, TreeItem* parent);
   void DeleteItem(TreeItem* item);

@@ -51,6 +51,21 @@ void SuPageModel::SetBandCursor(int value, int generation, int blockStart, SuBan
   if (band > 0) cursors[size_t(band - 1)] = value;
 }
 
+void SuPageModel::SetBandCursorOrReset(int value, int generation, int blockStart, int right,
+                                       SuBands<int>& cursors) {
+  if (value == 0) {
+    cursors.fill(right + 10);
+    return;
+  }
+  SetBandCursorByOffset(value, generation, blockStart, cursors);
+}
+
+int SuPageModel::BandCursorOrRight(int generation, int blockStart, int right, const SuBands<int>& cursors) {
+  const int d = generation - blockStart;
+  const int x = d >= 0 && d < 5 ? cursors[size_t(d)] : 0;
+  return x != 0 ? x : right + 10;
+}
+
 int SuPageModel::NextColumnX(int generation, int blockStart, bool front,
                              SuBands<int>& cursors) const {
   return hideLineage ? NextColumnXPlain(generation, blockStart, front, cursors)

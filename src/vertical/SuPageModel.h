@@ -219,6 +219,12 @@ class SuPageModel {
     const int d = generation - blockStart;
     if (d >= 0 && d < 5) bands[size_t(d)] = value;
   }
+  // As SetBandCursorByOffset, but a value of 0 starts every band again at
+  // `right` + 10, where a fresh sheet's first columns begin.
+  static void SetBandCursorOrReset(int value, int generation, int blockStart, int right, SuBands<int>& cursors);
+  // The cursor of slot generation - blockStart; `right` + 10 while it is
+  // unset (0) or the generation is outside the block.
+  static int BandCursorOrRight(int generation, int blockStart, int right, const SuBands<int>& cursors);
   // The x of the member's next column: from the page right start (lineage
   // labels shown) or from margin and text width (取消世系).
   int NextColumnX(int generation, int blockStart, bool front, SuBands<int>& cursors) const;

@@ -3,18 +3,20 @@
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
 
-void SuFillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) {
-  g.textPos = WToI(tree.Config().m_strTextPos);
-  g.suPos = tree.Config().m_nSuPos;
-  g.leftDiffer = WToI(tree.Config().m_strLeftDiffer);
-  g.leftDiffer2 = WToI(tree.Config().m_strLeftDiffer2);
-  g.lineContent = WToI(tree.Config().m_strLineContent);
-  g.lineInter = WToI(tree.Config().m_strLineInter);
-  g.differColorRed = tree.Config().m_strDifferColor == u"0";
-  g.printAdobe = tree.Config().m_nPrintAdobe == 1;
-  g.printPdf = tree.Config().m_nPrintPdf == 1;
-  g.fan = tree.Config().m_nFan == 1;
-  g.wordDiffer2 = tree.Config().m_fWordDiffer2;
-  g.printNameWord = tree.Config().m_nPrintNameWord;
-  g.captionFont = tree.Config().m_strTitleFont;
+void SuFillPrintConfiguration(const PrintConfig& config, SuColumnGeometry& g) {
+  g.textPos = WToI(config.m_strTextPos);
+  g.suPos = config.m_nSuPos;
+  g.leftDiffer = WToI(config.m_strLeftDiffer);
+  g.leftDiffer2 = WToI(config.m_strLeftDiffer2);
+  g.lineContent = WToI(config.m_strLineContent);
+  g.lineInter = WToI(config.m_strLineInter);
+  g.differColorRed = config.m_strDifferColor == u"0";
+  g.printAdobe = config.m_nPrintAdobe == 1;
+  g.printPdf = config.m_nPrintPdf == 1;
+  g.fan = config.m_nFan == 1;
+  g.wordDiffer2 = config.m_fWordDiffer2;
+  g.printNameWord = config.m_nPrintNameWord;
+  g.captionFont = config.m_strTitleFont;
 }
+
+void SuFillPrintConfiguration(const GenealogyData& tree, SuColumnGeometry& g) { SuFillPrintConfiguration(tree.Config(), g); }

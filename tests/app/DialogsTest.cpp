@@ -1,6 +1,9 @@
 // The template-built dialogs: units, ids, results, and the shared small
 // dialogs' modes.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include "app/DialogPdfPage.h"
 #include "app/DialogTexts.h"
 #include "app/DialogTree.h"
+#include "app/ExternalPrograms.h"
 #include "app/GenealogyDialogs.h"
 #include "platform/IniFile.h"
 #include "app/MakerInfo.h"
@@ -285,6 +289,52 @@ TEST(AboutBox, CaptionLinksAndHiddenControls) {
   EXPECT_EQ(opened[0], QUrl(maker::kProductPage));
   EXPECT_TRUE(about.isVisible());
   SetUrlOpener(previous);
+}
+
+// The hidden upgrade button's command asks first; declined, nothing starts;
+// without an updater in the tool folder a message says so; with one it is
+// started from its folder (the program then closes the ordinary way).
+TEST(AboutBox, TheUpgradeCommandAsksThenStartsTheToolFoldersUpdater) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  QStringList started;
+  const ProcessStarter previous = SetProcessStarter([&](const QString& program, const QString&) {
+    started << program;
+    return true;
+  });
+  CAboutDlg about;
+  QString caption, question;
+  {
+    const auto answer = AnswerNextDialog(IDCANCEL, [&](QDialog* d) {
+      caption = d->windowTitle();
+      question = static_cast<CDialogBase*>(d)->GetDlgItemText(-1);
+    });
+    about.SendCommand(CAboutDlg::kUpgrade);
+  }
+  EXPECT_EQ(caption, QStringLiteral("升级家谱程序"));
+  EXPECT_EQ(question, QStringLiteral("升级家谱程序, 升级前建议做下原来家谱程序备份"));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(messages.texts().isEmpty());
+  {
+    const auto answer = AnswerNextDialog(IDOK);
+    about.SendCommand(CAboutDlg::kUpgrade);
+  }
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("升级程序无法启动：tool/update")});
+
+  ASSERT_TRUE(QDir().mkpath(folder.file("tool")));
+  QFile updater(folder.file("tool/update"));
+  ASSERT_TRUE(updater.open(QIODevice::WriteOnly));
+  updater.write("#!/bin/sh\n");
+  updater.close();
+  ASSERT_TRUE(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
+  {
+    const auto answer = AnswerNextDialog(IDOK);
+    about.SendCommand(CAboutDlg::kUpgrade);
+  }
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0]).canonicalFilePath(), QFileInfo(folder.file("tool/update")).canonicalFilePath());
+  SetProcessStarter(previous);
 }
 
 }  // namespace

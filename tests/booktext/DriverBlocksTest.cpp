@@ -36,4 +36,39 @@ TEST_F(DriverBlocks, PrintsTheContinuationsOfEachBlock) {
   EXPECT_EQ(Driver({"blocks", "无此谱", "1", "5"}), 1);
 }
 
+// What follows a member in his block beside his continuation: the
+// portraits along it with a fixed 60-point column (not LEFT_DIFFER_PIC's
+// 56), the next entry of the block even where it starts no branch (a
+// childless member of the block's first generation), and whether the next
+// entry begins the next block (also after the last entry).
+TEST_F(DriverBlocks, PrintsWhatFollowsAMemberInItsBlock) {
+  ASSERT_EQ(Driver({"init"}), 0);
+  ASSERT_EQ(Driver({"create", "陈氏"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "一世", "男"}), 0);
+  const QStringList line = {"一世", "二世", "三世", "四世", "五世", "六世", "七世"};
+  for (int i = 1; i < line.size(); ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", line[i - 1], line[i], "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "一世", "次子", "男"}), 0);
+  ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "一世弟", "男"}), 0);
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                            "insert into listinfo values ('陈氏','三世','default.jpg','0',x'00');"}).exitCode,
+            0);
+  const struct {
+    const char* member;
+    const char* lines;
+  } cases[] = {
+      {"一世", "measure-fixed=60\nnext-entry=2|二世\nnext-starts-block=0\n"},
+      {"四世", "measure-fixed=0\nnext-entry=5|五世\nnext-starts-block=0\n"},
+      {"五世", "measure-fixed=0\nnext-entry=2|次子\nnext-starts-block=1\n"},
+      {"次子", "measure-fixed=0\nnext-entry=1|一世弟\nnext-starts-block=0\n"},
+      {"一世弟", "measure-fixed=0\nnext-entry=1|none\nnext-starts-block=1\n"},
+  };
+  for (const auto& c : cases) {
+    QString out;
+    ASSERT_EQ(Driver({"block-entry", "陈氏", "1", "10", c.member, "1"}, &out), 0) << c.member;
+    EXPECT_EQ(out, QString::fromUtf8(c.lines)) << c.member;
+  }
+  EXPECT_EQ(Driver({"block-entry", "陈氏", "1", "10", "一世"}), 2);
+}
+
 }  // namespace

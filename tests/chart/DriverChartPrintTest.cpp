@@ -181,7 +181,7 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Print(Defaults() + c.settings);
-    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, 50), QString::fromUtf8(c.name)));
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), c.page, kVisualPageDpi), QString::fromUtf8(c.name)));
   }
 }
 
@@ -391,7 +391,7 @@ TEST_F(DriverWideChart, PagesWithLabelsAndSiblingsLookLikeTheirBlessedPictures) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Print(c.settings);
-    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), 1, 50), QString::fromUtf8(c.name)));
+    EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf(), 1, kVisualPageDpi), QString::fromUtf8(c.name)));
   }
 }
 

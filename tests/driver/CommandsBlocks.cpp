@@ -56,6 +56,37 @@ int Blocks(DriverContext& context) {
   return kDriverOk;
 }
 
+// block-entry GENEALOGY FROM TO MEMBER G: after a layout pass over FROM..TO,
+// what follows MEMBER in the block starting at G: the portraits along his
+// continuation with a fixed 60-point column ("measure-fixed=N"), the next
+// entry of the block whatever its band ("next-entry=GENERATION|MEMBER", or
+// "next-entry=G|none"), and whether the entry right after him begins the
+// next block ("next-starts-block=0|1").
+int BlockEntry(DriverContext& context) {
+  if (context.args.size() != 5) return UsageError(context);
+  const int from = WToI(context.args.at(1));
+  const int to = WToI(context.args.at(2));
+  const QString member = context.args.at(3);
+  int g = 0;
+  if (from < 1 || to < from || !ParseIntArgument(context.args.at(4), g)) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
+  LayoutVisits visits;
+  const TreeItem* root = data.Tree().GetRootItem();
+  LayOut(data, visits, root ? root->firstChild : nullptr, from, to);
+  const CBlockWalkers walkers(data, data.Config(), visits);
+  const int gene = data.GetMemberGene(member);
+  PrintLine(QStringLiteral("measure-fixed=%1").arg(walkers.MeasureBlockContinuationFixed(member, g, gene)));
+  int nextGene = 0;
+  const TreeItem* next = walkers.FindNextBlockEntryItem(member, g, gene, nextGene);
+  PrintLine(QStringLiteral("next-entry=%1|%2")
+                .arg(nextGene)
+                .arg(next ? data.GetItemMemberName(next->text) : QStringLiteral("none")));
+  PrintLine(QStringLiteral("next-starts-block=%1").arg(walkers.NextEntryStartsNextBlock(member, g) ? 1 : 0));
+  return kDriverOk;
+}
+
 DRIVER_COMMAND("blocks", "blocks GENEALOGY FROM TO", Blocks);
+DRIVER_COMMAND("block-entry", "block-entry GENEALOGY FROM TO MEMBER G", BlockEntry);
 
 }  // namespace

@@ -82,10 +82,13 @@ int MergeList(DriverContext& context) {
   return kDriverOk;
 }
 
+// merge SOURCEDB SOURCE TARGETDB TARGET [--no-rename]: --no-rename clears
+// the dialog's hidden box 族人重名 (a taken name gets "重名").
 int MergeCommand(DriverContext& context) {
-  if (context.args.size() != 4) return UsageError(context);
-  const MergeChoice choice{context.args.at(0), context.args.at(1), context.args.at(2),
-                           context.args.at(3)};
+  const bool noRename = context.args.size() == 5 && context.args.at(4) == u"--no-rename";
+  if (context.args.size() != 4 && !noRename) return UsageError(context);
+  MergeChoice choice{context.args.at(0), context.args.at(1), context.args.at(2), context.args.at(3)};
+  choice.renameOnConflict = !noRename;
   CTreeListData data;
   HoldBeforeWrite();  // the names are chosen
   const bool ok = RunMergeCommand(choice, [&data](const QString& name) {
@@ -104,4 +107,4 @@ DRIVER_COMMAND("import-spouses", "import-spouses GENEALOGY FILE", ImportSpouses)
 DRIVER_COMMAND("export-pictures", "export-pictures GENEALOGY [MEMBER]", ExportPictures);
 DRIVER_COMMAND("split", "split GENEALOGY MEMBER [--no]", Split);
 DRIVER_COMMAND("merge-list", "merge-list DBFILE", MergeList);
-DRIVER_COMMAND("merge", "merge SOURCEDB SOURCE TARGETDB TARGET", MergeCommand);
+DRIVER_COMMAND("merge", "merge SOURCEDB SOURCE TARGETDB TARGET [--no-rename]", MergeCommand);

@@ -273,6 +273,46 @@ TEST_F(NewFolderPrintKeysTest, ASectionLackingKeysTakesTheFirstPresetForThoseAlo
   EXPECT_NE(before, QString());
 }
 
+// An older folder's chart sections: [GPRINT] without the font size and the
+// spacings, [GPRINT2] without the horizontal spacing and the spouse font.
+// Both dialogs open on their preset for those keys (not on the key table's
+// fallbacks of 65 / 65 / 197 and 41 / 15); the keys the user set stay.
+TEST_F(NewFolderPrintKeysTest, AnOlderChartSectionTakesThePresetForTheKeysItLacks) {
+  const struct {
+    const ChartFormLayout& layout;
+    QStringList absent;
+  } cases[] = {
+      {ChartPrintFormLayout(), {"WIDTH", "XWIDTH", "YWIDTH"}},
+      {ChartScreenFormLayout(), {"XWIDTH", "WIFE_2"}},
+  };
+  const QString userKey = QStringLiteral("WIDTH_NAME");
+  for (const auto& c : cases) {
+    ChartForm preset(c.layout, nullptr);
+    preset.Open();
+    preset.ApplyBuiltIn();
+    // Every key the section holds, as the preset writes it, but the absent ones; one set by the user.
+    for (const ChartKeyText& t : preset.KeyTexts()) {
+      if (c.absent.contains(t.key)) continue;
+      ASSERT_TRUE(IniFile::WriteString(c.layout.section, t.key, t.key == userKey ? QStringLiteral("3") : t.text, SuKeyIni()));
+    }
+  }
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  for (const auto& c : cases) {
+    ChartForm opened(c.layout, nullptr);
+    opened.Open();
+    ChartForm preset(c.layout, nullptr);
+    preset.Open();
+    preset.ApplyBuiltIn();
+    const ChartKeyTexts shown = opened.KeyTexts();
+    const ChartKeyTexts wanted = preset.KeyTexts();
+    ASSERT_EQ(shown.size(), wanted.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const QString expected = shown[i].key == userKey ? QStringLiteral("3") : wanted[i].text;
+      EXPECT_EQ(shown[i].text, expected) << c.layout.section.toStdString() << " " << shown[i].key.toStdString();
+    }
+  }
+}
+
 // The Ou form's 普通设置 differs by style group (plain, modern, table): on
 // a new folder every Ou style opens on its own group's, while values the
 // user typed stay as typed whatever the style.

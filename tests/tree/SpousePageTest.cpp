@@ -182,4 +182,30 @@ TEST_F(SpousePage, TheSpouseListShowsEverySpouseOfTheGenealogy) {
   EXPECT_EQ(seen, (QStringList{"22", name_, "王氏"}));
 }
 
+// The list's refresh command reads the spouses again: one saved while the
+// list stands open shows after it, not before.
+TEST_F(SpousePage, TheSpouseListsRefreshShowsASpouseSavedMeanwhile) {
+  Click(member_);
+  page_->Item<QLineEdit>(CDialogWife::kName)->setText(QStringLiteral("王氏"));
+  page_->SendCommand(CDialogWife::kSave);
+  int before = -1, after = -1;
+  QStringList names;
+  const auto answer = AnswerDialog(214, [&](CDialogBase* d) {
+    auto* list = static_cast<CDialogWifelist*>(d)->List();
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    ASSERT_TRUE(db.ExecSQL(QStringLiteral("insert into wife (bname, husband, name, marrylist) values (?, ?, ?, 2)"),
+                           {QStringLiteral("陈氏"), name_, QStringLiteral("李氏")}));
+    before = list->GetItemCount();
+    d->SendCommand(CDialogWifelist::kRefresh);
+    after = list->GetItemCount();
+    for (int row = 0; row < after; ++row) names << list->GetItemText(row, 2);
+    d->SendCommand(CDialogWifelist::kExit);
+  });
+  ASSERT_TRUE(Frame()->SendCommand(ID_SPOUSE_LIST));
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 2);
+  EXPECT_TRUE(names.contains(QStringLiteral("李氏"))) << names.join(u'|').toStdString();
+}
+
 }  // namespace

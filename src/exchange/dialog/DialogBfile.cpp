@@ -76,7 +76,8 @@ void CDialogBfile::ChooseDatabase(int editId, int comboId, QString* file) {
 
 MergeChoice CDialogBfile::Choice() const {
   return {m_sourceFile.isEmpty() ? DatabasePath() : m_sourceFile, GetDlgItemText(kSourceCombo),
-          m_targetFile.isEmpty() ? DatabasePath() : m_targetFile, GetDlgItemText(kTargetCombo)};
+          m_targetFile.isEmpty() ? DatabasePath() : m_targetFile, GetDlgItemText(kTargetCombo),
+          IsDlgButtonChecked(kRenameCheck)};
 }
 
 void CDialogBfile::OnOK() {

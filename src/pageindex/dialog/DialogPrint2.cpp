@@ -1,9 +1,12 @@
 #include "pageindex/dialog/DialogPrint2.h"
 
+#include <QListWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/dialog/TemplateControls.h"
 #include "print/ImageDevice.h"
+#include "store/TreeListData.h"
 
 using namespace tpl;
 
@@ -20,6 +23,7 @@ enum FiveGenControl {
   kFiveGenDate = 1215,
   kFiveGenTitleSize = 1216,
   kFiveGenBodySize = 1217,
+  kFiveGenLayoutList = 1210,
 };
 
 QString FiveGenText(const char* text) { return QString::fromUtf8(text); }
@@ -40,6 +44,9 @@ DialogTemplate FiveGenerationTemplate() {
     y += 18;
   }
   c.push_back(Text(FiveGenText("本页为打印预览，不怎么正确，以实际打印输出为主"), 4, 366, 300, 8));
+  // The layout list, hidden with its label: one entry, the family pages.
+  c.push_back(Text(FiveGenText("打印样式列表"), 380, y + 2, 60, 8, kHidden));
+  c.push_back(ControlEntry{kFiveGenLayoutList, ControlKind::ListBox, QString(), 380, y + 12, 182, 30, kHidden});
   return Template(225, FiveGenText("打印管理"), 574, 380, std::move(c));
 }
 
@@ -56,7 +63,31 @@ bool CDialogPrint2::OnInitDialog() {
   // The preview area: the left part of the form, above its note.
   preview_->setGeometry(Units().ToPixels(4, 4, 366, 358));
   preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* layouts = Item<QListWidget>(kFiveGenLayoutList);
+  layouts->addItem(FiveGenText("五代苏式世代格式"));
+  layouts->setCurrentRow(0);
+  manager_.layout = 0;
+  connect(layouts, &QListWidget::currentRowChanged, this, [this](int row) { OnSelectLayout(row); });
   return true;
+}
+
+void CDialogPrint2::OnSelectLayout(int row) {
+  if (row < 0) return;
+  manager_.layout = row;
+  EnableDlgItem(kFiveGenNextPage, false);
+  EnableDlgItem(kFiveGenFirstPage, row == 0);
+}
+
+void OpenFiveGenerationPrintManager(const CTreeListData& tree, QWidget* parent,
+                                    const std::function<void(CDialogPrint2&)>& whileOpen) {
+  const CTreeListData::GeneRange range = tree.GetGeneRange();
+  CDialogPrint2 dialog(tree.GenealogyName(), range.lowest.toInt(), range.highest.toInt(), parent);
+  if (whileOpen)
+    QTimer::singleShot(0, &dialog, [&dialog, &whileOpen] {
+      whileOpen(dialog);
+      dialog.SendCommand(2);  // 退出
+    });
+  dialog.DoModal();
 }
 
 void CDialogPrint2::ReadLayoutSettings() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <functional>
 #include <memory>
 
 #include "pageindex/FiveGenerationPages.h"
@@ -20,6 +21,10 @@ class CDialogPrint2 : public CFeatureDialog {
   CPrintRX& Printer() { return printer_; }
   // The preview as last drawn.
   QImage PreviewImage() const;
+  // The hidden list of print layouts (1210, "打印样式列表"): a selection
+  // sets the manager's layout; the block layout (1) turns both page
+  // buttons off, the family pages (0) start over from 显示首页.
+  void OnSelectLayout(int row);
 
  protected:
   bool OnInitDialog() override;
@@ -32,3 +37,12 @@ class CDialogPrint2 : public CFeatureDialog {
   CPrintRX printer_;
   QLabel* preview_ = nullptr;
 };
+
+class CTreeListData;
+
+// The member tree's opener of 打印管理: the open genealogy's name and its
+// whole generation range (the lowest and highest generation), the dialog
+// run modally. `whileOpen`, when given, is run once the dialog shows, and
+// the dialog then closes (a driver or test working it).
+void OpenFiveGenerationPrintManager(const CTreeListData& tree, QWidget* parent = nullptr,
+                                    const std::function<void(CDialogPrint2&)>& whileOpen = {});

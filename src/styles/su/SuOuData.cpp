@@ -333,7 +333,7 @@ void CSuOuDataStage::DrawGenerationLabelPdf(int& cursor, bool front, int generat
   const POINT box[6] = {{l + 4, top - 50}, {l + 27, top - 50}, {l + 27, boxBottom},
                         {l + 4, boxBottom}, {l + 4, top - 50}, {l + 27, top - 50}};
   rx.PdfLabelBox(box,
-                 su_frame::FittedPdfLabelGlyph(WToI(c_.tree.Config().m_strGeneFontWidth), 23, 5,
+                 su_frame::FittedPdfLabelGlyph(WToI(c_.config.m_strGeneFontWidth), 23, 5,
                                                boxBottom - (top - 50), int(label.trimmed().size())),
                  label, 6, MemberFlowServices());
   cursor = l + 5;

@@ -11,8 +11,12 @@
 
 HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const GenealogyData& tree,
                                     const CBookText& text, int dpi) {
+  return HouseFrameValuesOf(settings, tree, text, dpi, tree.Config());
+}
+
+HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const GenealogyData& tree,
+                                    const CBookText& text, int dpi, const PrintConfig& c) {
   const SuJiapuLayoutValues& l = settings.layout;
-  const PrintConfig& c = tree.Config();
   HouseFrameValues v;
   v.geometry = l.geometry;
   v.fishWidth = l.fishWidth;

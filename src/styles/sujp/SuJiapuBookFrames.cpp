@@ -38,6 +38,8 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
       draw(strip.frame);
       if (strip.headerWidth >= 0) run.headerWidth = strip.headerWidth;
     };
+    // The routine the sheet is reported by: the one its frame was drawn with.
+    QString drawn = SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck, v->olderPlainFrames);
     switch (head.foldedFrame) {
       case SuFoldedFrame::FirstPage:
       case SuFoldedFrame::Generation: {
@@ -70,11 +72,10 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
             head.foldedFrame == SuFoldedFrame::Compact ? HouseSheetRole::Compact : HouseSheetRoleOf(head);
         const HouseSheetFramed framed = DrawHouseSheetFrame(rx, *v, role, generation);
         if (framed.headerWidth >= 0) run.headerWidth = framed.headerWidth;
+        drawn = HouseFrameName(framed.kind);
         break;
       }
     }
-    if (logFrame)
-      logFrame(run.sequence.PageIndex(),
-               SuJiapuFrameRoutine(head.foldedFrame, v->pdf, v->totalGenerationCheck, v->olderPlainFrames));
+    if (logFrame) logFrame(run.sequence.PageIndex(), drawn);
   };
 }

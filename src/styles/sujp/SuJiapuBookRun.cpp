@@ -207,18 +207,21 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   SuJiapuRunResult result;
   SuRunScope scope;
   refusalShown_ = false;
-  const HousePresetPrintValues presetValues(tree_.Config(), s.styleChoice);
   if (const std::optional<QString> refusal = Prepare(kind, s, scope)) {
     if (!refusalShown_) ShowMessage(*refusal, AppTitle());
     result.message = *refusal;
     return result;
   }
-  // The run's own print settings: what a run sets there never reaches the genealogy.
-  const PrintConfig config = tree_.Config();
+  // The run's own print settings (the form's preset values in a folder that
+  // still holds the start values): the genealogy's are only read, and
+  // nothing the run does is seen by the window meanwhile. The Su tree
+  // book's name-block biographies are off in this book.
+  PrintConfig config = HousePresetPrintValues(tree_.Config(), s.styleChoice).Values();
+  config.m_nSuPrintName = 0;
   const SuJiapuLayoutValues& v = s.layout;
   const bool pdf = config.m_nPrintPdf != 0;
   ConfigureSurface(v, config);
-  SuLayoutSettings layoutSettings = SuJiapuLayoutSettingsOf(v, &tree_);
+  SuLayoutSettings layoutSettings = SuJiapuLayoutSettingsOf(v, &config);
   layoutSettings.geometry.layoutPass = SjIsLayoutPass(kind);
   layoutSettings.geometry.printPdf = pdf;
   SuJiapuRunState run(layoutSettings, v);
@@ -233,7 +236,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   const CBookText words(tree_, config);
   SuRunHooks hooks;
   hooks.pageStarted = pageStarted;
-  HouseFrameValues frameValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
+  HouseFrameValues frameValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi(), config);
   frameValues.olderPlainFrames = drivers.olderPlain;
   hooks.renderPage = SuJiapuRenderPage(run, std::move(frameValues),
                                        [&result](int sheet, const QString& routine) {
@@ -262,7 +265,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
     WalkDirectLine(context, drivers, result.blocks, range);
   } else if (HouseOuStyle(v.styleChoice)) {
     // Each Ou sheet's frame, with the sheet's count for its page numbers.
-    HouseFrameValues ouValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi());
+    HouseFrameValues ouValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi(), config);
     ouValues.juanTable = HouseOuFrameColumns(v.styleChoice, ouValues.juanTable);
     // Measured as the other sheets' frames are: the fold texts stand off the
     // fold rule by their glyphs' width.

@@ -107,7 +107,7 @@ class CSuJiapuBookRun {
  public:
   // `earlier` is what the book runs before left (kept by the caller); the
   // run's record leaves the page index's records with its pages handed on.
-  CSuJiapuBookRun(CPrintRX& rx, GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
+  CSuJiapuBookRun(CPrintRX& rx, const GenealogyData& tree, const BookRunsKept& earlier = BookRunsKept::None())
       : rx_(rx), tree_(tree), earlier_(earlier) {}
 
   SuJiapuRunResult Run(SuJiapuRunKind kind, SuJiapuOutputSettings& settings, const SuJiapuDrivers& drivers);
@@ -139,7 +139,7 @@ class CSuJiapuBookRun {
                       const SuBlock& range);
 
   CPrintRX& rx_;
-  GenealogyData& tree_;  // its held print settings take the form's preset values for a run (HousePresetPrintValues)
+  const GenealogyData& tree_;  // only read: a run prints with its own copy of the print settings
   const BookRunsKept& earlier_;
   bool refusalShown_ = false;  // the step that refused has said why
 };

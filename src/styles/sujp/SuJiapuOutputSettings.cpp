@@ -61,8 +61,6 @@ bool SuJiapuOutputSettings::ReadLayoutSettings(int dpi) {
   StageKeyedValues(table, form, SuJiapuKeyIni(), keys);
   keys.SetValue(SuJiapuKeyIni(), table.section, QStringLiteral("CHECK_RADIO"), QString::number(styleChoice));
   if (!SaveKeysWithHeadings(keys, tree, HeadingsOfForm(form, kSjHeadings))) return false;
-  // The Su tree book's name-block biographies are off in this book.
-  if (tree) tree->Config().m_nSuPrintName = 0;
   layout = SuJiapuLayoutFromForm(form, styleChoice, dpi);
   return true;
 }

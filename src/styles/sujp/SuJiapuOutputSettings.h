@@ -35,8 +35,8 @@ class SuJiapuOutputSettings {
   // known: a form that cannot be laid out is refused with a message naming
   // the field and nothing is written. Otherwise the headings (stored with
   // the genealogy), the [SPRINT2_JIAPU] keys as typed and the style are
-  // written as one unit, the Su tree book's print-name flag is cleared and the
-  // layout values set. False when refused or not written.
+  // written as one unit and the layout values set. False when refused or
+  // not written.
   bool ReadLayoutSettings(int dpi);
 };
 

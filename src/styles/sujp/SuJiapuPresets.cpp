@@ -136,7 +136,7 @@ QString SuJiapuPresetRefusal(const PrintSettingsForm& form) {
   return {};
 }
 
-HousePresetPrintValues::HousePresetPrintValues(PrintConfig& config, int style) : config_(config), before_(config) {
+HousePresetPrintValues::HousePresetPrintValues(const PrintConfig& config, int style) : values_(config) {
   const std::vector<std::pair<QString, QString>> keys = SjBookWideKeys(style, config.m_nPrintAdobe == 1);
   // A key nobody wrote (absent) counts as the folder's start too: the
   // print configuration's preset fills it at the next start.
@@ -155,15 +155,7 @@ HousePresetPrintValues::HousePresetPrintValues(PrintConfig& config, int style) :
   }
   for (const auto& [key, value] : keys)
     if (const PrintConfigKey* k = PrintKeyNamed(key)) {
-      HoldPrintKey(config_, *k, value);
-      held_.push_back(k);
+      HoldPrintKey(values_, *k, value);
+      taken_ = true;
     }
-}
-
-HousePresetPrintValues::~HousePresetPrintValues() {
-  for (const PrintConfigKey* k : held_) {
-    if (k->text) config_.*k->text = before_.*k->text;
-    if (k->integer) config_.*k->integer = before_.*k->integer;
-    if (k->number) config_.*k->number = before_.*k->number;
-  }
 }

@@ -39,25 +39,23 @@ StoredPreset SuJiapuPresetOf(const SuJiapuOutputSettings& settings);
 // lacks a row. Empty when every value is one.
 QString SuJiapuPresetRefusal(const PrintSettingsForm& form);
 
-// For one run of the book: the book-wide [PRINT] values 普通设置 writes for
-// the style put into the held print settings when every one of them is
-// still what a new folder starts with (the print configuration's
-// 苏氏普通设置: no preset of any form and no hand has set them), so a new
-// folder prints the book on its form's preset as the form shows it.
-// Nothing is written to key.ini (the A4 books read the same keys) and the
-// held values are put back when the run ends. Values set by anyone are
-// used as they stand.
+// The print settings one run of the book prints with: a copy of the
+// genealogy's, with the book-wide [PRINT] values 普通设置 writes for the
+// style when every one of them is still what a new folder starts with (the
+// print configuration's 苏氏普通设置: no preset of any form and no hand has
+// set them), so a new folder prints the book on its form's preset as the
+// form shows it. Nothing is written to key.ini (the A4 books read the same
+// keys) and the genealogy's settings are only read. Values set by anyone
+// are used as they stand.
 class HousePresetPrintValues {
  public:
-  HousePresetPrintValues(PrintConfig& config, int style);
-  ~HousePresetPrintValues();
-  HousePresetPrintValues(const HousePresetPrintValues&) = delete;
-  HousePresetPrintValues& operator=(const HousePresetPrintValues&) = delete;
-  // True when the preset's values are in force.
-  bool Taken() const { return !held_.empty(); }
+  HousePresetPrintValues(const PrintConfig& config, int style);
+  // The run's copy.
+  const PrintConfig& Values() const { return values_; }
+  // True when the preset's values are in the copy.
+  bool Taken() const { return taken_; }
 
  private:
-  PrintConfig& config_;
-  const PrintConfig before_;
-  std::vector<const PrintConfigKey*> held_;
+  PrintConfig values_;
+  bool taken_ = false;
 };

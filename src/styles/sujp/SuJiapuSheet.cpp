@@ -26,7 +26,7 @@ int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bo
   return headerWidth;
 }
 
-SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const GenealogyData* tree) {
+SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const PrintConfig* config) {
   SuLayoutSettings s;
   SuColumnGeometry& g = s.geometry;
   // One frame across the sheet: both halves share its left margin, and the
@@ -41,7 +41,7 @@ SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& v, const Gen
   g.textWidth = SuJiapuPrinterFormSize(v, v.textFontSize);
   g.textWidth2 = v.nameFontSize;
   g.printPictures = v.printGraphicCheck;
-  if (tree) SuFillPrintConfiguration(*tree, g);
+  if (config) SuFillPrintConfiguration(*config, g);
   s.layoutChoice = 1;
   s.startPageNumber = v.firstPageNumber;
   s.runStartGeneration = v.startGene;

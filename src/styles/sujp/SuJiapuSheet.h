@@ -18,9 +18,9 @@ using SuJiapuFrame = SuFoldedFrame;
 int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth);
 
 
-class GenealogyData;
+struct PrintConfig;
 // What the Su layout pieces (placement, page-full handling, member columns)
 // read of a printing-house run: the sheet as one spread folded at its
-// centre, the column step and sizes of the form, and the genealogy's print
-// configuration (none without a genealogy).
-SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& values, const GenealogyData* tree);
+// centre, the column step and sizes of the form, and the run's print
+// configuration (none without one).
+SuLayoutSettings SuJiapuLayoutSettingsOf(const SuJiapuLayoutValues& values, const PrintConfig* config);

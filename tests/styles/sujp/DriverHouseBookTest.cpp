@@ -55,7 +55,7 @@ TEST_F(DriverHouseBook, ThePlainStylesOlderDriverPrintsOnTheOlderFrames) {
   ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "德昌", "男"}).exitCode, 0);
   const ProcessOutput older = Driver({"house-book", "陈氏", Out(), "--plain-old", "CHECK_RADIO=2"});
   ASSERT_EQ(older.exitCode, 0) << older.out.toStdString();
-  EXPECT_TRUE(older.out.contains(QStringLiteral("|DrawPlainPageFrameOld|"))) << older.out.toStdString();
+  EXPECT_TRUE(older.out.contains(QStringLiteral("|DrawPlainPageFrameOldPdf|"))) << older.out.toStdString();
   const ProcessOutput live = Driver({"house-book", "陈氏", Out(), "CHECK_RADIO=2"});
   ASSERT_EQ(live.exitCode, 0) << live.out.toStdString();
   EXPECT_FALSE(live.out.contains(QStringLiteral("Old"))) << live.out.toStdString();
@@ -71,6 +71,36 @@ TEST_F(DriverHouseBook, ThePlainStylesOlderDriverPrintsOnTheOlderFrames) {
   const QString opening = lines("DrawPlainPageFrame").filter("headerWidth=").value(0);
   const QString olderOpening = lines("DrawPlainPageFrameOld").filter("headerWidth=").value(0);
   EXPECT_EQ(olderOpening.section(u'=', 1).toInt() * 2, opening.section(u'=', 1).toInt()) << olderOpening.toStdString();
+}
+
+// Every sheet is reported by the frame drawn on it, the sheets a full page
+// opens among them: in the plain style's older frames by its older driver,
+// not the block styles' continuation frame.
+TEST_F(DriverHouseBook, EverySheetIsReportedByTheFrameDrawnOnIt) {
+  for (int i = 1; i <= 40; ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", "文华", QStringLiteral("子%1").arg(i), "男"}).exitCode, 0);
+  const struct {
+    QStringList args;
+    QStringList frames;  // by sheet
+  } cases[] = {
+      {{"--plain-old", "CHECK_RADIO=2"},
+       {"DrawPlainPageFrameOldPdf", "DrawPlainPageFrameOld3Pdf", "DrawPlainPageFrameOld3Pdf",
+        "DrawPlainPageFrameOld3Pdf", "DrawPlainPageFrameOld3Pdf"}},
+      {{"CHECK_RADIO=2"},
+       {"DrawPlainPageFramePdf", "DrawPlainPageFrame3Pdf", "DrawPlainPageFrame3Pdf", "DrawPlainPageFrame3Pdf",
+        "DrawPlainPageFrame3Pdf"}},
+      {{"CHECK_RADIO=0"},
+       {"DrawFirstPageFramePdf", "DrawContinuationPageFramePdf", "DrawContinuationPageFramePdf",
+        "DrawContinuationPageFramePdf", "DrawContinuationPageFramePdf"}},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput out = Driver(QStringList{"house-book", "陈氏", Out()} + c.args);
+    ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+    QStringList frames;
+    for (const QString& line : out.Lines().filter(QRegularExpression("^page=")))
+      frames << line.section(u'|', 1, 1);
+    EXPECT_EQ(frames, c.frames) << c.args.join(u' ').toStdString();
+  }
 }
 
 // 连续打印 with nothing selected (no --branch) lays out the whole genealogy

@@ -9,6 +9,8 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "platform/IniFile.h"
+#include "store/PrintDefaults.h"
+#include "styles/sujp/SuJiapuPresets.h"
 #include "styles/sujp/SuJiapuBookDrivers.h"
 #include "styles/sujp/SuJiapuBookRun.h"
 #include "styles/sujp/SuJiapuFormControls.h"
@@ -109,6 +111,38 @@ TEST_F(SuJiapuBookRuns, ABranchStartsAtItsMember) {
   EXPECT_EQ(at.blocks, (std::vector<SuBlock>{{7, 11}, {12, 12}}));
   EXPECT_EQ(Members(at), QStringList({"七世", "十二世"}));
   ExpectClosed(at);
+}
+
+// A run prints with its own copy of the print settings, the form's preset
+// values in a folder that holds the start values: the open genealogy's
+// settings are only read, during the run and after it.
+TEST_F(SuJiapuBookRuns, ARunLeavesTheGenealogysPrintSettingsAsTheyWere) {
+  ASSERT_TRUE(WriteMissingPresetKeys());
+  family.tree.LoadPrintConfig();
+  family.tree.Config().m_nSuPrintName = 1;
+  const PrintConfig before = family.tree.Config();
+  const auto held = [](const PrintConfig& c) {
+    return QStringList{c.m_strDateWidth, c.m_strBenameWidth, c.m_strLeftDiffer, QString::number(c.m_nSuPos),
+                       QString::number(c.m_nTopPos), QString::number(c.m_nSuPrintName)};
+  };
+  for (const int style : {kSjStyleData, kSjStyleLineage}) {
+    settings.styleChoice = style;
+    const PrintConfig preset = HousePresetPrintValues(before, style).Values();
+    ASSERT_NE(held(preset), held(before)) << style;
+    QStringList during, printedWith;
+    drivers.block = [&](SuJiapuRunContext& c, const SuJiapuBlockCall&) {
+      during = held(family.tree.Config());
+      printedWith = held(c.config);
+      c.run.sequence.StartNextPage(c.rx, c.singleDocument, {});
+    };
+    const SuJiapuRunResult r = Run(SuJiapuRunKind::PrintContinuous, 0);
+    EXPECT_TRUE(r.printed) << style;
+    EXPECT_EQ(during, held(before)) << style;
+    QStringList wanted = held(preset);
+    wanted.last() = QStringLiteral("0");  // the name-block biographies are off in this book
+    EXPECT_EQ(printedWith, wanted) << style;
+    EXPECT_EQ(held(family.tree.Config()), held(before)) << style;
+  }
 }
 
 TEST_F(SuJiapuBookRuns, TheDirectLineCoversItsGenerations) {

@@ -68,7 +68,7 @@ TEST_F(HouseBookVisual, EveryStylePrintsEveryMemberOnFramedSheets) {
       {"苏式带世系", {"CHECK_RADIO=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-lineage-page-1"},
       {"世代紧凑", {"世代紧凑=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-compact-page-1"},
       {"打印总世代", {"世代紧凑=1", "打印总世代=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-total-page-1"},
-      {"苏式普通", {"CHECK_RADIO=2"}, "page=1|DrawPlainPageFrame|文华", "house-book-plain-page-1", "承德"},
+      {"苏式普通", {"CHECK_RADIO=2"}, "page=1|DrawPlainPageFramePdf|文华", "house-book-plain-page-1", "承德"},
   };
   for (const auto& style : styles) {
     const ProcessOutput run = Book(style.options);

@@ -120,25 +120,24 @@ TEST_F(SuJiapuPresetsTest, AStoredPresetKeepsTheFormAndAValueThatIsNoNumberIsRef
   }
 }
 
-// [PRINT] is shared by every book: a printing-house run takes the book-wide
-// values its 普通设置 writes only while every one of them is still what a
-// new folder starts with, writes nothing, and puts the held values back
-// after the run; a value anyone has set is used as it stands.
+// [PRINT] is shared by every book: a printing-house run's own copy of the
+// print settings takes the book-wide values its 普通设置 writes only while
+// every one of them is still what a new folder starts with; nothing is
+// written and the settings copied from are left as they were; a value
+// anyone has set is used as it stands.
 TEST_F(SuJiapuPresetsTest, AHouseRunTakesThePresetPrintValuesWhileTheFolderKeepsItsStartValues) {
   ASSERT_TRUE(WriteMissingPresetKeys());
   ASSERT_EQ(Print("DATE_WIDTH"), QStringLiteral("18"));
   PrintConfig config = tree.Config();
   config.m_strDateWidth = QStringLiteral("75");
   config.m_nPrintPdf = 1;  // what the run set itself stays
-  {
-    const HousePresetPrintValues taken(config, kSjStyleData);
-    EXPECT_TRUE(taken.Taken());
-    EXPECT_EQ(config.m_strDateWidth, QStringLiteral("41"));     // 10 points
-    EXPECT_EQ(config.m_strBenameWidth, QStringLiteral("100"));  // 24 points
-    EXPECT_EQ(config.m_nSuPos, -5);
-    EXPECT_EQ(config.m_nTopPos, -2);
-    EXPECT_EQ(config.m_nPrintPdf, 1);
-  }
+  const HousePresetPrintValues taken(config, kSjStyleData);
+  EXPECT_TRUE(taken.Taken());
+  EXPECT_EQ(taken.Values().m_strDateWidth, QStringLiteral("41"));     // 10 points
+  EXPECT_EQ(taken.Values().m_strBenameWidth, QStringLiteral("100"));  // 24 points
+  EXPECT_EQ(taken.Values().m_nSuPos, -5);
+  EXPECT_EQ(taken.Values().m_nTopPos, -2);
+  EXPECT_EQ(taken.Values().m_nPrintPdf, 1);
   EXPECT_EQ(config.m_strDateWidth, QStringLiteral("75"));
   EXPECT_EQ(config.m_nSuPos, 0);
   EXPECT_EQ(Print("DATE_WIDTH"), QStringLiteral("18"));  // nothing written: the A4 books read it
@@ -147,8 +146,8 @@ TEST_F(SuJiapuPresetsTest, AHouseRunTakesThePresetPrintValuesWhileTheFolderKeeps
                                    SuJiapuKeyIni()));
   const HousePresetPrintValues kept(config, kSjStyleData);
   EXPECT_FALSE(kept.Taken());
-  EXPECT_EQ(config.m_strDateWidth, QStringLiteral("75"));
-  EXPECT_EQ(config.m_nSuPos, 0);
+  EXPECT_EQ(kept.Values().m_strDateWidth, QStringLiteral("75"));
+  EXPECT_EQ(kept.Values().m_nSuPos, 0);
 }
 
 }  // namespace
