@@ -125,6 +125,31 @@ TEST_F(DriverExchange, MergeListsAndMergesByTheChosenFiles) {
   EXPECT_EQ(lines, QStringList({"box: 族谱编印|原家谱不存在，请重新填写"}));
 }
 
+// With the hidden box 族人重名 cleared a taken name gets "重名" and the
+// children follow it; merging the same genealogy again would give those
+// names a second time: it is refused whole, nothing of it written.
+TEST_F(DriverExchange, MergeWithoutRenamingMarksTakenNamesAndRefusesASecondMerge) {
+  ASSERT_EQ(Driver({"create", "王氏"}), 0);
+  ASSERT_EQ(Driver({"add-member", "王氏", "王氏", "陈甲", "男"}), 0);
+  QStringList lines;
+  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--no-rename"}, &lines), 0);
+  EXPECT_EQ(lines, QStringList({"opened=王氏", "box: 族谱编印|族谱合并完成"}));
+  EXPECT_EQ(Value("select group_concat(name || ':' || up, ' ') from (select name, up from tre where bname='王氏' "
+                  "order by name)"),
+            QStringLiteral("王氏:王氏 陈丙:陈甲重名 陈父:王氏 陈甲:王氏 陈甲重名:陈父"));
+  const QString before = Value("select count(*) from tre where bname='王氏'") + u'/' +
+                         Value("select count(*) from info where bname='王氏'");
+  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--no-rename"}, &lines), 1);
+  EXPECT_EQ(lines, QStringList({"box: 族谱编印|家谱不能重复合并"}));
+  EXPECT_EQ(Value("select count(*) from tre where bname='王氏'") + u'/' +
+                Value("select count(*) from info where bname='王氏'"),
+            before);
+  // The box ticked, as the dialog opens: the names get "*1" instead.
+  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏"}, &lines), 0);
+  EXPECT_EQ(Value("select count(*) from tre where bname='王氏' and name like '%*1'"), "3");
+  EXPECT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--rename"}), 2);
+}
+
 // A database file read as the source of a merge (a backup, say) is only
 // read: listing its genealogies in the dialog and merging from it leave it
 // byte for byte as it was, in its own journal mode, with no file beside it.
@@ -252,30 +277,6 @@ TEST_F(DriverExchange, OutputsReplaceALinkAtTheirName) {
       }
     }
   }
-
-// With the hidden box 族人重名 cleared a taken name gets "重名" and the
-// children follow it; merging the same genealogy again would give those
-// names a second time: it is refused whole, nothing of it written.
-TEST_F(DriverExchange, MergeWithoutRenamingMarksTakenNamesAndRefusesASecondMerge) {
-  ASSERT_EQ(Driver({"create", "王氏"}), 0);
-  ASSERT_EQ(Driver({"add-member", "王氏", "王氏", "陈甲", "男"}), 0);
-  QStringList lines;
-  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--no-rename"}, &lines), 0);
-  EXPECT_EQ(lines, QStringList({"opened=王氏", "box: 族谱编印|族谱合并完成"}));
-  EXPECT_EQ(Value("select group_concat(name || ':' || up, ' ') from (select name, up from tre where bname='王氏' "
-                  "order by name)"),
-            QStringLiteral("王氏:王氏 陈丙:陈甲重名 陈父:王氏 陈甲:王氏 陈甲重名:陈父"));
-  const QString before = Value("select count(*) from tre where bname='王氏'") + u'/' +
-                         Value("select count(*) from info where bname='王氏'");
-  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--no-rename"}, &lines), 1);
-  EXPECT_EQ(lines, QStringList({"box: 族谱编印|家谱不能重复合并"}));
-  EXPECT_EQ(Value("select count(*) from tre where bname='王氏'") + u'/' +
-                Value("select count(*) from info where bname='王氏'"),
-            before);
-  // The box ticked, as the dialog opens: the names get "*1" instead.
-  ASSERT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏"}, &lines), 0);
-  EXPECT_EQ(Value("select count(*) from tre where bname='王氏' and name like '%*1'"), "3");
-  EXPECT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--rename"}), 2);
 }
 
 }  // namespace
