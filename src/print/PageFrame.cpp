@@ -116,13 +116,14 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
       room -= step;
       ++kept;
     }
-    return FirstGlyphs(t.text, kept);
+    return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
   }
   // A printer steps whole dots, seldom whole points: counted in dots, as a
   // step rounded down to points would let a long text run past its limit.
   const int dots = GlyphStepDots(t.w);
   if (dots <= 0 || rx.dpi <= 0) return t.text;
-  return FirstGlyphs(t.text, std::max(0, (t.limitY - start) * rx.dpi / (72 * dots)));
+  const int kept = std::max(0, (t.limitY - start) * rx.dpi / (72 * dots));
+  return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
 }
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {

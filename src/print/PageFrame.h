@@ -119,6 +119,9 @@ struct FrameText {
   // that fits (0, or a limit not below y: no limit); a Sideways text's
   // column runs along x, and so is its limit.
   int limitY = 0;
+  // A text its limit would cut is left out whole rather than cut to its
+  // first glyphs (a date cut to "公元" reads as another date).
+  bool wholeOrNone = false;
   // The form's field that places the limit: a cut text is recorded on the
   // surface under it (CPrintRX::cutTexts), so the run can say which
   // setting to change; empty: cut without a word.
