@@ -128,7 +128,8 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
   const QString text = FittedText(rx, t);
-  if (!t.cutBy.isEmpty() && text.size() < t.text.size() && !rx.cutTexts.contains(t.cutBy)) rx.cutTexts << t.cutBy;
+  if (!t.cutBy.isEmpty() && (t.cutBefore || text.size() < t.text.size()) && !rx.cutTexts.contains(t.cutBy))
+    rx.cutTexts << t.cutBy;
   if (text.isEmpty()) return;
   const bool ownFace = !t.face.isEmpty();
   int x = t.measureBeforeFace ? TextX(rx, t) : 0;

@@ -122,6 +122,9 @@ struct FrameText {
   // A text its limit would cut is left out whole rather than cut to its
   // first glyphs (a date cut to "公元" reads as another date).
   bool wholeOrNone = false;
+  // The text was already cut short (or left out) for its room before it
+  // reached the surface: it is recorded under cutBy as a text its limit cut.
+  bool cutBefore = false;
   // The form's field that places the limit: a cut text is recorded on the
   // surface under it (CPrintRX::cutTexts), so the run can say which
   // setting to change; empty: cut without a word.
