@@ -276,8 +276,10 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   };
   f.Add(kFoldFrontDate, date(v.frontDate, true));
   if (in.backDate) f.Add(kFoldBackDate, date(v.backDate, false));
-  // The volume as typed, in the hall name's face.
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
+  // The volume as typed, in the hall name's face, its glyphs no taller than
+  // the cells they step down: a volume of several glyphs (第十二卷) keeps
+  // each clear of the next.
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMediumApart, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
                             v.bookNameGlyph, in.bookNameHeight));

@@ -171,6 +171,9 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
     case FrameText::Form::CellMedium:
       rx.DrawCellColumnMedium(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
+    case FrameText::Form::CellMediumApart:
+      rx.DrawCellColumnMediumApart(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
     case FrameText::Form::CellMarked:
       rx.DrawCellColumnMarked(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;

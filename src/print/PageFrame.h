@@ -78,6 +78,7 @@ struct FrameText {
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
     CellMedium,  // DrawCellColumnMedium: a column centred in a band
+    CellMediumApart,  // DrawCellColumnMediumApart: the same, its glyphs no taller than their step
     CellMarked,  // DrawCellColumnMarked: the same, with the name-run marks
     CellBlack,   // DrawCellColumnBlack: a heading column in heavy glyphs
     CellHei,     // DrawCellColumnHei: a label column in the fixed face 黑体
