@@ -162,4 +162,31 @@ TEST(SuFoldStripFit, TheHeadingsStandWholeOrTheCutOneIsNamed) {
   }
 }
 
+// On the PDF face a date no place leaves room for is left out whole, not
+// cut to its first glyphs, and the run names the date's field, not the
+// hall name's place the run has already moved as far as it goes.
+TEST(SuFoldStripFit, APdfDateTheStripCannotHoldIsLeftOutAndNamed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const QString ini = QDir(dir.path()).filePath(QStringLiteral("key.ini"));
+  IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), "1", ini);
+  Headings h = kFamily;
+  h.frontDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(4);
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("book.pdf"));
+  const ProcessOutput run = RunDriverWithLayoutIn(
+      dir.path(),
+      QStringList{"window-print", "普通苏式", "陈氏", "--select", "陈始一", "--file", pdf, "--button", "连续打印"} + h.Typed());
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_EQ(run.out.split(u'\n').filter(QStringLiteral("设置不正确")),
+            QStringList{QStringLiteral("box: 族谱编印|续修日期设置不正确，请修改！")});
+  QFile dump(QDir(dir.path()).filePath(QStringLiteral("file/app.pdf.layout")));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_FALSE(pages.empty());
+  const QString strip = StripText(pages.front(), true);
+  EXPECT_TRUE(strip.contains(h.volume)) << strip.toStdString();
+  EXPECT_FALSE(strip.contains(h.frontDate.left(2))) << strip.toStdString();
+}
+
 }  // namespace
