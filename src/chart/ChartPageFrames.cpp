@@ -257,7 +257,12 @@ PageFrame SheetFrame(const SuFrameInputs& in, const ChartSheetGeometry& g, int s
   v.volumeTyped = in.headings.volume;
   v.fish = in.fish;
   v.foldFlowWidth = suWidth;
-  return spread_frame::SheetFrame(v, right, left);
+  // Then, as the A3 books' sheets, moved further or set smaller for the
+  // texts under the fish tail: the dates whole where the strip holds them.
+  const bool pdf = in.frame.dpi == CPrintRX::kPdfResolution;
+  const spread_frame::SheetFoldFace face{
+      36, 35, pdf ? spread_frame::FoldTextSetting::PdfFromBaseline : spread_frame::FoldTextSetting::PrinterSheetColumn};
+  return spread_frame::SheetFrame(spread_frame::WithSheetFoldFitted(v, face, right, left), right, left);
 }
 
 // A fold whose headings still cannot all stand between the fish tail and

@@ -47,10 +47,10 @@ struct PageIndexFrame {
   PageFrame frame;
   QString kind;
   QString pageText;
-  // The sheet's fold could not hold its headings at the places typed: the
-  // dates were cut short of the hall name, and the run says which setting
-  // to change.
-  bool crowdedFold = false;
+  // The headings the sheet's fold could not hold even with its fish tail
+  // and hall name moved and its names set smaller (a date left out whole),
+  // by the fields the user shortens them in: the run names them.
+  QStringList cutHeadings;
 };
 
 // The frame of the page with counter `pageCounter` (odd: front page), its

@@ -28,8 +28,8 @@ namespace {
 // the pages are out, as the books say a fold text they cut.
 void DrawIndexFrame(CPrintRX& rx, const PageIndexFrame& frame) {
   DrawPageFrame(rx, frame.frame, MemberFlowServices());
-  const QString hallField = QString::fromUtf16(book_frame::kHallNameField);
-  if (frame.crowdedFold && !rx.cutTexts.contains(hallField)) rx.cutTexts << hallField;
+  for (const QString& field : frame.cutHeadings)
+    if (!rx.cutTexts.contains(field)) rx.cutTexts << field;
 }
 
 const char16_t kChooseDoubleSided[] = u"请勾选双面打印！";

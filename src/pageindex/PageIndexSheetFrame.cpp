@@ -89,15 +89,15 @@ SheetFoldPlan PlanSheetFold(const SheetFoldInputs& in) {
     // above its y, clear the volume's last glyph.
     const int volumeRun = (plan.volumeHeight * 2 * 72 / kCellDpi) * int(GlyphCount(in.volume)) + 26;
     const int datesBelowTail = std::max(volumeRun + 35, volume > 0 ? 35 + volume + 2 + in.dateLift : 0);
-    // The stored places where they leave the headings room (dates they
-    // leave too little are cut, and the run says so).
+    // The stored places where they leave the headings, the dates whole
+    // among them, room.
+    const int withDates = std::max(under, datesBelowTail + in.datesLength + 3 + lowerTail);
     plan.fishTailY = std::max(in.fishTailY, tailLowest);
     plan.hallNameY = std::min(in.hallNameY, hallHighest);
     plan.datesY = plan.fishTailY + datesBelowTail;
-    if (!plan.scaled && plan.fishTailY + under <= plan.hallNameY) return plan;
+    if (!plan.scaled && plan.fishTailY + withDates <= plan.hallNameY) return plan;
     // Else the fish tail as high and the hall name as low as the headings
     // let them stand, with the dates whole between them.
-    const int withDates = std::max(under, datesBelowTail + in.datesLength + 3 + lowerTail);
     plan.fishTailY = tailLowest;
     plan.hallNameY = hallHighest;
     plan.datesY = plan.fishTailY + datesBelowTail;
@@ -172,25 +172,26 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   if (in.fish == u"0") AddFoldLines(f, fold, T, B, v.lineInter);
 
   // The dates run down the fold from below the volume and must end above
-  // the hall name (or its fish tail). The sheet takes the book name's place
-  // from the A4 page's top margin and book-name position, so a long title
-  // and hall name can leave them too little room: they are cut at the last
-  // whole glyph that fits (a glyph's full step, the widest a date's glyph
-  // takes) and the run names the hall name's position to change, rather
-  // than printing them over the hall name.
+  // the hall name (or its fish tail). Where even the places the headings
+  // leave and the smallest names give them too little room (each glyph
+  // reckoned at its full step, the widest a date's glyph takes), a date is
+  // left out whole, never cut to a part that reads as another date, and
+  // the run names its field, the one thing left to change.
   const int dateY = plan.datesY;
   const int datesEnd = (lowerTail ? TH - 36 : TH) - 3;
-  bool crowded = false;
-  const auto fitted = [&](const QString& date, const QString& number) {
+  QStringList cut;
+  const auto fitted = [&](const QString& date, const QString& number, const char16_t* field) {
     if (step <= 0) return date;
     const int end = datesEnd - numberRise(number);
-    const QString kept = FirstGlyphs(date, std::max(0, (end - dateY) / step));
-    if (kept.size() < date.size()) crowded = true;
-    return kept;
+    if (int(GlyphCount(date)) <= std::max(0, (end - dateY) / step)) return date;
+    cut << QString::fromUtf16(field);
+    return QString();
   };
-  f.Add(kFoldFrontDate, FoldColumn(fitted(v.frontDate, right), v.dateFont, fold, dateY, v.dateGlyph, true));
+  f.Add(kFoldFrontDate, FoldColumn(fitted(v.frontDate, right, book_frame::kFrontDateField), v.dateFont, fold, dateY,
+                                   v.dateGlyph, true));
   if (in.bothPageNumbers)
-    f.Add(kFoldBackDate, FoldColumn(fitted(v.backDate, left), v.dateFont, fold, dateY, v.dateGlyph, false));
+    f.Add(kFoldBackDate, FoldColumn(fitted(v.backDate, left, book_frame::kBackDateField), v.dateFont, fold, dateY,
+                                    v.dateGlyph, false));
   f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.hallFont, fold, G + 35, 15, plan.volumeWidth,
                           plan.volumeHeight));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, TH, plan.nameStep,
@@ -206,7 +207,7 @@ PageIndexFrame PageIndexSheetFrameFor(const PageIndexSheetInputs& in, const CBoo
   if (!in.page.pdf) FlowFoldDates(f, W);
   PageIndexFrame out;
   out.kind = QStringLiteral("sheet");
-  out.crowdedFold = crowded;
+  out.cutHeadings = cut;
   if (!v.noPageNumber) {
     if (!v.chineseDigits) AddFootPageNumbers(f, fold, B, right, left);
     else AddFoldPageNumbers(f, fold, lowerTail ? TH - 36 : TH, v.dateGlyph, W, right, left);

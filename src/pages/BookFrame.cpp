@@ -1,6 +1,7 @@
 #include "pages/BookFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/MarkupData.h"
 #include "print/ColumnGlyphs.h"
@@ -22,6 +23,11 @@ namespace book_frame {
 
 const char16_t kFishTailField[] = u"鱼尾位置";
 const char16_t kHallNameField[] = u"堂号位置";
+const char16_t kBookNameField[] = u"家谱名称";
+const char16_t kVolumeField[] = u"卷号";
+const char16_t kFrontDateField[] = u"续修日期";
+const char16_t kBackDateField[] = u"反面日期";
+const char16_t kHallTextField[] = u"堂号";
 
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2) {
   return {{x1, y1}, {x2, y2}, FrameLine::Stroke::Thick, v.lineOut};
@@ -125,18 +131,115 @@ int VolumeLength(const BookFrameValues& v) {
   return FoldGlyphAdvance(v, v.volumeGlyph) * (v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(GlyphCount(v.volume)));
 }
 
+namespace {
+
+// Where the book name's column begins: a PDF page sets it no higher than
+// under the top rules.
+int FoldTitleTop(const BookFrameValues& v) {
+  const int top = BookTitleTop(v);
+  return v.dpi == CPrintRX::kPdfResolution ? std::max(top, v.geometry.topMargin - 61) : top;
+}
+
+// The inner foot rule lies at frameBottom - 8, its stroke reaching about a
+// point either side: the hall name's last glyph ends 2 points above its line.
+int FoldFoot(const BookFrameValues& v) { return v.geometry.frameBottom - 10; }
+
+// How far the upper fish tail reaches below its y.
+constexpr int kUpperTailDepth = 28;
+
+// A fold-strip text's length as its cut counts it: each glyph a fold
+// glyph's step; on a PDF page a blank steps a glyph height when that is more.
+double StripTextLength(const BookFrameValues& v, const QString& text, int size) {
+  const int glyphs = int(GlyphCount(text));
+  if (v.dpi != CPrintRX::kPdfResolution) return glyphs * FoldGlyphStep(v, size);
+  const int advance = FoldGlyphAdvance(v, size);
+  const int blanks = int(text.count(u' '));
+  return (glyphs - blanks) * advance + blanks * std::max(advance, int(size * 1.5) / 5);
+}
+
+// How far below the volume's y the dates begin: the volume's length in
+// whole points; on a strip set smaller, where the fraction of a point each
+// glyph's step loses would stand the date on the volume's last glyph, its
+// length as its glyphs step.
+int DatesBelowVolume(const BookFrameValues& v) {
+  if (v.style.foldStripScale >= 1) return VolumeLength(v);
+  const int glyphs = v.volumeGlyphs >= 0 ? v.volumeGlyphs : int(GlyphCount(v.volume));
+  return int(std::ceil(glyphs * FoldGlyphStep(v, v.volumeGlyph)));
+}
+
+// What the strip's pieces take with its texts set at `scale` of their size;
+// a length that is whole points but for the double's last bits is not
+// rounded up a point.
+FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNumber, double scale) {
+  constexpr double kSlack = 1e-6;
+  const BookFrameStyle& s = v.style;
+  BookFrameValues z = v;
+  z.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, scale);
+  z.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, scale);
+  z.dateGlyph = ScaledStripGlyph(v.dateGlyph, scale);
+  z.hallGlyph = ScaledStripGlyph(v.hallGlyph, scale);
+  z.style.foldStripScale = scale;
+  FoldStripExtents e;
+  e.titleEnd = FoldTitleTop(v) + StripTextLength(z, v.bookTitle, z.bookNameGlyph) - kSlack;
+  e.hallLength = std::max(0.0, StripTextLength(z, v.hallName, z.hallGlyph) - kSlack);
+  e.belowTail = kUpperTailDepth;
+  if (!v.volume.isEmpty())
+    e.belowTail = std::max(e.belowTail, s.volumeBelowTail + StripTextLength(z, v.volume, z.volumeGlyph) - kSlack);
+  const int datesTop = s.volumeBelowTail + DatesBelowVolume(z);
+  for (const QString& date : {v.frontDate, v.backDate})
+    if (!date.isEmpty())
+      e.belowTail = std::max(e.belowTail, datesTop + StripTextLength(z, date, z.dateGlyph) - kSlack);
+  e.aboveHall = v.doubleFish ? s.lowerTailDepth : 0;
+  if (v.chineseDigits && !v.noPageNumber) {
+    // The page number going up the strip ends at the hall name (or a
+    // lower fish tail's raise above it); the texts under the upper tail
+    // stop 2 points above its first glyph.
+    const int raise = v.doubleFish ? s.lowerTailNumberRaise : 0;
+    e.aboveHall = std::max(e.aboveHall, 2.0 - UpwardNumberTop(-raise, z.dateGlyph, pageNumber));
+  }
+  return e;
+}
+
+}  // namespace
+
+FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
+  const int foot = FoldFoot(v);
+  FoldStripFit fit = FitFoldStrip({v.fishTailY, v.hallNameY}, foot, 0,
+                                  [&](double scale) { return BookFoldExtents(v, pageNumber, scale); });
+  const FoldStripExtents e = BookFoldExtents(v, pageNumber, fit.scale);
+  const int hallHighest = foot - int(std::ceil(e.hallLength));
+  if (fit.places.hallNameY > hallHighest) {
+    // Not even the smallest share holds the texts: the hall name ends at the
+    // foot, and the texts under the fish tail keep their room as far as the
+    // book name's first glyph leaves it; the book name is cut at the tail.
+    fit.places.hallNameY = hallHighest;
+    fit.places.fishTailY =
+        std::max(FoldTitleTop(v), hallHighest - int(std::ceil(e.belowTail + e.aboveHall)));
+  }
+  return fit;
+}
+
+BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
+  const FoldStripFit fit = BookFoldStripFit(v, pageNumber);
+  BookFrameValues fitted = v;
+  fitted.fishTailY = fit.places.fishTailY;
+  fitted.hallNameY = fit.places.hallNameY;
+  fitted.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, fit.scale);
+  fitted.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, fit.scale);
+  fitted.dateGlyph = ScaledStripGlyph(v.dateGlyph, fit.scale);
+  fitted.hallGlyph = ScaledStripGlyph(v.hallGlyph, fit.scale);
+  fitted.style.foldStripScale = fit.scale;
+  return fitted;
+}
+
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
   // The book name from its column's start, the hall name up until it ends
   // above the frame's inner foot, each glyph a fold glyph's advance.
   FoldColumnMeasure m;
-  m.titleTop = BookTitleTop(v);
-  // A PDF page sets the book name no higher than under the top rules.
-  if (v.dpi == CPrintRX::kPdfResolution) m.titleTop = std::max(m.titleTop, v.geometry.topMargin - 61);
+  m.titleTop = FoldTitleTop(v);
   m.titleAdvance = FoldGlyphStep(v, v.bookNameGlyph);
   m.hallAdvance = FoldGlyphStep(v, v.hallGlyph);
-  // The inner foot rule lies at frameBottom - 8, its stroke reaching about
-  // a point either side: the last glyph ends 2 points above its line.
-  m.foot = v.geometry.frameBottom - 10;
+  m.foot = FoldFoot(v);
   return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
 }
 
@@ -206,11 +309,26 @@ void AddTail(PageFrame& f, const FrameElementName& name, const StripPlace& at, i
   }
 }
 
-void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNumber, const StripPlace& at) {
+void AddFoldStrip(PageFrame& f, const BookFrameValues& stored, const QString& pageNumber, const StripPlace& at) {
+  const bool cut = stored.style.cutFoldTexts;
+  const bool fit = cut && stored.style.fitFoldStrip;
+  const BookFrameValues v =
+      fit && !stored.style.foldStripFitted ? WithBookFoldStripFit(stored, pageNumber) : stored;
   const BookFrameStyle& s = v.style;
-  const bool cut = s.cutFoldTexts;
   const int titleY = BookTitleTop(v);
-  const FoldPlaces places = cut ? FoldPlacesForHeadings(v) : FoldPlaces{v.fishTailY, v.hallNameY};
+  const FoldPlaces places = fit   ? FoldPlaces{v.fishTailY, v.hallNameY}
+                            : cut ? FoldPlacesForHeadings(v)
+                                  : FoldPlaces{v.fishTailY, v.hallNameY};
+  // What a fitted strip still cuts is reported by the heading cut: the
+  // places are the run's own, no setting of theirs would make room.
+  // The volume and the dates are left out whole rather than cut short.
+  // A fitted text is one column however long, cut where its limit says
+  // rather than turned into a second column across the strip.
+  const auto reportedBy = [fit](FrameText& t, const char16_t* place, const char16_t* heading, bool whole) {
+    t.cutBy = QString::fromUtf16(fit ? heading : place);
+    t.wholeOrNone = fit && whole;
+    if (fit) t.count = std::max(t.count, int(GlyphCount(t.text)));
+  };
   const int g = places.fishTailY, h = places.hallNameY;
   // The texts under the upper fish tail end above the lower one, and 2
   // points above the first glyph of a page number going up the strip.
@@ -221,22 +339,22 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   // A text the strip still cannot hold is cut at the piece below it and
   // reported by the field that places that piece.
   FrameText title = at.Text(v.bookTitle, titleY, v.bookNameGlyph, v.bookNameFont, cut ? g : 0);
-  title.cutBy = QString::fromUtf16(kFishTailField);
+  reportedBy(title, kFishTailField, kBookNameField, false);
   f.Add(kBookTitle, title);
   AddTail(f, kUpperFishTail, at, g, 1);
   FrameText volume =
       at.Text(v.volume, g + s.volumeBelowTail, v.volumeGlyph, s.volumeInBookFont ? v.bookNameFont : v.dateFont,
               cut ? underTailLimit : 0);
-  volume.cutBy = QString::fromUtf16(kHallNameField);
+  reportedBy(volume, kHallNameField, kVolumeField, true);
   f.Add(kVolume, volume);
   // The date follows the volume; where the volume reaches the piece below,
   // the date starts just above it and is cut whole (and reported) rather
   // than set over that piece.
-  int dateY = g + VolumeLength(v) + s.volumeBelowTail;
+  int dateY = g + DatesBelowVolume(v) + s.volumeBelowTail;
   if (cut) dateY = std::min(dateY, underTailLimit - 1);
   FrameText date = at.Text(at.front ? v.frontDate : v.backDate, dateY, v.dateGlyph, v.dateFont,
                            cut ? underTailLimit : 0);
-  date.cutBy = QString::fromUtf16(kHallNameField);
+  reportedBy(date, kHallNameField, at.front ? kFrontDateField : kBackDateField, true);
   if (!v.chineseDigits) {
     if (!v.noPageNumber) {
       FrameText foot;
@@ -265,7 +383,7 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& v, const QString& pageNum
   }
   if (v.doubleFish) AddTail(f, kLowerFishTail, at, h, -1);
   FrameText hall = at.Text(v.hallName, h, v.hallGlyph, v.hallFont, cut ? v.geometry.frameBottom - 8 : 0);
-  hall.cutBy = QString::fromUtf16(kHallNameField);
+  reportedBy(hall, kHallNameField, kHallTextField, false);
   f.Add(kHallName, hall);
 }
 

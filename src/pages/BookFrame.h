@@ -86,6 +86,17 @@ struct BookFrameStyle {
   // How far up from the hall name the lower fish tail reaches at the strip
   // rule, points: the texts under the upper fish tail end above it.
   int lowerTailDepth = 28;
+  // The strip's pieces stand, and its texts are set smaller, for the
+  // headings the page prints (BookFoldStripFit) rather than being cut at
+  // places the run moved; what the strip still cannot hold at the smallest
+  // share is cut (the volume and dates whole) and reported by the field of
+  // the heading cut, which is what the user can shorten to make room.
+  bool fitFoldStrip = false;
+  // With fitFoldStrip: the values already hold the fit (WithBookFoldStripFit),
+  // to be drawn as they stand rather than fitted again.
+  bool foldStripFitted = false;
+  // The share of their own size a fitted strip's texts are set at.
+  double foldStripScale = 1;
 };
 
 // What the base frame of a bound book's page shows: the frame, the fold
@@ -195,6 +206,24 @@ FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v);
 // The fields a cut fold-strip text is reported by.
 extern const char16_t kFishTailField[];
 extern const char16_t kHallNameField[];
+// The heading fields of the book forms.
+extern const char16_t kBookNameField[];
+extern const char16_t kVolumeField[];
+extern const char16_t kFrontDateField[];
+extern const char16_t kBackDateField[];
+extern const char16_t kHallTextField[];
+// Where a fitted strip's fish tail and hall name stand for the headings
+// the page prints (both dates reckoned, so that a book's two faces share
+// their size) and the share of their size its texts are set at: the stored
+// places where they leave every piece room, else moved (the fish tail no
+// higher than the book name's end, the hall name ending by the frame's
+// foot, the volume, dates and a page number going up the strip between
+// them), else the texts set smaller, down to the smallest share; past that
+// the hall name ends at the foot and the fish tail stands where the texts
+// under it still fit, or under the book name's first glyph.
+FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber);
+// The page's values with that fit: its places and the strip's glyph sizes.
+BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pageNumber);
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);

@@ -192,6 +192,11 @@ ColumnSetting SettingOf(FoldTextSetting setting, int glyph) {
       const double step = DotPoints(int(glyph * 2.25));
       return {0, step, 1.5 * step, step};
     }
+    case FoldTextSetting::PrinterSheetColumn: {
+      // The sheet cuts such a column 4 points above the piece below.
+      const double step = DotPoints(int(glyph * 2.25));
+      return {0, step, 1.5 * step, step + 4};
+    }
     case FoldTextSetting::PrinterFlow:
       // These columns' glyphs are 1.5 sizes high.
       return PrinterFlowSetting(glyph, int(glyph * 1.5));
@@ -255,6 +260,45 @@ FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int fram
   return FitFoldStrip(stored, frameBottom - 10, 2, [&t](double scale) { return SpreadFoldExtents(t, scale); });
 }
 
+SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face, const QString& right,
+                                const QString& left) {
+  const BookFrameValues& b = s.frame;
+  const bool lowerTail = s.fish == u"1";
+  SpreadFoldTexts t;
+  t.bookName = b.bookTitle;
+  t.volume = s.volumeTyped;
+  t.hallName = b.hallName;
+  t.underVolume = {b.frontDate};
+  if (s.backDate) t.underVolume << b.backDate;
+  if (b.chineseDigits) {
+    t.numbers = {right, left};
+    t.numbersAbove = lowerTail ? 46 : 0;
+  }
+  t.bookNameTop = b.geometry.topMargin + b.bookNameOffset - 5;
+  t.cellStep = s.bookNameStep;
+  t.cellGlyph = b.bookNameGlyph;
+  t.cellHeight = s.bookNameHeight;
+  t.volumeWidth = s.volumeWidth;
+  t.volumeHeight = s.volumeHeight;
+  t.dateGlyph = b.dateGlyph;
+  t.tailDepth = face.tailDepth;
+  t.volumeBelowTail = face.volumeBelowTail;
+  t.lowerTailDepth = lowerTail ? t.tailDepth : 0;
+  t.setting = face.setting;
+  const FoldStripFit fit = FitSpreadFold(t, {b.fishTailY, b.hallNameY}, b.geometry.frameBottom);
+  const SpreadFoldSizes sizes = ScaledFoldSizes(t, fit.scale);
+  SheetValues out = s;
+  out.frame.fishTailY = fit.places.fishTailY;
+  out.frame.hallNameY = fit.places.hallNameY;
+  out.bookNameStep = sizes.cellStep;
+  out.frame.bookNameGlyph = sizes.cellGlyph;
+  out.bookNameHeight = sizes.cellHeight;
+  out.volumeWidth = sizes.volumeWidth;
+  out.volumeHeight = sizes.volumeHeight;
+  out.frame.dateGlyph = sizes.dateGlyph;
+  return out;
+}
+
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {
   const BookFrameValues& v = in.frame;
   const int Y0 = v.geometry.topMargin, Y1 = v.geometry.frameBottom, G = v.fishTailY, H = v.hallNameY;
@@ -282,8 +326,10 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   };
   f.Add(kFoldFrontDate, date(v.frontDate, true));
   if (in.backDate) f.Add(kFoldBackDate, date(v.backDate, false));
-  // The volume as typed, in the hall name's face.
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
+  // The volume as typed, in the hall name's face, its glyphs no taller than
+  // the cells they step down: a volume of several glyphs (第十二卷) keeps
+  // each clear of the next.
+  f.Add(kVolume, FoldCell(FrameText::Form::CellMediumApart, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
                           in.volumeHeight));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
                             v.bookNameGlyph, in.bookNameHeight));

@@ -132,9 +132,10 @@ SheetHeadingPlaces PlaceSheetHeadings(const QString& bookName, const QString& ha
 
 // How a face sets the fold's texts under the volume: a PDF column from its
 // first glyph's baseline or, moved down by that glyph's ascent, from its
-// top; the printer's plain column; the printer's fold-shape flow (lifted 25
-// points, each glyph 2.1 steps down).
-enum class FoldTextSetting { PdfFromBaseline, PdfFromTop, PrinterColumn, PrinterFlow };
+// top; the printer's plain column, alone or as the sheet cuts it 4 points
+// above the piece below; the printer's fold-shape flow (lifted 25 points,
+// each glyph 2.1 steps down).
+enum class FoldTextSetting { PdfFromBaseline, PdfFromTop, PrinterColumn, PrinterSheetColumn, PrinterFlow };
 
 // How far below its y a fold column of `text` ends, points, glyphs `size`
 // wide and high: on paper by the fold-shape flow, in a PDF by the plain
@@ -187,6 +188,21 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale);
 // 2 points between pieces, the hall name ending 2 points above the inner
 // foot rule at `frameBottom` - 8.
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
+
+// How a face sets a sheet's fold under the fish tail: the tail's depth, the
+// volume's distance below its y, and how the dates are set.
+struct SheetFoldFace {
+  int tailDepth = 36;
+  int volumeBelowTail = 35;
+  FoldTextSetting setting = FoldTextSetting::PrinterColumn;
+};
+// The sheet's values with its fold's fish tail and hall name placed, and
+// its texts sized, for the headings it prints (FitSpreadFold): the stored
+// places where they leave every text room, else moved, else the texts set
+// smaller. `right` and `left` are the page numbers going up the fold in
+// Chinese digits (none at the foot).
+SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face, const QString& right,
+                                const QString& left);
 
 // The spread sheet: its double border, the fold with the fish tail, the
 // dates, volume, hall name and book title, and the numbers of both book

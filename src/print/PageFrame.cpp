@@ -119,18 +119,20 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
       room -= step;
       ++kept;
     }
-    return FirstGlyphs(t.text, kept);
+    return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
   }
   // A printer steps whole dots, seldom whole points: counted in dots, as a
   // step rounded down to points would let a long text run past its limit.
   const int dots = GlyphStepDots(t.w);
   if (dots <= 0 || rx.dpi <= 0) return t.text;
-  return FirstGlyphs(t.text, std::max(0, (t.limitY - start) * rx.dpi / (72 * dots)));
+  const int kept = std::max(0, (t.limitY - start) * rx.dpi / (72 * dots));
+  return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
 }
 
 void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
   const QString text = FittedText(rx, t);
-  if (!t.cutBy.isEmpty() && text.size() < t.text.size() && !rx.cutTexts.contains(t.cutBy)) rx.cutTexts << t.cutBy;
+  if (!t.cutBy.isEmpty() && (t.cutBefore || text.size() < t.text.size()) && !rx.cutTexts.contains(t.cutBy))
+    rx.cutTexts << t.cutBy;
   if (text.isEmpty()) return;
   const bool ownFace = !t.face.isEmpty();
   int x = t.measureBeforeFace ? TextX(rx, t) : 0;
@@ -171,6 +173,9 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
     case FrameText::Form::LineBold: rx.DrawTextLineBold(x, y, t.w, t.h, text); break;
     case FrameText::Form::CellMedium:
       rx.DrawCellColumnMedium(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      break;
+    case FrameText::Form::CellMediumApart:
+      rx.DrawCellColumnMediumApart(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
       break;
     case FrameText::Form::CellMarked:
       rx.DrawCellColumnMarked(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);

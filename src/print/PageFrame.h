@@ -79,6 +79,7 @@ struct FrameText {
     SpacedRow,   // FlowTextBlockSpaced: a row of signs along a frame edge
     Sideways,    // DrawVerticalTextTree: a column of a page turned a quarter turn
     CellMedium,  // DrawCellColumnMedium: a column centred in a band
+    CellMediumApart,  // DrawCellColumnMediumApart: the same, its glyphs no taller than their step
     CellMarked,  // DrawCellColumnMarked: the same, with the name-run marks
     CellBlack,   // DrawCellColumnBlack: a heading column in heavy glyphs
     CellHei,     // DrawCellColumnHei: a label column in the fixed face 黑体
@@ -120,6 +121,12 @@ struct FrameText {
   // that fits (0, or a limit not below y: no limit); a Sideways text's
   // column runs along x, and so is its limit.
   int limitY = 0;
+  // A text its limit would cut is left out whole rather than cut to its
+  // first glyphs (a date cut to "公元" reads as another date).
+  bool wholeOrNone = false;
+  // The text was already cut short (or left out) for its room before it
+  // reached the surface: it is recorded under cutBy as a text its limit cut.
+  bool cutBefore = false;
   // The form's field that places the limit: a cut text is recorded on the
   // surface under it (CPrintRX::cutTexts), so the run can say which
   // setting to change; empty: cut without a word.

@@ -418,6 +418,9 @@ class CPrintRX {
                          int cellWidth, const FlowServices& flows);
   void DrawCellColumnMedium(int x, int y, int step, int count, QString text, int w, int h,
                             int cellWidth);
+  // The medium cells' steps with glyphs no taller than a step.
+  void DrawCellColumnMediumApart(int x, int y, int step, int count, QString text, int w, int h,
+                                 int cellWidth);
   void DrawCellColumnCompact(int x, int y, int step, int count, QString text, int w, int h,
                              int cellWidth);
   void DrawCellColumnBlack(int x, int y, int step, int count, QString text, int w, int h,

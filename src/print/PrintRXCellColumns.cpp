@@ -59,6 +59,10 @@ const Style kPdfCell{nullptr, [](const CellInputs& i) { return Trunc(2.25 * i.w)
                      kStep.spaceStep};
 const Style kMedium{nullptr, kPdfCell.fontWidth, kCell.fontHeight, 500,
                     [](const CellInputs& i) { return 2 * i.h; }, kStep.spaceStep};
+// The medium cells with glyphs no taller than their step, each set two
+// ninths smaller every way: a volume of several glyphs keeps them apart.
+const Style kMediumApart{nullptr, [](const CellInputs& i) { return 2 * i.w; }, [](const CellInputs& i) { return 2 * i.h; },
+                         500, kMedium.charStep, kStep.spaceStep};
 const Style kCompact{nullptr, [](const CellInputs& i) { return Trunc(i.w * 1.5 * 1.5); },
                      [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.5 * 1.2); }, 500,
                      [](const CellInputs& i) { return Trunc(i.h * 1.5 * 1.68); },
@@ -173,6 +177,11 @@ void CPrintRX::DrawCellColumnPdf(int x, int y, int step, int count, QString text
 void CPrintRX::DrawCellColumnMedium(int x, int y, int step, int, QString text, int w, int h,
                                     int cellWidth) {
   CellColumn(kMedium, x, y, step, text, w, h, cellWidth);
+}
+
+void CPrintRX::DrawCellColumnMediumApart(int x, int y, int step, int, QString text, int w, int h,
+                                         int cellWidth) {
+  CellColumn(kMediumApart, x, y, step, text, w, h, cellWidth);
 }
 
 void CPrintRX::DrawCellColumnCompact(int x, int y, int step, int, QString text, int w, int h,

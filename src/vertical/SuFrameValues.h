@@ -10,6 +10,9 @@
 // values and what the Su pages add to them. Points, y down; line widths
 // device units; glyph sizes half device units.
 struct SuFrameValues : BookFrameValues {
+  // The fold strip's places and glyph sizes are the ones fitted to the
+  // page's headings (SuFoldStripFitted).
+  bool foldStripFitted = false;
   // Page layout.
   int charsPerColumn = 0;
   int columnStep = 0;

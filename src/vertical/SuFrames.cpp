@@ -152,6 +152,8 @@ namespace {
 BookFrameValues SuBase(const SuFrameValues& v) {
   BookFrameValues b = v;
   b.style.volumeBelowTail = 28;
+  b.style.fitFoldStrip = true;
+  b.style.foldStripFitted = v.foldStripFitted;
   return b;
 }
 
@@ -172,6 +174,16 @@ PageFrame WithCaptionAndLabels(PageFrame f, const SuFrameValues& v, const SuFram
 }
 
 }  // namespace
+
+SuFrameValues SuFoldStripFitted(const SuFrameValues& v, const QString& pageNumber) {
+  SuFrameValues fitted = v;
+  const BookFrameValues base = WithBookFoldStripFit(SuBase(v), pageNumber);
+  static_cast<BookFrameValues&>(fitted) = base;
+  fitted.style = v.style;
+  fitted.style.foldStripScale = base.style.foldStripScale;
+  fitted.foldStripFitted = true;
+  return fitted;
+}
 
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page) {
   const int outerRightLine = v.geometry.frontMargin + v.geometry.frameWidth + 20;

@@ -65,6 +65,10 @@ SuFramePage SuFramePageOf(const GenealogyData& tree, const SuFrameValues& v, con
 // caption over the first member column and their generation label boxes.
 PageFrame SuFrontFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuBackFrame(const SuFrameValues& v, const SuFramePage& page);
+// The values with the base frame's fold strip fitted to the headings for a
+// page numbered `pageNumber` (its places and glyph sizes), so that a
+// variant drawing fold pieces of its own stands them where the base does.
+SuFrameValues SuFoldStripFitted(const SuFrameValues& v, const QString& pageNumber);
 
 // The pieces of the Su frames that show the page's own texts.
 namespace su_frame {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DriverChartFixture.h"
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -187,8 +189,8 @@ TEST_F(DriverChartPrint, PagesLookLikeTheirBlessedPictures) {
 
 // The A3 sheet with a new folder's printing-house values: the fish tail
 // below the book name, the hall name ending above the frame's foot, the
-// chart's generations inside the frame and down it; a hall name too long
-// for the fold is reported after the print as the books report it.
+// chart's generations inside the frame and down it; a hall name that
+// crowds the fold is set smaller with its other texts.
 TEST_F(DriverChartPrint, TheA3SheetPlacesItsHeadingsAndChartInsideItsFrame) {
   const QStringList lines = Print(Defaults() + QStringList{"打印多页=1", "A3版面=1", "PAPER=1190x842"});
   EXPECT_TRUE(With(lines, "box: ").isEmpty()) << lines.join('\n').toStdString();
@@ -220,9 +222,51 @@ TEST_F(DriverChartPrint, TheA3SheetPlacesItsHeadingsAndChartInsideItsFrame) {
   EXPECT_LT(titleEnd, tailTop) << "the book name runs into the fish tail";
   EXPECT_GT(deepestName, top + (bottom - top) * 2 / 3);
 
+  // A hall name of eighteen glyphs: the fold sets its texts smaller rather
+  // than cut them, and has nothing to report.
   ASSERT_EQ(Driver({"set-heading", "陈氏", "堂号", "颍川堂颍川堂颍川堂颍川堂颍川堂颍川堂"}), 0);
   const QStringList crowded = Print(Defaults() + QStringList{"打印多页=1", "A3版面=1", "PAPER=1190x842"});
-  EXPECT_TRUE(crowded.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！"))) << crowded.join('\n').toStdString();
+  EXPECT_TRUE(With(crowded, "box: ").isEmpty()) << crowded.join('\n').toStdString();
+  QFile crowdedDump(pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(crowdedDump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> crowdedPages = ReadLayoutText(QString::fromUtf8(crowdedDump.readAll()));
+  ASSERT_EQ(crowdedPages.size(), 1u);
+  EXPECT_EQ(std::count_if(crowdedPages.front().texts.begin(), crowdedPages.front().texts.end(),
+                          [](const LaidText& t) { return t.text == QStringLiteral("颍"); }),
+            6);
+}
+
+// The A3 sheet under long headings: the fish tail and hall name move, else
+// the fold's texts are set smaller, so both dates stand whole in the fold
+// rather than cut with room left free, and nothing is reported.
+TEST_F(DriverChartPrint, TheA3SheetsDatesStandWholeUnderLongHeadings) {
+  const char* headings[][2] = {{"家谱名称", "林氏西河世德族谱"}, {"卷号", "第十二卷"}, {"堂号", "东岩九牧西河世泽"},
+                               {"续修日期", "甲辰年冬月续修"},  {"反面日期", "二〇二四年冬续修"}};
+  for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
+  const QStringList lines = Print(Defaults() + QStringList{"打印多页=1", "A3版面=1", "PAPER=1190x842"});
+  EXPECT_TRUE(With(lines, "box: ").isEmpty()) << lines.join('\n').toStdString();
+  QFile dump(pdf() + QStringLiteral(".layout"));
+  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+  ASSERT_EQ(pages.size(), 1u);
+  // The fold's glyphs, in the order drawn: between the uprights nearest the
+  // sheet's middle.
+  const LaidPage& page = pages.front();
+  std::vector<double> uprights;
+  for (const LaidRule& r : page.rules)
+    if (std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) > page.paper.height() / 2 &&
+        std::abs(r.line.x1() - page.paper.width() / 2) < page.paper.width() / 6)
+      uprights.push_back(r.line.x1());
+  ASSERT_GE(uprights.size(), 2u);
+  const auto [left, right] = std::minmax_element(uprights.begin(), uprights.end());
+  std::vector<const LaidText*> fold;
+  for (const LaidText& t : page.texts)
+    if (t.box.center().x() > *left && t.box.center().x() < *right) fold.push_back(&t);
+  std::sort(fold.begin(), fold.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  QString text;
+  for (const LaidText* t : fold) text += t->text;
+  for (const char* date : {"甲辰年冬月续修", "二〇二四年冬续修"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(date))) << date << " not whole in " << text.toStdString();
 }
 
 // A turned frame whose volume and date together run past the hall name:

@@ -111,28 +111,46 @@ TEST_F(PageIndexDriver, TheModesChooseTheirFramesAndA3Refuses) {
 }
 
 // The A3 sheet sets the book name where the A4 page's top margin and
-// book-name position put it: a long title and hall name leave the fold no
-// room for the dates below the volume. The dates are cut rather than set
-// over the hall name, and the run names the setting to change; with
-// shorter headings the same sheet keeps its dates and says nothing.
-TEST_F(PageIndexDriver, ASheetFoldTooCrowdedForItsDatesSaysSoAndCutsThem) {
+// book-name position put it: long headings leave the fold little room for
+// the dates below the volume. The fish tail and hall name move and the
+// names are set smaller until the dates stand whole; a date no place can
+// hold is left out whole, never cut to a part that reads as another date,
+// and the run names its field, the one thing left to change (not the hall
+// name's place, which the run has already moved as far as it goes).
+TEST_F(PageIndexDriver, ASheetFoldHoldsItsDatesWholeOrNamesTheOneLeftOut) {
   const QStringList sheet{"--number-all", "--sheet-index", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                           "正面页边距=25",  "页码行数=8",    "页码竖向间距=30", "PRINT.PAGE=0", "PRINT.PRINT_PDF=1"};
-  const auto shown = [this] {
-    QString text = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
-    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+  const QString longDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(4);
+  struct Case {
+    const char* what;
+    QStringList headings;
+    QString date;           // the front date as typed
+    const char* cutField;   // the field named for a date left out; nullptr: the date whole, nothing said
   };
-  const QString report = QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！");
-  const ProcessOutput crowded = Index(sheet, true);
-  ASSERT_EQ(crowded.exitCode, 0) << crowded.out.toStdString();
-  EXPECT_TRUE(crowded.Lines().contains(report)) << crowded.out.toStdString();
-  EXPECT_FALSE(shown().contains(QStringLiteral("续修")));
-  EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(Pdf(), 1, kVisualPageDpi), QStringLiteral("page-index-sheet-crowded-fold")));
-
-  const ProcessOutput roomy = Index(sheet + QStringList{"家谱名称=陈谱", "堂号=川堂"});
-  ASSERT_EQ(roomy.exitCode, 0) << roomy.out.toStdString();
-  EXPECT_FALSE(roomy.Lines().contains(report)) << roomy.out.toStdString();
-  EXPECT_TRUE(shown().contains(QStringLiteral("甲子年续修")));
+  const Case cases[] = {
+      {"the fixture's headings", {}, QStringLiteral("甲子年续修"), nullptr},
+      {"a year in the date", {"家谱名称=西河林氏族谱", "堂号=西河堂", "续修日期=公元2024年续修"},
+       QStringLiteral("公元2024年续修"), nullptr},
+      {"an eight-glyph hall name", {"家谱名称=西河林氏族谱", "堂号=东岩九牧西河世泽", "续修日期=公元2024年续修"},
+       QStringLiteral("公元2024年续修"), nullptr},
+      {"a date longer than the fold", {QStringLiteral("续修日期=") + longDate}, longDate, "续修日期"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProcessOutput run = Index(sheet + c.headings);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const QStringList said = run.Lines().filter(QStringLiteral("设置不正确"));
+    QString shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+    shown.remove(QRegularExpression(QStringLiteral("\\s")));
+    if (c.cutField) {
+      EXPECT_EQ(said, QStringList{QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.cutField))});
+      // Nothing of it is left: not even its first glyphs.
+      EXPECT_FALSE(shown.contains(c.date.left(2))) << shown.toStdString();
+    } else {
+      EXPECT_TRUE(said.isEmpty()) << run.out.toStdString();
+      EXPECT_TRUE(shown.contains(c.date)) << shown.toStdString();
+    }
+  }
 }
 
 // Each PDF run of one opening writes file/app.pdf anew and says so; the

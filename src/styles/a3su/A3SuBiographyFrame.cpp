@@ -151,42 +151,10 @@ void BiographyPdfForm(PageFrame& f, const A3SuFrameValues& v) {
 // leave every text room, else moved, else the texts set smaller. The PDF
 // form's fish tails are 55 points deep and drop the volume and dates 30.
 A3SuFrameValues WithFoldFitted(const A3SuFrameValues& in, const A3SuSheetNumbers& numbers) {
-  const SheetValues& s = in.sheet;
-  const BookFrameValues& b = s.frame;
-  const bool lowerTail = s.fish == u"1";
-  SpreadFoldTexts t;
-  t.bookName = b.bookTitle;
-  t.volume = s.volumeTyped;
-  t.hallName = b.hallName;
-  t.underVolume = {b.frontDate};
-  if (s.backDate) t.underVolume << b.backDate;
-  if (b.chineseDigits) {
-    t.numbers = {numbers.right, numbers.left};
-    t.numbersAbove = lowerTail ? 46 : 0;
-  }
-  t.bookNameTop = b.geometry.topMargin + b.bookNameOffset - 5;
-  t.cellStep = s.bookNameStep;
-  t.cellGlyph = b.bookNameGlyph;
-  t.cellHeight = s.bookNameHeight;
-  t.volumeWidth = s.volumeWidth;
-  t.volumeHeight = s.volumeHeight;
-  t.dateGlyph = b.dateGlyph;
-  t.tailDepth = in.pdf ? 55 : 36;
-  t.volumeBelowTail = in.pdf ? 65 : 35;
-  t.lowerTailDepth = lowerTail ? t.tailDepth : 0;
-  t.setting = in.pdf ? FoldTextSetting::PdfFromBaseline : FoldTextSetting::PrinterFlow;
-  const FoldStripFit fit = FitSpreadFold(t, {b.fishTailY, b.hallNameY}, b.geometry.frameBottom);
-  const SpreadFoldSizes sizes = ScaledFoldSizes(t, fit.scale);
+  const SheetFoldFace face = in.pdf ? SheetFoldFace{55, 65, FoldTextSetting::PdfFromBaseline}
+                                    : SheetFoldFace{36, 35, FoldTextSetting::PrinterFlow};
   A3SuFrameValues v = in;
-  SheetValues& out = v.sheet;
-  out.frame.fishTailY = fit.places.fishTailY;
-  out.frame.hallNameY = fit.places.hallNameY;
-  out.bookNameStep = sizes.cellStep;
-  out.frame.bookNameGlyph = sizes.cellGlyph;
-  out.bookNameHeight = sizes.cellHeight;
-  out.volumeWidth = sizes.volumeWidth;
-  out.volumeHeight = sizes.volumeHeight;
-  out.frame.dateGlyph = sizes.dateGlyph;
+  v.sheet = WithSheetFoldFitted(in.sheet, face, numbers.right, numbers.left);
   return v;
 }
 

@@ -85,6 +85,9 @@ FoldPlaces GuaPdfFoldPlaces(const GuaFrameInputs& in, const GuaFramePage& page) 
   // The volume begins clear of the fish tail's 55 points.
   const int volumeBelowTail = 55 + 1 + PdfCellAscent(in.volumeGlyph);
   m.underTail = volumeBelowTail + VolumeLength(in) + dateGlyphs * PdfGlyphWidth(in.dateGlyph);
+  // The fish tail rises as far as the book name lets it before those texts
+  // are cut.
+  m.tailRises = true;
   return FoldPlacesForMeasure({in.fishTailY, in.hallNameY}, m, int(GlyphCount(in.bookTitle)), int(GlyphCount(in.hallName)));
 }
 
@@ -182,12 +185,19 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   // clears it, and the date follows it.
   const int volumeY = PdfBelowRule(g + 55, g + 50, in.volumeGlyph);
   // The texts under the fish tail end above the lower fish tail or the hall
-  // name's first glyph; where the headings leave them too little room they
-  // are cut there (the date whole when the volume reaches it).
+  // name's first glyph; where the headings leave them too little room even
+  // with the fish tail and hall name moved, they are left out whole there
+  // and the run names the heading to shorten.
   const int underTailLimit = (in.doubleFish ? h - 55 : h + 25 - PdfCellAscent(in.hallGlyph)) - 2;
+  const auto cutWhole = [underTailLimit](FrameText& t, const char16_t* field) {
+    t.limitY = underTailLimit;
+    t.wholeOrNone = true;
+    t.cutBy = QString::fromUtf16(field);
+  };
   FrameText volume = FoldText(in.volume, stripX(in.volumeGlyph), volumeY, in.volumeGlyph, in.bookNameFont);
-  volume.limitY = underTailLimit;
+  cutWhole(volume, kVolumeField);
   f.Add(kVolume, volume);
+  const char16_t* dateField = front ? kFrontDateField : kBackDateField;
 
   const QString date = in.hideGenerations ? QString() : u' ' + (front ? in.frontDate : in.backDate);
   const int dateY = std::min(volumeY + VolumeLength(in), underTailLimit - 1);
@@ -198,13 +208,13 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
       f.Add(kFootPageNumber, FootPageNumber(page.pageNumber, x, b + 10, right));
     }
     FrameText dateText = FoldText(date, front ? xl + 10 : xs + 5, dateY, in.dateGlyph, in.dateFont);
-    dateText.limitY = underTailLimit;
+    cutWhole(dateText, dateField);
     f.Add(kDate, dateText);
   } else {
     const QString text = in.noPageNumber ? date : date + u' ' + page.pageNumber;
     FrameText dateText = FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY,
                                   in.dateGlyph, in.dateFont);
-    dateText.limitY = underTailLimit;
+    cutWhole(dateText, dateField);
     f.Add(kDate, dateText);
   }
   if (in.doubleFish) {

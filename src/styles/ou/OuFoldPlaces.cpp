@@ -39,6 +39,18 @@ HeadingPlaces OuPresetHeadingPlaces(const OuOutputSettings& s) {
 
 void ShowOuRunFoldPlaces(OuOutputSettings& s) {
   if (!s.Refusal(s.SurfaceDpi()).isEmpty()) return;
+  // A field that still shows what this routine made of it for earlier
+  // headings starts again from the place it was set to; one changed since
+  // is the place set.
+  constexpr int kPlaces[] = {kOuFishTailPos, kOuHallNamePos};
+  for (size_t k = 0; k < 2; ++k) {
+    const QString shown = s.form.Text(kPlaces[k]);
+    if (shown != s.foldPlacesShown[k] || s.foldPlacesSet[k].isEmpty()) s.foldPlacesSet[k] = shown;
+    else s.form.SetText(kPlaces[k], s.foldPlacesSet[k]);
+  }
+  const auto remember = [&s, &kPlaces] {
+    for (size_t k = 0; k < 2; ++k) s.foldPlacesShown[k] = s.form.Text(kPlaces[k]);
+  };
   // Positions placed for other headings (a new folder's, for none at all)
   // go where 普通设置 places these; then as far as the run moves them.
   KeepHeadingsClear(s.form, kOuFishTailPos, kOuHallNamePos, OuPresetHeadingPlaces(s));
@@ -54,4 +66,5 @@ void ShowOuRunFoldPlaces(OuOutputSettings& s) {
   };
   show(kOuFishTailPos, places.fishTailY, 1);
   show(kOuHallNamePos, places.hallNameY, 0);
+  remember();
 }

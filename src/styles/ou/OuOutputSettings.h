@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <QString>
 #include <functional>
 
@@ -57,6 +58,13 @@ class OuOutputSettings {
   // settings saved at the surface's resolution and the branch flag set.
   // False when the run must not start.
   bool PrepareRun(bool branch, const std::function<bool()>& openSurface = {});
+
+  // 鱼尾位置 and 堂号位置 as the user (or a preset, or key.ini) last set
+  // them, and as the form last showed them moved for the headings
+  // (ShowOuRunFoldPlaces): a place the form moved for long headings goes
+  // back as the headings shorten, to the one set.
+  std::array<QString, 2> foldPlacesSet;
+  std::array<QString, 2> foldPlacesShown;
 };
 
 // Whether a style shows the colour controls (红, 绿, 蓝, 彩色), and the table

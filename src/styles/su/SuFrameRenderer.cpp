@@ -78,12 +78,10 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   const SuFrameKind kind = SuFrameKindOf(v, head);
   // The Su frames that draw their own fold pieces stand them where the base
   // frame does, for the headings this run prints.
+  // The strip's texts are set at the size the base frame fits them to.
   if (kind != SuFrameKind::None && kind != SuFrameKind::Horizontal && kind != SuFrameKind::SimpleFrame &&
-      kind != SuFrameKind::SimpleFrameFirst) {
-    const FoldPlaces places = book_frame::FoldPlacesForHeadings(v);
-    v.fishTailY = places.fishTailY;
-    v.hallNameY = places.hallNameY;
-  }
+      kind != SuFrameKind::SimpleFrameFirst)
+    v = SuFoldStripFitted(v, SuFramePageOf(*tree_, v, head, kind).pageNumber);
   if (head.frameOnly && kind != SuFrameKind::None) {
     const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
     DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());

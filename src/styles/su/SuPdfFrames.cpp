@@ -123,15 +123,18 @@ int PdfLimitFor(int end, int size) { return end + PdfAscentDown(size); }
 // these, a text the places leave room for is drawn whole.
 int PdfCutStep(int size) { return int(size * 1.5 * 1.5) * 72 / CPrintRX::kPdfResolution; }
 
-// A fold text under the fish tail, cut at the last whole glyph that ends by
-// `end` (the volume and date the strip cannot hold even with its pieces
-// moved) and reported by the hall name's field; a text that would start
-// below its limit starts just above it, and so is cut whole.
-FrameText UnderTailText(const QString& text, int x, int y, int size, const QString& face, int end) {
+// A fold text under the fish tail that must end by `end`: the volume or
+// date the strip cannot hold even with its pieces moved is left out whole,
+// never cut to a part that reads as another, and reported by its own
+// heading's `field` (the places are the run's, no setting of theirs would
+// make room); a text that would start below its limit starts just above it.
+FrameText UnderTailText(const QString& text, int x, int y, int size, const QString& face, int end,
+                        const char16_t* field) {
   const int limit = PdfLimitFor(end, size);
   FrameText t = PdfFoldText(text, x, std::min(y, limit - 1), size, face);
   t.limitY = limit;
-  t.cutBy = QString::fromUtf16(kHallNameField);
+  t.wholeOrNone = true;
+  t.cutBy = QString::fromUtf16(field);
   return t;
 }
 
@@ -232,7 +235,7 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
   AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {x1, g}, {x1, g + 55}, {xl, g + 25}},
                  PdfThin(xl - 2, g + 3, x1 - 1, g + 3), PdfThin(xl, g + 22, x1 - 1, g + 51));
   const int limit = UnderTailLimit(v, 30);
-  f.Add(kVolume, UnderTailText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont, limit));
+  f.Add(kVolume, UnderTailText(v.volume, foldX(v.volumeGlyph), g + 65, v.volumeGlyph, v.dateFont, limit, kVolumeField));
   // Every body sets the date 5 points clear of the fold line, as the other
   // fold-strip texts: right against it, the 3-point line covers half a glyph.
   const int dateX = foldX(v.dateGlyph);
@@ -244,7 +247,7 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
                                ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
                                : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
-  f.Add(kDate, UnderTailText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont, limit));
+  f.Add(kDate, UnderTailText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xl, h}, {x1, h}, {x1, h - 55}, {xl, h - 25}},
                    PdfThin(xl - 2, h - 3, x1 - 1, h - 3), PdfThin(xl, h - 22, x1 - 1, h - 51));
@@ -283,7 +286,7 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
   AddPdfFishTail(f, kUpperFishTail, {POINT{xi, g}, {xr, g}, {xr, g + 25}, {xi, g + 55}},
                  PdfThin(xi + 1, g + 3, xr + 2, g + 3), PdfThin(xi + 1, g + 51, xr, g + 22));
   const int limit = UnderTailLimit(v, 30);
-  f.Add(kVolume, UnderTailText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont, limit));
+  f.Add(kVolume, UnderTailText(v.volume, xi + 5, g + 65, v.volumeGlyph, v.dateFont, limit, kVolumeField));
   if (!v.chineseDigits && !v.noPageNumber) {
     const int n = int(page.pageNumber.size());
     const bool base = body == SuPdfBody::Base;
@@ -292,7 +295,7 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
                             : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
   f.Add(kDate, UnderTailText(DateWithNumber(v, v.backDate, page), xi + 5,
-                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont, limit));
+                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont, limit, kBackDateField));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xi, h}, {xr, h}, {xr, h - 25}, {xi, h - 55}},
                    PdfThin(xi + 1, h - 3, xr, h - 3), PdfThin(xi + 1, h - 51, xr, h - 22));
@@ -364,10 +367,10 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
       f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? FootPageNumber(page.pageNumber, x0 + 20, b + 10, false)
                                       : FootPageNumber(page.pageNumber, x2, b + 10, true));
-    f.Replace(kDate, UnderTailText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont, limit));
+    f.Replace(kDate, UnderTailText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
   } else {
     f.Replace(kDate, UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 - 5 - PdfGlyphWidth(v.dateGlyph),
-                                   dateY, v.dateGlyph, v.dateFont, limit));
+                                   dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
   }
   f.Replace(kHallName,
             PdfFoldText(v.hallName, x0 + 25 - PdfGlyphWidth(v.hallGlyph), h + 25, v.hallGlyph, v.hallFont));
@@ -395,10 +398,10 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
       f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? FootPageNumber(page.pageNumber, x2 - 20, b + 10, true)
                                       : FootPageNumber(page.pageNumber, x0, b + 10, false));
-    f.Replace(kDate, UnderTailText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit));
+    f.Replace(kDate, UnderTailText(date, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit, kBackDateField));
   } else {
     f.Replace(kDate,
-              UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit));
+              UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 + 5, dateY, v.dateGlyph, v.dateFont, limit, kBackDateField));
   }
   f.Replace(kHallName, PdfFoldText(v.hallName, x1 + 5, h + 25, v.hallGlyph, v.hallFont));
   return f;

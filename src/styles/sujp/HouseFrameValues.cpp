@@ -142,6 +142,29 @@ void FitHouseFoldNames(HouseFrameValues& v) {
   const int tails = 36 + (v.fish == QStringLiteral("1") ? 36 : 0);
   int percent = 100;
   while (percent > 60 && !fits(percent, CellUnderTail(v))) percent -= 2;
+  if (!fits(percent, CellUnderTail(v)) && v.styleChoice != kSjStylePlain) {
+    // The names at their smallest share still leave the texts under the
+    // fish tail (the volume, the fold texts, the numerals) too little room:
+    // those are set smaller with them, as far as a quarter of their size,
+    // before any is left out. (The plain sheets set their volume in the
+    // hall name's glyphs: they leave out what does not fit.)
+    const auto texts = [&v](int share) {
+      HouseFrameValues t = v;
+      for (int* size : {&t.dateWidth, &t.volumeWidth, &t.volumeHeight, &t.tangWidth})
+        *size = ScaledStripGlyph(*size, share / 100.0);
+      return t;
+    };
+    for (int share = 98; share >= 25; share -= 2) {
+      if (!fits(percent * share / 100, CellUnderTail(texts(share)))) continue;
+      const HouseFrameValues t = texts(share);
+      v.dateWidth = t.dateWidth;
+      v.volumeWidth = t.volumeWidth;
+      v.volumeHeight = t.volumeHeight;
+      v.tangWidth = t.tangWidth;
+      percent = percent * share / 100;
+      break;
+    }
+  }
   while (percent > 20 && !fits(percent, tails)) percent -= 2;
   if (percent == 100) return;
   const HouseFrameValues s = scaled(percent);
@@ -167,6 +190,9 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const int compactHall = CompactHallLength(v, hall);
   if (!v.pdf) {
     cells.underTail = CellUnderTail(v);
+    // A fish tail stored low rises as far as the book name lets it before
+    // the texts under it are left out.
+    cells.tailRises = true;
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their

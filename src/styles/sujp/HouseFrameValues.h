@@ -118,10 +118,11 @@ FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
 // tails and the texts under the lower one (the volume, the fold texts,
 // numerals rising to the hall name), both names step down together: first
 // as far as leaves room for those texts, but no further than three fifths
-// of their size, then, only if the fish tails alone leave the names no
-// room, until they fit beside those; what the texts then lack is cut at
-// the sheet (FitHouseFoldTexts). Nothing changes where the names fit, nor
-// on a PDF page.
+// of their size; then (but on the plain sheets) those texts step down with
+// them, to a quarter of their size; then, only if the fish tails alone
+// leave the names no room, the names until they fit beside those; a text
+// the fold still cannot hold is left out at the sheet (FitHouseFoldTexts).
+// Nothing changes where the names fit, nor on a PDF page.
 void FitHouseFoldNames(HouseFrameValues& v);
 
 // How far below the fish tail a paper sheet's fold texts are placed (the

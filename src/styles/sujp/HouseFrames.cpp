@@ -84,11 +84,18 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
   const int limit = FoldNumberY(v) - numerals * glyph - 5;
   // The paper flow begins its column 25 points above its y.
   const int lift = v.pdf ? 0 : 25;
-  for (const FrameElementName& part : {kFoldText, kLineageText}) {
-    FrameText* t = f.Get<FrameText>(part);
+  // What does not fit is left out whole, recorded by the field it is typed in.
+  const auto leaveOut = [](FrameText& t, const char16_t* field) {
+    t.text.clear();
+    t.cutBy = QString::fromUtf16(field);
+    t.cutBefore = true;
+  };
+  const std::pair<const FrameElementName*, const char16_t*> parts[] = {{&kFoldText, u"中缝"}, {&kLineageText, u"世系"}};
+  for (const auto& [part, field] : parts) {
+    FrameText* t = f.Get<FrameText>(*part);
     if (!t || t->form != FrameText::Form::FoldFlow) continue;
     const qsizetype fits = std::max(0, (limit - (t->y - lift)) / glyph);
-    if (GlyphCount(t->text) > fits) t->text = LeftGlyphs(t->text, fits);
+    if (GlyphCount(t->text) > fits) leaveOut(*t, field);
   }
   // The volume under the fish tail ends above the hall name (or the fish
   // tail over it), on paper above the numerals rising from there: its
@@ -100,7 +107,7 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
     const int end = !v.pdf && numerals > 0 ? limit : FoldNumberY(v) - (v.fish == QStringLiteral("1") ? 0 : 5);
     if (step > 0 && t->text.size() > 0) {
       const qsizetype fits = std::max(0, (end - t->y - step * 6 / 5) / step + 1);
-      if (GlyphCount(t->text) > fits) t->text = LeftGlyphs(t->text, fits);
+      if (GlyphCount(t->text) > fits) leaveOut(*t, u"卷号");
     }
   }
 }

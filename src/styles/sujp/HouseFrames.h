@@ -59,9 +59,10 @@ QString HouseFrameName(HouseFrameKind kind);
 // its fold texts fitted (FitHouseFoldTexts).
 PageFrame HouseFrameOf(HouseFrameKind kind, const HouseFrameValues& v, int generation);
 // When the headings leave the fold texts under the fish tail too little
-// room (a long volume, fold text and hall name together), each is cut at
-// the last glyph that ends above the page numerals rising from the hall
-// name (or above the hall name itself), rather than set over them.
+// room (a long volume, fold text and hall name together), each that does
+// not end above the page numerals rising from the hall name (or above the
+// hall name itself) is left out whole rather than set over them or cut to
+// a part that reads as another text, and the run names its field.
 void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v);
 // The width the header columns take from the member area at the sheet's
 // right (the plain frames: the width they reserve there); -1 where the

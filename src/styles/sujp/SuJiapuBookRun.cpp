@@ -286,7 +286,9 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;
-  ending.reportCutTexts = false;
+  // What the sheets' folds left out is said after the print, not after a
+  // layout pass.
+  ending.reportCutTexts = !run.layoutPass;
   // The document is closed whole, once: the placement may have ended the last page.
   ending.closeDocument = [&] {
     if (!run.lastPageEnded) rx_.EndPage();

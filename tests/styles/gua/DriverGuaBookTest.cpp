@@ -134,7 +134,9 @@ TEST_F(DriverGuaBook, AStartMemberWithoutChildrenPrintsNothing) {
 TEST_F(DriverGuaBook, EveryPrintWritesAWholeDocument) {
   const ProcessOutput twice = Book({"--select", "文华", "--again"});
   ASSERT_EQ(twice.exitCode, 0) << twice.out.toStdString();
-  EXPECT_EQ(Starting(twice, "box: ").size(), 2);
+  // The frame's short fold strip cannot hold the default headings' texts:
+  // each run also names what it left out.
+  EXPECT_EQ(Starting(twice, "box: 族谱编印|输出文件").size(), 2) << twice.out.toStdString();
   EXPECT_TRUE(twice.Lines().contains("pages=2"));
   EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("Pages:           2")));
 
