@@ -7,6 +7,7 @@
 
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
+#include "chart/ChartBandPrint.h"
 #include "chart/ChartCommands.h"
 #include "chart/ChartPrint.h"
 #include "settings/ChartPrintSettings.h"
@@ -27,7 +28,26 @@ namespace {
 // PAPER=WIDTHxHEIGHT (points) asks for another, the large sheets say.
 const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF()};
 
-int ChartPdfCommand(DriverContext& context) {
+// How a run prints the loaded chart: the whole chart from the selected
+// member, or the generation bands from the root member.
+using ChartPrintRun = ChartPrintResult (*)(CVerticalTree&, CTreeListData&, CPrintRX&, const ChartPrintOptions&,
+                                           const QString& root);
+
+ChartPrintResult WholeChart(CVerticalTree& chart, CTreeListData& data, CPrintRX& rx, const ChartPrintOptions& options,
+                            const QString&) {
+  return PrintLineageChart(chart, data, rx, options);
+}
+
+ChartPrintResult GenerationBands(CVerticalTree& chart, CTreeListData& data, CPrintRX& rx,
+                                 const ChartPrintOptions& options, const QString&) {
+  // The bands start where the whole chart would: at the chart's item of
+  // the member selected in the member tree.
+  TreeItem* start = LineageChartPrintStart(chart, data);
+  if (!start) return {};
+  return PrintChartDirect(chart, data, rx, start, options);
+}
+
+int ChartPdfRun(DriverContext& context, ChartPrintRun run) {
   const QStringList& a = context.args;
   if (a.size() < 3) return UsageError(context);
   // The settings first: the print configuration is read when the genealogy opens.
@@ -86,7 +106,7 @@ int ChartPdfCommand(DriverContext& context) {
 
   CPrintRX rx;
   CountingPrinter counting(rx, printer, QFileInfo(a.at(2)).absoluteFilePath());
-  const ChartPrintResult result = PrintLineageChart(chart, data, rx, options);
+  const ChartPrintResult result = run(chart, data, rx, options, a.at(1));
   const bool written = counting.device && counting.device->Finish();
   if (!result.printed) return kDriverFailed;
 
@@ -110,7 +130,12 @@ int ChartPdfCommand(DriverContext& context) {
   return written ? kDriverOk : kDriverFailed;
 }
 
+int ChartPdfCommand(DriverContext& context) { return ChartPdfRun(context, &WholeChart); }
+int ChartBandsPdfCommand(DriverContext& context) { return ChartPdfRun(context, &GenerationBands); }
+
 }  // namespace
 
 DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [--right-to-left] [KEY=VALUE...] [PAPER=WxH]",
                ChartPdfCommand);
+DRIVER_COMMAND("chart-bands-pdf", "chart-bands-pdf GENEALOGY ROOT OUT.pdf [--right-to-left] [KEY=VALUE...] [PAPER=WxH]",
+               ChartBandsPdfCommand);

@@ -1,0 +1,88 @@
+// The chart's generation-band print run (chart-bands-pdf) and its older
+// typesetters, heading setters and shapes drawn alone (draw; 600 dpi: a
+// point is 600 / 72 device units).
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverChartFixture.h"
+#include "DriverProcess.h"
+
+namespace {
+
+class DriverChartBands : public DriverChartFixture {
+ protected:
+  QStringList Pages(const QStringList& settings) {
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"chart-bands-pdf", "陈氏", "陈父", dir.filePath("out.pdf")} + settings);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QStringList pages;
+    for (const QString& line : run.Lines())
+      if (line.startsWith("page=") || line.startsWith("pages=") || line.startsWith("unplaced=")) pages << line;
+    return pages;
+  }
+};
+
+// Each band member gets pages of its own; a branch wider than the band's
+// limit goes on over a further page that draws its ancestor again.
+TEST_F(DriverChartBands, EveryBandMemberStartsItsOwnPages) {
+  EXPECT_EQ(Pages({}), (QStringList{"pages=1", "page=1|陈丙|陈丁|陈甲|陈乙|陈父", "unplaced="}));
+  EXPECT_EQ(Pages({"GENE_INTER=2"}), (QStringList{"pages=5", "page=1|陈甲|陈乙|陈父", "page=2|陈丙|陈丁|陈甲",
+                                                   "page=3|陈乙", "page=4|陈丙", "page=5|陈丁", "unplaced="}));
+  for (int i = 1; i <= 22; ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈丙", QStringLiteral("丙子%1").arg(i), "男"}), 0);
+  const QStringList wide = Pages({"GENE_INTER=2"});
+  ASSERT_GE(wide.size(), 6);
+  EXPECT_TRUE(wide.at(4).startsWith("page=4|丙子1|丙子2|")) << wide.join('\n').toStdString();
+  EXPECT_TRUE(wide.at(4).endsWith("|丙子20|陈丙")) << wide.join('\n').toStdString();
+  EXPECT_EQ(wide.at(5), "page=5|丙子21|丙子22|陈丙");
+  EXPECT_EQ(wide.last(), "unplaced=");
+}
+
+TEST(DriverReachedChartDraw, OlderTypesettersHeadingsAndShapes) {
+  QTemporaryDir dir;
+  const struct {
+    QStringList args;
+    QStringList lines;  // lines the output holds
+  } cases[] = {
+      // plain columns: a bracket run, "(" opens a column of its own
+      {{"PrintColumnsPlain", "100", "100", "50", "2", "[陈甲](李氏)生", "10", "10"},
+       {"text @600 100,100 font(宋体 em=12 scale=1.666666667 weight=500 rot=0) cell #000000 \"陈\"",
+        "text @600 140,100 font(宋体 em=12 scale=1.666666667 weight=500 rot=0) cell #000000 \"李\"", "result=237",
+        "columns=3", "right=180"}},
+      // the rank above the box, in a base font as high as the glyph size
+      {{"PrintRankChartFace", "100", "100", "50", "2", "长子", "10", "10"},
+       {"text @600 96,70 font(宋体 em=10 scale=2 weight=500 rot=0) cell #000000 \"长\"", "columns=1"}},
+      // lines: a new line 2 x the size down, back at x; the spouse run smaller
+      {{"PrintLinesPlain", "100", "100", "50", "2", "陈甲T(李氏)", "10", "10"},
+       {"text @600 120,100 font(宋体 em=20 scale=1 weight=500 rot=0) cell #000000 \"甲\"",
+        "text @600 100,160 font(宋体 em=12 scale=1.666666667 weight=500 rot=0) cell #000000 \"李\"", "columns=4"}},
+      // the same in points, counting no lines
+      {{"PrintLinesPlainPoints", "100", "100", "50", "2", "陈甲T(李氏)", "10", "10"},
+       {"text @600 833,833 font(宋体 em=20 scale=1 weight=500 rot=0) cell #000000 \"陈\"", "result=1020",
+        "columns=0"}},
+      {{"PrintHeadingColumns", "100", "100", "20", "2", "[陈]氏宗谱", "10", "10"},
+       {"text @600 833,833 font(宋体 em=22 scale=1.363636364 weight=700 rot=0) cell #000000 \"陈\"",
+        "text @600 833,863 font(宋体 em=15 scale=1.333333333 weight=700 rot=0) cell #000000 \"氏\"",
+        "text @600 808,833 font(宋体 em=15 scale=1.333333333 weight=700 rot=0) cell #000000 \"宗\"", "result=70"}},
+      // the large form moves a glyph 2.5 column steps
+      {{"PrintLargeHeadingColumns", "100", "100", "20", "2", "[陈]氏宗谱", "10", "10"},
+       {"text @600 833,883 font(宋体 em=15 scale=1.333333333 weight=700 rot=0) cell #000000 \"氏\"", "result=70"}},
+      {{"PrintHeadingLine", "100", "100", "20", "2", "[陈]氏宗谱", "10", "10"},
+       {"text @600 893,833 font(宋体 em=15 scale=1.333333333 weight=700 rot=90) cell #000000 \"谱\"", "result=110"}},
+      {{"DrawChartRect", "10", "10", "100", "50"},
+       {"rect @600 83,83 833,416 0x0 pen(0 #000000 round round) fill(#ffffff)"}},
+      {{"MeasureGlyphHeight", "10"}, {"result=2"}},
+      {{"BreakEveryFourGlyphs", "一二三四五六七八九"}, {"result=一二三四T五六七八T九"}},
+      {{"BreakEveryFourGlyphs", "一二三四"}, {"result=一二三四"}},
+      {{"GetNameRatio", "宋体"}, {"chart=2.25", "surface=2.25"}},
+  };
+  for (const auto& c : cases) {
+    const ProcessOutput run = RunDriverIn(dir.path(), QStringList{"draw"} + c.args);
+    ASSERT_EQ(run.exitCode, 0) << c.args.join(u' ').toStdString();
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(run.Lines().contains(line)) << c.args.first().toStdString() << ": " << line.toStdString() << "\n"
+                                              << run.out.toStdString();
+  }
+}
+
+}  // namespace
