@@ -38,6 +38,15 @@ TEST_F(DriverChartBands, EveryBandMemberStartsItsOwnPages) {
   EXPECT_EQ(wide.last(), "unplaced=");
 }
 
+TEST_F(DriverChartBands, SubtreeDeletionAndTheChartsBirthOrder) {
+  EXPECT_EQ(Lines({"chart-subtree", "陈氏", "陈丁"}),
+            (QStringList{"sibling-order=2", "before=陈氏|陈父|陈甲|陈丙|陈丁|陈乙", "after=陈氏|陈父|陈甲|陈丙|陈乙"}));
+  // 100: the only son (陈乙 is a daughter)
+  EXPECT_EQ(Lines({"chart-subtree", "陈氏", "陈甲"}),
+            (QStringList{"sibling-order=100", "before=陈氏|陈父|陈甲|陈丙|陈丁|陈乙", "after=陈氏|陈父|陈乙"}));
+  EXPECT_EQ(Driver({"chart-subtree", "陈氏", "无此人"}), 1);
+}
+
 TEST(DriverReachedChartDraw, OlderTypesettersHeadingsAndShapes) {
   QTemporaryDir dir;
   const struct {
