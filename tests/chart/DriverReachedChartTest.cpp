@@ -1,6 +1,8 @@
 // The chart's generation-band print run (chart-bands-pdf) and its older
 // typesetters, heading setters and shapes drawn alone (draw; 600 dpi: a
 // point is 600 / 72 device units).
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,49 @@ TEST_F(DriverChartBands, SubtreeDeletionAndTheChartsBirthOrder) {
   EXPECT_EQ(Lines({"chart-subtree", "陈氏", "陈甲"}),
             (QStringList{"sibling-order=100", "before=陈氏|陈父|陈甲|陈丙|陈丁|陈乙", "after=陈氏|陈父|陈乙"}));
   EXPECT_EQ(Driver({"chart-subtree", "陈氏", "无此人"}), 1);
+}
+
+// The lineage page built offscreen for 陈甲: the photo strip shows his own
+// portrait and the default picture elsewhere; the label rows, the scroll
+// steps and the sample filler report what they made.
+TEST_F(DriverChartBands, LineagePageStripLabelsScrollAndSample) {
+  QImage red(16, 16, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "JPG"));
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                   "insert into listinfo (bname,name,filename,fzip) values ('陈氏','陈甲','default.jpg',x'" +
+                                       QString::fromLatin1(jpeg.toHex()) + "');"})
+                .exitCode,
+            0);
+  const QStringList lines = Lines({"lineage-page", "陈氏", "陈甲"});
+  auto value = [&](const QString& name) {
+    for (const QString& line : lines)
+      if (line.startsWith(name + u'=')) return line.mid(name.size() + 1);
+    return QString();
+  };
+  const QString fallback = value("box.1117").section(u'|', 1);
+  EXPECT_NE(fallback, "none") << "the default picture is shown";
+  const std::pair<const char*, const char*> boxes[] = {{"box.1117", ""},     {"box.1118", ""},
+                                                       {"box.1120", "陈氏"}, {"box.1122", "陈父"},
+                                                       {"box.1126", "陈丙"}};
+  for (const auto& [box, member] : boxes) EXPECT_EQ(value(box), QString::fromUtf8(member) + u'|' + fallback) << box;
+  const QColor own(value("box.1124").section(u'|', 1));
+  EXPECT_TRUE(value("box.1124").startsWith("陈甲|"));
+  EXPECT_GT(own.red(), 200);
+  EXPECT_LT(own.green(), 60);
+  EXPECT_EQ(value("gallery-boxes"), "0");
+  // One sibling label; 陈丙 has no children: no second row.
+  EXPECT_TRUE(value("label").startsWith("5001|陈乙[")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(value("label").endsWith("|20,110"));
+  EXPECT_EQ(value("label-font"), "14 100");
+  EXPECT_EQ(value("cleared"), "0|5000");
+  EXPECT_EQ(value("names"), "甲|乙");
+  EXPECT_EQ(value("scroll"), "10|11|10|37");
+  const QStringList sample = value("sample").split(u'|');
+  ASSERT_EQ(sample.size(), 2);
+  EXPECT_EQ(sample[1].toInt() - sample[0].toInt(), 20) << "four items, each with four below";
 }
 
 TEST(DriverReachedChartDraw, OlderTypesettersHeadingsAndShapes) {
