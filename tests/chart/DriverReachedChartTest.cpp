@@ -92,6 +92,32 @@ TEST_F(DriverChartBands, LineagePageStripLabelsScrollAndSample) {
   EXPECT_EQ(sample[1].toInt() - sample[0].toInt(), 20) << "four items, each with four below";
 }
 
+// Two band passes: the limited one from a given x overflows past the band
+// limit; the unprinted one then passes what the first printed by.
+TEST_F(DriverChartBands, UnprintedPassSkipsWhatTheLimitedPassPrinted) {
+  for (int i = 1; i <= 22; ++i)
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈丙", QStringLiteral("丙子%1").arg(i), "男"}), 0);
+  const ProcessOutput run = RunDriverIn(
+      dir.path(), {"chart-band-passes", "陈氏", "陈父", dir.filePath("out.pdf"), "1000", "GENE_INTER=5"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  QStringList pages;
+  for (const QString& line : run.Lines())
+    if (line.startsWith("page") || line.startsWith("unplaced=")) pages << line;
+  ASSERT_EQ(pages.size(), 4) << run.out.toStdString();
+  EXPECT_EQ(pages[0], "pages=2");
+  // from x 1000 the children up to 丙子17 stay before the limit
+  EXPECT_TRUE(pages[1].startsWith("page=1|丙子1|")) << pages[1].toStdString();
+  EXPECT_TRUE(pages[1].endsWith("|丙子17|陈丙|陈甲|陈父")) << pages[1].toStdString();
+  EXPECT_EQ(pages[2], "page=2|陈乙|陈父");
+  EXPECT_EQ(pages[3], "unplaced=丙子18|丙子19|丙子20|丙子21|丙子22|陈丁");
+  EXPECT_EQ(Driver({"chart-band-passes", "陈氏", "陈父", dir.filePath("out.pdf"), "x"}), 2);
+}
+
+TEST_F(DriverChartBands, ChartImageIsSavedInTheFileFolder) {
+  EXPECT_EQ(Lines({"chart-image", "陈氏"}),
+            (QStringList{"box: 族谱编印|OK!!", "file/1.bmp=2000x2000", "file/1.jpg=2000x2000"}));
+}
+
 TEST(DriverReachedChartDraw, OlderTypesettersHeadingsAndShapes) {
   QTemporaryDir dir;
   const struct {

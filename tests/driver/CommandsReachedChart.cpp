@@ -1,9 +1,14 @@
 // The chart's member-order look-up and its subtree removal from the command
 // line, on the chart loaded as 打开世系图 loads it.
+#include <QFileInfo>
+#include <QImage>
+
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "chart/ChartCommands.h"
+#include "chart/ChartImage.h"
 #include "chart/VerticalTree.h"
+#include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -48,6 +53,27 @@ int ChartSubtree(DriverContext& context) {
   return kDriverOk;
 }
 
+// chart-image GENEALOGY: the loaded chart's top-left corner saved as the
+// lineage page's image export saves it; each file's size in pixels.
+int ChartImage(DriverContext& context) {
+  if (context.args.size() != 1) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
+  CVerticalTree chart;
+  if (!OpenLineageChart(chart, data, OpenChartOptions{})) {
+    PrintLine(QStringLiteral("chart not loaded"));
+    return kDriverFailed;
+  }
+  const bool saved = SaveChartImage(chart);
+  for (const char* name : {"file/1.bmp", "file/1.jpg"}) {
+    const QImage image(ResolvePath(QString::fromUtf8(name)));
+    PrintLine(QString::fromUtf8(name) + u'=' +
+              (image.isNull() ? QStringLiteral("none") : QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
+  }
+  return saved ? kDriverOk : kDriverFailed;
+}
+
+DRIVER_COMMAND("chart-image", "chart-image GENEALOGY", ChartImage);
 DRIVER_COMMAND("chart-subtree", "chart-subtree GENEALOGY MEMBER", ChartSubtree);
 
 }  // namespace
