@@ -81,6 +81,18 @@ TEST_F(DriverReachedStoreTest, ConversionAddsTheOlderFilesRowsAndTheSchemaUpgrad
   EXPECT_EQ(converted.Lines().last(), "converted=1");
   EXPECT_TRUE(Driver({"bf-show", "陈氏"}).out.startsWith("德[1]|"));
 
+  // The other way: this program's texts come in as the older GBK bytes.
+  QFile::remove(dir.filePath("systeminfo_bak.db"));
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(dir.filePath("systeminfo_bak.db")).constData(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "create table bf ( bname, name, gene ); insert into bf values ('乙谱','仁',1)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_EQ(Driver({"convert-format", "to-gbk"}).Lines().last(), "converted=1");
+  const ProcessOutput stored =
+      RunProgram("sqlite3", {dir.filePath("systeminfo.db"), "select hex(name) from bf where gene=1 and name<>'德'"});
+  EXPECT_EQ(stored.out.trimmed(), QString::fromLatin1(QByteArray::fromStdString(WideToAnsi("仁")).toHex().toUpper()));
+
   QFile::remove(dir.filePath("systeminfo_bak.db"));
   const ProcessOutput missing = Driver({"convert-format", "to-gbk"});
   EXPECT_EQ(missing.exitCode, 1);
