@@ -84,6 +84,9 @@ TEST_F(DriverReachedWidgets, SkinButtonHoldsItsSettingsAndDrawsItsPicture) {
   EXPECT_FALSE(plain.Lines().contains("corner=#ff0000"));
   const ProcessOutput pictured = Driver({"skin-button", "picture", red, red, red, red});
   EXPECT_TRUE(pictured.Lines().contains("corner=#ff0000")) << pictured.out.toStdString();
+  EXPECT_FALSE(pictured.Lines().contains("icon-place=#ff0000"));
+  // With icons the normal state's icon stands at the left, before the caption.
+  EXPECT_TRUE(Driver({"skin-button", "icons"}).Lines().contains("icon-place=#ff0000"));
   EXPECT_EQ(Driver({"skin-button", "round"}).exitCode, 2);
 }
 

@@ -109,12 +109,14 @@ int PictureControl(DriverContext& context) {
   return kDriverOk;
 }
 
-// skin-button text|strip|glyph|picture [NORMAL HOVER PRESSED DISABLED]: a
-// skin button set up in that drawing style, what it holds and the colour
-// drawn at its centre.
+// skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED]:
+// a skin button set up in that drawing style (icons: the picture style with
+// a red icon for the normal state), what it holds and the colours drawn.
 int SkinButton(DriverContext& context) {
-  static const QStringList kStyles = {"picture", "strip", "glyph", "text"};
-  const int style = context.args.isEmpty() ? -1 : int(kStyles.indexOf(context.args.first()));
+  static const QStringList kStyles = {"picture", "strip", "glyph", "text", "icons"};
+  const int chosen = context.args.isEmpty() ? -1 : int(kStyles.indexOf(context.args.first()));
+  const bool icons = chosen == 4;
+  const int style = icons ? int(CSkinBtn::kPictureStyle) : chosen;
   if (style < 0 || (context.args.size() != 1 && context.args.size() != 5)) return UsageError(context);
   QWidget parent;
   parent.resize(120, 60);
@@ -124,6 +126,12 @@ int SkinButton(DriverContext& context) {
   else button.SetDrawingStyle(style);
   if (context.args.size() == 5)
     button.LoadBitmapFiles(context.args.at(1), context.args.at(2), context.args.at(3), context.args.at(4));
+  if (icons) {
+    QPixmap red(16, 16), blue(16, 16);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    button.SetIcons(QIcon(red), QIcon(blue), 1);
+  }
   button.SetTextColors(QColor(0, 0, 128), QColor(255, 255, 0));
   button.SetTextPos(4, 2);
   button.SetButtonText(QStringLiteral("确定"));
@@ -141,6 +149,7 @@ int SkinButton(DriverContext& context) {
   const QImage drawn = button.grab().toImage();
   PrintLine(QStringLiteral("centre=") + ColourName(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2)));
   PrintLine(QStringLiteral("corner=") + ColourName(drawn.pixelColor(1, 1)));
+  PrintLine(QStringLiteral("icon-place=") + ColourName(drawn.pixelColor(8, drawn.height() / 2)));
   return kDriverOk;
 }
 
@@ -171,7 +180,7 @@ int ColorButton(DriverContext& context) {
 
 DRIVER_COMMAND_WITHOUT_DATABASE("folder-views", "folder-views PREFIX NAME", FolderViews);
 DRIVER_COMMAND_WITHOUT_DATABASE("picture-control", "picture-control FILE", PictureControl);
-DRIVER_COMMAND_WITHOUT_DATABASE("skin-button", "skin-button text|strip|glyph|picture [NORMAL HOVER PRESSED DISABLED]",
+DRIVER_COMMAND_WITHOUT_DATABASE("skin-button", "skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED]",
                                 SkinButton);
 DRIVER_COMMAND_WITHOUT_DATABASE("color-button", "color-button ID", ColorButton);
 
