@@ -90,7 +90,46 @@ void CFrameList::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-CListInfo::CListInfo(QWidget* parent) : QListWidget(parent) {}
+CListInfo::CListInfo(QWidget* parent) : QListWidget(parent), demo_(new CListCtrlCl(this)) {
+  demo_->setObjectName(QStringLiteral("159"));
+  demo_->resize(250, 250);
+}
+
+void CListInfo::OnInitialUpdate() {
+  demo_->SetColumnBkColor(0, QColor(10, 150, 20));
+  demo_->SetColumnBkColor(2, QColor(30, 100, 90));
+  demo_->SetBkColor(QColor(203, 228, 253));
+  demo_->SetCellBkColor(1, 1, QColor(100, 100, 10));
+  demo_->SetRowHeight(25);
+  demo_->SetHeaderHeight(1.5f);
+  demo_->SetHeaderFontHW(16, 0);
+  demo_->SetHeaderTextColor(QColor(255, 200, 100));
+  demo_->SetTextColor(QColor(0, 255, 255));
+  demo_->SetHeaderBkColor(200, 255, 100, 8);
+  demo_->SetFontHW(15, 0);
+  demo_->SetColumnTextColor(2, QColor(255, 255, 100));
+  demo_->SetCellTextColor(3, 1, QColor(25, 0, 0));
+  demo_->InsertColumn(0, QStringLiteral("名字"), LVCFMT_CENTER, 55);
+  demo_->InsertColumn(1, QStringLiteral("籍贯"), LVCFMT_CENTER, 60);
+  demo_->InsertColumn(2, QStringLiteral("曾用名"), LVCFMT_CENTER, 60);
+  demo_->InsertColumn(3, QStringLiteral("测量时间"), LVCFMT_CENTER, 180);
+  // Sample measurements: a name, a height, a weight, when they were taken.
+  static const char* const kSamples[][4] = {
+      {"张三", "172cm", "65kg", "2008-05-03 08:30:00"},
+      {"李四", "168cm", "58kg", "2008-05-04 09:15:00"},
+      {"王五", "180cm", "72kg", "2008-05-05 10:00:00"},
+  };
+  demo_->DeleteAllItems();
+  for (const auto& sample : kSamples) {
+    const int row = demo_->InsertItem(demo_->GetItemCount(), QString::fromUtf8(sample[0]));
+    for (int column = 1; column < 4; ++column) demo_->SetItemText(row, column, QString::fromUtf8(sample[column]));
+  }
+}
+
+void CListInfo::resizeEvent(QResizeEvent* event) {
+  demo_->setGeometry(rect());
+  QListWidget::resizeEvent(event);
+}
 
 void CListInfo::ListFolder(const QString& prefix, const QString& name) {
   folder_ = prefix;

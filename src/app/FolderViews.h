@@ -70,6 +70,10 @@ class CListInfo : public QListWidget {
   Q_OBJECT
  public:
   explicit CListInfo(QWidget* parent = nullptr);
+  // Sets up the coloured list with every colour it can hold and fills it
+  // with sample measurements.
+  void OnInitialUpdate();
+  CListCtrlCl* DemoList() const { return demo_; }
   void ListFolder(const QString& prefix, const QString& name);
   void ResetPage() { clear(); }
   // The file of the first selected row, opened when it exists inside the
@@ -78,8 +82,10 @@ class CListInfo : public QListWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  CListCtrlCl* demo_;
   QString name_;
   QString folder_;
 };

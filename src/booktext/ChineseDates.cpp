@@ -1,5 +1,6 @@
 #include "booktext/ChineseDates.h"
 
+#include "platform/MessageService.h"
 #include "store/QXDataBase.h"
 #include "store/Transaction.h"
 #include "store/GenealogyData.h"
@@ -115,6 +116,15 @@ bool CChineseDates::UpdateGenealogyDates(const GenealogyData& tree, const Conver
     return true;
   };
   return write() && tx.Commit();
+}
+
+bool CChineseDates::UpdateGenealogyDatesAndTell(const GenealogyData& tree, const Converter& convert) {
+  if (!UpdateGenealogyDates(tree, convert)) {
+    ShowWriteFailure();
+    return false;
+  }
+  ShowMessage(QStringLiteral("更新信息成功"), AppTitle());
+  return true;
 }
 
 QString IntegerToChineseNumerals(long long n) {

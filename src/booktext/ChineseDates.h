@@ -29,6 +29,9 @@ class CChineseDates {
   // False (nothing written) when the database cannot be reached or a write
   // fails.
   static bool UpdateGenealogyDates(const GenealogyData& tree, const Converter& convert);
+  // The date dialog's batch: the same rewrite, then "更新信息成功" when the
+  // dates were written, or the write failure (nothing changed) when not.
+  static bool UpdateGenealogyDatesAndTell(const GenealogyData& tree, const Converter& convert);
 };
 
 // A whole number in Chinese numerals with unit words up to 万 (101 is

@@ -454,7 +454,7 @@ void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 // message, a failed write the save-failed message; either leaves the
 // database as it was.
 template <typename Importer>
-bool RunImport(CTreeListData& data, const QString& text, Importer& importer) {
+bool RunImport(CTreeListData& data, const QString& text, Importer& importer, const ImportProgress& progress) {
   // The fields point into the text, which outlives the importer.
   CsvRecordReader reader(text, CsvFieldText::Borrowed);
   CsvRecord record;
@@ -469,11 +469,15 @@ bool RunImport(CTreeListData& data, const QString& text, Importer& importer) {
       if (!importer.ImportLine(record, &refusal)) {
         refused = !refusal.isEmpty();
         ok = false;
+      } else if (progress) {
+        // The line's index in the file, the header being line 0.
+        progress(QStringLiteral("批量处理,行%1").arg(record.line - 1));
       }
     }
     ok = ok && importer.Finish();
     committed = ok ? tx.Commit() : (tx.Rollback(), false);
   }
+  if (progress) progress(QString());
   if (refused) {
     ShowMessage(refusal, AppTitle());
     return false;
@@ -485,7 +489,8 @@ bool RunImport(CTreeListData& data, const QString& text, Importer& importer) {
 // The import of a file by one importer in its own transaction; the number
 // of lines it wrote when it committed, nothing otherwise.
 template <typename Importer>
-std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path) {
+std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path,
+                                          const ImportProgress& progress = {}) {
   // Read first, so the text outlives everything that holds its fields.
   QString text;
   if (!ReadImportFile(path, &text)) return std::nullopt;
@@ -500,25 +505,38 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
     return std::nullopt;
   }
   Importer importer(data, tx);
-  if (!RunImport(data, text, importer)) return std::nullopt;
+  if (!RunImport(data, text, importer, progress)) return std::nullopt;
   return importer.Count();
 }
 
 }  // namespace
 
-bool ImportMembersIntoDatabase(CTreeListData& data, const QString& path, int* imported) {
+bool ImportMembersIntoDatabase(CTreeListData& data, const QString& path, int* imported,
+                               const ImportProgress& progress) {
   if (imported) *imported = 0;
   if (!CheckGenealogyOpenForExchange(data)) return false;
-  const std::optional<int> count = ImportInOneTransaction<MemberImport>(data, path);
+  const std::optional<int> count = ImportInOneTransaction<MemberImport>(data, path, progress);
   if (!count) return false;
   if (imported) *imported = *count;
   return true;
 }
 
-bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported) {
-  if (!ImportMembersIntoDatabase(data, path, imported)) return false;
+bool ImportMembersFromCsv(CTreeListData& data, const QString& path, int* imported, const ImportProgress& progress) {
+  if (!ImportMembersIntoDatabase(data, path, imported, progress)) return false;
   ReloadGenealogy(data);
   return true;
+}
+
+bool ImportMembersFromChosenCsv(CTreeListData& data, const std::function<QString()>& choose, int* imported,
+                                const ImportProgress& progress) {
+  if (imported) *imported = 0;
+  if (!CheckGenealogyOpenForExchange(data)) return false;
+  const QString path = choose ? choose() : QString();
+  if (path.isEmpty()) {
+    ShowMessage(QStringLiteral("请选择批量族谱文件！"), AppTitle());
+    return false;
+  }
+  return ImportMembersFromCsv(data, path, imported, progress);
 }
 
 bool ImportSpousesFromCsv(CTreeListData& data, const QString& path, int* imported) {

@@ -7,7 +7,9 @@
 
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
+#include "chart/ChartBandPrint.h"
 #include "chart/ChartCommands.h"
+#include "chart/ChartPrintLayout.h"
 #include "chart/ChartPrint.h"
 #include "settings/ChartPrintSettings.h"
 #include "chart/VerticalTree.h"
@@ -27,7 +29,74 @@ namespace {
 // PAPER=WIDTHxHEIGHT (points) asks for another, the large sheets say.
 const PrinterChoice kChartPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF()};
 
-int ChartPdfCommand(DriverContext& context) {
+// How a run prints the loaded chart: the whole chart from the selected
+// member, or the generation bands from the root member.
+using ChartPrintRun = ChartPrintResult (*)(CVerticalTree&, CTreeListData&, CPrintRX&, const ChartPrintOptions&,
+                                           const QString& root);
+
+ChartPrintResult WholeChart(CVerticalTree& chart, CTreeListData& data, CPrintRX& rx, const ChartPrintOptions& options,
+                            const QString&) {
+  return PrintLineageChart(chart, data, rx, options);
+}
+
+ChartPrintResult GenerationBands(CVerticalTree& chart, CTreeListData& data, CPrintRX& rx,
+                                 const ChartPrintOptions& options, const QString&) {
+  // The bands start where the whole chart would: at the chart's item of
+  // the member selected in the member tree.
+  TreeItem* start = LineageChartPrintStart(chart, data);
+  if (!start) return {};
+  return PrintChartDirect(chart, data, rx, start, options);
+}
+
+// Two band passes over the whole branch from the start member: the limited
+// layout from x = LIMITED_X on page 1 (past the band limit its childless
+// members overflow and are not entered as printed), then on page 2 the
+// unprinted layout from x = 400, which passes what page 1 printed by.
+class UnprintedPassDriver {
+ public:
+  UnprintedPassDriver(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, const ChartPrintOptions& o,
+                      TreeItem* start, ChartPrintResult& result)
+      : rx_(rx), o_(o), branch_(start), result_(result), layout_(chart, tree, o, *rx.GetDC(), branch_, page_, result.log) {}
+
+  static int& LimitedX() {
+    static int x = 400;
+    return x;
+  }
+
+  void Run() {
+    const int depth = std::max(o_.generationInterval, 1);
+    layout_.ClearBandState();
+    for (int pass = 1; pass <= 2; ++pass) {
+      if (rx_.StartDoc() != 0 || rx_.StartPage() != 0) return;
+      page_.page = ++result_.log.pages;
+      ++result_.log.jobs;
+      layout_.StartBandPass();
+      if (pass == 1) layout_.LayoutLimitedItem(0, LimitedX(), 0, depth);
+      else layout_.LayoutUnprintedItem(0, 400, 0, depth);
+      rx_.EndPage();
+      rx_.EndDoc();
+    }
+    result_.printed = true;
+  }
+  const ChartPrintTree& branch() const { return branch_; }
+
+ private:
+  CPrintRX& rx_;
+  const ChartPrintOptions& o_;
+  ChartPrintTree branch_;
+  ChartPrintResult& result_;
+  ChartPageState page_;
+  ChartPrintLayout layout_;
+};
+
+ChartPrintResult UnprintedPass(CVerticalTree& chart, CTreeListData& data, CPrintRX& rx, const ChartPrintOptions& options,
+                               const QString&) {
+  ChartPrintOptions opened = options;
+  if (!OpenChartPrinter(data, rx, opened)) return {};
+  return RunChartPrintDriver<UnprintedPassDriver>(chart, data, rx, LineageChartPrintStart(chart, data), opened);
+}
+
+int ChartPdfRun(DriverContext& context, ChartPrintRun run) {
   const QStringList& a = context.args;
   if (a.size() < 3) return UsageError(context);
   // The settings first: the print configuration is read when the genealogy opens.
@@ -86,7 +155,7 @@ int ChartPdfCommand(DriverContext& context) {
 
   CPrintRX rx;
   CountingPrinter counting(rx, printer, QFileInfo(a.at(2)).absoluteFilePath());
-  const ChartPrintResult result = PrintLineageChart(chart, data, rx, options);
+  const ChartPrintResult result = run(chart, data, rx, options, a.at(1));
   const bool written = counting.device && counting.device->Finish();
   if (!result.printed) return kDriverFailed;
 
@@ -110,7 +179,20 @@ int ChartPdfCommand(DriverContext& context) {
   return written ? kDriverOk : kDriverFailed;
 }
 
+int ChartPdfCommand(DriverContext& context) { return ChartPdfRun(context, &WholeChart); }
+int ChartBandsPdfCommand(DriverContext& context) { return ChartPdfRun(context, &GenerationBands); }
+int ChartBandPassesCommand(DriverContext& context) {
+  if (context.args.size() < 4 || !ParseIntArgument(context.args.at(3), UnprintedPassDriver::LimitedX()))
+    return UsageError(context);
+  context.args.removeAt(3);
+  return ChartPdfRun(context, &UnprintedPass);
+}
+
 }  // namespace
 
 DRIVER_COMMAND("chart-pdf", "chart-pdf GENEALOGY ROOT OUT.pdf [--right-to-left] [KEY=VALUE...] [PAPER=WxH]",
                ChartPdfCommand);
+DRIVER_COMMAND("chart-bands-pdf", "chart-bands-pdf GENEALOGY ROOT OUT.pdf [--right-to-left] [KEY=VALUE...] [PAPER=WxH]",
+               ChartBandsPdfCommand);
+DRIVER_COMMAND("chart-band-passes", "chart-band-passes GENEALOGY ROOT OUT.pdf LIMITED_X [KEY=VALUE...]",
+               ChartBandPassesCommand);

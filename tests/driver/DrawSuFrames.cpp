@@ -8,7 +8,10 @@
 // only then.
 #include "DrawRoutine.h"
 #include "flows/MemberFlowServices.h"
+#include "booktext/BookText.h"
+#include "store/TreeListData.h"
 #include "styles/su/SuFrameRenderer.h"
+#include "styles/su/SuLineageTitleFrames.h"
 
 namespace {
 
@@ -110,5 +113,18 @@ void DrawFrame(DrawCall& c) {
 }
 
 DRAW_ROUTINE("SuPageFrame", "si", DrawFrame);
+
+// The title page of a lineage's five-generation block: NAME, the side (1
+// front, 0 back) and the block's first generation.
+void DrawLineageTitle(DrawCall& c) {
+  CTreeListData tree;
+  const QString range = SuLineageTitleRange(CBookText(tree, tree.Config()), c.Int(2));
+  const PageFrame frame = SuLineageTitleFrame(DriverValues(c.surface), c.Int(1) != 0, c.Text(0), range);
+  DrawPageFrame(c.surface, frame, MemberFlowServices());
+  c.Result(QStringLiteral("range"), range);
+  c.Result(QStringLiteral("elements"), frame.Names().join(u','));
+}
+
+DRAW_ROUTINE("SuLineageTitleFrame", "sii", DrawLineageTitle);
 
 }  // namespace

@@ -93,6 +93,27 @@ TEST_F(DriverExchange, ImportsReadTheFileAndReportTheCount) {
   EXPECT_EQ(lines, QStringList({"box: 族谱编印|文件不存在：无.csv"}));
 }
 
+// The import of a chosen file: a cancelled choice imports nothing and says
+// so; a chosen one reports each line it took, then hands the status bar
+// back, and the genealogy is read again.
+TEST_F(DriverExchange, ChosenMemberFileImportsWithItsProgress) {
+  QStringList lines;
+  ASSERT_EQ(Driver({"export-members", "陈氏"}, &lines), 0);
+  const QString members = FileOf(lines);
+  ASSERT_EQ(Driver({"create", "新谱"}), 0);
+  ASSERT_EQ(Driver({"import-members-chosen", "新谱"}, &lines), 1);
+  EXPECT_EQ(lines, QStringList({"box: 族谱编印|请选择批量族谱文件！", "imported=0", "members=0"}));
+  ASSERT_EQ(Driver({"import-members-chosen", "新谱", members}, &lines), 0);
+  EXPECT_EQ(lines, QStringList({"status=批量处理,行1", "status=批量处理,行2", "status=批量处理,行3", "status=",
+                                "imported=3", "members=3"}));
+  // A refused line stops the import: what came before it is not kept.
+  WriteFileBytes(dir.filePath("bad.csv"), "header\r\n" + ReadFileBytes(members).split('\n').value(1) + "\n陈丁,男\r\n");
+  ASSERT_EQ(Driver({"import-members-chosen", "陈氏", "bad.csv"}, &lines), 1);
+  EXPECT_EQ(lines, QStringList({"status=批量处理,行1", "status=", "box: 族谱编印|第3行,请填族人性别！", "imported=0",
+                                "members=3"}));
+  ASSERT_EQ(Driver({"import-members-chosen", "无此谱", members}, &lines), 1);
+}
+
 TEST_F(DriverExchange, PicturesGoToTheBmpFolder) {
   QStringList lines;
   ASSERT_EQ(Driver({"export-pictures", "陈氏"}, &lines), 0);

@@ -336,7 +336,7 @@ TEST(PdfFramePieces, DrawThroughThePdfFaceInListOrder) {
   PageFrame f;
   f.Add(FrameElementName("outer frame"), FramePolyline{{{30, 29}, {550, 29}, {550, 800}, {30, 800}}, 20})
       .Add(FrameElementName("label box 1"), FrameLabelBox{{{510, 120}, {530, 120}, {530, 225}, {510, 225}, {510, 120}, {530, 120}},
-                                        50, QStringLiteral("一世")})
+                                        50, QStringLiteral("一世"), std::nullopt})
       .Add(FrameElementName("tail white"), FramePdfColour{true})
       .Add(FrameElementName("tail stroke"), FrameLine{{28, 303}, {59, 303}, FrameLine::Stroke::Pen, 10})
       .Add(FrameElementName("tail black"), FramePdfColour{false})

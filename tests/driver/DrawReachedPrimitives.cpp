@@ -1,0 +1,37 @@
+#include "DrawRoutine.h"
+
+// The print surface's plain lines, its lighter and side texts, its texts
+// placed at the origin or in a rectangle, and the choice of a font slot.
+namespace {
+
+DRAW_ROUTINE("SelectFontSlot", "ii", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"), c.surface.SelectFontSlot(c.Int(0), c.Int(1)));
+});
+DRAW_ROUTINE("DrawLinePlain", "iiii", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"), c.surface.DrawLinePlain(c.Int(0), c.Int(1), c.Int(2), c.Int(3)));
+});
+DRAW_ROUTINE("DrawLineCurrentPenWide", "iiii", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"), c.surface.DrawLineCurrentPenWide(c.Int(0), c.Int(1), c.Int(2), c.Int(3)));
+});
+DRAW_ROUTINE("DrawTextLineLight", "iiiis", [](DrawCall& c) {
+  c.surface.DrawTextLineLight(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4));
+});
+DRAW_ROUTINE("DrawTextSide", "iiiisi", [](DrawCall& c) {
+  c.surface.DrawTextSide(c.Int(0), c.Int(1), c.Int(2), c.Int(3), c.Text(4), c.Int(5));
+});
+DRAW_ROUTINE("DrawTextAtPosition", "s", [](DrawCall& c) {
+  c.Result(QStringLiteral("result"), c.surface.DrawTextAtPosition(c.Text(0), 0, 0, 0));
+});
+// TEXT LEFT TOP RIGHT BOTTOM FLAGS: 1 centres across, 4 sets right, 2
+// centres down.
+void TextInRect(DrawCall& c) {
+  RECT rect;
+  rect.left = c.Int(1);
+  rect.top = c.Int(2);
+  rect.right = c.Int(3);
+  rect.bottom = c.Int(4);
+  c.Result(QStringLiteral("result"), c.surface.DrawTextInRect(c.Text(0), rect, 0, 0, c.Int(5)));
+}
+DRAW_ROUTINE("DrawTextInRect", "siiiii", TextInRect);
+
+}  // namespace
