@@ -1,5 +1,7 @@
 #include "pages/PaperWatch.h"
 
+#include <algorithm>
+
 #include "print/DrawnBounds.h"
 #include "print/PrintRX.h"
 
@@ -57,12 +59,13 @@ void PaperWatch::TextDrawn(const QPointF& at, TextAnchor anchor, const FontStyle
 
 QStringList PaperWatch::Unplaced() const {
   QStringList names;
-  QStringList seen;
   for (const PaperFault& fault : faults_) {
-    const QString who = fault.member.isEmpty() ? QStringLiteral("“%1”").arg(fault.text) : fault.member;
-    if (seen.contains(who)) continue;
-    seen << who;
-    names << who + QStringLiteral("（第%1页）").arg(fault.page);
+    // A member is named with the first page he leaves; a text drawn before
+    // any member of its page (the frame's, a column carried over) by its page.
+    const QString one = fault.member.isEmpty() ? QStringLiteral("第%1页").arg(fault.page)
+                                               : fault.member + QStringLiteral("（第%1页）").arg(fault.page);
+    const QString who = fault.member.isEmpty() ? one : fault.member + QStringLiteral("（");
+    if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(who); })) names << one;
   }
   return names;
 }

@@ -34,8 +34,9 @@ class PaperWatch {
   void MemberPlaced(const QString& name) { member_ = name; }
   const std::vector<PaperFault>& Faults() const { return faults_; }
 
-  // The faults as the run reports them: the members (or, for a text of no
-  // member, the text) left off the paper, each once, with its first page.
+  // The faults as the run reports them: the members left off the paper,
+  // each once with the first page he leaves it on ("林家祥（第3页）"), and
+  // the pages with texts of no member off it ("第1页").
   QStringList Unplaced() const;
   // The message for them ("内容无法排入页面" naming them); empty for none.
   QString Message() const;

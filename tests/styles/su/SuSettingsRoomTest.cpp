@@ -80,6 +80,44 @@ TEST_F(SuSettingsRoom, EveryMemberIsOnThePaperOrTheRunSaysWhoIsNot) {
   }
 }
 
+// A frame whose rules would leave the A4 sheet: the form refuses the value
+// before anything is printed, naming the field, in the driver and in the
+// window's form alike.
+TEST_F(SuSettingsRoom, AFrameOffTheSheetIsRefusedNamingTheField) {
+  ASSERT_TRUE(made);
+  struct Case {
+    const char* what;
+    QStringList keys;    // the driver's key.ini values
+    QStringList labels;  // the same typed into the window's form
+    const char* field;
+  };
+  const Case cases[] = {
+      // The frame's top rule stands 25 mm above the typed top margin.
+      {"横排, 页面顶边距 3", {"--layout", "7", "TOP=3"}, {"页面顶边距=3"}, "页面顶边距"},
+      {"简单外框, 页面顶边距 10", {"--layout", "8", "TOP=10"}, {"页面顶边距=10"}, "页面顶边距"},
+      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet.
+      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=0", "WIDTH=208"}, {"正面页边距=0", "页面宽度=208"},
+       "反面页边距"},
+  };
+  const QString refusal = QStringLiteral("设置不正确，请修改！");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir own;
+    ASSERT_TRUE(StressGenealogy::Create(own.path()) && RunDriverIn(own.path(), {"init"}).exitCode == 0);
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("frame.pdf"));
+    const ProcessOutput driver =
+        RunDriverIn(own.path(), QStringList{"su-book", StressGenealogy::Name(), pdf, "GENE_START=24", "GENE_END=24"} + c.keys);
+    EXPECT_TRUE(driver.out.contains(QString::fromUtf8(c.field) + refusal)) << driver.out.toStdString();
+    EXPECT_FALSE(driver.out.contains(QStringLiteral("输出文件"))) << driver.out.toStdString();
+    const ProcessOutput window = RunDriverIn(
+        own.path(), QStringList{"window-print", "普通苏式", StressGenealogy::Name(), "--select", StressGenealogy::Founder(),
+                                "--file", pdf, "--button", "连续打印", "起始世代=24", "结束世代=24"} +
+                        c.labels);
+    EXPECT_TRUE(window.out.contains(QString::fromUtf8(c.field) + refusal)) << window.out.toStdString();
+    EXPECT_TRUE(window.out.contains(QStringLiteral("pages=0"))) << window.out.toStdString();
+  }
+}
+
 }  // namespace
 
 #endif
