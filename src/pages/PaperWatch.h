@@ -1,4 +1,5 @@
 #pragma once
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -8,10 +9,11 @@
 
 class CPrintRX;
 
-// A text a run drew (partly) off its paper: the page in the run (counted
-// from 1), the member whose column was being placed on that page when it was
-// drawn (empty for a frame text drawn before any), the text and its glyph
-// cells, points from the page's top-left corner.
+// A text a run drew (partly) off its paper, or a member's text it drew
+// outside the page's frame: the page in the run (counted from 1), the member
+// whose column was being placed on that page when it was drawn (empty for a
+// frame text drawn before any), the text and its glyph cells, points from
+// the page's top-left corner.
 struct PaperFault {
   int page = 0;
   QString member;
@@ -21,8 +23,10 @@ struct PaperFault {
 
 // Watches what a book run draws on its print surface: while it lives, the
 // surface draws through it onto its own device, and every text whose glyph
-// cells leave the page is noted with the member being placed. The run's end
-// reports them instead of a success.
+// cells leave the page is noted with the member being placed, as is a
+// member's text whose ink leaves the page's frame (the rectangle its long
+// rules close, where it has one). The run's end reports them instead of a
+// success.
 class PaperWatch {
  public:
   explicit PaperWatch(CPrintRX& rx);
@@ -46,16 +50,26 @@ class PaperWatch {
    public:
     Device(PaperWatch& watch, PageDevice& inner) : watch_(watch), inner_(inner) {}
     bool BeginDocument(const DocumentInfo& info) override { return inner_.BeginDocument(info); }
-    bool EndDocument() override { return inner_.EndDocument(); }
+    bool EndDocument() override {
+      watch_.PageEnded();
+      return inner_.EndDocument();
+    }
     bool IsDocumentOpen() const override { return inner_.IsDocumentOpen(); }
     bool BeginPage(const QSizeF& sizeInPoints) override;
-    bool EndPage() override { return inner_.EndPage(); }
+    bool EndPage() override {
+      watch_.PageEnded();
+      return inner_.EndPage();
+    }
     bool IsPageOpen() const override { return inner_.IsPageOpen(); }
     void SetUnits(const DeviceUnits& units) override { inner_.SetUnits(units); }
     DeviceUnits Units() const override { return inner_.Units(); }
-    void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override { inner_.DrawLine(from, to, pen); }
+    void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override {
+      inner_.DrawLine(from, to, pen);
+      watch_.RuleDrawn(from, to, inner_.Units());
+    }
     void DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) override {
       inner_.DrawPolyline(points, pen);
+      for (size_t i = 1; i < points.size(); ++i) watch_.RuleDrawn(points[i - 1], points[i], inner_.Units());
     }
     void DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
                      const std::optional<QColor>& fill) override {
@@ -64,6 +78,12 @@ class PaperWatch {
     void DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
                   const std::optional<Pen>& outline, const std::optional<QColor>& fill) override {
       inner_.DrawRect(corner1, corner2, corner, outline, fill);
+      if (!outline) return;
+      const QPointF c2(corner2.x(), corner1.y()), c4(corner1.x(), corner2.y());
+      watch_.RuleDrawn(corner1, c2, inner_.Units());
+      watch_.RuleDrawn(c2, corner2, inner_.Units());
+      watch_.RuleDrawn(corner2, c4, inner_.Units());
+      watch_.RuleDrawn(c4, corner1, inner_.Units());
     }
     void DrawEllipse(const QPointF& centre, double radiusX, double radiusY, const std::optional<Pen>& outline,
                      const std::optional<QColor>& fill) override {
@@ -83,6 +103,10 @@ class PaperWatch {
 
   void TextDrawn(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                  const DeviceUnits& units);
+  QPointF OnPage(const QPointF& p, const DeviceUnits& units) const;
+  void RuleDrawn(const QPointF& from, const QPointF& to, const DeviceUnits& units);
+  // The page's member texts checked against its frame, once it is drawn.
+  void PageEnded();
 
   CPrintRX& rx_;
   PageDevice* inner_ = nullptr;
@@ -91,4 +115,7 @@ class PaperWatch {
   QSizeF paper_;
   QString member_;
   std::vector<PaperFault> faults_;
+  // The page being drawn: its rules and its members' texts (ink boxes).
+  std::vector<QLineF> rules_;
+  std::vector<PaperFault> memberTexts_;
 };
