@@ -168,6 +168,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
                          : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
   if (IndexRowsPastFoot(result.rows, l.geometry.frameBottom)) {
+    watch_.reset();
     rx_.DiscardOutput();
     printerOpen = s.printerOpen = false;
     result.rows = {};
@@ -225,6 +226,7 @@ bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
     return false;
   }
   ConfigureBookSurface(rx_, tree_.Config(), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+  watch_.emplace(rx_);
   return true;
 }
 
@@ -237,6 +239,14 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.printed = written && result.message.isEmpty();
   ReportCutFrameTexts(rx_);
+  // Texts off the sheet are no success, whatever else the run says.
+  const QString unplaced = watch_ ? watch_->Message() : QString();
+  watch_.reset();
+  if (written && result.message.isEmpty() && !unplaced.isEmpty()) {
+    result.message = unplaced;
+    ShowMessage(result.message, AppTitle(), MessageIcon::Warning);
+    return;
+  }
   if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
 }
 

@@ -69,4 +69,22 @@ TEST(PageIndexRowsRoom, RowsTheFrameCannotHoldAreRefusedNamingTheField) {
   }
 }
 
+// A page wider than the sheet sets the index's texts past its edge: the run
+// says so instead of its success.
+TEST(PageIndexRowsRoom, TextsPastTheSheetAreReportedNotPrintedAsASuccess) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("index.pdf"));
+  for (const char* width : {"178", "260"}) {
+    SCOPED_TRACE(width);
+    const ProcessOutput run = RunDriverIn(
+        folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all"} + IndexForm() +
+                           QStringList{"页码行数=20", QStringLiteral("页面宽度=") + QString::fromUtf8(width)});
+    const bool past = QByteArray(width) == "260";
+    EXPECT_EQ(run.out.contains(QStringLiteral("内容无法排入页面")), past) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !past) << run.out.toStdString();
+  }
+}
+
 }  // namespace
