@@ -1,5 +1,6 @@
 #include "pageindex/PageIndexRun.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "booktext/BookText.h"
@@ -11,6 +12,7 @@
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/LayoutRefusal.h"
 #include "pageindex/PageIndexColumns.h"
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFrames.h"
@@ -85,6 +87,19 @@ void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom,
   rx.FlowTextBlockPage2(e.x, e.y, size, size, e.text, &overflow, &remainder, bottom, perLine, size, size);
 }
 
+// Whether a row of the laid-out index stands below the frame's foot: more
+// rows a column than the frame holds (each row's entry a heading bar high,
+// 25 points). The rows never turn a page for the foot, so the form's row
+// count is refused rather than printed past the frame and off the sheet.
+bool IndexRowsPastFoot(const PageIndexRowsLayout& rows, int frameBottom) {
+  constexpr int kRowHeight = 25;
+  for (const PageIndexEntry& e : rows.entries)
+    if (e.y + kRowHeight > frameBottom) return true;
+  for (const PageIndexHeading& h : rows.headings)
+    if (std::max(h.barBottom, h.y + kRowHeight) > frameBottom) return true;
+  return false;
+}
+
 }  // namespace
 
 QString OverviewParagraphs(QString text) {
@@ -152,6 +167,15 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   else
     result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
                          : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
+  if (IndexRowsPastFoot(result.rows, l.geometry.frameBottom)) {
+    watch_.reset();
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    result.rows = {};
+    result.message = LayoutRefusalOf(QStringLiteral("页码行数"));
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
   const PageIndexFrameInputs frames =
       PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi());
   const PageIndexSheetInputs sheet =
@@ -202,6 +226,7 @@ bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
     return false;
   }
   ConfigureBookSurface(rx_, tree_.Config(), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+  watch_.emplace(rx_);
   return true;
 }
 
@@ -214,6 +239,14 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
   const bool written = !pdf || rx_.EndPdfDocument() >= 0;
   result.printed = written && result.message.isEmpty();
   ReportCutFrameTexts(rx_);
+  // Texts off the sheet are no success, whatever else the run says.
+  const QString unplaced = watch_ ? watch_->Message() : QString();
+  watch_.reset();
+  if (written && result.message.isEmpty() && !unplaced.isEmpty()) {
+    result.message = unplaced;
+    ShowMessage(result.message, AppTitle(), MessageIcon::Warning);
+    return;
+  }
   if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "booktext/BookPageRecords.h"
 #include "pages/BookRunRecord.h"
+#include "pages/PaperWatch.h"
 #include "pageindex/PageIndexRows.h"
 
 class CPrintRX;
@@ -71,4 +73,6 @@ class PageIndexRun {
   CPrintRX& rx_;
   const GenealogyData& tree_;
   BookPageRecords& records_;
+  // What the run draws, watched from its surface's opening to its end.
+  std::optional<PaperWatch> watch_;
 };

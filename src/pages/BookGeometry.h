@@ -1,4 +1,6 @@
 #pragma once
+#include <QSizeF>
+#include <QString>
 
 // Where a book page's frame stands, points, y down, as every style's form
 // gives it once converted: the one set of page measures the layout values
@@ -15,3 +17,14 @@ struct BookGeometry {
   // The frame's left edge on a page of that side.
   int Margin(bool front) const { return front ? frontMargin : backMargin; }
 };
+
+// How far the frame's outer top rule stands above 页面顶边距, points.
+inline constexpr int kFrameRuleAboveTop = 71;
+
+// The label of the field that takes a bound page's frame off its paper
+// (points, as the page lies): its top rule above the sheet (页面顶边距), its
+// left or right edge past the sheet on a front or a back page (正面页边距,
+// 反面页边距) where the frame is no wider than the sheet; empty when the
+// frame lies on the paper. A frame rule may stand a point past the edge,
+// where its width centres on it.
+QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper);

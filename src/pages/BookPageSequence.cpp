@@ -1,6 +1,7 @@
 #include "pages/BookPageSequence.h"
 
 #include "pages/PageNumber.h"
+#include "pages/PaperWatch.h"
 #include "print/PrintRX.h"
 #include "store/PrintConfig.h"
 
@@ -31,8 +32,15 @@ void BookPageSequence::CountPage(const std::function<bool(int printedPage)>& pag
 
 QString BookPageSequence::ProgressText(int printedPage) { return QStringLiteral("第%1页").arg(printedPage); }
 
+void BookPageSequence::StartRun(CPrintRX& rx) {
+  StartRun();
+  paperWatch.reset();
+  paperWatch = std::make_shared<PaperWatch>(rx);
+}
+
 void BookPageSequence::LogMember(const QString& name) {
   if (!pages.empty()) pages.back().members.push_back(name);
+  if (paperWatch) paperWatch->MemberPlaced(name);
 }
 
 void BookPageSequence::Abort(const QString& message) {

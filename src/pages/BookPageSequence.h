@@ -2,9 +2,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CPrintRX;
+class PaperWatch;
 struct PrintConfig;
 
 // Whether a book goes to the printer as one print document rather than one
@@ -34,6 +36,13 @@ class BookPageSequence {
   // (正面 pages are the odd counts).
   int pageCounter = 0;
   void StartRun() { pageCounter = frontSideFirst_ ? 0 : 1; }
+  // The same for a run that prints on `rx`: what it draws there is watched
+  // from now on, so that its end can tell whether every text stayed on the
+  // paper.
+  void StartRun(CPrintRX& rx);
+  // The watch of the run's surface, while it goes (shared by the copies of
+  // the sequence); unset for a run that prints nothing.
+  std::shared_ptr<PaperWatch> paperWatch;
   bool FrontPage() const { return pageCounter % 2 == 1; }
   // The page's place in the run, counted from 1 whichever side begins.
   int PageIndex() const { return frontSideFirst_ ? pageCounter : pageCounter - 1; }

@@ -1,6 +1,7 @@
 #include "pages/BookRun.h"
 
 #include "pages/BookRunSurface.h"
+#include "pages/PaperWatch.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 
@@ -23,6 +24,15 @@ void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookR
   // A PDF that could not be written is no finished document.
   record.printed = written && !sequence.aborted;
   if (ending.reportCutTexts) ReportCutFrameTexts(rx_);
+  // A book with texts off its paper is no success, whatever else it says.
+  if (sequence.paperWatch) {
+    record.unplaced = sequence.paperWatch->Unplaced();
+    if (!record.unplaced.isEmpty() && sequence.abortMessage.isEmpty()) {
+      record.message = sequence.paperWatch->Message();
+      ShowMessage(record.message, AppTitle(), MessageIcon::Warning);
+      return;
+    }
+  }
   if (ending.pdfWrittenMessage && sequence.abortMessage.isEmpty()) {
     record.message = record.printed && ending.pdf ? *ending.pdfWrittenMessage : QString();
     if (!record.message.isEmpty()) ShowMessage(record.message, AppTitle());

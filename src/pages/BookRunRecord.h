@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <vector>
@@ -58,6 +59,9 @@ struct BookRunRecord {
   QString message;         // the refusal or end message shown, if any
   std::vector<BookPageLog> pages;
   std::vector<BookFrameLogEntry> frames;
+  // The members (or texts) the run drew off the paper, each with its first
+  // page: a run that leaves any says so instead of its success.
+  QStringList unplaced;
 
   // The page records the page index prints from, as the run left them
   // (those it started from with its own pages handed on); unset when the

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/DialogPdfPage.h"
 #include "app/SuBookRunner.h"
+#include "pageindex/NewFolderPrintKeys.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/dialog/DialogPrintSu.h"
@@ -17,6 +18,8 @@ namespace {
 class SuBookRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The form opens on its preset, whose pages fit the A4 sheet.
+    ASSERT_TRUE(WriteNewFolderPrintKeys());
     ASSERT_TRUE(tree.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(tree.OpenGenealogy(QStringLiteral("陈氏"), tree.OpenOptions()));
     AddStoredMembers(tree, {{"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}});

@@ -105,7 +105,7 @@ A3OuPageRun::A3OuPageRun(CPrintRX& rx, const GenealogyData& tree, const A3OuOutp
       sequence(settings.layout.firstPageNumber, settings.layout.frontFirst),
       single_(singleDocument) {
   state.Begin(settings);
-  sequence.StartRun();
+  sequence.StartRun(rx);
 }
 
 void A3OuPageRun::StartSide() {

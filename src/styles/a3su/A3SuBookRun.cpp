@@ -174,7 +174,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
 
   SuRunState run(s);
   run.page.spread = spread;
-  run.sequence.StartRun();
+  run.sequence.StartRun(rx_);
   SuMemberPageLists typeset;
   if (!steps.typesetPass) typeset.Assign(earlier_.typeset.pages);
   run.memberPages = typeset;

@@ -61,7 +61,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   FillGuaGenerationMap(tree_, start, map, &items);
 
   BookPageSequence sequence(v.firstPageNumber, v.frontFirst);
-  sequence.StartRun();
+  sequence.StartRun(rx_);
   const GuaBlockKind kind = GuaBlockKindFor(v, pdf);
   const CBookText pages(tree_, config, &pageRecords);
   GuaBlockContext context{rx_, tree_, v, config, kind, sequence.pageCounter,

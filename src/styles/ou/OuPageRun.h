@@ -73,7 +73,7 @@ class OuPageRun {
 
   // ---- The sequence ----
   // The counter before the first page: 0 under 正面, 1 under 反面.
-  void StartRun() { sequence.StartRun(); }
+  void StartRun() { sequence.StartRun(rx); }
   // The run's first page: the print document begun, the page started and
   // counted, and the front or back member of `pair` drawn for `generation`.
   void OpenFirstPage(const OuDecoration& pair, int generation);

@@ -192,7 +192,7 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   const SuRunScope scope = ScopeOf(kind, s);
   if (scope.below) s.runStartGeneration = scope.startGeneration;
   SuRunState run(s);
-  run.sequence.StartRun();
+  run.sequence.StartRun(rx_);
   rx_.cutTexts.clear();
   run.memberPages = memberPages;
   CSuColumns columns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);

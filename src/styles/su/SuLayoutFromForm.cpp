@@ -1,7 +1,10 @@
 #include "styles/su/SuLayoutFromForm.h"
 
+#include "pages/BookGeometry.h"
+#include "pages/LayoutRefusal.h"
 #include "pages/LengthUnits.h"
 #include "platform/NumberParse.h"
+#include "print/PrintRX.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/su/SuFormControls.h"
@@ -46,6 +49,10 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) 
   // A spacing below one column step is allowed: it rounds to members set
   // close together, which the picture layout (图形设置: 6 mm under 8 mm)
   // relies on. Only a negative spacing as typed cannot be laid out.
-  return SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
-                                 SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
+  const QString problem = SuLayoutProblemMessage(
+      {v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth, SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
+  if (!problem.isEmpty()) return problem;
+  // The book's A4 pages: a frame that leaves the sheet on either side loses
+  // what stands at its edge.
+  return LayoutRefusalOf(BookFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(0)));
 }

@@ -227,7 +227,7 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   SuJiapuRunState run(layoutSettings, v);
   run.layoutPass = SjIsLayoutPass(kind);
   run.branchPrint = SjIsBranch(kind);
-  run.sequence.StartRun();
+  run.sequence.StartRun(rx_);
   CPageMaps(pageRecords, tree_).ClearGenerationPages();  // a print hands the index its own pages at its end
   // A layout pass records the pages afresh; a print reads the last pass's.
   if (!run.layoutPass) run.memberPages.Assign(layoutPages);

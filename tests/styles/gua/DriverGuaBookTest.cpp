@@ -143,7 +143,9 @@ TEST_F(DriverGuaBook, EveryPrintWritesAWholeDocument) {
   const ProcessOutput single = Book({"--select", "文华", "--printer"});
   ASSERT_EQ(single.exitCode, 0) << single.out.toStdString();
   EXPECT_TRUE(single.Lines().contains("jobs=1")) << single.out.toStdString();
-  EXPECT_TRUE(Starting(single, "box: ").isEmpty()) << "a printer run claims no file";
+  // (The fixture's heading size sets 第五世 past the sheet's edge, which the
+  // run reports; it claims no file.)
+  EXPECT_FALSE(single.out.contains(QStringLiteral("输出文件"))) << "a printer run claims no file";
   const ProcessOutput jobs =
       Book({"--select", "文华", "--printer", "CONTENT.PRINT_ADOBE=0", "CONTENT.PRINT_SINGLE=0"});
   ASSERT_EQ(jobs.exitCode, 0) << jobs.out.toStdString();

@@ -9,11 +9,13 @@
 
 namespace {
 
-// The ou-book fixture with the table form's top and front margins.
+// The ou-book fixture with the table form's top and front margins on the
+// preset's page (the form's values before any preset put the frame and its
+// texts off an A4 sheet, which the run reports instead of its success).
 class DriverOuTables : public DriverOuBook {
  protected:
   ProcessOutput Book(const QStringList& options) {
-    return DriverOuBook::Book(QStringList{"页面顶边距=35", "正面页边距=12"} + options);
+    return DriverOuBook::Book(QStringList{"--preset", "普通设置", "页面顶边距=35", "正面页边距=12"} + options);
   }
 };
 

@@ -109,7 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuMemberSpacing, "6", ""},
                       Refusal{kSuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
                       Refusal{kSuPageWidth, "20", ""},
-                      Refusal{kSuMemberSpacing, "7", ""}));
+                      Refusal{kSuMemberSpacing, "7", ""},
+                      // The frame's top rule stands 25 mm above the typed
+                      // top: a smaller top margin puts it off the sheet.
+                      Refusal{kSuTopMargin, "24", "页面顶边距设置不正确，请修改！"},
+                      Refusal{kSuTopMargin, "3", "页面顶边距设置不正确，请修改！"},
+                      Refusal{kSuTopMargin, "25", ""},
+                      // A frame wider than the back margin leaves room for
+                      // (17 mm + 208 mm on a 210 mm sheet), or a front
+                      // margin left of the sheet.
+                      Refusal{kSuPageWidth, "208", "反面页边距设置不正确，请修改！"},
+                      Refusal{kSuFrontMargin, "-5", "正面页边距设置不正确，请修改！"},
+                      Refusal{kSuPageWidth, "190", ""}));
 
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));

@@ -1,0 +1,147 @@
+#include "pages/PaperWatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "print/DrawnBounds.h"
+#include "print/PrintRX.h"
+
+namespace {
+
+// Glyph cells may touch the paper's edge by a rounding's width.
+constexpr double kPaperSlack = 0.5;
+// A glyph's ink keeps a tenth of an em inside its cell; it may meet the
+// frame's rule (half its width) but not cross it.
+constexpr double kInkInset = 0.1;
+constexpr double kFrameSlack = 1.5;
+
+}  // namespace
+
+namespace {
+
+// The watch each surface draws through: one at a time, so that a run begun
+// while an earlier one's watch still lives takes the surface over from it.
+std::map<const CPrintRX*, PaperWatch*>& WatchOfSurface() {
+  static std::map<const CPrintRX*, PaperWatch*> watches;
+  return watches;
+}
+
+}  // namespace
+
+PaperWatch::PaperWatch(CPrintRX& rx) : rx_(rx), inner_(rx.device()) {
+  auto& watches = WatchOfSurface();
+  if (const auto earlier = watches.find(&rx); earlier != watches.end()) {
+    PaperWatch& before = *earlier->second;
+    // Drawing on the earlier watch, the surface draws on its device.
+    if (before.device_ && inner_ == &*before.device_) inner_ = before.inner_;
+    before.device_.reset();
+    watches.erase(earlier);
+  }
+  if (!inner_) return;
+  device_.emplace(*this, *inner_);
+  rx_.AttachDC(&*device_);
+  watches[&rx] = this;
+}
+
+PaperWatch::~PaperWatch() {
+  auto& watches = WatchOfSurface();
+  if (const auto mine = watches.find(&rx_); mine != watches.end() && mine->second == this) watches.erase(mine);
+  // A surface that has since moved to a device of its own keeps it.
+  if (device_ && rx_.device() == &*device_) rx_.AttachDC(inner_);
+}
+
+bool PaperWatch::Device::BeginPage(const QSizeF& sizeInPoints) {
+  watch_.PageEnded();
+  ++watch_.page_;
+  watch_.paper_ = sizeInPoints;
+  watch_.member_.clear();
+  return inner_.BeginPage(sizeInPoints);
+}
+
+void PaperWatch::Device::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
+                                  const QColor& colour) {
+  inner_.DrawText(at, anchor, font, text, colour);
+  if (inner_.IsPageOpen()) watch_.TextDrawn(at, anchor, font, text, inner_.Units());
+}
+
+void PaperWatch::TextDrawn(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
+                           const DeviceUnits& units) {
+  if (text.trimmed().isEmpty() || !(font.emSize > 0) || !(units.perInch > 0) || paper_.isEmpty()) return;
+  // The call as it lies on the page: points, y down.
+  RecordedCall call;
+  call.op = QStringLiteral("text");
+  call.anchor = anchor;
+  call.text = text;
+  call.font = font;
+  call.font.emSize = font.emSize * 72.0 / units.perInch;
+  call.points = {OnPage(at, units)};
+  const QRectF cells = DrawnBounds(call);
+  if (cells.isNull()) return;
+  const QRectF paper = QRectF(QPointF(0, 0), paper_).adjusted(-kPaperSlack, -kPaperSlack, kPaperSlack, kPaperSlack);
+  if (!paper.contains(cells)) {
+    faults_.push_back({page_, member_, text, cells});
+    return;
+  }
+  const double inset = kInkInset * call.font.emSize;
+  if (!member_.isEmpty()) memberTexts_.push_back({page_, member_, text, cells.adjusted(inset, inset, -inset, -inset)});
+}
+
+QPointF PaperWatch::OnPage(const QPointF& p, const DeviceUnits& units) const {
+  const double scale = 72.0 / units.perInch;
+  return {p.x() * scale, units.yUp ? paper_.height() - p.y() * scale : p.y() * scale};
+}
+
+void PaperWatch::RuleDrawn(const QPointF& from, const QPointF& to, const DeviceUnits& units) {
+  if (units.perInch > 0 && !paper_.isEmpty()) rules_.emplace_back(OnPage(from, units), OnPage(to, units));
+}
+
+void PaperWatch::PageEnded() {
+  // The frame: the rectangle the page's long rules close, upright ones
+  // over half the page's height and level ones over two fifths of its width
+  // (a spread's frame spans both its halves).
+  double left = 0, right = 0, top = 0, bottom = 0;
+  int uprights = 0, levels = 0;
+  for (const QLineF& rule : rules_) {
+    if (std::abs(rule.dx()) < 0.5 && std::abs(rule.dy()) > paper_.height() / 2) {
+      left = uprights ? std::min(left, rule.x1()) : rule.x1();
+      right = uprights ? std::max(right, rule.x1()) : rule.x1();
+      ++uprights;
+    } else if (std::abs(rule.dy()) < 0.5 && std::abs(rule.dx()) > paper_.width() * 2 / 5) {
+      top = levels ? std::min(top, rule.y1()) : rule.y1();
+      bottom = levels ? std::max(bottom, rule.y1()) : rule.y1();
+      ++levels;
+    }
+  }
+  if (uprights >= 2 && levels >= 2) {
+    const QRectF frame = QRectF(QPointF(left, top), QPointF(right, bottom))
+                             .adjusted(-kFrameSlack, -kFrameSlack, kFrameSlack, kFrameSlack);
+    for (const PaperFault& text : memberTexts_)
+      if (!frame.contains(text.cells)) faults_.push_back(text);
+  }
+  rules_.clear();
+  memberTexts_.clear();
+}
+
+QStringList PaperWatch::Unplaced() const {
+  QStringList names;
+  for (const PaperFault& fault : faults_) {
+    // A member is named with the first page he leaves; a text drawn before
+    // any member of its page (the frame's, a column carried over) by its page.
+    const QString one = fault.member.isEmpty() ? QStringLiteral("第%1页").arg(fault.page)
+                                               : fault.member + QStringLiteral("（第%1页）").arg(fault.page);
+    const QString who = fault.member.isEmpty() ? one : fault.member + QStringLiteral("（");
+    if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(who); })) names << one;
+  }
+  return names;
+}
+
+QString PaperWatch::Message() const {
+  const QStringList names = Unplaced();
+  if (names.isEmpty()) return {};
+  // A long list is cut: the first few say where to look.
+  constexpr int kNamed = 5;
+  QString list = names.mid(0, kNamed).join(QStringLiteral("、"));
+  if (names.size() > kNamed) list += QStringLiteral("等%1处").arg(names.size());
+  return list + QStringLiteral("超出纸张或外框，内容无法排入页面，请修改打印设置！");
+}

@@ -1,0 +1,90 @@
+// The page index with more rows a column than its frame holds: the form's
+// row count is refused, naming the field, before anything is printed; a
+// count the frame holds prints every row inside the frame.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+
+#include "StressGenealogy.h"
+
+namespace {
+
+// The A4 page index's form as the page checks print it, but for its rows.
+QStringList IndexForm() {
+  return {"双面(a4纸张)=1", "地址字号=18",     "正文字号=18",     "正面页边距=11", "反面页边距=17",
+          "页面顶边距=35",  "页面宽度=178",    "页面高度=273",    "地址位置=28",   "卷号高度=46",
+          "页码竖向间距=36", "家谱名称位置=-8", "鱼尾位置=58",     "堂号位置=235",  "PRINT.PRINT_PDF=1"};
+}
+
+// The lowest glyph cell of a page that is not its page number (which
+// stands under the frame), points from the top.
+double LowestRow(const LaidPage& page) {
+  double lowest = 0;
+  for (const LaidText& t : page.texts)
+    if (t.face != QStringLiteral("黑体") || t.em > 10.5) lowest = std::max(lowest, t.box.bottom());
+  return lowest;
+}
+
+TEST(PageIndexRowsRoom, RowsTheFrameCannotHoldAreRefusedNamingTheField) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+  struct Case {
+    const char* mode;
+    int rows;
+    bool refused;
+  };
+  // The A4 frame's foot lies 273 mm down; rows start under its top rule,
+  // 35 or 36 points apart.
+  const Case cases[] = {
+      {"0", 20, false}, {"0", 21, false}, {"0", 24, true}, {"0", 30, true},
+      {"1", 20, false}, {"1", 30, true},  {"2", 20, false}, {"2", 30, true},
+  };
+  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("index.pdf"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("mode ") + c.mode + ", rows " + std::to_string(c.rows));
+    QFile::remove(pdf + QStringLiteral(".layout"));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all", "--mode", c.mode} +
+                           IndexForm() + QStringList{QStringLiteral("页码行数=%1").arg(c.rows)});
+    EXPECT_EQ(run.exitCode, c.refused ? 1 : 0) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("box: 族谱编印|页码行数设置不正确，请修改！")), c.refused)
+        << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    if (c.refused) {
+      EXPECT_FALSE(run.out.contains(QStringLiteral("输出文件"))) << run.out.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    const double foot = 273 * 72 / 25.4;
+    for (const LaidPage& page : pages) EXPECT_LE(LowestRow(page), foot + 0.5);
+  }
+}
+
+// A page wider than the sheet sets the index's texts past its edge: the run
+// says so instead of its success.
+TEST(PageIndexRowsRoom, TextsPastTheSheetAreReportedNotPrintedAsASuccess) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("index.pdf"));
+  for (const char* width : {"178", "260"}) {
+    SCOPED_TRACE(width);
+    const ProcessOutput run = RunDriverIn(
+        folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all"} + IndexForm() +
+                           QStringList{"页码行数=20", QStringLiteral("页面宽度=") + QString::fromUtf8(width)});
+    const bool past = QByteArray(width) == "260";
+    EXPECT_EQ(run.out.contains(QStringLiteral("内容无法排入页面")), past) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !past) << run.out.toStdString();
+  }
+}
+
+}  // namespace

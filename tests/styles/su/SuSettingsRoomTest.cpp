@@ -1,0 +1,123 @@
+// Settings a user may type that leave the book no room: one form value
+// changed from the preset at a time, on the large genealogy. Each run either
+// prints pages with every text on the paper, or says what it could not
+// place (or which field to change) instead of its success.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+
+#if CLANBOOK_HAVE_STRESS_GENEALOGY
+
+#include "StressGenealogy.h"
+
+namespace {
+
+class SuSettingsRoom : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    made = StressGenealogy::Create(folder->path()) && RunDriverIn(folder->path(), {"init"}).exitCode == 0;
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+
+  static QTemporaryDir* folder;
+  static bool made;
+};
+
+QTemporaryDir* SuSettingsRoom::folder = nullptr;
+bool SuSettingsRoom::made = false;
+
+// The texts of a laid-out document that leave their paper, one line each.
+QStringList OffThePaper(const std::vector<LaidPage>& pages) {
+  QStringList off;
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (const QString& fault : LayoutFaults(pages[p]))
+      if (fault.contains(QStringLiteral("outside the paper"))) off << QStringLiteral("page %1: ").arg(p + 1) + fault;
+  return off;
+}
+
+struct RoomCase {
+  const char* what;
+  QStringList args;  // after "su-book GENEALOGY OUT.pdf"
+  // What the run must say instead of its success: a word of its message
+  // (the member it could not place, or the field to change).
+  const char* told;
+};
+
+TEST_F(SuSettingsRoom, EveryMemberIsOnThePaperOrTheRunSaysWhoIsNot) {
+  ASSERT_TRUE(made);
+  const RoomCase cases[] = {
+      // A larger name size in the layouts that set a generation's columns
+      // from the page's left edge, the range ending before the last
+      // generation.
+      {"世代, printer, 名称字号 24", {"--layout", "6", "--printer", "TEXT_WIDTH2=24", "GENE_START=20", "GENE_END=22"},
+       "超出纸张"},
+      {"资料分支, PDF, 名称字号 30", {"--layout", "2", "TEXT_WIDTH2=30", "GENE_START=20", "GENE_END=22"}, "超出纸张"},
+  };
+  for (const RoomCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("room.pdf"));
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), QStringList{"su-book", StressGenealogy::Name(), pdf} + c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const bool success = run.out.contains(QStringLiteral("输出文件")) || !run.out.contains(QStringLiteral("box:"));
+    QFile dump(pdf + QStringLiteral(".layout"));
+    const std::vector<LaidPage> pages =
+        dump.open(QIODevice::ReadOnly) ? ReadLayoutText(QString::fromUtf8(dump.readAll())) : std::vector<LaidPage>{};
+    const QStringList off = OffThePaper(pages);
+    if (success) {
+      EXPECT_TRUE(off.isEmpty()) << run.out.toStdString() << off.join(u'\n').toStdString();
+    } else {
+      EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.told))) << run.out.toStdString();
+    }
+  }
+}
+
+// A frame whose rules would leave the A4 sheet: the form refuses the value
+// before anything is printed, naming the field, in the driver and in the
+// window's form alike.
+TEST_F(SuSettingsRoom, AFrameOffTheSheetIsRefusedNamingTheField) {
+  ASSERT_TRUE(made);
+  struct Case {
+    const char* what;
+    QStringList keys;    // the driver's key.ini values
+    QStringList labels;  // the same typed into the window's form
+    const char* field;
+  };
+  const Case cases[] = {
+      // The frame's top rule stands 25 mm above the typed top margin.
+      {"横排, 页面顶边距 3", {"--layout", "7", "TOP=3"}, {"页面顶边距=3"}, "页面顶边距"},
+      {"简单外框, 页面顶边距 10", {"--layout", "8", "TOP=10"}, {"页面顶边距=10"}, "页面顶边距"},
+      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet.
+      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=0", "WIDTH=208"}, {"正面页边距=0", "页面宽度=208"},
+       "反面页边距"},
+  };
+  const QString refusal = QStringLiteral("设置不正确，请修改！");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir own;
+    ASSERT_TRUE(StressGenealogy::Create(own.path()) && RunDriverIn(own.path(), {"init"}).exitCode == 0);
+    const QString pdf = QDir(own.path()).filePath(QStringLiteral("frame.pdf"));
+    const ProcessOutput driver =
+        RunDriverIn(own.path(), QStringList{"su-book", StressGenealogy::Name(), pdf, "GENE_START=24", "GENE_END=24"} + c.keys);
+    EXPECT_TRUE(driver.out.contains(QString::fromUtf8(c.field) + refusal)) << driver.out.toStdString();
+    EXPECT_FALSE(driver.out.contains(QStringLiteral("输出文件"))) << driver.out.toStdString();
+    const ProcessOutput window = RunDriverIn(
+        own.path(), QStringList{"window-print", "普通苏式", StressGenealogy::Name(), "--select", StressGenealogy::Founder(),
+                                "--file", pdf, "--button", "连续打印", "起始世代=24", "结束世代=24"} +
+                        c.labels);
+    EXPECT_TRUE(window.out.contains(QString::fromUtf8(c.field) + refusal)) << window.out.toStdString();
+    EXPECT_TRUE(window.out.contains(QStringLiteral("pages=0"))) << window.out.toStdString();
+  }
+}
+
+}  // namespace
+
+#endif
