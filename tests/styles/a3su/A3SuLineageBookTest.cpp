@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "A3SuBookKeys.h"
 #include "DriverProcess.h"
 #include "NetServerSetup.h"
 #include "PostgresServer.h"
