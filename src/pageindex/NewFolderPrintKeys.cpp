@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "settings/ChartFormLayouts.h"
 #include "settings/FormFields.h"
+#include "store/PrintDefaults.h"
 #include "store/SettingsWriteSet.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/a3ou/A3OuOutputSettings.h"
@@ -223,5 +224,9 @@ bool WriteNewFolderPrintKeys() {
   bool ok = true;
   for (const SeededForm& form : SeededForms())
     if (form.seedsMissingKeys || SectionIsEmpty(form.section)) ok = form.write() && ok;
-  return shared.Restore() && ok;
+  // A print configuration key the folder lacks (a folder whose database was
+  // made elsewhere, or a key.ini the Su form's preset alone wrote) takes the
+  // configuration preset's value: the reader's bare fallbacks would draw the
+  // frame's rules many points wide. The values the folder holds stay.
+  return shared.Restore() && WriteMissingPresetKeys() && ok;
 }

@@ -74,9 +74,6 @@ const std::vector<OpenFault> kOpenFaults = {
     {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
-    // The end of a text carried to the next page set a glyph a line at
-    // the frame's left: its 。 upright in the lower left of its cell.
-    {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},
 };
 
 // The faults of a case less those still open.
@@ -678,6 +675,9 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // 客户家谱 with stored headings: the date ran onto the deeper lower
     // fish tail.
     {"Ou", 22003},
+    // 颜色表格版式 on a new folder's keys with a range of generations: a
+    // spouse row started on the frame's foot rule.
+    {"Ou", 97011003},
     // 打印概况 in PDF: the paragraph's closing "。" hung below the column's
     // last glyph onto the frame's foot rules.
     {"PageIndex", 42006},

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 #include "TestSupport.h"
 #include "pageindex/NewFolderPrintKeys.h"
@@ -13,6 +14,7 @@
 #include "pageindex/PageIndexSettings.h"
 #include "platform/IniFile.h"
 #include "print/PrintRX.h"
+#include "store/PrintDefaults.h"
 #include "settings/ChartFormLayouts.h"
 #include "styles/a3ou/A3OuFormTable.h"
 #include "styles/a3ou/A3OuOutputSettings.h"
@@ -359,6 +361,36 @@ TEST_F(NewFolderPrintKeysTest, SharedSectionsKeepThePrintConfigurationsValues) {
     for (const QString& key : IniFile::Keys(QLatin1String(section), SuKeyIni()))
       after.insert(QLatin1String(section) + u'.' + key, IniFile::GetString(QLatin1String(section), key, {}, SuKeyIni()));
   EXPECT_EQ(after, before);
+}
+
+// A folder whose [PRINT] section lacks keys (its database made elsewhere,
+// only the Su form's preset written) gets the print configuration preset's
+// values for them; a value the user set stays. A missing LINE_OUT drew the
+// frame's rules from the reader's fallback, many points wide.
+TEST_F(NewFolderPrintKeysTest, PrintKeysTheFolderLacksTakeTheConfigurationPreset) {
+  struct Case {
+    const char* key;
+    const char* held;  // nullptr: the key is missing
+    const char* after;
+  };
+  const Case cases[] = {
+      {"LINE_OUT", nullptr, "4"},
+      {"LINE_INTER", nullptr, "2"},
+      {"LINE_CONTENT", nullptr, "1.6"},
+      {"GENE_WIDTH", "3", "3"},
+  };
+  const QString print = QStringLiteral("PRINT");
+  for (const Case& c : cases)
+    ASSERT_TRUE(IniFile::WriteString(print, QLatin1String(c.key),
+                                     c.held ? std::optional<QString>(QLatin1String(c.held)) : std::nullopt, SuKeyIni()));
+  ASSERT_TRUE(WriteNewFolderPrintKeys());
+  for (const Case& c : cases) {
+    EXPECT_EQ(IniFile::GetString(print, QLatin1String(c.key), QStringLiteral("absent"), SuKeyIni()), QLatin1String(c.after))
+        << c.key;
+    if (!c.held) {
+      EXPECT_EQ(QLatin1String(c.after), PresetKeyValue(print, QLatin1String(c.key))) << c.key;
+    }
+  }
 }
 
 }  // namespace
