@@ -74,6 +74,11 @@ const std::vector<OpenFault> kOpenFaults = {
     {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
+    // 小五代 of the printing house: a 提 mark names a page past the block
+    // that continues his line (陈武一 提4 while his 承 stands on page 2), a
+    // 承 mark one before his 提 (陈武六 承3, his 提 on page 2).
+    {"printing house|小五代 (mode 1)", "", "提/承 mark names a page without him",
+     "the 提/承 marks name pages the member is not on"},
     // The end of a text carried to the next page set a glyph a line at
     // the frame's left: its 。 upright in the lower left of its cell.
     {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},
@@ -158,8 +163,8 @@ struct PrintCase {
 };
 
 // The numbers a run's sheets print, sheet by sheet, as its driver command
-// reports them: frame=SHEET|ROUTINE|NUMBER[|NUMBER] (the second for the
-// other page of a spread), or the Su book's "NUMBER NAME..." a page. The
+// reports them: frame=SHEET|ROUTINE|NUMBER[|NUMBER] or NUMBER/NUMBER (the
+// second for the other page of a spread), or the Su book's "NUMBER NAME..." a page. The
 // A3 Su book's frame lines name a generation, not a number: none.
 QList<QPair<int, QList<int>>> PrintedNumbers(const PrintCase& c, const QString& runOutput) {
   QMap<int, QList<int>> bySheet;
@@ -170,7 +175,8 @@ QList<QPair<int, QList<int>>> PrintedNumbers(const PrintCase& c, const QString& 
     const int sheet = m.captured(1).toInt();
     if (bySheet.contains(sheet)) continue;  // a sheet's first frame
     QList<int> numbers;
-    for (const QString& text : m.captured(2).split(u'|', Qt::SkipEmptyParts))
+    static const QRegularExpression between(QStringLiteral("[|/]"));
+    for (const QString& text : m.captured(2).split(between, Qt::SkipEmptyParts))
       if (const int n = PrintedNumber(text); n >= 0) numbers << n;
     bySheet.insert(sheet, numbers);
   }
