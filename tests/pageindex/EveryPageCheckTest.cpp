@@ -245,7 +245,27 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
   QMap<int, int> sheetOfNumber;
   for (const auto& [sheet, numbers] : printed)
     for (const int number : numbers) sheetOfNumber.insert(number, sheet - 1);
-  return faults + LinkFaults(texts, h.members, sheetOfNumber);
+  faults += LinkFaults(texts, h.members, sheetOfNumber);
+  // Each member beside his generation's label, where the run reports where
+  // it placed him (at=SHEET|NAME|X|Y, in points) and the book runs its
+  // generations in bands down the sheet with a label to each: the A3 Su
+  // books (the Ou books set their generations side by side).
+  if (QString::fromUtf8(c.style) != u"A3 Su") return faults;
+  QList<MemberPlace> places;
+  static const QRegularExpression at(QStringLiteral("(?m)^at=(\\d+)\\|([^|\\n]+)\\|([-\\d.]+)\\|([-\\d.]+)$"));
+  for (auto it = at.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    places.append({m.captured(2), m.captured(1).toInt(), QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())});
+  }
+  QFile file(pdf + QStringLiteral(".layout"));
+  if (places.isEmpty() || h.generations.isEmpty() || !file.open(QIODevice::ReadOnly)) return faults;
+  std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(file.readAll()));
+  // The book is the last job's pages, as its text.
+  if (laid.size() > size_t(texts.size())) laid.erase(laid.begin(), laid.end() - texts.size());
+  QMap<QString, int> generationOf;
+  for (qsizetype k = 0; k < h.members.size() && k < h.generations.size(); ++k)
+    generationOf.insert(h.members.at(k), h.generations.at(k));
+  return faults + GenerationLabelFaults(laid, places, generationOf);
 }
 
 void PrintKeys(const Genealogy& g) { SuBookFixture::WritePrintKeys(g.folder); }

@@ -159,3 +159,51 @@ TEST(PageContent, LinksNameThePageTheMemberStandsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column of glyphs from `top` down at `x`, one em of 11 points each.
+void SetColumn(LaidPage& page, const QString& text, double x, double top) {
+  for (const QString& glyph : text.split(QString(), Qt::SkipEmptyParts)) {
+    LaidText t;
+    t.text = glyph;
+    t.box = QRectF(x, top, 11, 11);
+    t.em = 11;
+    t.order = int(page.texts.size());
+    page.texts.push_back(t);
+    top += 13;
+  }
+}
+
+TEST(PageContent, EachGenerationLabelStandsInItsMembersBand) {
+  const QMap<QString, int> generationOf{{QStringLiteral("甲一"), 1}, {QStringLiteral("甲二"), 2}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, double>> columns;  // the label column's text and top, at x 1044
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"each label beside its band", {{"一世", 100}, {"二世", 240}}, nullptr},
+      {"the labels one band above their members", {{"一世", -40}, {"二世", 100}, {"三世", 240}},
+       "page 1: label beside another generation: 甲一 of generation 1 beside the label of 2"},
+      {"a text that goes on past 世 is no label", {{"一世", 100}, {"传至二世孙", 120}, {"二世", 240}}, nullptr},
+      {"a sheet without labels", {}, nullptr},
+  };
+  const QList<MemberPlace> places{{QStringLiteral("甲一"), 1, QPointF(1007, 110)},
+                                  {QStringLiteral("甲二"), 1, QPointF(1007, 252)}};
+  for (const Case& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(1190, 842);
+    for (const auto& [text, top] : c.columns)
+      SetColumn(page, QString::fromUtf8(text), QString::fromUtf8(text).size() > 2 ? 900 : 1044, top);
+    const QStringList faults = GenerationLabelFaults({page}, places, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_FALSE(faults.isEmpty()) << c.what;
+    EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -247,6 +248,68 @@ QStringList LinkFaults(const QStringList& pageTexts, const QStringList& members,
                   .arg(l.name)
                   .arg(l.number)
                   .arg(holding.isEmpty() ? QStringLiteral("none") : holding.join(u','));
+  }
+  return faults;
+}
+
+namespace {
+
+struct GenerationLabel {
+  int generation;
+  double middle;  // the middle of its column, down the page
+};
+
+bool IsNumeralGlyph(const QString& text) {
+  const QList<uint> c = text.toUcs4();
+  return c.size() == 1 && (DigitValue(char32_t(c.first())) >= 0 || UnitValue(char32_t(c.first())));
+}
+
+// The glyph drawn right under `upper` in its column, if `lower` is.
+bool Below(const LaidText& upper, const LaidText& lower) {
+  const double em = std::max(upper.box.height(), 1.0);
+  return std::abs(upper.box.center().x() - lower.box.center().x()) < 0.3 * em &&
+         std::abs(lower.box.top() - upper.box.bottom()) < 0.3 * em;
+}
+
+std::vector<GenerationLabel> LabelsOf(const LaidPage& page) {
+  std::vector<const LaidText*> texts;
+  for (const LaidText& t : page.texts) texts.push_back(&t);
+  std::sort(texts.begin(), texts.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  std::vector<GenerationLabel> labels;
+  for (size_t k = 1; k < texts.size(); ++k) {
+    if (texts[k]->text != u"世" || !IsNumeralGlyph(texts[k - 1]->text) || !Below(*texts[k - 1], *texts[k])) continue;
+    if (k + 1 < texts.size() && Below(*texts[k], *texts[k + 1])) continue;  // 世 goes on: no label
+    size_t first = k - 1;
+    while (first > 0 && IsNumeralGlyph(texts[first - 1]->text) && Below(*texts[first - 1], *texts[first])) --first;
+    if (first > 0 && Below(*texts[first - 1], *texts[first])) continue;  // words before the numerals
+    QString numerals;
+    for (size_t j = first; j < k; ++j) numerals += texts[j]->text;
+    labels.push_back({PrintedNumber(numerals), (texts[first]->box.top() + texts[k]->box.bottom()) / 2});
+  }
+  return labels;
+}
+
+}  // namespace
+
+QStringList GenerationLabelFaults(const std::vector<LaidPage>& pages, const QList<MemberPlace>& places,
+                                  const QMap<QString, int>& generationOf) {
+  QStringList faults;
+  std::vector<std::vector<GenerationLabel>> labels;
+  for (const LaidPage& page : pages) labels.push_back(LabelsOf(page));
+  for (const MemberPlace& p : places) {
+    if (p.sheet < 1 || p.sheet > int(labels.size()) || !generationOf.contains(p.name)) continue;
+    const std::vector<GenerationLabel>& on = labels.at(size_t(p.sheet - 1));
+    if (on.empty()) continue;
+    const auto nearest = std::min_element(on.begin(), on.end(), [&](const GenerationLabel& a, const GenerationLabel& b) {
+      return std::abs(a.middle - p.at.y()) < std::abs(b.middle - p.at.y());
+    });
+    const int generation = generationOf.value(p.name);
+    if (nearest->generation != generation)
+      faults << QStringLiteral("page %1: label beside another generation: %2 of generation %3 beside the label of %4")
+                    .arg(p.sheet)
+                    .arg(p.name)
+                    .arg(generation)
+                    .arg(nearest->generation);
   }
   return faults;
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "PageLayout.h"
 
 // What a printed book says, read back against the genealogy it was printed
 // from: the text of each page as the reader sees it (the PDF's glyphs in the
@@ -61,3 +64,20 @@ QStringList PageNumberFaults(const QList<QPair<int, QList<int>>>& printed, int p
 // it, when a book's numbers are known (else page N is sheet N - 1).
 QStringList LinkFaults(const QStringList& pageTexts, const QStringList& members,
                        const QMap<int, int>& sheetOfNumber = {});
+
+// Where a run placed a member's name: the sheet (1-based) and the point it
+// reports for him.
+struct MemberPlace {
+  QString name;
+  int sheet = 0;
+  QPointF at;
+};
+
+// What is wrong with the generation labels of a book whose generations run
+// in bands down its pages, one line per fault: "label beside another
+// generation": a member whose nearest label up or down his sheet (a column
+// of numerals ending in 世 that nothing goes on from) names another
+// generation than his (`generationOf`, by name). Sheets without labels and
+// members of unknown generation are left alone.
+QStringList GenerationLabelFaults(const std::vector<LaidPage>& pages, const QList<MemberPlace>& places,
+                                  const QMap<QString, int>& generationOf);
