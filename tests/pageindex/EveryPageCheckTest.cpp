@@ -74,6 +74,11 @@ const std::vector<OpenFault> kOpenFaults = {
     {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
     {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
+    // 小五代 of the printing house: a 提 mark names a page past the block
+    // that continues his line (陈武一 提4 while his 承 stands on page 2), a
+    // 承 mark one before his 提 (陈武六 承3, his 提 on page 2).
+    {"printing house|小五代 (mode 1)", "", "提/承 mark names a page without him",
+     "the 提/承 marks name pages the member is not on"},
 };
 
 // The faults of a case less those still open.
@@ -154,6 +159,39 @@ struct PrintCase {
   int pagesPerSheet = 1;           // the book's pages a sheet of its PDF holds
 };
 
+// The numbers a run's sheets print, sheet by sheet, as its driver command
+// reports them: frame=SHEET|ROUTINE|NUMBER[|NUMBER] or NUMBER/NUMBER (the
+// second for the other page of a spread), or the Su book's "NUMBER NAME..." a page. The
+// A3 Su book's frame lines name a generation, not a number: none.
+QList<QPair<int, QList<int>>> PrintedNumbers(const PrintCase& c, const QString& runOutput) {
+  QMap<int, QList<int>> bySheet;
+  if (QString::fromUtf8(c.style) == u"A3 Su") return {};
+  static const QRegularExpression frame(QStringLiteral("(?m)^frame=(\\d+)\\|[^|\\n]*((?:\\|[^|\\n]*)*)$"));
+  for (auto it = frame.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const int sheet = m.captured(1).toInt();
+    if (bySheet.contains(sheet)) continue;  // a sheet's first frame
+    QList<int> numbers;
+    static const QRegularExpression between(QStringLiteral("[|/]"));
+    for (const QString& text : m.captured(2).split(between, Qt::SkipEmptyParts))
+      if (const int n = PrintedNumber(text); n >= 0) numbers << n;
+    bySheet.insert(sheet, numbers);
+  }
+  if (QString::fromUtf8(c.style) == u"Su A4") {
+    static const QRegularExpression page(QStringLiteral("(?m)^(\\d+)(?: |$)"));
+    int sheet = 0;
+    for (auto it = page.globalMatch(runOutput.mid(runOutput.lastIndexOf(QStringLiteral("pages=")))); it.hasNext();)
+      {
+      // 0: a page that prints no number.
+      const int n = it.next().captured(1).toInt();
+      bySheet.insert(++sheet, n > 0 ? QList<int>{n} : QList<int>{});
+    }
+  }
+  QList<QPair<int, QList<int>>> out;
+  for (auto it = bySheet.begin(); it != bySheet.end(); ++it) out.append({it.key(), it.value()});
+  return out;
+}
+
 // What a book of `g` says, read from its PDF, against what the genealogy
 // holds: the members of generations [from, to] (all when 0) each printed
 // when the case prints every member, no memo twice, no page of headings
@@ -187,7 +225,44 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
     const QRegularExpressionMatch m = it.next();
     records.append({m.captured(1), m.captured(2).toInt()});
   }
-  return faults + RecordFaults(texts, records, 1, c.pagesPerSheet);
+  faults += RecordFaults(texts, records, 1, c.pagesPerSheet);
+  // The 提 and 承 marks between blocks (ref=SHEET|NAME|WORD|PAGE): the page
+  // a mark shows holds the member it names.
+  QList<QPair<QString, int>> marks;
+  static const QRegularExpression ref(QStringLiteral("(?m)^ref=\\d+\\|([^|\\n]+)\\|[^|\\n]+\\|(\\d+)$"));
+  for (auto it = ref.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    marks.append({m.captured(1), m.captured(2).toInt()});
+  }
+  faults += RecordFaults(texts, marks, 1, c.pagesPerSheet, QStringLiteral("提/承 mark"));
+  // The numbers the pages print, each sheet's in order, and the sheet that
+  // prints each number, for the links that name them.
+  const QList<QPair<int, QList<int>>> printed = PrintedNumbers(c, runOutput);
+  faults += PageNumberFaults(printed, c.pagesPerSheet);
+  QMap<int, int> sheetOfNumber;
+  for (const auto& [sheet, numbers] : printed)
+    for (const int number : numbers) sheetOfNumber.insert(number, sheet - 1);
+  faults += LinkFaults(texts, h.members, sheetOfNumber);
+  // Each member beside his generation's label, where the run reports where
+  // it placed him (at=SHEET|NAME|X|Y, in points) and the book runs its
+  // generations in bands down the sheet with a label to each: the A3 Su
+  // books (the Ou books set their generations side by side).
+  if (QString::fromUtf8(c.style) != u"A3 Su") return faults;
+  QList<MemberPlace> places;
+  static const QRegularExpression at(QStringLiteral("(?m)^at=(\\d+)\\|([^|\\n]+)\\|([-\\d.]+)\\|([-\\d.]+)$"));
+  for (auto it = at.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    places.append({m.captured(2), m.captured(1).toInt(), QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())});
+  }
+  QFile file(pdf + QStringLiteral(".layout"));
+  if (places.isEmpty() || h.generations.isEmpty() || !file.open(QIODevice::ReadOnly)) return faults;
+  std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(file.readAll()));
+  // The book is the last job's pages, as its text.
+  if (laid.size() > size_t(texts.size())) laid.erase(laid.begin(), laid.end() - texts.size());
+  QMap<QString, int> generationOf;
+  for (qsizetype k = 0; k < h.members.size() && k < h.generations.size(); ++k)
+    generationOf.insert(h.members.at(k), h.generations.at(k));
+  return faults + GenerationLabelFaults(laid, places, generationOf);
 }
 
 void PrintKeys(const Genealogy& g) { SuBookFixture::WritePrintKeys(g.folder); }

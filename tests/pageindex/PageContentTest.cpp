@@ -88,3 +88,122 @@ TEST(PageContent, ARecordNamesThePageItsMemberStandsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageContent, PageNumbersReadInEveryForm) {
+  const std::pair<const char*, int> cases[] = {
+      {"102", 102}, {"一百零二", 102}, {"一〇二", 102}, {"廿四", 24}, {"十二", 12}, {"二十", 20},
+      {"第 三十五 页", 35}, {"１２", 12}, {"一千零五", 1005}, {"", -1}, {"族谱", -1},
+  };
+  for (const auto& [text, number] : cases) EXPECT_EQ(PrintedNumber(QString::fromUtf8(text)), number) << text;
+}
+
+TEST(PageContent, PageNumbersRunOnOneByOne) {
+  using Sheets = QList<QPair<int, QList<int>>>;
+  struct Case {
+    const char* what;
+    Sheets sheets;
+    int pagesPerSheet;
+    const char* fault;  // the start of the one fault expected, or none
+  };
+  const Case cases[] = {
+      {"one a page", {{1, {1}}, {2, {2}}, {3, {3}}}, 1, nullptr},
+      {"a sheet without a number between", {{1, {1}}, {2, {}}, {3, {2}}}, 1, nullptr},
+      {"the same number again", {{1, {101}}, {2, {102}}, {3, {102}}}, 1, "page numbers do not run on: sheet 3 prints 102"},
+      {"a number left out", {{1, {1}}, {2, {3}}}, 1, "page numbers do not run on: sheet 2 prints 3 after 1"},
+      {"two a spread", {{1, {1, 2}}, {2, {3, 4}}}, 2, nullptr},
+      {"a spread's pages out of order", {{1, {2, 1}}}, 2, "page numbers do not run on: sheet 1 prints 1 after 2"},
+      {"a spread numbered once counts two pages", {{1, {1}}, {2, {3}}}, 2, nullptr},
+      {"a spread numbered once repeated", {{1, {1}}, {2, {2}}}, 2, "page numbers do not run on: sheet 2"},
+  };
+  for (const Case& c : cases) {
+    const QStringList faults = PageNumberFaults(c.sheets, c.pagesPerSheet);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
+  }
+}
+
+TEST(PageContent, LinksNameThePageTheMemberStandsOn) {
+  const QStringList members{QStringLiteral("林德齐"), QStringLiteral("林世光"), QStringLiteral("林德")};
+  struct Case {
+    const char* what;
+    QStringList pages;
+    QMap<int, int> sheetOfNumber;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a link to his row's page", {"林德<※0002>", "林德齐子林德齐"}, {}, nullptr},
+      {"a link to the page it stands on", {"林德<※0002>林德齐<※0001>", "林德齐"}, {},
+       "page 1: link names a page without him: 林德齐※1 (he stands on sheet 2)"},
+      {"the longest name before the link", {"子林德齐‹※0002›", "林德齐"}, {}, nullptr},
+      {"a link to a page past the book", {"林世光<※0009>", "林世光"}, {},
+       "page 1: link names a page without him: 林世光※9"},
+      {"numbers printed from ten on", {"林世光<※0011>", "林世光"}, {{10, 0}, {11, 1}}, nullptr},
+      {"a link the page holds only in another link", {"林世光<※0002>", "林世光<※0001>"}, {},
+       "page 1: link names a page without him"},
+  };
+  for (const Case& c : cases) {
+    const QStringList faults = LinkFaults(c.pages, members, c.sheetOfNumber);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_FALSE(faults.isEmpty()) << c.what;
+    EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A column of glyphs from `top` down at `x`, one em of 11 points each.
+void SetColumn(LaidPage& page, const QString& text, double x, double top) {
+  for (const QString& glyph : text.split(QString(), Qt::SkipEmptyParts)) {
+    LaidText t;
+    t.text = glyph;
+    t.box = QRectF(x, top, 11, 11);
+    t.em = 11;
+    t.order = int(page.texts.size());
+    page.texts.push_back(t);
+    top += 13;
+  }
+}
+
+TEST(PageContent, EachGenerationLabelStandsInItsMembersBand) {
+  const QMap<QString, int> generationOf{{QStringLiteral("甲一"), 1}, {QStringLiteral("甲二"), 2}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, double>> columns;  // the label column's text and top, at x 1044
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"each label beside its band", {{"一世", 100}, {"二世", 240}}, nullptr},
+      {"the labels one band above their members", {{"一世", -40}, {"二世", 100}, {"三世", 240}},
+       "page 1: label beside another generation: 甲一 of generation 1 beside the label of 2"},
+      {"a text that goes on past 世 is no label", {{"一世", 100}, {"传至二世孙", 120}, {"二世", 240}}, nullptr},
+      {"a sheet without labels", {}, nullptr},
+  };
+  const QList<MemberPlace> places{{QStringLiteral("甲一"), 1, QPointF(1007, 110)},
+                                  {QStringLiteral("甲二"), 1, QPointF(1007, 252)}};
+  for (const Case& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(1190, 842);
+    for (const auto& [text, top] : c.columns)
+      SetColumn(page, QString::fromUtf8(text), QString::fromUtf8(text).size() > 2 ? 900 : 1044, top);
+    const QStringList faults = GenerationLabelFaults({page}, places, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_FALSE(faults.isEmpty()) << c.what;
+    EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
+  }
+}
+
+}  // namespace

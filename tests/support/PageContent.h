@@ -1,7 +1,11 @@
 #pragma once
+#include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "PageLayout.h"
 
 // What a printed book says, read back against the genealogy it was printed
 // from: the text of each page as the reader sees it (the PDF's glyphs in the
@@ -35,5 +39,45 @@ QStringList ContentFaults(const QStringList& pageTexts, const BookContent& conte
 // names does not hold his name. A book of `pagesPerSheet` pages a sheet
 // (an A3 spread holds two) has page p on sheet (p - 1) / pagesPerSheet + 1
 // of `pageTexts`, counted from `firstPage`.
+// `what` names the kind of entry in the fault ("record", "提 mark"...).
 QStringList RecordFaults(const QStringList& pageTexts, const QList<QPair<QString, int>>& records, int firstPage = 1,
-                         int pagesPerSheet = 1);
+                         int pagesPerSheet = 1, const QString& what = QStringLiteral("record"));
+
+// The number a page prints, in digits ("102") or Chinese numerals, counted
+// ("一百零二", "廿四") or written digit by digit ("一〇二"); -1 when the text
+// holds no number.
+int PrintedNumber(const QString& text);
+
+// What is wrong with the numbers a book's pages print, one line per fault:
+// "page numbers do not run on": a sheet's number that is not the one after
+// the number before it (a gap or a repeat). `printed` holds, sheet by sheet
+// in their order, the numbers each prints (none: a sheet without a number,
+// skipped); a sheet of `pagesPerSheet` pages printing a single number counts
+// that many pages.
+QStringList PageNumberFaults(const QList<QPair<int, QList<int>>>& printed, int pagesPerSheet = 1);
+
+// What is wrong with the links a book's text sets after a member's name
+// (NAME‹※N›, NAME<※N>, N the page his entry stands on), one line per fault:
+// "link names a page without him": page N does not hold his name beside
+// the links. `members` are the names the links may follow; `sheetOfNumber`
+// turns a printed number to the sheet (0-based in `pageTexts`) that prints
+// it, when a book's numbers are known (else page N is sheet N - 1).
+QStringList LinkFaults(const QStringList& pageTexts, const QStringList& members,
+                       const QMap<int, int>& sheetOfNumber = {});
+
+// Where a run placed a member's name: the sheet (1-based) and the point it
+// reports for him.
+struct MemberPlace {
+  QString name;
+  int sheet = 0;
+  QPointF at;
+};
+
+// What is wrong with the generation labels of a book whose generations run
+// in bands down its pages, one line per fault: "label beside another
+// generation": a member whose nearest label up or down his sheet (a column
+// of numerals ending in 世 that nothing goes on from) names another
+// generation than his (`generationOf`, by name). Sheets without labels and
+// members of unknown generation are left alone.
+QStringList GenerationLabelFaults(const std::vector<LaidPage>& pages, const QList<MemberPlace>& places,
+                                  const QMap<QString, int>& generationOf);
