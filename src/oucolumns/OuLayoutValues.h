@@ -34,6 +34,8 @@ struct OuLayoutValues {
   int bodyFontSize = 0;     // 正文字号
   int nameFontSize = 0;     // 名称字号
   int topTextFontSize = 0;  // 顶部文本字号
+  int surfaceDpi = 600;     // the resolution the sizes are in
+  double bodySpacing = 2.25;  // 字间距系数: a body glyph's step, times its size
   // Table layouts, as typed.
   int bottomSpacing = 0;     // 底部间距
   int titleColumnWidth = 0;  // 题头栏宽度

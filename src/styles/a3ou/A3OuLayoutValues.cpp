@@ -1,9 +1,11 @@
 #include "styles/a3ou/A3OuLayoutValues.h"
 
 #include "platform/NumberParse.h"
+#include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuFormControls.h"
+#include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr int kBackEdgeBase = 60;
 // Room the columns leave at the frame's right edge.
 constexpr int kRightRoom = 45;
+// The A3 sheet.
+constexpr int kA3Paper = 1;
 
 }  // namespace
 
@@ -42,6 +46,7 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.bodyTextSize = size(kA3OuBodySize);
   v.nameTextSize = size(kA3OuNameSize);
   v.topTextSize = size(kA3OuTopTextSize);
+  v.surfaceDpi = dpi;
   v.firstPageNumber = WToI(text(kA3OuFirstPage));
   v.firstGeneration = WToI(text(kA3OuStartGeneration));
   v.lastGeneration = WToI(text(kA3OuEndGeneration));
@@ -74,6 +79,13 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   if (v.nameTextSize <= 0) return QStringLiteral("名称字号");
   if (v.bodyTextSize <= 0) return QStringLiteral("正文字号");
+  // The body columns start 5 points under the name band; a count that
+  // reaches past the frame's foot sets text across the rule and off the
+  // sheet.
+  const int bodyTop = v.geometry.topMargin + v.nameBandHeight + 5;
+  if (ColumnRunsPastFoot(v.columnChars, bodyTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(kA3Paper).height(), v.bodyTextSize, v.bodySpacing,
+                         v.surfaceDpi))
+    return QStringLiteral("竖行显示字数");
   return {};
 }
 

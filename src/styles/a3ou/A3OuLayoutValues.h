@@ -36,6 +36,8 @@ struct A3OuLayoutValues {
   int bodyTextSize = 0;   // 正文字号
   int nameTextSize = 0;   // 名称字号
   int topTextSize = 0;    // 顶部文本字号
+  int surfaceDpi = 600;   // the resolution the sizes are in
+  double bodySpacing = 2.25;  // 字间距系数: a body glyph's step, times its size
   // Pages and the run.
   int firstPageNumber = 1;      // 起始页码
   int firstGeneration = 0;      // 起始世代
@@ -60,7 +62,8 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with
 // (a column step, characters per column, member spacing, name size or body
-// size of 0 or less); empty when they can.
+// size of 0 or less, or more characters a column than reach from under the
+// name band to the frame's foot); empty when they can.
 QString A3OuLayoutProblem(const A3OuLayoutValues& values);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString A3OuLayoutRefusal(const A3OuLayoutValues& values);

@@ -42,7 +42,9 @@ int A3OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->C
 QString A3OuOutputSettings::Refusal(int dpi) const {
   if (QString frame = FrameSizeRefusal(A3OuFormTable(), form, kA3OuWidth, kA3OuHeight); !frame.isEmpty())
     return frame;
-  return LayoutOrGenerationRefusal(A3OuLayoutRefusal(A3OuLayoutFromForm(form, dpi)), form, kA3OuStartGeneration,
+  A3OuLayoutValues values = A3OuLayoutFromForm(form, dpi);
+  if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
+  return LayoutOrGenerationRefusal(A3OuLayoutRefusal(values), form, kA3OuStartGeneration,
                                    kA3OuEndGeneration);
 }
 

@@ -1,10 +1,12 @@
 #include "styles/ou/OuLayoutFromForm.h"
 
 #include "platform/NumberParse.h"
+#include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
+#include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 
 namespace {
@@ -42,6 +44,7 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.bodyFontSize = SuPointsToHalfUnits(text(kOuBodyFontSize), dpi);
   v.nameFontSize = SuPointsToHalfUnits(text(kOuNameFontSize), dpi);
   v.topTextFontSize = SuPointsToHalfUnits(text(kOuTopTextFontSize), dpi);
+  v.surfaceDpi = dpi;
   v.bottomSpacing = WToI(text(kOuBottomSpacing));
   v.titleColumnWidth = WToI(text(kOuTitleColumnWidth));
   v.nameColumnWidth = WToI(text(kOuNameColumnWidth));
@@ -90,6 +93,13 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");
+  // A member's text columns start 5 points under the name row at the
+  // highest; a count that reaches past the frame's foot sets text across
+  // the rule and off the sheet.
+  const int textTop = v.geometry.topMargin + v.nameBarPos + 5;
+  if (ColumnRunsPastFoot(v.columnChars, textTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(0).height(),
+                         v.bodyFontSize, v.bodySpacing, v.surfaceDpi))
+    return QStringLiteral("竖行显示字数");
   return {};
 }
 

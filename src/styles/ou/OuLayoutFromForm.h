@@ -13,7 +13,8 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with (a
 // frame with no room for a column on either side or below the top margin,
-// no characters per column, a column step of 0 or less, no body glyph);
+// no characters per column, a column step of 0 or less, no body glyph, more
+// characters a column than reach from under the name row to the foot);
 // empty when they can.
 QString OuLayoutProblem(const OuLayoutValues& values);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.

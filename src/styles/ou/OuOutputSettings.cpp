@@ -105,7 +105,9 @@ OuStyleGroup OuOutputSettings::StyleGroup() const {
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
 QString OuOutputSettings::Refusal(int dpi) const {
-  return LayoutOrGenerationRefusal(OuLayoutRefusal(OuLayoutFromForm(form, dpi)), form, kOuStartGeneration,
+  OuLayoutValues values = OuLayoutFromForm(form, dpi);
+  if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
+  return LayoutOrGenerationRefusal(OuLayoutRefusal(values), form, kOuStartGeneration,
                                    kOuEndGeneration);
 }
 

@@ -113,11 +113,24 @@ int HousePaperFoldTextBelowTail(const HouseFrameValues& v) {
   return std::max(room, foot + 26);
 }
 
-int HousePdfFoldTextBelowTail(const HouseFrameValues& v) {
+namespace {
+
+// A PDF sheet's fish tail stands this tall below its top; its volume column
+// begins 45 points below it.
+constexpr int kPdfFishTailHeight = 55;
+constexpr int kPdfVolumeBelowTail = 45;
+
+// Where a PDF sheet's volume column ends below the fish tail's top, 6
+// points clear.
+int PdfVolumeEndBelowTail(const HouseFrameValues& v) {
   const int n = int(GlyphCount(v.volumeText));
   const int step = std::max(v.tangWidth / 5, v.volumeHeight * 2 * 72 / 600);
-  return std::max(190, 45 + n * step + 6);
+  return kPdfVolumeBelowTail + n * step + 6;
 }
+
+}  // namespace
+
+int HousePdfFoldTextBelowTail(const HouseFrameValues& v) { return std::max(190, PdfVolumeEndBelowTail(v)); }
 
 void FitHouseFoldNames(HouseFrameValues& v) {
   // A PDF page sets the block and plain styles' names in a column of
@@ -199,7 +212,11 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   // width tall, the first glyph's baseline a glyph below the top; each
   // glyph reckoned from its baseline down, to be safe.
   FoldColumnMeasure column = cells;
-  column.underTail = 0;
+  // A fish tail moved down below a long book name takes the hall name's
+  // place unless the hall name goes below it: the tail itself and its
+  // volume stand under its top.
+  column.underTail = GlyphCount(v.volumeText) > 0 ? std::max(kPdfFishTailHeight, PdfVolumeEndBelowTail(v))
+                                                  : kPdfFishTailHeight;
   const int em = v.bookNameWidth / 5, hallEm = v.tangWidth / 5;
   column.titleTop += em;
   column.titleAdvance = em;

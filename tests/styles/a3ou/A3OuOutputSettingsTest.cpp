@@ -115,6 +115,9 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
                {"350", "25", "30", "250", 992, 70, 1017, -10, 793},
                {"300.9", "0", "70", "790", 852, 0, 807, 60, 2437}};
   settings.LoadForm();
+  // The fresh form's 80-point body fills a column of a 250 mm frame in six
+  // glyphs: its 28 a column would be refused.
+  settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));

@@ -1,9 +1,10 @@
-// More characters a column than the A3 Ou book's frame holds: the run says
-// which members it could not place inside the frame instead of its success;
-// the preset's count prints them all.
+// More characters a column than the A3 Ou book's frame holds: the form
+// refuses the count, naming its field, before anything is written; the
+// preset's count and one more still fit and print every member.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -13,31 +14,37 @@
 
 namespace {
 
-TEST(A3OuSettingsRoom, AColumnLongerThanTheFrameIsReportedNotPrintedAsASuccess) {
+TEST(A3OuSettingsRoom, AColumnLongerThanTheFrameIsRefusedBeforePrinting) {
   QTemporaryDir folder;
   ASSERT_TRUE(StressGenealogy::Create(folder.path()));
   ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
   struct Case {
     const char* chars;  // 竖行显示字数
-    bool told;
+    bool refused;
   };
-  // The preset sets 28 a column.
-  const Case cases[] = {{"28", false}, {"30", true}, {"40", true}};
+  // The preset sets 28 a column; 29 still ends above the foot.
+  const Case cases[] = {{"28", false}, {"29", false}, {"30", true}, {"40", true}};
+  const QString refusal = QStringLiteral("竖行显示字数设置不正确，请修改！");
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("a3ou.pdf"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chars);
+    QFile::remove(pdf);
     const ProcessOutput run = RunDriverIn(
         folder.path(), {"a3ou-book", StressGenealogy::Name(), pdf, "--preset", "普通设置",
                         QStringLiteral("竖行显示字数=") + QString::fromUtf8(c.chars)});
-    EXPECT_EQ(run.out.contains(QStringLiteral("内容无法排入页面")), c.told) << run.out.toStdString();
-    EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !c.told) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(refusal), c.refused) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("内容无法排入页面"))) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !c.refused) << run.out.toStdString();
+    EXPECT_EQ(QFile::exists(pdf), !c.refused);
   }
+  QFile::remove(pdf);
   // The window's form, where a user types the count.
   const ProcessOutput window = RunDriverIn(
       folder.path(), {"window-print", "欧式传统家谱(a3纸张)/普通欧式", StressGenealogy::Name(), "--select",
                       StressGenealogy::Founder(), "--file", pdf, "竖行显示字数=30"});
-  EXPECT_TRUE(window.out.contains(QStringLiteral("内容无法排入页面"))) << window.out.toStdString();
+  EXPECT_TRUE(window.out.contains(refusal)) << window.out.toStdString();
   EXPECT_FALSE(window.out.contains(QStringLiteral("输出文件"))) << window.out.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

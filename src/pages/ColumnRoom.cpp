@@ -1,0 +1,15 @@
+#include "pages/ColumnRoom.h"
+
+#include <cmath>
+
+int GlyphsAColumnHolds(int top, int foot, int glyphSize, double spacing, int dpi) {
+  if (dpi <= 0 || glyphSize <= 0 || spacing <= 0 || foot <= top) return 0;
+  // The flows step whole device units: the step in points follows from them.
+  const double step = std::floor(glyphSize * spacing) * 72.0 / dpi;
+  return int((foot - top) / step);
+}
+
+bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int glyphSize, double spacing, int dpi) {
+  if (foot > sheetHeight) return false;
+  return count > GlyphsAColumnHolds(top, foot, glyphSize, spacing, dpi);
+}
