@@ -44,39 +44,38 @@ QStringList OffThePaper(const std::vector<LaidPage>& pages) {
   return off;
 }
 
-struct RoomCase {
-  const char* what;
-  QStringList args;  // after "su-book GENEALOGY OUT.pdf"
-  // What the run must say instead of its success: a word of its message
-  // (the member it could not place, or the field to change).
-  const char* told;
-};
-
-TEST_F(SuSettingsRoom, EveryMemberIsOnThePaperOrTheRunSaysWhoIsNot) {
+// A larger name size in the layouts that set a generation's columns from
+// the page's left edge, the range ending before the last generation: its
+// members' sons are not printed, so the page a member of the last printed
+// generation fills turns before the next branch goes on. Every member
+// stands on the paper and inside the frame, and the run reports its
+// success.
+TEST_F(SuSettingsRoom, ALargerNameSizeTurnsThePageInsteadOfLeavingTheFrame) {
   ASSERT_TRUE(made);
-  const RoomCase cases[] = {
-      // A larger name size in the layouts that set a generation's columns
-      // from the page's left edge, the range ending before the last
-      // generation.
-      {"世代, printer, 名称字号 24", {"--layout", "6", "--printer", "TEXT_WIDTH2=24", "GENE_START=20", "GENE_END=22"},
-       "超出纸张"},
-      {"资料分支, PDF, 名称字号 30", {"--layout", "2", "TEXT_WIDTH2=30", "GENE_START=20", "GENE_END=22"}, "超出纸张"},
+  struct Case {
+    const char* what;
+    QStringList args;  // after "su-book GENEALOGY OUT.pdf"
   };
-  for (const RoomCase& c : cases) {
+  const Case cases[] = {
+      {"世代, printer, 名称字号 24", {"--layout", "6", "--printer", "TEXT_WIDTH2=24"}},
+      {"资料分支, PDF, 名称字号 30", {"--layout", "2", "TEXT_WIDTH2=30"}},
+      {"资料世系, PDF, 名称字号 30", {"--layout", "4", "TEXT_WIDTH2=30"}},
+      {"资料世系, printer, 名称字号 24", {"--layout", "4", "--printer", "TEXT_WIDTH2=24"}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString pdf = QDir(folder->path()).filePath(QStringLiteral("room.pdf"));
-    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), QStringList{"su-book", StressGenealogy::Name(), pdf} + c.args);
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        folder->path(), QStringList{"su-book", StressGenealogy::Name(), pdf, "GENE_START=20", "GENE_END=22"} + c.args);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    const bool success = run.out.contains(QStringLiteral("输出文件")) || !run.out.contains(QStringLiteral("box:"));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张"))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("无法排入"))) << run.out.toStdString();
     QFile dump(pdf + QStringLiteral(".layout"));
-    const std::vector<LaidPage> pages =
-        dump.open(QIODevice::ReadOnly) ? ReadLayoutText(QString::fromUtf8(dump.readAll())) : std::vector<LaidPage>{};
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
     const QStringList off = OffThePaper(pages);
-    if (success) {
-      EXPECT_TRUE(off.isEmpty()) << run.out.toStdString() << off.join(u'\n').toStdString();
-    } else {
-      EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.told))) << run.out.toStdString();
-    }
+    EXPECT_TRUE(off.isEmpty()) << off.join(u'\n').toStdString();
   }
 }
 
