@@ -79,6 +79,32 @@ TEST_F(SuSettingsRoom, ALargerNameSizeTurnsThePageInsteadOfLeavingTheFrame) {
   }
 }
 
+// A larger 顶部文本字号: the caption over a page's first column ("林振远
+// 長子") is set smaller where its longest column would reach the header
+// strip's rule, in every layout that prints it, on both faces.
+TEST_F(SuSettingsRoom, ALargerTopTextStaysAboveTheHeaderRule) {
+  ASSERT_TRUE(made);
+  for (const char* layout : {"0", "1", "2", "4", "6"}) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("layout ") + layout + (printer ? ", printer" : ", PDF"));
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("caption.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", layout, "TOP_TITLE_WIDTH=14"};
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      QStringList onRules;
+      for (size_t p = 0; p < pages.size(); ++p)
+        for (const QString& fault : LayoutFaults(pages[p]))
+          if (fault.startsWith(QStringLiteral("on a rule"))) onRules << QStringLiteral("page %1: ").arg(p + 1) + fault;
+      EXPECT_TRUE(onRules.isEmpty()) << onRules.mid(0, 5).join(u'\n').toStdString();
+    }
+  }
+}
+
 // A frame whose rules would leave the A4 sheet: the form refuses the value
 // before anything is printed, naming the field, in the driver and in the
 // window's form alike.
