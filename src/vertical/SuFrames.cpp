@@ -5,6 +5,7 @@
 
 #include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
+#include "vertical/SuCaptionSize.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -126,18 +127,19 @@ void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& p
 
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX) {
   if (!page.ShowsCaption()) return;
-  const int size = v.topTextGlyph;
   const int y = v.geometry.topMargin + v.titleHeight;
+  const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
+  const int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY, v.charsPerColumn);
   const bool split = v.topRank && v.layoutChoice == 0;
   if (split) {
     f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));
-    f.Add(kSecondCaption,
-          CaptionText(page.secondCaption, columnRight + v.topShift - 20, y - 43, size * 4 / 5, v));
+    const int second = SuCaptionFittedSize(page.secondCaption, v.topTextGlyph * 4 / 5, y - 43, ruleY, v.charsPerColumn);
+    f.Add(kSecondCaption, CaptionText(page.secondCaption, columnRight + v.topShift - 20, y - 43, second, v));
   } else {
     const int x = page.captionMode == 2 ? shiftedX : columnRight + v.topShift - 10;
     f.Add(kTopCaption, CaptionText(page.caption, x, y - 55, size, v));
   }
-  AddTopPageNumber(f, v, page, columnRight, size);
+  AddTopPageNumber(f, v, page, columnRight, v.topTextGlyph);
 }
 
 }  // namespace su_frame

@@ -11,6 +11,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuCaptionSize.h"
 #include "vertical/SuLayoutPolicies.h"
 #include "flows/MemberHelpers.h"
 
@@ -92,9 +93,13 @@ CSuLayoutDriver::TopCaption CSuLayoutDriver::TopCaptionAt(const PrintRecord& rec
   // stands 10 points right of the clear line and a member column step more
   // for each further column, and never nearer it than the columns reach.
   constexpr int kDpi = CPrintRX::kPrinterResolution;
-  const int size = s.topTextFontSize;
+  const int top = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
+  const int ruleY = s.geometry.page.topMargin - p_.headerRuleAbove;
+  cap.size = SuCaptionFittedSize(cap.first, s.topTextFontSize, top - 55, ruleY, s.CharsPerColumn());
+  cap.secondSize = SuCaptionFittedSize(cap.second, s.topTextFontSize * 4 / 5, top - 43, ruleY, s.CharsPerColumn());
+  const int size = cap.size;
   const int cell = 2 * size;
-  const int rankCell = 2 * (size * 4 / 5);
+  const int rankCell = 2 * cap.secondSize;
   const int columns = int(cap.first.count(u'T')) + 1;
   const int rankReach = cap.separate ? 10 * kDpi / 72 + int(cap.second.count(u'T')) * rankCell : 0;
   const int reach = std::max((columns - 1) * cell, rankReach);
@@ -122,10 +127,10 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   const int size = s.topTextFontSize;
   const int y = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
   if (cap.drawn) {
-    c_.rx.DrawVerticalColumns(cap.x, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), cap.first, size, size);
+    c_.rx.DrawVerticalColumns(cap.x, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), cap.first, cap.size, cap.size);
     if (cap.separate)
-      c_.rx.DrawVerticalColumns(cap.x - 10, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), cap.second, size * 4 / 5,
-                                size * 4 / 5);
+      c_.rx.DrawVerticalColumns(cap.x - 10, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), cap.second, cap.secondSize,
+                                cap.secondSize);
     c_.run.topCaptionLeft = cap.left;
   }
   // The page the parent stands on, as it is printed on that page.

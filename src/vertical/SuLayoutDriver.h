@@ -30,6 +30,9 @@ struct SuDriverPolicy {
 
   Limit limit = Limit::Glyph;
   TopText topText = TopText::Main;
+  // The header strip's rule the caption stays above: this far above the
+  // frame's top margin (the A3 sheets rule their strip lower).
+  int headerRuleAbove = 15;
   StartKind startKind = StartKind::Main;
   FirstColumn firstColumn = FirstColumn::Main;
   bool stopTest = true;          // the stop member ends the walk of the block
@@ -120,6 +123,9 @@ class CSuLayoutDriver {
     QString second;  // the rank, set apart in a column of its own
     bool separate = false;
     bool drawn = false;
+    // The glyph sizes, fitted to the header strip.
+    int size = 0;
+    int secondSize = 0;
     int columnX = 0;
     int x = 0;
     bool moved = false;

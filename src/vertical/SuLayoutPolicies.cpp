@@ -73,13 +73,11 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
     return p;
   }
   if (choice == 4) {
-    // Without 取消世系 the lineage body: a line ends only at a leaf or in
-    // band 5, and the stop member is not looked for.
+    // Without 取消世系 the lineage body: the stop member is not looked for.
     const bool lineage = !s.geometry.cancelLineage;
     p.text = ColumnText(c, true, composed);
     p.plainText = ColumnText(c, false, composed);
     p.draw = &CSuColumns::DrawMemberColumn;
-    p.lineEndsAtRunEnd = !lineage;
     p.stopTest = !lineage;
     p.stopEndsChildren = !lineage;
     return p;
@@ -89,7 +87,6 @@ SuPlacementPolicy PlacementPolicy(SuLayoutContext& c, const std::shared_ptr<RowD
   p.draw = choice == 8 ? &CSuColumns::DrawMemberColumnSimpleFrame : &CSuColumns::DrawMemberColumnDataBranch;
   p.bandStart = P::BandStart::Half;
   p.fullTest = P::FullTest::Spacing;
-  p.lineEndsAtRunEnd = false;
   p.nextChild = P::NextChild::Plain;
   p.countsSiblings = choice != 8;
   p.plainText = ColumnText(c, false, composed);

@@ -205,7 +205,10 @@ void CSuPlacement::TestPageFull(const TreeItem* item, const QString& name, int g
   if (overflow && !rest.isEmpty() && g - bs >= 0 && g - bs <= 4) carried[size_t(g - bs)] = rest;
   // A row that ran off the page fills it even when nothing of it is left.
   if (overflow && (rows || !rest.isEmpty())) c_.run.pageFull = true;
-  const bool endsLine = !item->firstChild || g == bs + 4 || (p_.lineEndsAtRunEnd && g == s.runEndGeneration);
+  // A member of the run's last generation ends his line of descent in
+  // every layout: his sons are not placed, so a page he fills must turn
+  // before the next branch's columns go on left of him, past the frame.
+  const bool endsLine = !item->firstChild || g == bs + 4 || g == s.runEndGeneration;
   if (!c_.run.pageFull || !endsLine || !(overflow || !item->nextSibling)) return;
   int g3 = bs;
   const int x3 = continuation(g3);

@@ -50,8 +50,6 @@ struct SuPlacementPolicy {
   // column), or the right-hand limit of rows growing to the right.
   enum class FullTest { Main, Spacing, Rows };
   FullTest fullTest = FullTest::Main;
-  // A member of the run's last generation ends a line of descent.
-  bool lineEndsAtRunEnd = true;
   // The stop member is looked for, and stops the children loops.
   bool stopTest = true;
   bool stopEndsChildren = true;

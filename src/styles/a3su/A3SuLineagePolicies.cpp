@@ -581,6 +581,7 @@ SuDriverPolicy A3SuLineageDriverPolicy(SuLayoutContext& c, std::shared_ptr<A3SuL
                                        const A3SuTextChoices& choices, const A3SuWalkLog& log) {
   SuDriverPolicy p = SuDriverPolicyFor(0);
   p.foldRule = true;
+  p.headerRuleAbove = 10;
   auto walk = std::make_shared<A3SuLineageWalk>(c, state, choices, log);
   p.whereToJoin = [walk](const PrintRecord& r, const TreeItem* item, SuBlockState& b) { return walk->Join(r, item, b); };
   p.beforePlace = [walk](const PrintRecord& r, const TreeItem* item, SuBlockState& b, bool opened) {

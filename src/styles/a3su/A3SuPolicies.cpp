@@ -161,6 +161,7 @@ SuDriverPolicy A3SuDriverPolicy(bool biography, const A3SuTextChoices& choices, 
   SuDriverPolicy p = SuDriverPolicyFor(0);
   p.childrenOnly = !biography;
   p.foldRule = true;
+  p.headerRuleAbove = 10;
   p.layoutPolicies = [biography, choices, log](SuLayoutContext& c) {
     return A3SuLayoutPolicies(c, biography, choices, log);
   };

@@ -7,6 +7,7 @@
 #include "pages/PageNumber.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuCaptionSize.h"
 #include "vertical/SuLayoutContext.h"
 #include "print/GlyphWalk.h"
 
@@ -49,13 +50,16 @@ void AddPdfCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
                    CaptionPlace at) {
   if (!page.labelled || page.nothingCarried) return;
   const int size = v.topTextGlyph;
+  const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
   FrameText caption = CaptionColumns(page.caption, columnRight + v.topShift - 10, at.y - 55, at.step,
-                                     v.charsPerColumn, size);
+                                     v.charsPerColumn,
+                                     SuCaptionFittedSize(page.caption, size, at.y - 55, ruleY, v.charsPerColumn));
   caption.form = at.form;
   f.Add(kTopCaption, caption);
   if (!page.secondCaption.isEmpty()) {
-    FrameText second = CaptionColumns(page.secondCaption, columnRight + v.topShift - 20, at.y - 43, at.step,
-                                      v.charsPerColumn, size * 4 / 5);
+    FrameText second =
+        CaptionColumns(page.secondCaption, columnRight + v.topShift - 20, at.y - 43, at.step, v.charsPerColumn,
+                       SuCaptionFittedSize(page.secondCaption, size * 4 / 5, at.y - 43, ruleY, v.charsPerColumn));
     second.form = at.form;
     f.Add(kSecondCaption, second);
   }

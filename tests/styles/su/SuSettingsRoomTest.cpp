@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -44,39 +45,98 @@ QStringList OffThePaper(const std::vector<LaidPage>& pages) {
   return off;
 }
 
-struct RoomCase {
-  const char* what;
-  QStringList args;  // after "su-book GENEALOGY OUT.pdf"
-  // What the run must say instead of its success: a word of its message
-  // (the member it could not place, or the field to change).
-  const char* told;
-};
-
-TEST_F(SuSettingsRoom, EveryMemberIsOnThePaperOrTheRunSaysWhoIsNot) {
+// A larger name size in the layouts that set a generation's columns from
+// the page's left edge, the range ending before the last generation: its
+// members' sons are not printed, so the page a member of the last printed
+// generation fills turns before the next branch goes on. Every member
+// stands on the paper and inside the frame, and the run reports its
+// success.
+TEST_F(SuSettingsRoom, ALargerNameSizeTurnsThePageInsteadOfLeavingTheFrame) {
   ASSERT_TRUE(made);
-  const RoomCase cases[] = {
-      // A larger name size in the layouts that set a generation's columns
-      // from the page's left edge, the range ending before the last
-      // generation.
-      {"世代, printer, 名称字号 24", {"--layout", "6", "--printer", "TEXT_WIDTH2=24", "GENE_START=20", "GENE_END=22"},
-       "超出纸张"},
-      {"资料分支, PDF, 名称字号 30", {"--layout", "2", "TEXT_WIDTH2=30", "GENE_START=20", "GENE_END=22"}, "超出纸张"},
+  struct Case {
+    const char* what;
+    QStringList args;  // after "su-book GENEALOGY OUT.pdf"
   };
-  for (const RoomCase& c : cases) {
+  const Case cases[] = {
+      {"世代, printer, 名称字号 24", {"--layout", "6", "--printer", "TEXT_WIDTH2=24"}},
+      {"资料分支, PDF, 名称字号 30", {"--layout", "2", "TEXT_WIDTH2=30"}},
+      {"资料世系, PDF, 名称字号 30", {"--layout", "4", "TEXT_WIDTH2=30"}},
+      {"资料世系, printer, 名称字号 24", {"--layout", "4", "--printer", "TEXT_WIDTH2=24"}},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString pdf = QDir(folder->path()).filePath(QStringLiteral("room.pdf"));
-    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), QStringList{"su-book", StressGenealogy::Name(), pdf} + c.args);
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        folder->path(), QStringList{"su-book", StressGenealogy::Name(), pdf, "GENE_START=20", "GENE_END=22"} + c.args);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    const bool success = run.out.contains(QStringLiteral("输出文件")) || !run.out.contains(QStringLiteral("box:"));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张"))) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("无法排入"))) << run.out.toStdString();
     QFile dump(pdf + QStringLiteral(".layout"));
-    const std::vector<LaidPage> pages =
-        dump.open(QIODevice::ReadOnly) ? ReadLayoutText(QString::fromUtf8(dump.readAll())) : std::vector<LaidPage>{};
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
     const QStringList off = OffThePaper(pages);
-    if (success) {
-      EXPECT_TRUE(off.isEmpty()) << run.out.toStdString() << off.join(u'\n').toStdString();
-    } else {
-      EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.told))) << run.out.toStdString();
+    EXPECT_TRUE(off.isEmpty()) << off.join(u'\n').toStdString();
+  }
+}
+
+// A larger 顶部文本字号: the caption over a page's first column ("林振远
+// 長子") is set smaller where its longest column would reach the header
+// strip's rule, in every layout that prints it, on both faces.
+TEST_F(SuSettingsRoom, ALargerTopTextStaysAboveTheHeaderRule) {
+  ASSERT_TRUE(made);
+  for (const char* layout : {"0", "1", "2", "4", "6"}) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("layout ") + layout + (printer ? ", printer" : ", PDF"));
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("caption.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", layout, "TOP_TITLE_WIDTH=14"};
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      QStringList onRules;
+      for (size_t p = 0; p < pages.size(); ++p)
+        for (const QString& fault : LayoutFaults(pages[p]))
+          if (fault.startsWith(QStringLiteral("on a rule"))) onRules << QStringLiteral("page %1: ").arg(p + 1) + fault;
+      EXPECT_TRUE(onRules.isEmpty()) << onRules.mid(0, 5).join(u'\n').toStdString();
     }
+  }
+}
+
+// A member spacing below one column step (族人间距 6 mm, 竖行文字间距 7 mm,
+// as the picture and aligned presets have 6 mm under 8 mm): the members'
+// columns keep off each other and off the frame's rules in every layout.
+// The texts in the body are looked at, below the header strip (the
+// captions over the columns stand above its rule at 84 points).
+TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
+  ASSERT_TRUE(made);
+  static const QRegularExpression glyphY(QStringLiteral("\"[^\"]*\" -?[0-9.]+,(-?[0-9.]+)"));
+  const auto inBody = [](const QString& fault) {
+    auto it = glyphY.globalMatch(fault);
+    while (it.hasNext())
+      if (it.next().captured(1).toDouble() < 84) return false;
+    return true;
+  };
+  for (const char* layout : {"0", "1", "2", "4", "6"}) {
+    SCOPED_TRACE(std::string("layout ") + layout);
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("spacing.pdf"));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        folder->path(), {"su-book", StressGenealogy::Name(), pdf, "--layout", layout, "BROTHER_DIFFER=6", "TEXT_DIFFER=7"});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    QStringList faults;
+    for (size_t p = 0; p < pages.size(); ++p)
+      for (const QString& fault : LayoutFaults(pages[p]))
+        if ((fault.startsWith(QStringLiteral("overlapping")) || fault.startsWith(QStringLiteral("on a rule"))) &&
+            inBody(fault))
+          faults << QStringLiteral("page %1: ").arg(p + 1) + fault;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
   }
 }
 
