@@ -62,18 +62,9 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    // A line that begins with ，。、：；: where a pause mark may not hang
-    // past a full line (hanging switched off, or a second mark), the line
-    // rules set it at the head of the next line instead of taking the
-    // glyph before it along.
+    // A text block's last glyphs carried on as a row of their own: its
+    // closing 。 begins a line.
     {"Su A4|layout 7 (横排)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 2", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 3 (表格版式)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 4 (表格配偶)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 11 (横排齿录排版)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
     // The end of a text carried to the next page set a glyph a line at
     // the frame's left: its 。 upright in the lower left of its cell.
     {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},
