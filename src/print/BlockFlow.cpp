@@ -124,8 +124,9 @@ std::optional<MarkedGlyph> MarkedGlyphAt(const QList<MarkupToken>& tokens, qsize
   qsizetype marks = GlyphAtOrAfter(tokens, base + 1);
   if (IsDigitGlyph(tokens[base].text))
     while (marks < tokens.size() && IsDigitGlyph(tokens[marks].text)) marks = GlyphAtOrAfter(tokens, marks + 1);
-  qsizetype end = marks;
-  while (end < tokens.size() && IsNoLineHead(tokens[end].text)) end = GlyphAtOrAfter(tokens, end + 1);
+  qsizetype end = marks;  // past the last closing mark
+  for (qsizetype k = marks; k < tokens.size() && IsNoLineHead(tokens[k].text); k = GlyphAtOrAfter(tokens, k + 1))
+    end = k + 1;
   if (end == marks) return std::nullopt;
   return MarkedGlyph{marks, end};
 }

@@ -62,9 +62,6 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    // A text block's last glyphs carried on as a row of their own: its
-    // closing 。 begins a line.
-    {"Su A4|layout 7 (横排)", "", "line begins with a pause mark", "a pause mark heads a line"},
     // The end of a text carried to the next page set a glyph a line at
     // the frame's left: its 。 upright in the lower left of its cell.
     {"Su A4|layout 7 (横排)", "typed", "punctuation out of its cell", "a carried text's 。 out of its cell"},

@@ -132,6 +132,8 @@ TEST_F(PrinterBlocks, TheGlyphBeforeAMarkThatMayNotHangGoesOnWithIt) {
        "", 90},
       {"Su: the line full half a place early", &CPrintRX::FlowTextBlockSu, "一二三，四", 3, "1", 5,
        "600:一二 750:三，四", 0, "", 115},
+      {"a mark that ends its paragraph", kBlock, "一二三，\r\n四五六七", 3, "0", 1000,
+       "600:一二 750:三， 900:四五六 1050:七", 0, "", 126},
       {"a glyph and mark longer than a line are set where they fall", kBlock, "一二，三", 1, "0", 1000,
        "600:一 750:二 900:， 1050:三", 0, "", 126},
   };
