@@ -88,6 +88,80 @@ bool NumberGoesToNextLine(const QString& text, const QList<MarkupToken>& tokens,
   return SplitsNumber(text, tokens, at, count, rules, frame) && !SplitsNumber(text, tokens, at, 0, rules, frame);
 }
 
+// A mark no line begins with: the pause marks, and the closing brackets and
+// quotation marks.
+bool IsNoLineHead(const QString& glyph) {
+  return IsCornerMark(glyph) || IsClosingBracket(glyph) || glyph == u"！" || glyph == u"？" || glyph == u"”";
+}
+
+bool IsNameRunMark(const MarkupToken& token) {
+  return token.kind == MarkupKind::NameRunStart || token.kind == MarkupKind::NameRunEnd;
+}
+
+// The next glyph at or after token `k` past the name-run marks; tokens.size()
+// when something else (or nothing) comes first.
+qsizetype GlyphAtOrAfter(const QList<MarkupToken>& tokens, qsizetype k) {
+  while (k < tokens.size() && IsNameRunMark(tokens[k])) ++k;
+  return k < tokens.size() && tokens[k].isGlyph() ? k : tokens.size();
+}
+
+// The glyphs that go on to the next line together when a mark would
+// otherwise begin it, from token `at`: the opening brackets there, the glyph
+// they open (a number whole), and the closing marks after it (a closing
+// bracket and the pause mark after it take the glyph the bracket closes).
+struct MarkedGlyph {
+  qsizetype marks = 0;  // the first closing mark
+  qsizetype end = 0;    // past the last
+};
+std::optional<MarkedGlyph> MarkedGlyphAt(const QList<MarkupToken>& tokens, qsizetype at) {
+  qsizetype base = at;
+  while (base < tokens.size() && tokens[base].isGlyph() && IsNoColumnEnd(tokens[base].text))
+    base = GlyphAtOrAfter(tokens, base + 1);
+  if (base >= tokens.size() || IsNoLineHead(tokens[base].text)) return std::nullopt;
+  // A number is weighed whole at its first digit.
+  if (IsDigitGlyph(tokens[base].text) && base > 0 && tokens[base - 1].isGlyph() && IsDigitGlyph(tokens[base - 1].text))
+    return std::nullopt;
+  qsizetype marks = GlyphAtOrAfter(tokens, base + 1);
+  if (IsDigitGlyph(tokens[base].text))
+    while (marks < tokens.size() && IsDigitGlyph(tokens[marks].text)) marks = GlyphAtOrAfter(tokens, marks + 1);
+  qsizetype end = marks;  // past the last closing mark
+  for (qsizetype k = marks; k < tokens.size() && IsNoLineHead(tokens[k].text); k = GlyphAtOrAfter(tokens, k + 1))
+    end = k + 1;
+  if (end == marks) return std::nullopt;
+  return MarkedGlyph{marks, end};
+}
+
+// Whether the line rules, the glyphs from token `at` set on a line that
+// holds `count` places, would break the line right before one of the
+// closing marks of the glyph there.
+bool MarkWouldBeginLine(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
+                        const BlockRules& rules, const BlockFrame& frame) {
+  const std::optional<MarkedGlyph> unit = MarkedGlyphAt(tokens, at);
+  if (!unit) return false;
+  for (qsizetype k = at; k < unit->end; ++k) {
+    const MarkupToken& t = tokens[k];
+    if (!t.isGlyph()) continue;
+    const bool markHere = k >= unit->marks;
+    if (k > at && OverrunsByHalfAPlace(rules.rule, t, count, frame)) return markHere;
+    count += t.fullWidth ? 1.0 : rules.halfCount;
+    const qsizetype next = GlyphAtOrAfter(tokens, k + 1);
+    if (next >= unit->end || k + 1 == tokens.size()) continue;
+    if (BreaksAtLimit(rules.rule, t.fullWidth, count, frame, Next(text, tokens[k + 1]))) return next >= unit->marks;
+  }
+  return false;
+}
+
+// A glyph whose closing mark could not stay on this begun line (it may not
+// hang past the full line: hanging is off, the rule lets none hang, or it
+// is a second mark) begins the next line with it, where the two fit on a
+// line of their own: no line begins with a pause mark.
+bool GlyphGoesOnWithItsMark(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
+                            const BlockRules& rules, const BlockFrame& frame) {
+  if (count <= 0 || rules.rule == FullLineRule::None) return false;
+  return MarkWouldBeginLine(text, tokens, at, count, rules, frame) &&
+         !MarkWouldBeginLine(text, tokens, at, 0, rules, frame);
+}
+
 }  // namespace
 
 BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockFrame& frame,
@@ -185,7 +259,8 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         continue;
       case MarkupKind::Glyph: {
         if (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
-            NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i)) {
+            NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i) ||
+            GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame)) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);

@@ -62,18 +62,6 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    // A line that begins with ，。、：；: where a pause mark may not hang
-    // past a full line (hanging switched off, or a second mark), the line
-    // rules set it at the head of the next line instead of taking the
-    // glyph before it along.
-    {"Su A4|layout 7 (横排)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 2", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 3 (表格版式)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 4 (表格配偶)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 11 (横排齿录排版)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 12 (横排齿录输出)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 13 (表格世代)", "", "line begins with a pause mark", "a pause mark heads a line"},
-    {"Ou|style 14", "", "line begins with a pause mark", "a pause mark heads a line"},
     // 小五代 of the printing house: a 提 mark names a page past the block
     // that continues his line (陈武一 提4 while his 承 stands on page 2), a
     // 承 mark one before his 提 (陈武六 承3, his 提 on page 2).

@@ -61,7 +61,7 @@ TEST_F(PdfBlocks, LinesStepDownThePageAsThePrinterFormStepsThem) {
       {"a full line steps 12.5 points down", "一二三", 2, 800, "784:一二 771.5:三", 0, "", 62},
       {"a T steps the same", "一T二", 10, 800, "784:一 771.5:二", 0, "", 62},
       {"a T after a full line makes one break", "一二T三", 2, 800, "784:一二 771.5:三", 0, "", 62},
-      {"no mark hangs", "一二，三", 2, 800, "784:一二 771.5:，三", 0, "", 62},
+      {"no mark hangs: the glyph before it goes on with it", "一二，三", 2, 800, "784:一 771.5:二， 759:三", 0, "", 75},
       {"the bottom limit is tested in points", "一二三", 2, 62, "784:一二", 1, "三", 62},
       {"... and a line above it is set", "一二三", 2, 63, "784:一二 771.5:三", 0, "", 62},
       {"a name run: glyphs 16 points apart, a line 20 points down", "[二三四]", 2, 800,

@@ -39,7 +39,7 @@ struct LineCase {
 
 void Check(const LineCase& c, const BlockOutcome& out, const std::vector<RecordedCall>& texts) {
   SCOPED_TRACE(c.what);
-  EXPECT_EQ(LinesOf(texts), c.lines);
+  EXPECT_EQ(LinesOf(texts).toStdString(), c.lines.toStdString());
   EXPECT_EQ(out.overflow, c.overflow);
   EXPECT_EQ(out.remainder, c.remainder);
   EXPECT_EQ(out.result, c.result);
@@ -58,10 +58,10 @@ TEST_F(PrinterBlocks, LinesBreakByTheHangRules) {
        "600:一二三 750:（四", 0, "", 90},
       {"a comma hangs with the flag on", kBlock, "一二三，四", 3, "1", 1000, "600:一二三， 750:四",
        0, "", 90},
-      {"a comma begins the next line with the flag off", kBlock, "一二三，四", 3, "0", 1000,
-       "600:一二三 750:，四", 0, "", 90},
-      {"only one mark hangs", kBlock, "一二三。」四", 3, "1", 1000, "600:一二三。 750:」四", 0, "",
-       90},
+      {"with the flag off the glyph before a comma goes on with it", kBlock, "一二三，四", 3, "0", 1000,
+       "600:一二 750:三，四", 0, "", 90},
+      {"only one mark hangs: the glyph goes on with both", kBlock, "一二三。」四", 3, "1", 1000,
+       "600:一二 750:三。」 900:四", 0, "", 108},
       {"“ is not among the block flow's marks", kBlock, "一二三“四", 3, "1", 1000,
        "600:一二三 750:“四", 0, "", 90},
       {"a T after a full line makes one break, not two", kBlock, "一二三T四", 3, "1", 1000,
@@ -111,6 +111,39 @@ TEST_F(PrinterBlocks, ANumberStaysWholeOnItsLine) {
   }
 }
 
+// No line begins with a pause mark or a closing bracket: where one may not
+// hang past a full line (hanging is off, the rule lets none hang, or it is
+// a second mark), the glyph before it begins the next line with it, with
+// the opening brackets before that glyph and a number whole; what does not
+// fit on a line of its own is set where it falls.
+TEST_F(PrinterBlocks, TheGlyphBeforeAMarkThatMayNotHangGoesOnWithIt) {
+  const LineCase cases[] = {
+      {"hanging off", kBlock, "一二三，四", 3, "0", 1000, "600:一二 750:三，四", 0, "", 90},
+      {"a second mark", kBlock, "一二三。」四", 3, "1", 1000, "600:一二 750:三。」 900:四", 0, "", 108},
+      {"a closing bracket and its mark take the glyph it closes", kBlock, "一二三》、四", 3, "1", 1000,
+       "600:一二 750:三》、 900:四", 0, "", 108},
+      {"the opening bracket goes on as well", kBlock, "一《二》、三", 3, "1", 1000, "600:一 750:《二》、 900:三", 0, "",
+       108},
+      {"a mark that never hangs", kBlock, "一二三？四", 3, "1", 1000, "600:一二 750:三？四", 0, "", 90},
+      {"a number whole, with its bracket and mark", kBlock, "一二12）。三", 4, "1", 1000,
+       "600:一二 750:12）。 900:三", 0, "", 108},
+      {"a name before its mark", kBlock, "一二[三]，四", 3, "0", 1000, "600:一二 900:三，四", 0, "", 108},
+      {"Bold: no mark hangs", &CPrintRX::FlowTextBlockBold, "一二三，四", 3, "1", 1000, "600:一二 750:三，四", 0,
+       "", 90},
+      {"Su: the line full half a place early", &CPrintRX::FlowTextBlockSu, "一二三，四", 3, "1", 5,
+       "600:一二 750:三，四", 0, "", 115},
+      {"a mark that ends its paragraph", kBlock, "一二三，\r\n四五六七", 3, "0", 1000,
+       "600:一二 750:三， 900:四五六 1050:七", 0, "", 126},
+      {"a glyph and mark longer than a line are set where they fall", kBlock, "一二，三", 1, "0", 1000,
+       "600:一 750:二 900:， 1050:三", 0, "", 126},
+  };
+  for (const LineCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
+    const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
+    Check(c, out, Texts());
+  }
+}
+
 // A table cell's right rule (CPrintRX::blockRight, 120 points = 1000
 // device units here): a pause mark that would hang past a full line and
 // end beyond it goes on with the glyph (or the number) before it; where it
@@ -132,8 +165,8 @@ TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
       {{"a mark that ends before the rule hangs", kBlock, "一二三，四", 3, "1", 1000, "600:一二三， 750:四", 0,
         "", 90},
        140},
-      {{"with the flag off the mark begins the next line", kBlock, "一二三，四", 3, "0", 1000,
-        "600:一二三 750:，四", 0, "", 90},
+      {{"with the flag off the glyph goes on with its mark", kBlock, "一二三，四", 3, "0", 1000,
+        "600:一二 750:三，四", 0, "", 90},
        120},
   };
   for (const auto& c : cases) {
@@ -157,8 +190,8 @@ TEST_F(PrinterBlocks, AFullBlockHandsBackTheRest) {
        "", 90},
       {"the first line is drawn below the limit", kBlock, "一二", 10, "1", 10, "600:一二", 0, "",
        72},
-      {"the rest is cut from the full-width text", kBlock, "一二,三", 2, "0", 90, "600:一二", 1,
-       "，三", 90},
+      {"the rest is cut from the full-width text", kBlock, "一二三,四", 2, "0", 90, "600:一二", 1,
+       "三，四", 90},
       {"a character outside the basic plane is handed back whole", kBlock, "一𠀀二", 1, "1", 90,
        "600:一", 1, "𠀀二", 90},
   };
@@ -216,7 +249,7 @@ TEST_F(PrinterBlocks, EachVariantKeepsItsOwnRule) {
       {"Pdf: no pre-pass", &CPrintRX::FlowTextBlockPdf, "一,二", 10, "1", 1000, "600:一,二", 0, "",
        72},
       {"Bold: no mark hangs", &CPrintRX::FlowTextBlockBold, "一二三，四", 3, "1", 1000,
-       "600:一二三 750:，四", 0, "", 90},
+       "600:一二 750:三，四", 0, "", 90},
       {"Bold: a T after a full line still makes one break", &CPrintRX::FlowTextBlockBold,
        "一二T三", 2, "1", 1000, "600:一二 750:三", 0, "", 90},
       {"Su: bottom counts lines; the result is the widest line's end",
@@ -234,7 +267,7 @@ TEST_F(PrinterBlocks, EachVariantKeepsItsOwnRule) {
       {"Page2: only T breaks", &CPrintRX::FlowTextBlockPage2, "一T二", 2, "1", 1000,
        "600:一 750:二", 0, "", 90},
       {"SuJp: no mark hangs", &CPrintRX::FlowTextBlockSuJp, "一二三，四", 3, "1", 1000,
-       "600:一二三 750:，四", 0, "", 90},
+       "600:一二 750:三，四", 0, "", 90},
       {"Wide: lines 2.8 x trunc(1.05 h) apart; “ hangs", &CPrintRX::FlowTextBlockWide,
        "一二三“四", 3, "1", 1000, "600:一二三“ 776:四", 0, "", 93},
       {"Wide: a T right after a break at the limit starts no line",
