@@ -1005,9 +1005,11 @@ INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(Generate
 // The same draws as the cases above (style, choice, genealogy, typed or
 // stored, keys, face, window or driver), with headings of 1 to 12
 // characters in every field mixing Chinese characters, rare Ext-B ones,
-// Latin letters, digits, "T", "[", "]" and full-width punctuation. Every
-// page that shows part of a heading shows it whole, or the run's message
-// names the heading's field. The same variables choose and repeat them.
+// Latin letters, digits, "T", "[", "]" and full-width punctuation. No page
+// shows part of a heading without the whole: what the strip cannot hold is
+// left out whole. (A heading left out of every page is not seen here: which
+// pages carry which heading is the style's.) The same variables choose and
+// repeat them.
 
 // Headings of 1 to 12 characters, each drawn from the kinds a family types.
 QStringList DrawMixedHeadings(Draw& d) {
@@ -1048,8 +1050,14 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
 // The heading cases that still hold faults, skipped with what is wrong (all
 // checked with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault is
 // mended.
-constexpr const char* kVolumeCut = "a long volume is cut to its first glyphs where the hall name begins, and the run says nothing";
-constexpr const char* kDateCut = "a long date is cut to its first glyphs above the hall name, and the run says nothing";
+constexpr const char* kVolumeCut =
+    "a long volume is cut to its first glyphs where the hall name begins, and the run names the hall name's place "
+    "(堂号位置) rather than leaving the volume out whole and naming 卷号";
+constexpr const char* kDateCut =
+    "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
+    "rather than leaving the date out whole and naming its field";
+constexpr const char* kDateCutSilently =
+    "the family strip cuts a long back date to its first glyphs, and the run says nothing";
 const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
     // 客户家谱, 世系版式, 世代版式 and 普通欧式 from the window, both faces.
     {"Ou_seed12003", kVolumeCut},
@@ -1061,7 +1069,7 @@ const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = 
     {"Ou_seed32003", kDateCut},
     {"Ou_seed103003", kDateCut},
     {"Ou_seed112003", kDateCut},
-    {"Ou_seed119003", kDateCut},
+    {"Ou_seed119003", kDateCutSilently},
     // 瓜迭 on the printer face, from the window and the driver.
     {"Gua_seed12005", kVolumeCut},
     {"Gua_seed37005", kVolumeCut},
@@ -1119,15 +1127,17 @@ bool RunNamesField(const QString& out, const QString& label) {
   return false;
 }
 
-// Each page that shows a heading's part without the whole, its field not
-// named by the run.
+// Each page that shows a heading's part without the whole: a heading the
+// strip cannot hold is left out whole (and its field named by the run),
+// never cut to a part that reads as another.
 QStringList HeadingCutFaults(const std::vector<LaidPage>& pages, const QStringList& headings, const QString& runOutput) {
   QStringList faults;
   for (const QString& h : headings) {
     const qsizetype eq = h.indexOf(u'=');
     const QString label = h.left(eq), value = AsTypedText(h.mid(eq + 1));
     const QStringList characters = Characters(value);
-    if (characters.size() < 2 || RunNamesField(runOutput, label)) continue;
+    if (characters.size() < 2) continue;
+    const bool named = RunNamesField(runOutput, label);
     // Half the heading or more, and three characters at least: two may
     // stand in a member's name or text by chance.
     const int part = std::max<int>(3, int(characters.size() + 1) / 2);
@@ -1135,11 +1145,12 @@ QStringList HeadingCutFaults(const std::vector<LaidPage>& pages, const QStringLi
       const QString text = DrawnPageText(pages[k]);
       if (text.contains(value)) continue;
       if (const int held = LongestPartHeld(text, characters); held >= part)
-        faults << QStringLiteral("page %1: %2 \"%3\" shows %4 of its %5 characters, and the run names no field")
+        faults << QStringLiteral("page %1: %2 \"%3\" shows %4 of its %5 characters%6")
                       .arg(k + 1)
                       .arg(label, value)
                       .arg(held)
-                      .arg(characters.size());
+                      .arg(characters.size())
+                      .arg(named ? QString() : QStringLiteral(", and the run names no field"));
     }
   }
   return faults;
