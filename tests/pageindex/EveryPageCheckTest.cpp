@@ -1056,8 +1056,6 @@ constexpr const char* kVolumeCut =
 constexpr const char* kDateCut =
     "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
     "rather than leaving the date out whole and naming its field";
-constexpr const char* kDateCutSilently =
-    "the family strip cuts a long back date to its first glyphs, and the run says nothing";
 const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
     // 客户家谱, 世系版式, 世代版式 and 普通欧式 from the window, both faces.
     {"Ou_seed12003", kVolumeCut},
@@ -1069,7 +1067,6 @@ const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = 
     {"Ou_seed32003", kDateCut},
     {"Ou_seed103003", kDateCut},
     {"Ou_seed112003", kDateCut},
-    {"Ou_seed119003", kDateCutSilently},
     // 瓜迭 on the printer face, from the window and the driver.
     {"Gua_seed12005", kVolumeCut},
     {"Gua_seed37005", kVolumeCut},
@@ -1142,8 +1139,12 @@ QStringList HeadingCutFaults(const std::vector<LaidPage>& pages, const QStringLi
     // stand in a member's name or text by chance.
     const int part = std::max<int>(3, int(characters.size() + 1) / 2);
     for (size_t k = 0; k < pages.size(); ++k) {
-      const QString text = DrawnPageText(pages[k]);
+      QString text = DrawnPageText(pages[k]);
       if (text.contains(value)) continue;
+      // The other headings printed whole are theirs (a front date may hold
+      // part of the back one).
+      for (const QString& other : headings)
+        if (other != h && other.size() - other.indexOf(u'=') > 2) text.replace(AsTypedText(other.mid(other.indexOf(u'=') + 1)), QStringLiteral("\n"));
       if (const int held = LongestPartHeld(text, characters); held >= part)
         faults << QStringLiteral("page %1: %2 \"%3\" shows %4 of its %5 characters%6")
                       .arg(k + 1)
