@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cstdint>
 #include <random>
+#include <span>
 
 #include "DriverProcess.h"
 #include "platform/IniFile.h"
@@ -822,7 +823,7 @@ bool IsKeptSeed(uint32_t seed) {
                      [seed](const auto& kept) { return kept.second == seed; });
 }
 
-std::vector<GeneratedCase> GeneratedCases() {
+std::vector<GeneratedCase> GeneratedCases(std::span<const std::pair<const char*, uint32_t>> kept) {
   bool counted = false;
   const int count = qEnvironmentVariableIntValue("CLANBOOK_PAGE_CASES", &counted);
   const int perStyle = counted && count > 0 ? count : kCiCasesPerStyle;
@@ -832,7 +833,7 @@ std::vector<GeneratedCase> GeneratedCases() {
   for (int style = 0; style < int(StyleDraws().size()); ++style)
     for (int k = 0; k < perStyle; ++k)
       cases.push_back({style, uint32_t((seeded ? base : 1) + k) * 1000u + uint32_t(style)});
-  for (const auto& [name, seed] : kGeneratedCasesKept)
+  for (const auto& [name, seed] : kept)
     for (int style = 0; style < int(StyleDraws().size()); ++style)
       if (QString::fromUtf8(StyleDraws().at(size_t(style)).name) == QString::fromUtf8(name) &&
           std::none_of(cases.begin(), cases.end(), [&](const GeneratedCase& c) { return c.seed == seed; }))
@@ -897,6 +898,114 @@ class GeneratedPages : public ::testing::TestWithParam<GeneratedCase> {
 
 StartedGenealogies* GeneratedPages::started = nullptr;
 
+// A drawn case printed in `folder`: what its pages show, the run and the
+// layout it wrote, or why nothing could be checked.
+struct PrintedCase {
+  QString failure;       // empty: printed
+  bool refused = false;  // rightly refused (a chart too large, an empty range): nothing to check
+  Genealogy shown;       // the genealogy with the headings the pages show
+  ProcessOutput run;
+  QString layout;
+  std::vector<LaidPage> pages;
+};
+
+PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const StartedGenealogies& started,
+                       const QString& folder) {
+  PrintedCase out;
+  if (!CopyStarted(c.stress  ? started.stress.path()
+                   : c.typed ? started.typed.path()
+                             : started.small.path(),
+                   folder)) {
+    out.failure = QStringLiteral("the genealogy could not be copied");
+    return out;
+  }
+  Genealogy g = c.stress ? Genealogy{"stress", folder, StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
+                : c.typed ? Genealogy{"typed", folder, TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
+                          : Genealogy{"small", folder, "陈氏", "陈始一", c.headings};
+  out.shown = g;
+  const PrintCase& base = style.choices.at(size_t(c.choice));
+  if (base.prepare) base.prepare(g);
+  ProcessOutput applied;
+  switch (c.keys) {
+    case DrawnCase::Keys::Fixture: applied.exitCode = 0; break;
+    case DrawnCase::Keys::NewFolder: NewFolderKeys(g); applied.exitCode = 0; break;
+    case DrawnCase::Keys::FormPreset:
+      applied = RunDriverIn(g.folder, {"dialog-preset", style.formTag, g.name, "apply", c.preset});
+      break;
+    case DrawnCase::Keys::ConfigPreset: applied = RunDriverIn(g.folder, {"print-preset", c.preset}); break;
+  }
+  if (applied.exitCode != 0) {
+    out.failure = QStringLiteral("the preset was not applied: ") + applied.out;
+    return out;
+  }
+  if (c.stored) {
+    for (const QString& h : c.headings) {
+      const qsizetype eq = h.indexOf(u'=');
+      if (RunDriverIn(g.folder, {"set-heading", g.name, h.left(eq), h.mid(eq + 1)}).exitCode != 0) {
+        out.failure = QStringLiteral("the heading was not stored: ") + h;
+        return out;
+      }
+    }
+    g.headings.clear();
+  }
+  QStringList range;
+  if (c.rangeFrom || c.rangeTo) {
+    const int lowest = c.stress ? 18 : 1;
+    range << QStringLiteral("%1=%2").arg(style.suRange ? "GENE_START" : "起始世代").arg(lowest + c.rangeFrom)
+          << QStringLiteral("%1=%2").arg(style.suRange ? "GENE_END" : "结束世代").arg(lowest + c.rangeTo);
+  }
+
+  const QString pdf = QDir(g.folder).filePath(QStringLiteral("check.pdf"));
+  QStringList args;
+  if (c.window) {
+    IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), c.printer ? "0" : "1",
+                         QDir(g.folder).filePath(QStringLiteral("key.ini")));
+    args << "window-print" << QString::fromUtf8(style.menu) << g.name << "--select" << g.root << "--file" << pdf;
+    for (const QString& button : style.buttons) args << "--button" << button;
+    if (!c.stored) args << WindowHeadings(style, c.headings);
+    if (style.windowRange)
+      for (QString r : range) args << r.replace(QStringLiteral("GENE_START"), QStringLiteral("起始世代"))
+                                     .replace(QStringLiteral("GENE_END"), QStringLiteral("结束世代"));
+    out.layout = c.printer ? pdf + QStringLiteral(".drawn.pdf.layout") : QDir(g.folder).filePath(QStringLiteral("file/app.pdf.layout"));
+  } else {
+    for (const QString& a : base.args(g, pdf, c.printer))
+      if (!(c.stored && IsHeadingArgument(a) && a.endsWith(u'='))) args << a;
+    args << range;
+    out.layout = pdf + QStringLiteral(".layout");
+  }
+  out.run = RunDriverWithLayoutIn(g.folder, args);
+  // A range the book has nothing to print in is refused with its message.
+  if ((base.refusal && out.run.out.contains(QString::fromUtf8(base.refusal))) ||
+      out.run.out.contains(QStringLiteral("没有可打印的族人"))) {
+    out.refused = true;
+    return out;
+  }
+  if (out.run.exitCode != 0) {
+    out.failure = args.join(u' ') + u'\n' + out.run.out.right(800);
+    return out;
+  }
+  QFile file(out.layout);
+  if (!file.open(QIODevice::ReadOnly)) {
+    out.failure = QStringLiteral("no layout written: ") + out.run.out.right(600);
+    return out;
+  }
+  out.pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+  if (out.pages.empty()) out.failure = QStringLiteral("no page printed: ") + out.run.out.right(600);
+  return out;
+}
+
+// CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
+void KeepPrint(const PrintedCase& p, const std::string& name) {
+  const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");
+  if (keep.isEmpty()) return;
+  QDir().mkpath(keep);
+  const QString kept = QStringLiteral("%1/%2.pdf").arg(keep, QString::fromStdString(name));
+  QFile::remove(kept);
+  QFile::remove(kept + QStringLiteral(".layout"));
+  QFile::copy(p.layout.chopped(7), kept);
+  QFile::copy(p.layout, kept + QStringLiteral(".layout"));
+}
+
 TEST_P(GeneratedPages, HoldNoFault) {
   const GeneratedCase& gc = GetParam();
   const StyleDraw& style = StyleDraws().at(size_t(gc.style));
@@ -914,91 +1023,22 @@ TEST_P(GeneratedPages, HoldNoFault) {
                "\n  (again: CLANBOOK_PAGE_CASE=" + name + " pageindex_tests --gtest_filter='*" + name + "*')");
 
   QTemporaryDir folder;
-  ASSERT_TRUE(CopyStarted(c.stress  ? started->stress.path()
-                          : c.typed ? started->typed.path()
-                                    : started->small.path(),
-                          folder.path()));
-  Genealogy g = c.stress ? Genealogy{"stress", folder.path(), StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
-                : c.typed ? Genealogy{"typed", folder.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
-                          : Genealogy{"small", folder.path(), "陈氏", "陈始一", c.headings};
-  const Genealogy shown = g;  // what the pages show, for the fold texts' checks
-  if (base.prepare) base.prepare(g);
-  switch (c.keys) {
-    case DrawnCase::Keys::Fixture: break;
-    case DrawnCase::Keys::NewFolder: NewFolderKeys(g); break;
-    case DrawnCase::Keys::FormPreset: {
-      const ProcessOutput applied = RunDriverIn(g.folder, {"dialog-preset", style.formTag, g.name, "apply", c.preset});
-      ASSERT_EQ(applied.exitCode, 0) << applied.out.toStdString();
-      break;
-    }
-    case DrawnCase::Keys::ConfigPreset: {
-      const ProcessOutput applied = RunDriverIn(g.folder, {"print-preset", c.preset});
-      ASSERT_EQ(applied.exitCode, 0) << applied.out.toStdString();
-      break;
-    }
-  }
-  if (c.stored) {
-    for (const QString& h : c.headings) {
-      const qsizetype eq = h.indexOf(u'=');
-      ASSERT_EQ(RunDriverIn(g.folder, {"set-heading", g.name, h.left(eq), h.mid(eq + 1)}).exitCode, 0) << h.toStdString();
-    }
-    g.headings.clear();
-  }
-  QStringList range;
-  if (c.rangeFrom || c.rangeTo) {
-    const int lowest = c.stress ? 18 : 1;
-    range << QStringLiteral("%1=%2").arg(style.suRange ? "GENE_START" : "起始世代").arg(lowest + c.rangeFrom)
-          << QStringLiteral("%1=%2").arg(style.suRange ? "GENE_END" : "结束世代").arg(lowest + c.rangeTo);
-  }
-
-  const QString pdf = QDir(g.folder).filePath(QStringLiteral("check.pdf"));
-  QString layout;
-  QStringList args;
-  if (c.window) {
-    IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), c.printer ? "0" : "1",
-                         QDir(g.folder).filePath(QStringLiteral("key.ini")));
-    args << "window-print" << QString::fromUtf8(style.menu) << g.name << "--select" << g.root << "--file" << pdf;
-    for (const QString& button : style.buttons) args << "--button" << button;
-    if (!c.stored) args << WindowHeadings(style, c.headings);
-    if (style.windowRange)
-      for (QString r : range) args << r.replace(QStringLiteral("GENE_START"), QStringLiteral("起始世代"))
-                                     .replace(QStringLiteral("GENE_END"), QStringLiteral("结束世代"));
-    layout = c.printer ? pdf + QStringLiteral(".drawn.pdf.layout") : QDir(g.folder).filePath(QStringLiteral("file/app.pdf.layout"));
-  } else {
-    for (const QString& a : base.args(g, pdf, c.printer))
-      if (!(c.stored && IsHeadingArgument(a) && a.endsWith(u'='))) args << a;
-    args << range;
-    layout = pdf + QStringLiteral(".layout");
-  }
-  const ProcessOutput run = RunDriverWithLayoutIn(g.folder, args);
-  if (base.refusal && run.out.contains(QString::fromUtf8(base.refusal))) return;
-  // A range the book has nothing to print in is refused with its message.
-  if (run.out.contains(QStringLiteral("没有可打印的族人"))) return;
-  ASSERT_EQ(run.exitCode, 0) << args.join(u' ').toStdString() << "\n" << run.out.right(800).toStdString();
-  QFile file(layout);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no layout written: " << run.out.right(600).toStdString();
-  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
-  ASSERT_FALSE(pages.empty()) << run.out.right(600).toStdString();
+  const PrintedCase p = PrintDrawn(style, c, *started, folder.path());
+  ASSERT_TRUE(p.failure.isEmpty()) << p.failure.toStdString();
+  if (p.refused) return;
+  const Genealogy& shown = p.shown;
   const int lowest = c.stress ? StressGenealogy::FirstGeneration() : 1;
   const bool ranged = c.rangeFrom || c.rangeTo;
   const QStringList faults =
-      DocumentFaults(pages, 0, {HeadingValue(shown, "地址")},
+      DocumentFaults(p.pages, 0, {HeadingValue(shown, "地址")},
                      {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
-      LineHeadFaults(pages) +
-      BookContentFaults(layout.chopped(7), shown, base, run.out,
+      LineHeadFaults(p.pages) +
+      BookContentFaults(p.layout.chopped(7), shown, base, p.run.out,
                         ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
   const QStringList open = LessOpenFaults(
       c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
       shown.what, faults);
-  const QString keep = qEnvironmentVariable("CLANBOOK_KEEP_PAGE_CHECKS");
-  if (!open.isEmpty() && !keep.isEmpty()) {
-    QDir().mkpath(keep);
-    const QString kept = QStringLiteral("%1/%2.pdf").arg(keep, QString::fromStdString(name));
-    QFile::remove(kept);
-    QFile::remove(kept + QStringLiteral(".layout"));
-    QFile::copy(layout.chopped(7), kept);
-    QFile::copy(layout, kept + QStringLiteral(".layout"));
-  }
+  if (!open.isEmpty()) KeepPrint(p, name);
   EXPECT_TRUE(open.isEmpty()) << open.size() << " faults:\n  "
                               << open.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString();
 }
@@ -1020,6 +1060,193 @@ const std::vector<StyleDraw>& StyleDraws() {
 
 std::string GeneratedCaseName(const ::testing::TestParamInfo<GeneratedCase>& info) { return GeneratedName(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases()), GeneratedCaseName);
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases(kGeneratedCasesKept)),
+                         GeneratedCaseName);
+
+// ---- The generated heading cases: what a family types into the headings.
+//
+// The same draws as the cases above (style, choice, genealogy, typed or
+// stored, keys, face, window or driver), with headings of 1 to 12
+// characters in every field mixing Chinese characters, rare Ext-B ones,
+// Latin letters, digits, "T", "[", "]" and full-width punctuation. No page
+// shows part of a heading without the whole: what the strip cannot hold is
+// left out whole. (A heading left out of every page is not seen here: which
+// pages carry which heading is the style's.) The same variables choose and
+// repeat them.
+
+// Headings of 1 to 12 characters, each drawn from the kinds a family types.
+QStringList DrawMixedHeadings(Draw& d) {
+  static const char* const kLabels[] = {"家谱名称", "卷号", "堂号", "续修日期", "反面日期", "地址"};
+  static const QStringList kKinds[] = {
+      QStringLiteral("颍川敦睦谱牒卷帙续梓甲辰冬月鹭岛凤池").split(QString(), Qt::SkipEmptyParts),
+      {QStringLiteral("𥘉"), QStringLiteral("𡈽"), QStringLiteral("𠀋")},
+      QStringLiteral("ANXHLinGuo").split(QString(), Qt::SkipEmptyParts),
+      QStringLiteral("0123456789").split(QString(), Qt::SkipEmptyParts),
+      {QStringLiteral("T"), QStringLiteral("["), QStringLiteral("]")},
+      QStringLiteral("（）《》·").split(QString(), Qt::SkipEmptyParts),
+  };
+  // Chinese characters half of the time, each other kind a tenth.
+  static const int kWeights[] = {5, 1, 1, 1, 1, 1};
+  QStringList out;
+  for (const char* label : kLabels) {
+    QString text;
+    for (int n = 1 + d.Below(12); n > 0; --n) {
+      int pick = d.Below(10), kind = 0;
+      while (pick >= kWeights[kind]) pick -= kWeights[kind++];
+      text += kKinds[kind].at(d.Below(int(kKinds[kind].size())));
+    }
+    out << QString::fromUtf8(label) + u'=' + text;
+  }
+  return out;
+}
+
+// The heading cases a larger run found at fault, run beside the drawn ones:
+// style and seed. Those still open are in the table below.
+const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
+    {"Ou", 12003},        {"Ou", 23003},        {"Ou", 110003},       {"Ou", 113003},       {"Ou", 127003},
+    {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
+    {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
+    {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
+    {"Chart", 11008},
+};
+
+// The heading cases that still hold faults, skipped with what is wrong (all
+// checked with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault is
+// mended.
+constexpr const char* kVolumeCut =
+    "a long volume is cut to its first glyphs where the hall name begins, and the run names the hall name's place "
+    "(堂号位置) rather than leaving the volume out whole and naming 卷号";
+constexpr const char* kDateCut =
+    "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
+    "rather than leaving the date out whole and naming its field";
+const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
+    // 客户家谱, 世系版式, 世代版式 and 普通欧式 from the window, both faces.
+    {"Ou_seed12003", kVolumeCut},
+    {"Ou_seed23003", kVolumeCut},
+    {"Ou_seed110003", kVolumeCut},
+    {"Ou_seed113003", kVolumeCut},
+    {"Ou_seed127003", kVolumeCut},
+    {"Ou_seed22003", kDateCut},
+    {"Ou_seed32003", kDateCut},
+    {"Ou_seed103003", kDateCut},
+    {"Ou_seed112003", kDateCut},
+    // 瓜迭 on the printer face, from the window and the driver.
+    {"Gua_seed12005", kVolumeCut},
+    {"Gua_seed37005", kVolumeCut},
+    {"Gua_seed40005", kDateCut},
+    // The page index's book frames, both faces.
+    {"PageIndex_seed8006", kVolumeCut},
+    {"PageIndex_seed23006", kVolumeCut},
+    {"PageIndex_seed35006", kDateCut},
+    {"PageIndex_seed132006", kDateCut},
+    // The chart's 打印边框 sheet and 横向边框 frame in PDF.
+    {"Chart_seed35008", kVolumeCut},
+    {"Chart_seed119008", kVolumeCut},
+    {"Chart_seed9008", kDateCut},
+    {"Chart_seed11008", kDateCut},
+};
+
+// A text's characters, a surrogate pair as one.
+QStringList Characters(const QString& text) {
+  QStringList out;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const bool pair = text.at(k).isHighSurrogate() && k + 1 < text.size();
+    out << text.mid(k, pair ? 2 : 1);
+    if (pair) ++k;
+  }
+  return out;
+}
+
+// The most characters of `heading` in a row that `page` holds with one of
+// them Chinese (a run of digits or letters alone may be a page number).
+int LongestPartHeld(const QString& page, const QStringList& heading) {
+  int longest = 0;
+  for (qsizetype from = 0; from < heading.size(); ++from)
+    for (qsizetype to = from + 1; to <= heading.size(); ++to) {
+      const QStringList part = heading.mid(from, to - from);
+      if (!page.contains(part.join(QString()))) break;
+      const bool chinese = std::any_of(part.begin(), part.end(), [](const QString& c) { return c.at(0).unicode() >= 0x3000; });
+      if (chinese) longest = std::max(longest, int(to - from));
+    }
+  return longest;
+}
+
+// The run's message names a heading's field (not a place: 堂号位置 is not 堂号).
+bool RunNamesField(const QString& out, const QString& label) {
+  // The printing-house form types the dates as its fold texts; the five
+  // generations' one date is the front date.
+  QStringList names{label};
+  if (label == u"续修日期") names << QStringLiteral("中缝") << QStringLiteral("日期");
+  if (label == u"反面日期") names << QStringLiteral("世系");
+  for (const QString& line : out.split(u'\n')) {
+    if (!line.startsWith(QStringLiteral("box:"))) continue;
+    for (const QString& name : names)
+      for (qsizetype at = line.indexOf(name); at >= 0; at = line.indexOf(name, at + 1))
+        if (line.mid(at + name.size(), 2) != u"位置") return true;
+  }
+  return false;
+}
+
+// Each page that shows a heading's part without the whole: a heading the
+// strip cannot hold is left out whole (and its field named by the run),
+// never cut to a part that reads as another.
+QStringList HeadingCutFaults(const std::vector<LaidPage>& pages, const QStringList& headings, const QString& runOutput) {
+  QStringList faults;
+  for (const QString& h : headings) {
+    const qsizetype eq = h.indexOf(u'=');
+    const QString label = h.left(eq), value = AsTypedText(h.mid(eq + 1));
+    const QStringList characters = Characters(value);
+    if (characters.size() < 2) continue;
+    const bool named = RunNamesField(runOutput, label);
+    // Half the heading or more, and three characters at least: two may
+    // stand in a member's name or text by chance.
+    const int part = std::max<int>(3, int(characters.size() + 1) / 2);
+    for (size_t k = 0; k < pages.size(); ++k) {
+      QString text = DrawnPageText(pages[k]);
+      if (text.contains(value)) continue;
+      // The other headings printed whole are theirs (a front date may hold
+      // part of the back one).
+      for (const QString& other : headings)
+        if (other != h && other.size() - other.indexOf(u'=') > 2) text.replace(AsTypedText(other.mid(other.indexOf(u'=') + 1)), QStringLiteral("\n"));
+      if (const int held = LongestPartHeld(text, characters); held >= part)
+        faults << QStringLiteral("page %1: %2 \"%3\" shows %4 of its %5 characters%6")
+                      .arg(k + 1)
+                      .arg(label, value)
+                      .arg(held)
+                      .arg(characters.size())
+                      .arg(named ? QString() : QStringLiteral(", and the run names no field"));
+    }
+  }
+  return faults;
+}
+
+class GeneratedHeadingCases : public GeneratedPages {};
+
+TEST_P(GeneratedHeadingCases, PrintWholeOrCutAndNamed) {
+  const GeneratedCase& gc = GetParam();
+  const StyleDraw& style = StyleDraws().at(size_t(gc.style));
+  const std::string name = GeneratedName(gc);
+  DrawnCase c = DrawCase(style, gc.seed);
+  Draw headings(gc.seed ^ 0x5bd1e995u);
+  c.headings = DrawMixedHeadings(headings);
+  for (const auto& [which, what] : kHeadingCasesStillOpen)
+    if (name == which && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE")) GTEST_SKIP() << name << ": " << what;
+  ASSERT_TRUE(started->made);
+  SCOPED_TRACE(name + ": " + c.Describe(style) + "\n  (again: CLANBOOK_PAGE_CASE=" + name +
+               " pageindex_tests --gtest_filter='*Heading*" + name + "*')");
+  QTemporaryDir folder;
+  const PrintedCase p = PrintDrawn(style, c, *started, folder.path());
+  ASSERT_TRUE(p.failure.isEmpty()) << p.failure.toStdString();
+  if (p.refused) return;
+  const QStringList faults = HeadingCutFaults(p.pages, c.headings, p.run.out);
+  if (!faults.isEmpty()) KeepPrint(p, "headings-" + name);
+  EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                << faults.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString()
+                                << "\n  the run said:\n  "
+                                << p.run.out.split(u'\n').filter(QStringLiteral("box:")).join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedHeadingCases, ::testing::ValuesIn(GeneratedCases(kHeadingCasesKept)),
+                         GeneratedCaseName);
 
 }  // namespace

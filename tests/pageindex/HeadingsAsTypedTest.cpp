@@ -13,15 +13,6 @@
 
 namespace {
 
-// A page's texts in drawing order as one string, a glyph set in its
-// full-width form (a fold cell sets the "2" of 2024 as "２") read as typed.
-QString DrawnPageText(const LaidPage& page) {
-  QString all;
-  for (const LaidText& t : page.texts)
-    for (QChar c : t.text) all += c.unicode() >= 0xff01 && c.unicode() <= 0xff5e ? QChar(char16_t(c.unicode() - 0xfee0)) : c;
-  return all;
-}
-
 struct HeadingsCase {
   const char* what;
   // The window's menu command and the buttons pressed in its form, or a

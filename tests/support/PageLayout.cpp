@@ -141,6 +141,18 @@ QString LayoutText(const std::vector<LaidPage>& pages) {
   return out;
 }
 
+QString AsTypedText(const QString& text) {
+  QString out;
+  for (QChar c : text) out += c.unicode() >= 0xff01 && c.unicode() <= 0xff5e ? QChar(char16_t(c.unicode() - 0xfee0)) : c;
+  return out;
+}
+
+QString DrawnPageText(const LaidPage& page) {
+  QString all;
+  for (const LaidText& t : page.texts) all += AsTypedText(t.text);
+  return all;
+}
+
 std::vector<LaidPage> ReadLayoutText(const QString& text) {
   static const QRegularExpression kPoint(QStringLiteral("(-?[0-9.]+),(-?[0-9.]+)"));
   static const QRegularExpression kText(QStringLiteral(

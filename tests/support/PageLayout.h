@@ -61,6 +61,12 @@ QString PageLayoutText(const LaidPage& page, int number);
 // Reads the text form back (the rounding of the text form applies).
 std::vector<LaidPage> ReadLayoutText(const QString& text);
 
+// A text read as typed: a glyph set in its full-width form (a fold cell sets
+// the "2" of 2024 as "２") read as its half-width one.
+QString AsTypedText(const QString& text);
+// A page's texts in drawing order as one string, read as typed.
+QString DrawnPageText(const LaidPage& page);
+
 // A point as the text form writes it: "x,y" in hundredths of a point.
 QString LaidPoint(const QPointF& p);
 
