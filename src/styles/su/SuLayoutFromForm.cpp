@@ -1,7 +1,5 @@
 #include "styles/su/SuLayoutFromForm.h"
 
-#include <algorithm>
-
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
 #include "pages/LengthUnits.h"
@@ -38,16 +36,8 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.topTextFontSize = SuPointsToHalfUnits(form.Text(kSuTopTextFontSize), dpi);
   v.frontSideFirst = form.Text(kSuSideCombo) == QStringLiteral("正面");
   v.memberSpacing = SuMillimetresToPoints(form.Text(kSuMemberSpacing));
-  // The spacing goes in whole column steps, 10 points short of them. A
-  // spacing below one step sets the next member 10 points short of a column
-  // step beyond the previous member's last column, but never so close that
-  // his widest glyphs (the name's or the body's) reach that column.
-  if (v.columnSpacing > 0) {
+  if (v.columnSpacing != 0)
     v.memberSpacing = (v.memberSpacing / v.columnSpacing) * v.columnSpacing - 10;
-    const int widest = dpi > 0 ? std::max(v.nameFontSize, v.bodyFontSize) * 2 * 72 / dpi : 0;
-    if (v.memberSpacing < 0)
-      v.memberSpacing = std::min(v.columnSpacing - 10, std::max(v.memberSpacing, widest + 4 - v.columnSpacing));
-  }
   v.blockGenerations = WToI(form.Text(kSuBlockGenerations));
   if (v.blockGenerations >= 20) v.blockGenerations = 5;
   v.startPageNumber = WToI(form.Text(kSuStartPage));
@@ -56,9 +46,9 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 }
 
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) {
-  // A spacing below one column step is allowed (the picture and aligned
-  // presets put 6 mm under 8 mm): it is laid out as one step. Only a
-  // negative spacing as typed cannot be laid out.
+  // A spacing below one column step is allowed: it rounds to members set
+  // close together, which the picture layout (图形设置: 6 mm under 8 mm)
+  // relies on. Only a negative spacing as typed cannot be laid out.
   const QString problem = SuLayoutProblemMessage(
       {v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth, SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
   if (!problem.isEmpty()) return problem;

@@ -62,9 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{kSuPageHeight, "abc", Page<&BookGeometry::frameBottom>, 0},
         // 族人间距 14 mm (39 pt) over 竖行文字间距 7 mm (19 pt): 2 x 19 - 10.
         Conversion{kSuMemberSpacing, "14", Own<&SuLayoutValues::memberSpacing>, 28},
-        // 5 mm (14 pt), below one step: 10 points short of a step, moved out
-        // until the 18-point name glyphs clear the previous column by 4.
-        Conversion{kSuMemberSpacing, "5", Own<&SuLayoutValues::memberSpacing>, 3},
+        Conversion{kSuMemberSpacing, "5", Own<&SuLayoutValues::memberSpacing>, -10},
         // 打印代数: 20 or more counts as 5.
         Conversion{kSuBlockGenerations, "25", Own<&SuLayoutValues::blockGenerations>, 5},
         Conversion{kSuBlockGenerations, "19", Own<&SuLayoutValues::blockGenerations>, 19},

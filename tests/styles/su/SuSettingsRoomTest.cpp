@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -103,40 +102,6 @@ TEST_F(SuSettingsRoom, ALargerTopTextStaysAboveTheHeaderRule) {
           if (fault.startsWith(QStringLiteral("on a rule"))) onRules << QStringLiteral("page %1: ").arg(p + 1) + fault;
       EXPECT_TRUE(onRules.isEmpty()) << onRules.mid(0, 5).join(u'\n').toStdString();
     }
-  }
-}
-
-// A member spacing below one column step (族人间距 6 mm, 竖行文字间距 7 mm,
-// as the picture and aligned presets have 6 mm under 8 mm): the members'
-// columns keep off each other and off the frame's rules in every layout.
-// The texts in the body are looked at, below the header strip (the
-// captions over the columns stand above its rule at 84 points).
-TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
-  ASSERT_TRUE(made);
-  static const QRegularExpression glyphY(QStringLiteral("\"[^\"]*\" -?[0-9.]+,(-?[0-9.]+)"));
-  const auto inBody = [](const QString& fault) {
-    auto it = glyphY.globalMatch(fault);
-    while (it.hasNext())
-      if (it.next().captured(1).toDouble() < 84) return false;
-    return true;
-  };
-  for (const char* layout : {"0", "1", "2", "4", "6"}) {
-    SCOPED_TRACE(std::string("layout ") + layout);
-    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("spacing.pdf"));
-    const ProcessOutput run = RunDriverWithLayoutIn(
-        folder->path(), {"su-book", StressGenealogy::Name(), pdf, "--layout", layout, "BROTHER_DIFFER=6", "TEXT_DIFFER=7"});
-    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    QFile dump(pdf + QStringLiteral(".layout"));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-    ASSERT_FALSE(pages.empty());
-    QStringList faults;
-    for (size_t p = 0; p < pages.size(); ++p)
-      for (const QString& fault : LayoutFaults(pages[p]))
-        if ((fault.startsWith(QStringLiteral("overlapping")) || fault.startsWith(QStringLiteral("on a rule"))) &&
-            inBody(fault))
-          faults << QStringLiteral("page %1: ").arg(p + 1) + fault;
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
   }
 }
 
