@@ -63,11 +63,6 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    // 小五代 of the printing house: a 提 mark names a page past the block
-    // that continues his line (陈武一 提4 while his 承 stands on page 2), a
-    // 承 mark one before his 提 (陈武六 承3, his 提 on page 2).
-    {"printing house|小五代 (mode 1)", "", "提/承 mark names a page without him",
-     "the 提/承 marks name pages the member is not on"},
 };
 
 // The faults of a case less those still open.
@@ -146,6 +141,7 @@ struct PrintCase {
   const char* refusal = nullptr;  // a message that rightly refuses the print: nothing to check
   bool everyMember = true;         // the print shows every member of its range
   int pagesPerSheet = 1;           // the book's pages a sheet of its PDF holds
+  int printerPagesPerSheet = 0;    // the same on the printer face, where it differs (0: it does not)
 };
 
 // The numbers a run's sheets print, sheet by sheet, as its driver command
@@ -187,7 +183,7 @@ QList<QPair<int, QList<int>>> PrintedNumbers(const PrintCase& c, const QString& 
 // alone in the book's run, and each entry of the page record the run
 // reports on the page it names.
 QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const PrintCase& c, const QString& runOutput,
-                              int from = 0, int to = 0) {
+                              bool printer, int from = 0, int to = 0) {
   const bool everyMember = c.everyMember && (!from || g.what != u"small");
   QStringList texts = PdfPageTexts(pdf);
   if (texts.isEmpty()) return {QStringLiteral("no text read from ") + pdf};
@@ -214,7 +210,8 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
     const QRegularExpressionMatch m = it.next();
     records.append({m.captured(1), m.captured(2).toInt()});
   }
-  faults += RecordFaults(texts, records, 1, c.pagesPerSheet);
+  const int pagesPerSheet = printer && c.printerPagesPerSheet ? c.printerPagesPerSheet : c.pagesPerSheet;
+  faults += RecordFaults(texts, records, 1, pagesPerSheet);
   // The 提 and 承 marks between blocks (ref=SHEET|NAME|WORD|PAGE): the page
   // a mark shows holds the member it names.
   QList<QPair<QString, int>> marks;
@@ -223,11 +220,11 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
     const QRegularExpressionMatch m = it.next();
     marks.append({m.captured(1), m.captured(2).toInt()});
   }
-  faults += RecordFaults(texts, marks, 1, c.pagesPerSheet, QStringLiteral("提/承 mark"));
+  faults += RecordFaults(texts, marks, 1, pagesPerSheet, QStringLiteral("提/承 mark"));
   // The numbers the pages print, each sheet's in order, and the sheet that
   // prints each number, for the links that name them.
   const QList<QPair<int, QList<int>>> printed = PrintedNumbers(c, runOutput);
-  faults += PageNumberFaults(printed, c.pagesPerSheet);
+  faults += PageNumberFaults(printed, pagesPerSheet);
   QMap<int, int> sheetOfNumber;
   for (const auto& [sheet, numbers] : printed)
     for (const int number : numbers) sheetOfNumber.insert(number, sheet - 1);
@@ -304,7 +301,9 @@ PrintCase House(const char* choice, QStringList options) {
                                        "世系=" + HeadingValue(g, "反面日期")};
             return args + Printer(printer) + headings;
           },
-          true, NewFolderKeys};
+          // 普通设置 numbers both halves of a printer sheet (页码正反面显示);
+          // a PDF sheet carries one number.
+          true, NewFolderKeys, nullptr, true, 1, 2};
 }
 
 PrintCase Ou(const char* choice, QStringList options) {
@@ -437,7 +436,7 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
         // is checked against the glyphs.
         DocumentFaults(pages, 0, {HeadingValue(g, "地址")},
                        {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")}) +
-        LineHeadFaults(pages) + BookContentFaults(pdf, g, c, run.out);
+        LineHeadFaults(pages) + BookContentFaults(pdf, g, c, run.out, printer);
     const QStringList open =
         LessOpenFaults(QString::fromUtf8(c.style) + u'|' + QString::fromUtf8(c.choice), g.what, faults);
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
@@ -1033,7 +1032,7 @@ TEST_P(GeneratedPages, HoldNoFault) {
       DocumentFaults(p.pages, 0, {HeadingValue(shown, "地址")},
                      {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
       LineHeadFaults(p.pages) +
-      BookContentFaults(p.layout.chopped(7), shown, base, p.run.out,
+      BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
                         ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
   const QStringList open = LessOpenFaults(
       c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),

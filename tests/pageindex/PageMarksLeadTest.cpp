@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "DriverProcess.h"
@@ -166,9 +167,17 @@ TEST_F(PageMarksLead, TheA3SmallFiveBookAfterItsTypeset) {
   ExpectMarksLead({"a3su-book", "--mode", "five", "typeset", "reopen", "print"}, PageAHalfSheet);
 }
 
-// The printing-house book's mode 1 on its folded sheets, two pages a sheet.
+// The printing-house book's mode 1 on its folded sheets, with 页码正反面显示
+// (普通设置): the printer's sheets number both their halves, two pages a
+// sheet; a PDF sheet carries one number, on both sides of its fold, and
+// its marks name that number.
 TEST_F(PageMarksLead, ThePrintingHouseBookAfterItsLayoutPass) {
-  ExpectMarksLead({"house-book", "--mode", "1", "--layout-pass", "--preset", "普通设置"}, PageAHalfSheet);
+  const QStringList pass{"house-book", "--mode", "1", "--layout-pass", "--preset", "普通设置"};
+  for (const auto& [face, pageOf] : {std::pair<QStringList, BookPageOf>{{}, PageAPage},
+                                     std::pair<QStringList, BookPageOf>{{"--printer"}, PageAHalfSheet}}) {
+    SCOPED_TRACE(face.isEmpty() ? "PDF" : "printer");
+    ExpectMarksLead(pass + face, pageOf);
+  }
 }
 
 // 世系苏式 numbers its sheets one each on the fold, and its marks and

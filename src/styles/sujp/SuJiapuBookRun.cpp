@@ -62,8 +62,9 @@ SuJiapuRunKind SuJiapuRunKindOf(int command) {
 SuJiapuRunState::SuJiapuRunState(const SuLayoutSettings& settings, const SuJiapuLayoutValues& values)
     : SuRunState(settings) {
   page.folded = SuJiapuPageModel(values).folded;
-  // Book pages by sheet, or by half with 页码正反面显示.
-  page.spread = SpreadSheet{true, values.pageSideCheck, page.folded.FoldCentre() - 22};
+  // Book pages by sheet, or by half where the halves carry their own numbers.
+  page.spread = SpreadSheet{true, SuJiapuHalvesNumbered(values, settings.geometry.printPdf),
+                            page.folded.FoldCentre() - 22};
 }
 
 SuBlock SuJiapuDirectLineRange(int generation, int count, int lowestGeneration) {

@@ -12,7 +12,7 @@
 
 int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x) {
   const int sheet = work.c.run.sequence.pageCounter;
-  if (!work.v.pageSideCheck) return work.sheet.SheetNumber(sheet);
+  if (!work.c.run.page.spread.twoPagesASheet) return work.sheet.SheetNumber(sheet);
   return work.sheet.OnLeftHalf(x) ? work.sheet.LeftHalfNumber(sheet) : work.sheet.RightHalfNumber(sheet);
 }
 
@@ -78,11 +78,12 @@ void SuJiapuMarkDrawn(SuJiapuPlacementWork& w, const QString& name, const QStrin
   QString rest = text.mid(nameEnd + 2);
   if (rest != column.carry && rest.mid(rest.startsWith(u'T') ? 1 : 0) != column.carry) return;
   const int sheet = w.c.run.sequence.pageCounter;
+  const bool halves = w.c.run.page.spread.twoPagesASheet;
   int page = 0;
   if (column.overflowCode == 1)
-    page = w.v.pageSideCheck ? w.sheet.LeftHalfNumber(sheet) : w.sheet.SheetNumber(sheet);
+    page = halves ? w.sheet.LeftHalfNumber(sheet) : w.sheet.SheetNumber(sheet);
   else if (column.overflowCode == 2)
-    page = w.v.pageSideCheck ? w.sheet.RightHalfNumber(sheet + 1) : w.sheet.SheetNumber(sheet + 1);
+    page = halves ? w.sheet.RightHalfNumber(sheet + 1) : w.sheet.SheetNumber(sheet + 1);
   else
     return;
   w.c.run.memberPages.MoveLast(name, page);

@@ -13,9 +13,11 @@ struct SuJiapuCrossRef {
   int page = 0;
 };
 
-// The book page a member column at x of the current sheet stands on: with
-// 页码正反面显示 the number of the sheet's half (the left one below the
-// fold centre less 22, x 0 counting as right), else the sheet's one number.
+// The book page a member column at x of the current sheet stands on, as
+// the sheet prints it: where each half carries its own number (页码正反面显示
+// on the printer face) the number of the sheet's half (the left one below
+// the fold centre less 22, x 0 counting as right), else the sheet's one
+// number.
 int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x);
 
 // The marks between blocks in mode 1 and the page-number index records,

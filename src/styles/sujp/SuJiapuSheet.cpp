@@ -13,6 +13,8 @@ SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
   return page;
 }
 
+bool SuJiapuHalvesNumbered(const SuJiapuLayoutValues& v, bool pdf) { return v.pageSideCheck && !pdf; }
+
 int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth) {
   const int step = sheet.columnSpacing;
   switch (frame) {

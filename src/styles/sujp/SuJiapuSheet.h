@@ -6,6 +6,12 @@
 // form's values switched on.
 SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& values);
 
+// Whether each half of a sheet carries its own page number: with
+// 页码正反面显示 on the printer face. A PDF sheet carries its one number
+// (on both sides of the fold with 页码正反面显示), so every page a run
+// names there (the 承 / 提 marks, the page index's entries) is that number.
+bool SuJiapuHalvesNumbered(const SuJiapuLayoutValues& values, bool pdf);
+
 // The frames a sheet of the printing-house book gets. Until the frames are
 // drawn, a run's stand-in frames only report the width the frame's header
 // columns take.

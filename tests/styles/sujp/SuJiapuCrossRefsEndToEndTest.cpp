@@ -30,13 +30,23 @@ class HouseBookMarks : public ::testing::Test {
 };
 
 TEST_F(HouseBookMarks, APrintAfterItsLayoutPassMarksWhereTheBlockGoesOnAndWhereItCameFrom) {
-  // 五世 closes the block of generations 1-5 on the sheet's right half
-  // (page 1) and opens the block 5-9 on its left half (page 2). The print
-  // reads the pages the layout pass recorded; the lines carry the pages
-  // its marks show (the layout pass's own marks, which know no page yet,
-  // are not listed).
-  const QStringList refs = Lines({"--mode", "1", "--layout-pass"}, "ref=");
-  EXPECT_EQ(refs, (QStringList{"ref=1|五世|提|2", "ref=1|五世|承|1"}));
+  // 五世 closes the block of generations 1-5 on the sheet's right half and
+  // opens the block 5-9 on its left half. With 页码正反面显示 (普通设置) a
+  // printer's sheet numbers its halves 1 and 2; a PDF sheet carries its one
+  // number 1 on both sides of the fold. The print reads the pages the layout
+  // pass recorded; the lines carry the pages its marks show (the layout
+  // pass's own marks, which know no page yet, are not listed).
+  const struct {
+    QStringList face;
+    QStringList refs;
+  } cases[] = {
+      {{}, {"ref=1|五世|提|1", "ref=1|五世|承|1"}},
+      {{"--printer"}, {"ref=1|五世|提|2", "ref=1|五世|承|1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face.isEmpty() ? "PDF" : "printer");
+    EXPECT_EQ(Lines(QStringList{"--mode", "1", "--layout-pass"} + c.face, "ref="), c.refs);
+  }
 }
 
 TEST_F(HouseBookMarks, APrintWithoutALayoutPassLeavesEveryMarkOut) {
