@@ -29,17 +29,22 @@ QStringList ChartNames(const CVerticalTree& chart) {
   return names;
 }
 
+// The named genealogy opened with its whole lineage chart; false, said,
+// when either cannot be had.
+bool OpenGenealogyChart(CTreeListData& data, CVerticalTree& chart, const QString& genealogy) {
+  if (!OpenNamedGenealogy(data, genealogy)) return false;
+  if (OpenLineageChart(chart, data, OpenChartOptions{})) return true;
+  PrintLine(QStringLiteral("chart not loaded"));
+  return false;
+}
+
 // chart-subtree GENEALOGY MEMBER: the member's birth order as the chart
 // counts it, then the chart's items after the member's subtree is deleted.
 int ChartSubtree(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
-  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
   CVerticalTree chart;
-  if (!OpenLineageChart(chart, data, OpenChartOptions{})) {
-    PrintLine(QStringLiteral("chart not loaded"));
-    return kDriverFailed;
-  }
+  if (!OpenGenealogyChart(data, chart, context.args.at(0))) return kDriverFailed;
   const QString& member = context.args.at(1);
   PrintLine(QStringLiteral("sibling-order=%1").arg(chart.GetMemberSiblingOrder(member)));
   TreeItem* item = data.FindChartItemByName(chart.Tree(), chart.Tree().GetRootItem(), member);
@@ -58,12 +63,8 @@ int ChartSubtree(DriverContext& context) {
 int ChartImage(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   CTreeListData data;
-  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
   CVerticalTree chart;
-  if (!OpenLineageChart(chart, data, OpenChartOptions{})) {
-    PrintLine(QStringLiteral("chart not loaded"));
-    return kDriverFailed;
-  }
+  if (!OpenGenealogyChart(data, chart, context.args.at(0))) return kDriverFailed;
   const bool saved = SaveChartImage(chart);
   for (const char* name : {"file/1.bmp", "file/1.jpg"}) {
     const QImage image(ResolvePath(QString::fromUtf8(name)));
