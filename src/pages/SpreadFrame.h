@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "pages/BookFrame.h"
 #include "pages/FoldPlaces.h"
@@ -92,6 +93,21 @@ void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QStrin
 void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int foldWidth, const QString& right,
                         const QString& left);
 
+// What a fold holds of its texts: the fit (FitSpreadFold) where its
+// smallest share holds them all. Past that the hall name ends at the foot,
+// the fish tail stands just below the whole book name, and a text under
+// the tail that would reach the pieces above the hall name is left out
+// whole (never cut to a part that reads as another); where not even the
+// bare fish tail has room, the book name is cut at the last whole glyph
+// that ends above it. `bookNameGlyphs` is -1 for the whole book name.
+struct SpreadFoldHold {
+  FoldStripFit fit;
+  bool held = true;                  // the fit holds every text
+  bool volumeLeftOut = false;
+  std::vector<bool> underVolumeLeftOut;  // one for each of underVolume
+  int bookNameGlyphs = -1;
+};
+
 // What a whole spread sheet shows: the base frame's values (the sheet's
 // left, width, top, foot `hight`, the fish tail's and hall name's y, the
 // book title's offset below the top, rules, headings as printed, faces and
@@ -107,6 +123,12 @@ struct SheetValues {
   QString fish;            // [PRINT] FISH: "0" draws the fold lines again, "1" a lower fish tail
   int foldFlowWidth = 0;   // the width the fold page numbers' flow is given
   bool backDate = true;    // the back date beside the front one
+  // Set by WithSheetFoldFitted: the fold's places and sizes are the run's
+  // own, so what the fold still cannot hold (`hold`) is reported by the
+  // field of the heading left out or cut, the one thing the user can
+  // shorten, rather than by a place no setting of which would make room.
+  bool foldFitted = false;
+  SpreadFoldHold hold;
 
   Fold SheetFold() const { return {frame.geometry.frontMargin + (frame.geometry.frameWidth + 4) / 2 + 8, foldHalf}; }
   int Right() const { return frame.geometry.frontMargin + frame.geometry.frameWidth + 20; }
@@ -188,6 +210,18 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale);
 // 2 points between pieces, the hall name ending 2 points above the inner
 // foot rule at `frameBottom` - 8.
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
+
+// What the fold holds of these texts (SpreadFoldHold above): the fit's
+// places and share, and past its smallest share what it leaves out.
+SpreadFoldHold HoldSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
+
+// A fold text of a heading as a fold that holds its texts (HoldSpreadFold)
+// sets it: one column however long, left out whole where `leftOut` (and
+// where its limit would cut it), and then named by the heading's `field`
+// (null: a text of the run's own, left out without a word).
+void NameFoldTextByHeading(FrameText& t, const char16_t* field, bool leftOut);
+// The book name cut to its first `glyphs` glyphs (-1: whole) and named.
+void CutFoldBookName(FrameText& t, int glyphs);
 
 // How a face sets a sheet's fold under the fish tail: the tail's depth, the
 // volume's distance below its y, and how the dates are set.

@@ -219,7 +219,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   }
   BookRunEnding ending;
   ending.pdf = pdf;
-  ending.reportCutTexts = false;
+  // What the fold cannot hold is said after the print; a typeset pass prints
+  // nothing to say it of.
+  ending.reportCutTexts = !steps.typesetPass;
   // A typeset pass leaves the status bar alone and says it is done last.
   if (steps.showsStatusHint) ending.showStatus = showStatus;
   ending.handOnPages = [&] {
