@@ -18,6 +18,7 @@
 #include "DriverProcess.h"
 #include "PageLayout.h"
 #include "SuBookFixture.h"
+#include "platform/IniFile.h"
 #include "print/GlyphWalk.h"
 
 namespace {
@@ -180,6 +181,59 @@ TEST(A3FoldDates, EveryDateStandsWholeOrIsLeftOutAndNamed) {
           EXPECT_TRUE(fold.faults.isEmpty()) << fold.faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
         }
       }
+}
+
+// From the window too, on a new folder's keys: the A3 Su form's 连续打印 and
+// the A3 Ou 普通欧式 form (whose fold sets the generation beside the back
+// date) leave out the date no size holds and name it, on both faces.
+TEST(A3FoldDates, TheWindowRunNamesTheDateItLeavesOut) {
+  const struct {
+    const char* what;
+    const char* command;
+    QStringList options;
+    const char* field;
+  } cases[] = {
+      {"A3 Su", "苏式传统家谱(a3纸张)", {"--button", "连续打印"}, "续修日期"},
+      {"A3 Ou 普通欧式", "欧式传统家谱(a3纸张)/普通欧式", {}, "反面日期"},
+  };
+  for (const auto& c : cases)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (printer ? ", printer" : ", PDF"));
+      QTemporaryDir dir;
+      ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+      ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+      IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), printer ? "0" : "1",
+                           QDir(dir.path()).filePath(QStringLiteral("key.ini")));
+      const QString pdf = QDir(dir.path()).filePath(QStringLiteral("book.pdf"));
+      const QString field = QString::fromUtf8(c.field);
+      const QString date = RepeatedGlyphs(field == u"续修日期" ? kTypedFrontDate : kTypedBackDate, 240);
+      const QString shortDate = QStringLiteral("甲辰年");
+      const QStringList headings{"家谱名称=" + kTypedBookName, "卷号=" + kTypedVolume, "堂号=" + kTypedHallName,
+                                 (field == u"续修日期" ? "续修日期=" : "反面日期=") + date,
+                                 (field == u"续修日期" ? "反面日期=" : "续修日期=") + shortDate};
+      const ProcessOutput run = RunDriverWithLayoutIn(
+          dir.path(), QStringList{"window-print", c.command, "陈氏", "--select", "陈始一", "--file", pdf} + headings +
+                          c.options);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      EXPECT_EQ(run.out.split(u'\n').filter(QStringLiteral("设置不正确")),
+                QStringList{QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(field)})
+          << run.out.toStdString();
+      QFile dump(printer ? pdf + QStringLiteral(".drawn.pdf.layout")
+                         : QDir(dir.path()).filePath(QStringLiteral("file/app.pdf.layout")));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const FoldGlyphs fold = A3FoldOf(pages[k]);
+        ASSERT_TRUE(fold.found) << "sheet " << k + 1;
+        const std::string sheet = "sheet " + std::to_string(k + 1) + ": " + fold.text.toStdString();
+        EXPECT_FALSE(fold.text.contains(LeftGlyphs(date, 2))) << sheet;
+        for (const QString& whole : {kTypedBookName, kTypedVolume, kTypedHallName})
+          EXPECT_TRUE(fold.text.contains(whole)) << sheet;
+        EXPECT_TRUE(fold.outside.isEmpty()) << sheet;
+        EXPECT_TRUE(fold.faults.isEmpty()) << fold.faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+      }
+    }
 }
 
 }  // namespace
