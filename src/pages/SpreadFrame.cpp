@@ -290,7 +290,6 @@ SpreadFoldHold HoldSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int f
   // Not even the smallest share holds every text: the hall name ends at the
   // foot, the fish tail stands below the whole book name, and what would
   // reach the pieces standing on the hall name is left out whole.
-  hold.held = false;
   int fish = SpreadCeil(e.titleEnd) + kSpreadFoldGap;
   const double lowest = hall - kSpreadFoldGap - e.aboveHall;
   // Where not even the bare fish tail has room below the whole book name,

@@ -95,14 +95,15 @@ void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int fol
 
 // What a fold holds of its texts: the fit (FitSpreadFold) where its
 // smallest share holds them all. Past that the hall name ends at the foot,
-// the fish tail stands just below the whole book name, and a text under
-// the tail that would reach the pieces above the hall name is left out
-// whole (never cut to a part that reads as another); where not even the
-// bare fish tail has room, the book name is cut at the last whole glyph
-// that ends above it. `bookNameGlyphs` is -1 for the whole book name.
+// the fish tail stands just below the whole book name, a text under the
+// tail that would reach the pieces above the hall name is left out whole
+// (never cut to a part that reads as another), and what is left is fitted
+// again at the largest share that holds it. Where not even the bare fish
+// tail has room below the whole book name, the tail rises as far as the
+// texts it keeps need, and the book name is cut at the last whole glyph
+// that ends above it (`bookNameGlyphs`; -1: the whole book name).
 struct SpreadFoldHold {
   FoldStripFit fit;
-  bool held = true;                  // the fit holds every text
   bool volumeLeftOut = false;
   std::vector<bool> underVolumeLeftOut;  // one for each of underVolume
   int bookNameGlyphs = -1;
