@@ -70,9 +70,9 @@ std::optional<FoldPlaces> PlaceStrip(FoldPlaces stored, int foot, int gap, const
 
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at) {
-  // A share below a quarter would leave the texts too small to read; the
-  // strip's pieces are then set at that share from the top down.
-  constexpr int kSmallestPercent = 25;
+  // Below the smallest share the texts are too small to read; the strip's
+  // pieces are then set at that share from the top down.
+  constexpr int kSmallestPercent = kSmallestStripPercent;
   for (int percent = 100; percent >= kSmallestPercent; percent -= 2) {
     const double scale = percent / 100.0;
     if (const std::optional<FoldPlaces> p = PlaceStrip(stored, foot, gap, at(scale))) return {*p, scale};

@@ -81,6 +81,10 @@ struct FoldStripFit {
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
 
+// The smallest share of their own size a strip's texts are set at: below
+// it they would be too small to read.
+constexpr int kSmallestStripPercent = 25;
+
 // A strip text's glyph size set at `scale` of its own: never below one unit
 // (0 stays 0: a size not set).
 int ScaledStripGlyph(int size, double scale);

@@ -183,6 +183,46 @@ TEST(A3FoldDates, EveryDateStandsWholeOrIsLeftOutAndNamed) {
       }
 }
 
+// The A3 Ou column layout (分栏版式) sets its one date under the fish tail
+// smaller where its room is short, down to the smallest size a fold text is
+// set at; a date that does not fit even then is left out whole and named,
+// rather than set ever smaller, down to glyphs a fraction of a point tall.
+TEST(A3FoldDates, TheColumnLayoutsDateStandsWholeOrIsLeftOutAndNamed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("fold.pdf"));
+  for (const int glyphs : {12, 1000})
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::to_string(glyphs) + " glyphs" + (printer ? ", printer" : ", PDF"));
+      const QString date = RepeatedGlyphs(kTypedFrontDate, glyphs);
+      QStringList args{"a3ou-book", "陈氏", pdf, "--preset", "普通设置", "--style", "2", "--branch", "陈氏", "分栏版式=1",
+                       "家谱名称=" + kTypedBookName, "卷号=" + kTypedVolume, "堂号=" + kTypedHallName,
+                       "续修日期=" + date, "反面日期=" + kTypedBackDate};
+      if (printer) args << "--printer";
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      const QStringList named = run.out.split(u'\n').filter(QStringLiteral("设置不正确"));
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      bool whole = true;
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const FoldGlyphs fold = A3FoldOf(pages[k]);
+        ASSERT_TRUE(fold.found) << "sheet " << k + 1;
+        whole = whole && fold.text.contains(date);
+        if (!fold.text.contains(date)) {
+          EXPECT_FALSE(fold.text.contains(LeftGlyphs(date, 2))) << "sheet " << k + 1 << ": " << fold.text.toStdString();
+        }
+        EXPECT_TRUE(fold.outside.isEmpty()) << "sheet " << k + 1 << ": " << fold.outside.join(u' ').toStdString();
+        EXPECT_TRUE(fold.faults.isEmpty()) << fold.faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+      }
+      EXPECT_EQ(named, whole ? QStringList{} : QStringList{QStringLiteral("box: 族谱编印|续修日期设置不正确，请修改！")})
+          << run.out.toStdString();
+      EXPECT_EQ(whole, glyphs == 12);
+    }
+}
+
 // From the window too, on a new folder's keys: the A3 Su form's 连续打印 and
 // the A3 Ou 普通欧式 form (whose fold sets the generation beside the back
 // date) leave out the date no size holds and name it, on both faces.
