@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
@@ -21,8 +22,13 @@ class SuSettingsRoom : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder = new QTemporaryDir;
-    made = StressGenealogy::Create(folder->path()) && RunDriverIn(folder->path(), {"init"}).exitCode == 0;
+    made = StressGenealogy::Create(folder->path()) && RunDriverIn(folder->path(), {"init"}).exitCode == 0 &&
+           QFile::copy(Keys(), Keys() + QStringLiteral(".made"));
   }
+  // A run writes the values it is given into key.ini, as the form keeps
+  // them: a case that changes one value starts from the keys as made.
+  static QString Keys() { return QDir(folder->path()).filePath(QStringLiteral("key.ini")); }
+  static bool KeysAsMade() { return QFile::remove(Keys()) && QFile::copy(Keys() + QStringLiteral(".made"), Keys()); }
   static void TearDownTestSuite() {
     delete folder;
     folder = nullptr;
@@ -42,6 +48,19 @@ QStringList OffThePaper(const std::vector<LaidPage>& pages) {
     for (const QString& fault : LayoutFaults(pages[p]))
       if (fault.contains(QStringLiteral("outside the paper"))) off << QStringLiteral("page %1: ").arg(p + 1) + fault;
   return off;
+}
+
+// The members of the genealogy no page of a run's record names (its lines
+// "N name name ..." after the messages).
+QStringList MembersNotRecorded(const ProcessOutput& run) {
+  QSet<QString> recorded;
+  for (const QString& line : run.Lines())
+    if (!line.isEmpty() && line.at(0).isDigit())
+      for (const QString& name : line.split(u' ', Qt::SkipEmptyParts).mid(1)) recorded.insert(name);
+  QStringList missing;
+  for (const QString& member : StressGenealogy::Members())
+    if (!recorded.contains(member)) missing << member;
+  return missing;
 }
 
 // A larger name size in the layouts that set a generation's columns from
@@ -103,6 +122,42 @@ TEST_F(SuSettingsRoom, ALargerTopTextStaysAboveTheHeaderRule) {
       EXPECT_TRUE(onRules.isEmpty()) << onRules.mid(0, 5).join(u'\n').toStdString();
     }
   }
+}
+
+// A member spacing below one column step (族人间距 6 mm under 竖行文字间距
+// 7 mm; 14 mm under 20 mm): the members' columns stand a column step apart
+// at the least, clear of each other, of the frame's rules and of the fish
+// tails, in all nine layouts on both faces; every member is on a page and
+// the run reports its success.
+TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
+  ASSERT_TRUE(made);
+  const QStringList spacings[] = {{"BROTHER_DIFFER=6", "TEXT_DIFFER=7"}, {"BROTHER_DIFFER=14", "TEXT_DIFFER=20"}};
+  for (const QStringList& spacing : spacings)
+    for (int layout = 0; layout <= 8; ++layout)
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(QStringLiteral("%1, layout %2, %3")
+                         .arg(spacing.join(u' '))
+                         .arg(layout)
+                         .arg(printer ? "printer" : "PDF")
+                         .toStdString());
+        ASSERT_TRUE(KeysAsMade());
+        const QString pdf = QDir(folder->path()).filePath(QStringLiteral("spacing.pdf"));
+        QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(layout)};
+        // The small five generations print after their layout pass.
+        if (layout == 3) args << QStringLiteral("--layout-pass");
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args + spacing);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张"))) << run.out.toStdString();
+        QFile dump(pdf + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
+        const QStringList missing = MembersNotRecorded(run);
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+      }
 }
 
 // A frame whose rules would leave the A4 sheet: the form refuses the value
