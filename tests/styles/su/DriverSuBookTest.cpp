@@ -74,7 +74,10 @@ TEST_F(DriverSuBook, EveryLayoutChoicePrintsItsPages) {
   const RunCase cases[] = {
       {"资料分支", {"--layout", "2"}, apart},
       {"资料简单", {"--layout", "4"}, together},
-      {"欧式资料", {"--layout", "5"}, {"pages=2", "1 文华 德昌 永安 德明", "2 文贵"}},
+      // The defaults' names of 85 points take a column a glyph: 文华's
+      // entries, their names broken over several columns, go on a page of
+      // their own.
+      {"欧式资料", {"--layout", "5"}, {"pages=3", "1 文华 德昌 永安 德明", "2 ", "3 文贵"}},
       {"世代", {"--layout", "6"}, apart},
       {"横排", {"--layout", "7"}, apart},
       {"横排, rows a member spacing wider than the page: the page fills at 德明",
