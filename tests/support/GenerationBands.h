@@ -1,0 +1,45 @@
+#pragma once
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "GlyphCells.h"
+#include "PageLayout.h"
+
+// The generation labels of a book's pages read back against the members
+// printed beside them, both read from the glyphs drawn.
+
+// A label a page prints for a generation ("十八世", "第廿二世"): numerals
+// ending in 世, after 第 or nothing, down a column (`down`) or along a line
+// that nothing goes on from on either side; its glyphs may stand apart by
+// up to three ems, as a label spread over its box does.
+struct BandLabel {
+  int generation = 0;
+  QPointF centre;
+};
+std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down);
+
+// Where members' names stand on a page: the runs of glyphs spelling one,
+// the longer names first so that a name inside a longer one is not taken
+// for it; each with its box and glyph size.
+struct NamePlace {
+  QString name;
+  CellRun run;
+};
+std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const QStringList& members, bool down);
+
+// What is wrong with the labels of a book whose generations run in bands
+// (`down`: bands down the page, each label at its band's side, labels and
+// names set down columns; else side by side, each label over its
+// generation's column, labels and names set along lines), one line per
+// fault:
+// "label beside another generation": a member whose nearest label along the
+// way the generations run names another generation than his. A member is
+// read where his name is set in the largest glyphs the book sets names in
+// (his own column, not his name inside another's text). Pages with fewer
+// than two labels or with two level with each other along that way (labels
+// of columns, not bands), and members of unknown generation, are left
+// alone.
+QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf, bool down);
