@@ -15,8 +15,10 @@ bool IsLabelNumeral(const QString& glyph) {
 }
 
 // The nearest cell next to `from` down its column (`down`) or along its
-// line, after it (`forward`) or before it; nullptr when none.
-const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell& from, bool down, bool forward) {
+// line, after it (`forward`) or before it, at most `reach` ems away;
+// nullptr when none.
+const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell& from, bool down, bool forward,
+                            double reach) {
   const double em = std::max(from.em, 1.0);
   const GlyphCell* nearest = nullptr;
   double nearestGap = 0;
@@ -26,7 +28,7 @@ const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell
                                : std::abs(c.box.center().y() - from.box.center().y());
     const double gap = down ? (forward ? c.box.top() - from.box.bottom() : from.box.top() - c.box.bottom())
                             : (forward ? c.box.left() - from.box.right() : from.box.left() - c.box.right());
-    if (across < 0.3 * em && gap > -0.3 * em && gap <= 3.0 * em && (!nearest || gap < nearestGap)) {
+    if (across < 0.3 * em && gap > -0.3 * em && gap <= reach * em && (!nearest || gap < nearestGap)) {
       nearest = &c;
       nearestGap = gap;
     }
@@ -37,23 +39,29 @@ const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell
 }  // namespace
 
 std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down) {
+  // A label's glyphs may stand spread over its box; a text's follow each
+  // other closely.
+  constexpr double kSpread = 3.0, kSpacing = 0.6;
   std::vector<BandLabel> labels;
   for (const GlyphCell& last : cells) {
-    if (last.glyph != u"世" || CellBeside(cells, last, down, true)) continue;  // the text goes on: no label
+    // The text goes on: no label.
+    if (last.glyph != u"世" || CellBeside(cells, last, down, true, kSpacing)) continue;
     QString numerals;
     QRectF box = last.box;
-    const GlyphCell* at = CellBeside(cells, last, down, false);
-    while (at && IsLabelNumeral(at->glyph)) {
+    const GlyphCell* first = &last;
+    for (const GlyphCell* at = CellBeside(cells, last, down, false, kSpread); at && IsLabelNumeral(at->glyph);
+         at = CellBeside(cells, *at, down, false, kSpread)) {
       numerals.prepend(at->glyph);
       box |= at->box;
-      at = CellBeside(cells, *at, down, false);
+      first = at;
     }
     if (numerals.isEmpty()) continue;
-    if (at && at->glyph == u"第") {
+    if (const GlyphCell* at = CellBeside(cells, *first, down, false, kSpread); at && at->glyph == u"第") {
       box |= at->box;
-      at = CellBeside(cells, *at, down, false);
+      first = at;
     }
-    if (!at) labels.push_back({PrintedNumber(numerals), box.center()});  // else words before the numerals
+    // Words before the numerals.
+    if (!CellBeside(cells, *first, down, false, kSpacing)) labels.push_back({PrintedNumber(numerals), box.center()});
   }
   return labels;
 }
@@ -83,8 +91,20 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }
   const auto along = [down](const QPointF& p) { return down ? p.y() : p.x(); };
+  const auto across = [down](const QPointF& p) { return down ? p.x() : p.y(); };
   for (size_t k = 0; k < pages.size(); ++k) {
-    const std::vector<BandLabel>& labels = labelsOf[k];
+    // The bands' labels stand in one row across them (one column down the
+    // page's side). A page with labels elsewhere as well (over the Ou data
+    // columns that follow the bands on the same page) is not read: which
+    // labels a name goes by is not to be told from the page alone.
+    std::vector<BandLabel> labels;
+    for (const BandLabel& l : labelsOf[k]) {
+      std::vector<BandLabel> group;
+      for (const BandLabel& m : labelsOf[k])
+        if (std::abs(across(m.centre) - across(l.centre)) < 5) group.push_back(m);
+      if (group.size() > labels.size()) labels = group;
+    }
+    if (labels.size() != labelsOf[k].size()) continue;
     // Labels level with each other (beside each member's column, as the Ou
     // data pages set them) mark columns, not bands: a page holding any is
     // not read as bands.
@@ -93,10 +113,18 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
       for (size_t b = a + 1; b < labels.size() && !level; ++b)
         level = std::abs(along(labels[a].centre) - along(labels[b].centre)) < 10;
     if (level) continue;
+    // A label stands at its band's head: a name more than a quarter band
+    // before the first label (a caption naming the first band's parent over
+    // the frame) or a band past the last stands in none.
+    std::vector<double> places;
+    for (const BandLabel& l : labels) places.push_back(along(l.centre));
+    std::sort(places.begin(), places.end());
+    const double band = (places.back() - places.front()) / double(places.size() - 1);
     for (const NamePlace& place : namesOf[k]) {
       if (place.run.em < 0.9 * largest) continue;
       const QString& name = place.name;
       const QPointF at = place.run.box.center();
+      if (along(at) < places.front() - band / 4 || along(at) > places.back() + band) continue;
       const auto nearest = std::min_element(labels.begin(), labels.end(), [&](const BandLabel& a, const BandLabel& b) {
         return std::abs(along(a.centre) - along(at)) < std::abs(along(b.centre) - along(at));
       });

@@ -36,10 +36,13 @@ std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const Q
 // generation's column, labels and names set along lines), one line per
 // fault:
 // "label beside another generation": a member whose nearest label along the
-// way the generations run names another generation than his. A member is
+// way the generations run (of the labels in line across the bands, the
+// largest group) names another generation than his. A member is
 // read where his name is set in the largest glyphs the book sets names in
-// (his own column, not his name inside another's text). Pages with fewer
-// than two labels or with two level with each other along that way (labels
-// of columns, not bands), and members of unknown generation, are left
-// alone.
+// (his own column, not his name inside another's text), within the bands
+// (from a quarter band before the first label to a band past the last).
+// Pages with fewer
+// than two labels, with two level with each other along that way (labels
+// of columns, not bands) or with labels out of line with the others, and
+// members of unknown generation, are left alone.
 QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf, bool down);

@@ -26,7 +26,8 @@ std::vector<GlyphCell> GlyphCellsOf(const LaidPage& page) {
       QRectF box = t.box;
       if (across) box = QRectF(t.box.left() + step * double(k), t.box.top(), step, t.box.height());
       else box = QRectF(t.box.left(), t.box.top() + step * double(k), t.box.width(), step);
-      cells.push_back({glyphs.at(k), box, em});
+      // A blank takes its room but leaves no ink to read.
+      if (!glyphs.at(k).trimmed().isEmpty()) cells.push_back({glyphs.at(k), box, em});
     }
   }
   return cells;

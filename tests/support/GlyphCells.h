@@ -8,7 +8,8 @@
 #include "PageLayout.h"
 
 // A page's texts as single glyphs, each in its own cell: a text drawn as a
-// run of glyphs (a label "第十八世" set as one line) split along its length.
+// run of glyphs (a label "第十八世" set as one line) split along its length;
+// blanks left out.
 struct GlyphCell {
   QString glyph;  // a surrogate pair as one
   QRectF box;
