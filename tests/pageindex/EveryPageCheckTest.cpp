@@ -271,11 +271,12 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
   faults += MarkFaults(texts, ReportedMarks(runOutput), sheetOfNumber, pagesPerSheet);
   faults += LinkFaults(texts, h.members, sheetOfNumber);
   // Each member beside his generation's label, where the book labels its
-  // generations: the A4 Su book's bands down the page and the Gua book's
-  // columns side by side, both read from the glyphs drawn (his name in the
-  // name glyphs, the label's numerals); the A3 Su books below.
+  // generations: the A4 Su book's bands down the page, the Gua book's
+  // columns side by side and the A3 Ou book's columns read from the right,
+  // a label where its generation begins, read from the glyphs drawn (his
+  // name in the name glyphs, the label's numerals); the A3 Su books below.
   const QString style = QString::fromUtf8(c.style);
-  if (style == u"Su A4" || style == u"Gua") {
+  if (style == u"Su A4" || style == u"Gua" || style == u"A3 Ou") {
     QFile layout(pdf + QStringLiteral(".layout"));
     if (h.generations.isEmpty() || !layout.open(QIODevice::ReadOnly)) return faults;
     std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(layout.readAll()));
@@ -283,6 +284,7 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
     QMap<QString, int> generationOf;
     for (qsizetype k = 0; k < h.members.size() && k < h.generations.size(); ++k)
       generationOf.insert(h.members.at(k), h.generations.at(k));
+    if (style == u"A3 Ou") return faults + RunningLabelFaults(laid, generationOf);
     return faults + GenerationBandFaults(laid, generationOf, style == u"Su A4");
   }
   // The A3 Su books, where the run reports where it placed each member

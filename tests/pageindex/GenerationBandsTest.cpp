@@ -69,4 +69,43 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
   }
 }
 
+TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
+  const QMap<QString, int> generationOf{
+      {QStringLiteral("王开基"), 1}, {QStringLiteral("王承𠀋"), 2}, {QStringLiteral("王家声"), 3}};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::tuple<const char*, double, double>>> sheets;  // text, x, y in 15-point glyphs
+    const char* fault;  // a fault expected, or none
+  };
+  const Case cases[] = {
+      {"each label before its generation's first column, across sheets",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"二世", 640, 60}, {"王承𠀋", 400, 60}},
+        {{"王承𠀋", 1090, 60}, {"三世", 300, 60}, {"王家声", 270, 60}}},
+       nullptr},
+      {"a sheet of one generation named on its fold",
+       {{{"二世", 588, 60}, {"王承𠀋", 1090, 60}, {"王承𠀋", 300, 60}}}, nullptr},
+      {"a label one generation past its members",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"三世", 640, 60}, {"王承𠀋", 400, 60}}},
+       "page 1: label of another generation: 王承𠀋 of generation 2 after the label of 3"},
+      {"a generation begun before its label",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"王承𠀋", 700, 60}, {"二世", 640, 60}}},
+       "page 1: label of another generation: 王承𠀋 of generation 2 after the label of 1"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LaidPage> pages;
+    for (const auto& sheet : c.sheets) {
+      LaidPage page;
+      page.paper = QSizeF(1190, 842);
+      for (const auto& [text, x, y] : sheet) Put(page, QString::fromUtf8(text), x, y, 15, true);
+      pages.push_back(page);
+    }
+    const QStringList faults = RunningLabelFaults(pages, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_TRUE(faults.contains(QString::fromUtf8(c.fault))) << c.what << ": " << faults.join(u'\n').toStdString();
+  }
+}
+
 }  // namespace

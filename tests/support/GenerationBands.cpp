@@ -139,3 +139,51 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
   }
   return faults;
 }
+
+QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf) {
+  QStringList faults;
+  const QStringList members = generationOf.keys();
+  std::vector<std::vector<BandLabel>> labelsOf;
+  std::vector<std::vector<NamePlace>> namesOf;
+  double largest = 0;  // the glyphs the book sets names in
+  for (const LaidPage& page : pages) {
+    const std::vector<GlyphCell> cells = GlyphCellsOf(page);
+    labelsOf.push_back(BandLabelsOf(cells, true));
+    namesOf.push_back(NamePlacesOf(cells, members, true));
+    for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
+  }
+  int current = 0;  // the generation of the last label read
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const double middle = pages[k].paper.width() / 2;
+    // A label on the fold names the whole sheet.
+    bool wholeSheet = false;
+    for (const BandLabel& l : labelsOf[k])
+      if (std::abs(l.centre.x() - middle) < 15) {
+        current = l.generation;
+        wholeSheet = true;
+      }
+    // Right to left: each label, then the names after it.
+    std::vector<std::pair<double, const BandLabel*>> labels;
+    if (!wholeSheet)
+      for (const BandLabel& l : labelsOf[k]) labels.push_back({l.centre.x(), &l});
+    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const NamePlace*> names;
+    for (const NamePlace& n : namesOf[k])
+      if (n.run.em >= 0.9 * largest) names.push_back(&n);
+    std::sort(names.begin(), names.end(),
+              [](const NamePlace* a, const NamePlace* b) { return a->run.box.center().x() > b->run.box.center().x(); });
+    size_t next = 0;
+    for (const NamePlace* n : names) {
+      while (next < labels.size() && labels[next].first > n->run.box.center().x()) current = labels[next++].second->generation;
+      const int generation = generationOf.value(n->name);
+      if (!current || generation == current) continue;
+      faults << QStringLiteral("page %1: label of another generation: %2 of generation %3 after the label of %4")
+                    .arg(k + 1)
+                    .arg(n->name)
+                    .arg(generation)
+                    .arg(current);
+    }
+    while (next < labels.size()) current = labels[next++].second->generation;
+  }
+  return faults;
+}

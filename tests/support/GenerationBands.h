@@ -46,3 +46,13 @@ std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const Q
 // of columns, not bands) or with labels out of line with the others, and
 // members of unknown generation, are left alone.
 QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf, bool down);
+
+// What is wrong with the labels of a book read column by column from the
+// right (the A3 Ou book), whose label stands where its generation begins,
+// or on the sheet's fold for a sheet of that generation alone, one line per
+// fault: "label of another generation": a member whose name stands after
+// (left of) a label of another generation than his, the last label before
+// him on his sheet or the sheets before. Names are read as above (the
+// book's name glyphs); members before the book's first label are left
+// alone.
+QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf);
