@@ -48,8 +48,6 @@ class MainTexts {
     return t.text;
   }
 
-  // Layout choices other than the small-five one, and the brief lineage's
-  // record rule in a layout pass.
   // A mark set in a print (a layout pass's pages are drafts), for the run's
   // record: `name` the member whose entry the page it names holds.
   void NoteMark(const QString& name, const QString& word, std::optional<int> page) const {
@@ -57,6 +55,8 @@ class MainTexts {
     c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, word, *page});
   }
 
+  // Layout choices other than the small-five one, and the brief lineage's
+  // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
     if (trial_) return;
     CPageMaps maps(c_.pages, c_.tree);
