@@ -450,4 +450,12 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   return f;
 }
 
+QString ShownPageNumbers(const PageFrame& f) {
+  QStringList shown;
+  for (const FrameElementName& name : {frame_element::kRightPageNumber, frame_element::kLeftPageNumber})
+    if (const FrameElement* e = f.Find(name))
+      if (const auto* text = std::get_if<FrameText>(&e->shape); text && !text->text.isEmpty()) shown << text->text;
+  return shown.join(u'|');
+}
+
 }  // namespace spread_frame

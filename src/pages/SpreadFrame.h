@@ -245,4 +245,9 @@ SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face,
 // Chinese digits, up the fold.
 PageFrame SheetFrame(const SheetValues& v, const QString& right, const QString& left);
 
+// The page numbers a frame shows, its right (first) page's then its left
+// page's, "|" between them ("7" or "7|8"); empty when it shows none. What a
+// run reports of each sheet, so that its numbers are checked as drawn.
+QString ShownPageNumbers(const PageFrame& f);
+
 }  // namespace spread_frame
