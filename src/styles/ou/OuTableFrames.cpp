@@ -115,14 +115,14 @@ BookFrameValues TableStripValues(const OuFrameValues& t) {
 PageFrame OuTableFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
   PageFrame f = BookFrontFrame(TableStripValues(t), page.pageNumber);
-  MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate});
+  MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate, page.otherSideDate});
   return f;
 }
 
 PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
   PageFrame f = BookBackFrame(TableStripValues(t), page.pageNumber);
-  MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate});
+  MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate, page.otherSideDate});
   return f;
 }
 
@@ -186,7 +186,8 @@ const QString kRegister = QStringLiteral("DrawHorizontalRegisterFrame");
 OuDecorationSide TableFrameSide(const QString& routine, bool front) {
   return {routine, [routine, front](OuPageRun& run, int) {
             const OuFramePage page{front, run.PageNumberText(),
-                                   front ? run.frameValues.frontDate : run.frameValues.backDate};
+                                   front ? run.frameValues.frontDate : run.frameValues.backDate,
+                                   front ? run.frameValues.backDate : run.frameValues.frontDate};
             PageFrame frame =
                 front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
             // A PDF page sets the strip's texts a glyph higher than paper
