@@ -130,45 +130,23 @@ ou_frame::TailSlant SlantOf(OuKind kind) {
 // date under it begin below the kind's upper fish tail (the customer's
 // deeper tail 50 points down) and end above its lower one, as does a page
 // number going up the strip. The strip is fitted for the headings the page
-// prints: its pieces moved, else its texts set smaller; what it still
-// cannot hold is left out (the book name cut at a whole glyph) and
-// reported by the heading's own field.
-BookFrameValues StripValues(const OuFrameValues& v, OuKind kind) {
+// prints, reckoning the other side's column `otherDate` too: its pieces
+// moved, else its texts set smaller; what it still cannot hold is left out
+// (the book name cut at a whole glyph) and reported by the heading's own
+// field.
+BookFrameValues FittedStrip(const OuFrameValues& v, OuKind kind, const QString& date, const QString& otherDate,
+                            const QString& pageNumber) {
   BookFrameValues b = v;
   const ou_frame::TailSlant slant = SlantOf(kind);
-  b.style.volumeBelowTail = ou_frame::TextBelowTail(v, slant, kind == OuKind::Customer ? 50 : 25);
   b.style.lowerTailDepth = slant.deep;
   b.style.lowerTailNumberRaise = slant.deep + 8;
   // The picture frame's title stands 23 points lower, under the upper
   // picture: the strip is fitted for it there.
   if (kind == OuKind::Picture) b.bookNameOffset += 23;
-  b.style.fitFoldStrip = true;
-  return b;
-}
-
-// The kind's strip fitted once for a page whose date column is `date`,
-// reckoning the other side's `otherDate` too: the base frame draws it as
-// it stands, and the fish tails stand where it puts them. A volume set
-// smaller stands nearer the tail's deep end, and so begins lower: the
-// strip is fitted again for where its first glyph begins at the size it
-// gets, until that place holds.
-BookFrameValues FittedStrip(const OuFrameValues& v, OuKind kind, const QString& date, const QString& otherDate,
-                            const QString& pageNumber) {
-  BookFrameValues b = StripValues(v, kind);
   b.frontDate = date;
   b.backDate = otherDate.isEmpty() ? date : otherDate;
-  BookFrameValues fitted = WithBookFoldStripFit(b, pageNumber);
-  for (;;) {
-    OuFrameValues sized = v;
-    sized.volumeGlyph = fitted.volumeGlyph;
-    sized.dateGlyph = fitted.dateGlyph;
-    const int below = ou_frame::TextBelowTail(sized, SlantOf(kind), b.style.volumeBelowTail);
-    if (below <= b.style.volumeBelowTail) break;
-    b.style.volumeBelowTail = below;
-    fitted = WithBookFoldStripFit(b, pageNumber);
-  }
+  BookFrameValues fitted = ou_frame::FittedStrip(b, v, slant, kind == OuKind::Customer ? 50 : 25, pageNumber);
   fitted.frontDate = fitted.backDate = date;
-  fitted.style.foldStripFitted = true;
   return fitted;
 }
 

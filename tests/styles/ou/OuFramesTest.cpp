@@ -470,11 +470,18 @@ TEST_F(OuFramesDrawn, FoldTextsAreSetSmallerElseLeftOutWholeAndNamedByTheirField
     const char* what;
     Builder build;
     bool front;
+    bool table;  // on paper only: the run lowers a PDF table page's texts itself
   } frames[] = {
-      {"classic front", OuClassicFrontFrame, true},   {"classic back", OuClassicBackFrame, false},
-      {"customer front", OuCustomerFrontFrame, true}, {"customer back", OuCustomerBackFrame, false},
-      {"picture front", OuPictureFrontFrame, true},   {"picture back", OuPictureBackFrame, false},
-      {"closed family front", kClosedFamilyFrame, true}, {"closed family back", kClosedFamilyFrame, false},
+      {"classic front", OuClassicFrontFrame, true, false},
+      {"classic back", OuClassicBackFrame, false, false},
+      {"customer front", OuCustomerFrontFrame, true, false},
+      {"customer back", OuCustomerBackFrame, false, false},
+      {"picture front", OuPictureFrontFrame, true, false},
+      {"picture back", OuPictureBackFrame, false, false},
+      {"table front", OuTableFrontFrame, true, true},
+      {"table back", OuTableBackFrame, false, true},
+      {"closed family front", kClosedFamilyFrame, true, false},
+      {"closed family back", kClosedFamilyFrame, false, false},
   };
   const QString date = QStringLiteral("岁次甲子冬月吉日重修族谱");
   // Twelve glyphs each fit once set smaller; a volume of a hundred does not
@@ -486,9 +493,11 @@ TEST_F(OuFramesDrawn, FoldTextsAreSetSmallerElseLeftOutWholeAndNamedByTheirField
   for (int mode : {0, 1})
     for (const auto& volume : volumes)
       for (const auto& c : frames) {
+        if (mode == 1 && c.table) continue;
         Open(mode);
         OuFrameValues v = Values(mode == 1);
         v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
+        v.geometry.frameBottom = 780;  // the table frame's foot page number stays on the paper
         v.bookTitle = QStringLiteral("颍川陈氏大宗族谱");
         v.hallName = QStringLiteral("颍川德星堂世泽长绵瓜瓞");
         v.volume = volume.volume;
