@@ -181,6 +181,8 @@ FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNu
   z.style.foldStripScale = scale;
   FoldStripExtents e;
   e.titleEnd = FoldTitleTop(v) + StripTextLength(z, v.bookTitle, z.bookNameGlyph) - kSlack;
+  // The book name is cut at the fish tail past the smallest share.
+  e.titleFirstEnd = FoldTitleTop(v) + (v.bookTitle.isEmpty() ? 0 : FoldGlyphStep(z, z.bookNameGlyph)) - kSlack;
   e.hallLength = std::max(0.0, StripTextLength(z, v.hallName, z.hallGlyph) - kSlack);
   e.belowTail = kUpperTailDepth;
   if (!v.volume.isEmpty())
@@ -203,20 +205,8 @@ FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNu
 }  // namespace
 
 FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
-  const int foot = FoldFoot(v);
-  FoldStripFit fit = FitFoldStrip({v.fishTailY, v.hallNameY}, foot, 0,
-                                  [&](double scale) { return BookFoldExtents(v, pageNumber, scale); });
-  const FoldStripExtents e = BookFoldExtents(v, pageNumber, fit.scale);
-  const int hallHighest = foot - int(std::ceil(e.hallLength));
-  if (fit.places.hallNameY > hallHighest) {
-    // Not even the smallest share holds the texts: the hall name ends at the
-    // foot, and the texts under the fish tail keep their room as far as the
-    // book name's first glyph leaves it; the book name is cut at the tail.
-    fit.places.hallNameY = hallHighest;
-    fit.places.fishTailY =
-        std::max(FoldTitleTop(v), hallHighest - int(std::ceil(e.belowTail + e.aboveHall)));
-  }
-  return fit;
+  return FitFoldStrip({v.fishTailY, v.hallNameY}, FoldFoot(v), 0,
+                      [&](double scale) { return BookFoldExtents(v, pageNumber, scale); });
 }
 
 BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {

@@ -79,8 +79,15 @@ FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
   }
   const double scale = kSmallestPercent / 100.0;
   const FoldStripExtents e = at(scale);
+  const int between = Up(e.belowTail + e.aboveHall) + gap;
+  if (e.titleFirstEnd >= 0) {
+    // A fish tail at the book name's very top would leave its cut above the
+    // name's start, which draws the name whole across the tail.
+    const int hall = foot - Up(e.hallLength);
+    return {{std::max(Up(e.titleFirstEnd), hall - between), hall}, scale};
+  }
   const int fish = Up(e.titleEnd) + gap;
-  return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale};
+  return {{fish, std::max(fish + between, foot - Up(e.hallLength))}, scale};
 }
 
 int ScaledStripGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }

@@ -61,6 +61,11 @@ struct FoldStripExtents {
   double belowTail = 0;
   double aboveHall = 0;
   double hallLength = 0;
+  // Where the book name's first glyph ends, for a strip that cuts the book
+  // name at the fish tail where not even its smallest share holds the
+  // texts (where it would begin when there is none); negative: a strip
+  // that keeps it whole.
+  double titleFirstEnd = -1;
 };
 
 // Where the fish tail and the hall name stand, and the share of their own
@@ -76,8 +81,12 @@ struct FoldStripFit {
 // fish tail down below the book name, the hall name down below the texts
 // under the tail or up above the foot). Where the strip cannot hold the
 // texts at their size, they are all set smaller by one share, no smaller
-// than needed, rather than over each other. `at` gives the pieces' room at
-// a share of their size.
+// than needed, rather than over each other. Where not even the smallest
+// share holds them, a strip that cuts its book name (titleFirstEnd) ends
+// the hall name at the foot and gives the texts under the fish tail their
+// room as far as the book name's first glyph leaves it; any other strip
+// keeps its book name whole and its pieces apart below it. `at` gives the
+// pieces' room at a share of their size.
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
 

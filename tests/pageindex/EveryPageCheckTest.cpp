@@ -1178,7 +1178,7 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
     {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
-    {"Chart", 11008},
+    {"Chart", 11008},     {"Ou", 129003},       {"Ou", 132003},       {"Ou", 139003},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1191,16 +1191,6 @@ constexpr const char* kDateCut =
     "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
     "rather than leaving the date out whole and naming its field";
 const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
-    // 客户家谱, 世系版式, 世代版式 and 普通欧式 from the window, both faces.
-    {"Ou_seed12003", kVolumeCut},
-    {"Ou_seed23003", kVolumeCut},
-    {"Ou_seed110003", kVolumeCut},
-    {"Ou_seed113003", kVolumeCut},
-    {"Ou_seed127003", kVolumeCut},
-    {"Ou_seed22003", kDateCut},
-    {"Ou_seed32003", kDateCut},
-    {"Ou_seed103003", kDateCut},
-    {"Ou_seed112003", kDateCut},
     // 瓜迭 on the printer face, from the window and the driver.
     {"Gua_seed12005", kVolumeCut},
     {"Gua_seed37005", kVolumeCut},

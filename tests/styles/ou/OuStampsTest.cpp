@@ -352,7 +352,7 @@ TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
 // ---- The table frame and the horizontal register frame ----
 
 OuFramePage TablePage(bool front, const QString& number = QStringLiteral("12")) {
-  return {front, number, front ? QStringLiteral("甲子年") : QStringLiteral("乙丑年")};
+  return {front, number, front ? QStringLiteral("甲子年") : QStringLiteral("乙丑年"), QString()};
 }
 
 TEST(OuTableFrames, TheTableFrameReachesTwentyPointsBelowThePage) {
