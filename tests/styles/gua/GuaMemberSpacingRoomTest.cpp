@@ -1,8 +1,9 @@
 // A member spacing (族人间距) smaller than a row's last text is tall: the
-// next row starts no higher than that text's next line would, so rows of
-// names and spouses never stand on each other, on either face and in both
-// orders of the large genealogy's book; the preset's spacing lays out as
-// before.
+// next row starts no higher than that text's next line would, and a page's
+// first row no higher than under the generation headings, so rows of names
+// and spouses never stand on each other or on the headings, on either face,
+// in both orders and the simple frame of the large genealogy's book; the
+// preset's spacing lays out as before.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -28,10 +29,14 @@ TEST(GuaMemberSpacingRoom, RowsClearEachOtherWhateverTheSpacing) {
     const char* spacing;  // 族人间距, millimetres (the preset's is 9)
     QStringList options;
   };
-  // Below 5 mm the printer's generation labels reach the first row; the
-  // rows themselves clear each other at any spacing.
-  const Case cases[] = {{"9", {}},           {"4", {}},          {"2", {}}, {"2", {"--mode", "1"}},
-                        {"2", {"简单外框=1"}}, {"5", {"--printer"}}, {"3", {"--printer", "--mode", "1"}}};
+  const Case cases[] = {{"9", {}},
+                        {"4", {}},
+                        {"2", {}},
+                        {"2", {"--mode", "1"}},
+                        {"9", {"--printer"}},
+                        {"2", {"--printer"}},
+                        {"1", {"--printer", "简单外框=1"}},
+                        {"3", {"--printer", "--mode", "1"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.spacing) + " " + c.options.join(u' ').toStdString());
     QFile::remove(pdf + QStringLiteral(".layout"));
