@@ -54,12 +54,13 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) {
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi) {
   // A spacing below one column step is allowed (the picture and aligned
   // presets put 6 mm under 8 mm): it is laid out as one step. Only a
   // negative spacing as typed cannot be laid out.
-  const QString problem = SuLayoutProblemMessage(
-      {v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth, SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
+  const QString problem =
+      SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
+                              SuMillimetresToPoints(form.Text(kSuMemberSpacing)), v.bodyFontSize, dpi});
   if (!problem.isEmpty()) return problem;
   // The book's A4 pages: a frame that leaves the sheet on either side loses
   // what stands at its edge.

@@ -104,7 +104,7 @@ TEST_P(SuLayoutRefusalTest, NamesTheField) {
   const Refusal& r = GetParam();
   PrintSettingsForm form = PlainForm();
   form.SetText(r.control, QString::fromUtf8(r.typed));
-  EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600)), QString::fromUtf8(r.message));
+  EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600), 600), QString::fromUtf8(r.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // margin left of the sheet.
                       Refusal{kSuPageWidth, "208", "反面页边距设置不正确，请修改！"},
                       Refusal{kSuFrontMargin, "-5", "正面页边距设置不正确，请修改！"},
-                      Refusal{kSuPageWidth, "190", ""}));
+                      Refusal{kSuPageWidth, "190", ""},
+                      // Body glyphs wider than the column spacing (7 mm,
+                      // 19 points) set each column on the next: 12 points
+                      // over 3 mm (8 points), 20 points (19.92 at 600
+                      // dpi); 19 points (18.96) still fit.
+                      Refusal{kSuColumnSpacing, "3", "正文字号设置不正确，请修改！"},
+                      Refusal{kSuBodyFontSize, "20", "正文字号设置不正确，请修改！"},
+                      Refusal{kSuBodyFontSize, "19", ""}));
 
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));
