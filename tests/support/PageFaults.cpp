@@ -223,10 +223,11 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
 
 // A number cut at the foot of a column: the digits drawn next stand at the
 // head of a column to its left, and the whole number would have fitted in
-// the column with room to spare (a number as long as a column or longer
-// cannot help being cut). A text's next column starts level with the head
-// of the one it leaves (or a little higher); digits that begin a column far
-// above or below it are another text's, set after a text cut at a fold.
+// the column with room to spare, or in a column of its own (a number longer
+// than a column cannot help being cut). A text's next column starts level
+// with the head of the one it leaves (or a little higher); digits that begin
+// a column far above or below it are another text's, set after a text cut
+// at a fold.
 void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k + 1 < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
@@ -242,8 +243,20 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
     for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
     for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
     for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
+    // The column the number goes on in tells how many the columns hold as
+    // well (one the number begins says no more than the number's part):
+    // its glyphs, less a mark at its foot that may hang below it. A number
+    // no longer than that would have stood whole in a column of its own
+    // (where the mark after it could hang below it).
+    qsizetype after = 1;
+    size_t last = k + 1;
+    for (; last + 1 < drawn.size() && StandsAbove(*drawn[last], *drawn[last + 1]); ++last) ++after;
+    if (last > k + 1 && IsMarkGlyph(*drawn[last])) --after;
     if (digits < column)
       faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
+    else if (digits <= after)
+      faults << QStringLiteral("number as long as a column split: ") + Describe(t) + QStringLiteral(" | ") +
+                    Describe(next);
   }
 }
 

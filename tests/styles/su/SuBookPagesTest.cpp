@@ -253,6 +253,28 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("68", QRectF(186, 88, 12, 12)));
          p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
        }, "digit run split"},
+      // A number that fills a column from its head, its last digit carried
+      // to the next column with the mark after it: the next column holds
+      // as many glyphs as the number has digits, so the number would have
+      // stood whole in one.
+      {"a number as long as a column split at its last digit", [](LaidPage& p) {
+         for (const char* glyph : {"电", "话", "号", "码"})
+           p.texts.push_back(Glyph(glyph, QRectF(214, 88 + 12 * double(p.texts.size()), 12, 12)));
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph(QString::number(k + 2), QRectF(200, 88 + 12 * k, 12, 12)));
+         p.texts.push_back(Glyph("5", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(186, 112, 12, 12)));
+         p.texts.push_back(Glyph("子", QRectF(186, 124, 12, 12)));
+       }, "number as long as a column split"},
+      // The text ends in the column the number goes on in: that column
+      // says nothing of how many a column holds.
+      {"a number split before the short last column of its text", [](LaidPage& p) {
+         for (const char* glyph : {"电", "话", "号", "码"})
+           p.texts.push_back(Glyph(glyph, QRectF(214, 88 + 12 * double(p.texts.size()), 12, 12)));
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph(QString::number(k + 2), QRectF(200, 88 + 12 * k, 12, 12)));
+         p.texts.push_back(Glyph("5", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+       }, nullptr},
       {"a text cut after a number, the next text starting with one in another band", [](LaidPage& p) {
          for (const char* glyph : {"生", "于", "公", "元", "某", "年"})
            p.texts.push_back(Glyph(glyph, QRectF(200, 150 + 12 * double(p.texts.size()), 12, 12)));
@@ -401,7 +423,8 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
     }
-    ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    EXPECT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    if (faults.isEmpty()) continue;
     EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
   }
 }
