@@ -260,22 +260,36 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
   }
 }
 
-// A pause mark (，、。：；) that heads a column of a text set on from the
-// column before: the glyph drawn before it ends a column to its right, the
-// glyph drawn after it stands under it. Its place was below the glyph it
-// follows.
+// The closing brackets, turned down a column or in their vertical forms.
+bool IsClosingBracketGlyph(const LaidText& t) {
+  return t.text.size() == 1 && QStringView(u"》』）」】〕〉﹄︾︶﹂︼︺﹀︸").contains(t.text.at(0));
+}
+
+// A pause mark (，、。：；) or a closing bracket that heads a column of a
+// text set on from the column before: the glyph drawn before it ends a
+// column to its right, and the glyph drawn after it stands under it, or
+// nothing does (the mark or bracket alone in its column, level with the
+// head of the column before). Its place was below the glyph it follows.
 void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& faults) {
-  for (size_t k = 2; k + 1 < drawn.size(); ++k) {
+  for (size_t k = 2; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
-    if (!IsMarkGlyph(t) || IsWholeCellMark(t.text.at(0))) continue;
+    const bool mark = IsMarkGlyph(t) && !IsWholeCellMark(t.text.at(0));
+    if (!mark && !IsClosingBracketGlyph(t)) continue;
     const LaidText& before = *drawn[k - 1];
-    if (StandsAbove(before, t) || !StandsAbove(t, *drawn[k + 1]) || !StandsAbove(*drawn[k - 2], before)) continue;
+    if (StandsAbove(before, t) || !StandsAbove(*drawn[k - 2], before)) continue;
     const QRectF here = CellOf(t), there = CellOf(before);
-    if (std::abs(before.em - t.em) > 0.3 * t.em || there.left() < here.right() - 0.1 * t.em ||
+    if (std::abs(before.em - t.em) > 0.3 * std::max(before.em, t.em) || there.left() < here.right() - 0.1 * t.em ||
         there.left() > here.right() + 2 * t.em || there.top() <= here.top())
       continue;
-    faults << QStringLiteral("column begins with a pause mark: ") + Describe(before) + QStringLiteral(" | ") +
-                  Describe(t);
+    if (k + 1 == drawn.size() || !StandsAbove(t, *drawn[k + 1])) {
+      size_t head = k - 1;
+      while (head > 0 && StandsAbove(*drawn[head - 1], *drawn[head])) --head;
+      const double headTop = CellOf(*drawn[head]).top();
+      if (here.top() > headTop + 0.5 * t.em || here.top() < headTop - 3 * t.em) continue;
+    }
+    faults << (mark ? QStringLiteral("column begins with a pause mark: ")
+                    : QStringLiteral("column begins with a closing bracket: ")) +
+                  Describe(before) + QStringLiteral(" | ") + Describe(t);
   }
 }
 

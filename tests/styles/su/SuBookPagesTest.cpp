@@ -301,6 +301,30 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("，", QRectF(186, 100, 12, 12)));
          p.texts.push_back(Glyph("手", QRectF(186, 112, 12, 12)));
        }, "column begins with a pause mark"},
+      {"a full stop alone at the head of the column after its text's", [](LaidPage& p) {
+         for (const char* glyph : {"甲", "乙", "丙"})
+           p.texts.push_back(Glyph(glyph, QRectF(210, 100 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+       }, "column begins with a pause mark"},
+      {"a turned closing bracket and its stop heading a column", [](LaidPage& p) {
+         for (const char* glyph : {"读", "传", "家"})
+           p.texts.push_back(Glyph(glyph, QRectF(451, 551.88 + 20.16 * double(p.texts.size()), 18, 20.16)));
+         LaidText bracket = Glyph("』", QRectF(428.6, 551.88, 16.2, 26.88));
+         bracket.em = 16.2;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("。", QRectF(436.04, 563.04, 18, 20.16)));
+         p.texts.push_back(Glyph("手", QRectF(427.04, 592.2, 18, 20.16)));
+       }, "column begins with a closing bracket"},
+      {"a turned closing bracket hanging below a full column", [](LaidPage& p) {
+         for (const char* glyph : {"甲", "乙", "丙"})
+           p.texts.push_back(Glyph(glyph, QRectF(200, 100 + 12 * double(p.texts.size()), 12, 12)));
+         LaidText bracket = Glyph("』", QRectF(201.5, 136, 10.8, 18));
+         bracket.em = 10.8;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("丁", QRectF(186, 100, 12, 12)));
+       }, nullptr},
       {"a pause mark hanging under the number it closes", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("22", QRectF(200, 112, 12, 12)));
