@@ -201,6 +201,13 @@ bool IsOpeningMark(const QString& text) {
   return text.size() == 1 && QStringView(u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃").contains(text.at(0));
 }
 
+// Whether `next` follows `t` on its line: upright glyphs, level, `next`
+// right after `t`.
+bool BesideOnItsLine(const LaidText& t, const LaidText& next) {
+  return t.rotation == 0 && next.rotation == 0 && std::abs(next.box.top() - t.box.top()) < 0.2 * t.em &&
+         next.box.left() >= t.box.left() + 0.5 * t.em && next.box.left() - t.box.right() < 0.5 * t.em;
+}
+
 // A column that ends with an opening bracket: the bracket stands under a
 // glyph of its column and the glyph drawn next does not stand under it, so
 // the bracket is parted from what it opens (the next column, or the next
@@ -216,6 +223,10 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
     if (!StandsAbove(*drawn[k - 1], row)) continue;
     const bool last = k + 1 == drawn.size();
     if (!last && StandsAbove(row, *drawn[k + 1])) continue;
+    // A bracket that begins a line, what it opens drawn next beside it on
+    // that line (a table cell's lines of a glyph or two, "（文）" under a
+    // name), stands under the line above, not at a column's foot.
+    if (!last && BesideOnItsLine(t, *drawn[k + 1])) continue;
     faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
                   (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
   }

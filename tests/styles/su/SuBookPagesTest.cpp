@@ -236,6 +236,15 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("（", QRectF(112, 100, 12, 12)));
          p.texts.push_back(Glyph("女", QRectF(100, 124, 12, 12)));
        }, nullptr},
+      {"a table cell's generation name in brackets on the line under the name", [](LaidPage& p) {
+         p.texts.push_back(Glyph("欧", QRectF(76.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("阳", QRectF(88.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("文", QRectF(100.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("甲", QRectF(88.92, 279.96, 12, 12)));
+         p.texts.push_back(Glyph("（", QRectF(88.92, 291.96, 12, 12)));
+         p.texts.push_back(Glyph("文", QRectF(100.92, 291.96, 12, 12)));
+         p.texts.push_back(Glyph("）", QRectF(112.92, 291.96, 12, 12)));
+       }, nullptr},
       {"a closing bracket turned down the column, its upper half on the glyph above", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
          LaidText bracket = Glyph("）", QRectF(479.16, 242.88, 12.96, 21.6));
