@@ -245,6 +245,16 @@ class Walk {
     return IsCornerMark(mark.text) && !Below(y + down_ * face_.PauseMarkReach(st_));
   }
   bool HangsAtFloor(const MarkupToken& next) const { return HangsAtFloor(next, st_.Y); }
+  // Whether a pause mark standing at `y` may hang below the number that
+  // ends a full column: as HangsAtFloor, or, the number being unable to go
+  // on whole with the mark (it fills its column from the head, or is longer
+  // than one), where the cell the face draws the mark in stays above the
+  // floor. The margin kept below other hanging marks is worth less than
+  // the number kept whole; the floor still keeps the mark off the rules.
+  bool HangsBelowNumber(const MarkupToken& mark, int y) const {
+    if (HangsAtFloor(mark, y)) return true;
+    return !st_.inBrace && IsCornerMark(mark.text) && !Below(y + down_ * face_.PauseMarkCell(st_, mark.text));
+  }
   // The column ends after the next glyph, and the mark after that could
   // neither hang below it (the floor is in the way, or hanging is switched
   // off) nor begin a column: the column breaks now, so that the glyph and
@@ -485,20 +495,25 @@ class Walk {
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
+    if (Hangs(*next) && next->isGlyph() && tokens_[i_].isGlyph() && IsDigitGlyph(tokens_[i_].text) &&
+        HangsBelowNumber(*next, st_.Y))
+      return;
     NewColumn(BreakKind::AfterHalf);
   }
   // A number too long to go on to the next column with its pause mark (it
-  // would not fit there, or it fills this one from its head): when its last
-  // digit would end the column and the mark could not hang below it, that
-  // digit and the mark begin the next column, so that the mark never heads
-  // one alone.
+  // would not fit there, or it fills this one from its head) stays whole,
+  // the mark hanging below its last digit (HangsBelowNumber). Only where
+  // even the cell the mark is drawn in would pass the floor do that digit
+  // and the mark begin the next column, so that the mark never heads one
+  // alone and never lies on what stands below the floor.
   bool LastDigitGoesWithItsMark() const {
     if (!tokens_.Has(i_ + 2) || !tokens_[i_].isGlyph() || !IsDigitGlyph(tokens_[i_].text)) return false;
     const MarkupToken& last = tokens_[i_ + 1];
     const MarkupToken& mark = tokens_[i_ + 2];
     if (!last.isGlyph() || !IsDigitGlyph(last.text) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
     const double perDigit = ownHalfStep_ ? d_.halfRows : 1;
-    return MarkBeginsColumnAfter(mark, st_.rows + perDigit, st_.Y + down_ * AdvanceOf(st_.h));
+    const int markY = st_.Y + down_ * AdvanceOf(st_.h);
+    return MarkBeginsColumnAfter(mark, st_.rows + perDigit, markY) && !HangsBelowNumber(mark, markY);
   }
 
   int Lift(const ColumnLift& lift) const {

@@ -75,6 +75,11 @@ class FlowFace {
   // mark higher in its cell than other glyphs says so; by default the mark
   // takes its whole cell as any glyph does.
   virtual int PauseMarkReach(const FlowState& state) const { return CellHeight(state); }
+  // How far down the column from where it is placed the cell the face
+  // draws `mark` in reaches, with no margin: where a mark may hang only
+  // that far (below a number that fills its column, which would be split
+  // otherwise), its cell is what must stay above the floor.
+  virtual int PauseMarkCell(const FlowState& state, const QString& /*mark*/) const { return PauseMarkReach(state); }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }

@@ -1,6 +1,7 @@
 #include "flows/PdfFlowFace.h"
 
 #include "flows/PrinterFlowFace.h"
+#include "print/ColumnGlyphs.h"
 #include "print/PageDevice.h"
 #include "print/PrintRX.h"
 
@@ -92,6 +93,17 @@ std::optional<double> PdfFlowFace::GlyphFoot(const FlowState& st, bool fullWidth
   const double baseline = rx_.pdfPageHeight - st.Y;
   if (fullWidth || st.inBrace) return baseline + (1 - kCellAscent) * em;
   return baseline + em;
+}
+
+// The cell's top stands kCellAscent of an em above the baseline: ，。、
+// (their vertical forms, or the upright marks moved half a cell up) ink the
+// half em below it, ：； the half em about its middle. The reach is down
+// the column, so an ink that ends above the baseline reaches less than
+// nothing; whole points, rounded towards the baseline.
+int PdfFlowFace::PauseMarkCell(const FlowState&, const QString& mark) const {
+  const double em = glyphWidth_ / 5.0;
+  const double inkFoot = kCellAscent - (IsMiddleMark(mark) ? 0.75 : 0.5);
+  return -static_cast<int>(inkFoot * em);
 }
 
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }

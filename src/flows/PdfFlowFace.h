@@ -30,6 +30,9 @@ class PdfFlowFace : public FlowFace {
   // as its vertical form on the baseline as any glyph is, so it reaches as
   // far down as a glyph's cell does.
   int CellHeight(const FlowState&) const override { return std::max(1, glyphWidth_ / 5 / 8); }
+  // What it draws of itself ends above its baseline, though: ，。、 ink the
+  // upper half of their cell, ：； its middle.
+  int PauseMarkCell(const FlowState& state, const QString& mark) const override;
   int FloorAt(int points) const override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
 

@@ -244,6 +244,10 @@ void PrinterFlowFace::DrawMark(int X, int Y, int h, GlyphClass kind, const QStri
   dc_.TextOut(X + h, kind == GlyphClass::Pause ? Y - h : Y, g);
 }
 
+int PrinterFlowFace::PauseMarkCell(const FlowState& state, const QString& mark) const {
+  return IsMiddleMark(mark) ? CellHeight(state) : CellHeight(state) - state.h;
+}
+
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   if (ownPlacement_) return d_.boxed ? DrawBoxedFull(st, g) : DrawColumnFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;

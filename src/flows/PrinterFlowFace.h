@@ -60,6 +60,8 @@ class PrinterFlowFace : public FlowFace {
   // lets it end half a row above the cell's foot, the rest a margin for
   // its ink.
   int PauseMarkReach(const FlowState& state) const override { return CellHeight(state) - state.h / 2; }
+  // ，。、 are drawn a row up (DrawMark), ：； in their own cell.
+  int PauseMarkCell(const FlowState& state, const QString& mark) const override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;

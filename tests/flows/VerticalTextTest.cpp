@@ -108,10 +108,15 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
       {"a number longer than a column breaks where the column ends", u"甲乙1952", 74,
        "甲@833,416 乙@833,476 1@887,536 9@554,416 5@554,476 2@554,536"},
       // A pause mark never heads a column: a number it closes goes on with
-      // it, or the number's last digit when the number fills a column.
+      // it; a number that fills a column stays whole, the mark hanging below
+      // it where the cell it is drawn in (a row up: 596 - 30 + 67 = 633)
+      // stays above the floor, or, where even that would pass the floor, the
+      // number's last digit goes on with the mark.
       {"a number goes on with the pause mark that could not hang after it", u"甲12，丁", 74,
        "甲@833,416 1@554,416 2@554,476 ，@530,506 丁@167,416"},
-      {"a number as long as the column: its last digit goes on with the mark", u"123，丁", 74,
+      {"a number as long as the column stays whole: its mark hangs above the floor", u"123，丁", 76,
+       "1@887,416 2@887,476 3@887,536 ，@863,566 丁@500,416"},
+      {"a number as long as the column: its last digit goes on with a mark that would pass the floor", u"123，丁", 74,
        "1@887,416 2@887,476 3@554,416 ，@530,446 丁@500,536"},
       // The first column holds three rows above the floor, a later one,
       // begun a row higher, four: the number fits there.

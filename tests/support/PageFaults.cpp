@@ -201,6 +201,13 @@ bool IsOpeningMark(const QString& text) {
   return text.size() == 1 && QStringView(u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃").contains(text.at(0));
 }
 
+// Whether `next` follows `t` on its line: upright glyphs, level, `next`
+// right after `t`.
+bool BesideOnItsLine(const LaidText& t, const LaidText& next) {
+  return t.rotation == 0 && next.rotation == 0 && std::abs(next.box.top() - t.box.top()) < 0.2 * t.em &&
+         next.box.left() >= t.box.left() + 0.5 * t.em && next.box.left() - t.box.right() < 0.5 * t.em;
+}
+
 // A column that ends with an opening bracket: the bracket stands under a
 // glyph of its column and the glyph drawn next does not stand under it, so
 // the bracket is parted from what it opens (the next column, or the next
@@ -216,6 +223,10 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
     if (!StandsAbove(*drawn[k - 1], row)) continue;
     const bool last = k + 1 == drawn.size();
     if (!last && StandsAbove(row, *drawn[k + 1])) continue;
+    // A bracket that begins a line, what it opens drawn next beside it on
+    // that line (a table cell's lines of a glyph or two, "（文）" under a
+    // name), stands under the line above, not at a column's foot.
+    if (!last && BesideOnItsLine(t, *drawn[k + 1])) continue;
     faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
                   (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
   }
@@ -223,10 +234,11 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
 
 // A number cut at the foot of a column: the digits drawn next stand at the
 // head of a column to its left, and the whole number would have fitted in
-// the column with room to spare (a number as long as a column or longer
-// cannot help being cut). A text's next column starts level with the head
-// of the one it leaves (or a little higher); digits that begin a column far
-// above or below it are another text's, set after a text cut at a fold.
+// the column with room to spare, or in a column of its own (a number longer
+// than a column cannot help being cut). A text's next column starts level
+// with the head of the one it leaves (or a little higher); digits that begin
+// a column far above or below it are another text's, set after a text cut
+// at a fold.
 void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k + 1 < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
@@ -242,27 +254,53 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
     for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
     for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
     for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
+    // The column the number goes on in tells how many the columns hold as
+    // well (one the number begins says no more than the number's part):
+    // its glyphs, less a mark at its foot that may hang below it. A number
+    // no longer than that would have stood whole in a column of its own
+    // (where the mark after it could hang below it).
+    qsizetype after = 1;
+    size_t last = k + 1;
+    for (; last + 1 < drawn.size() && StandsAbove(*drawn[last], *drawn[last + 1]); ++last) ++after;
+    if (last > k + 1 && IsMarkGlyph(*drawn[last])) --after;
     if (digits < column)
       faults << QStringLiteral("digit run split: ") + Describe(t) + QStringLiteral(" | ") + Describe(next);
+    else if (digits <= after)
+      faults << QStringLiteral("number as long as a column split: ") + Describe(t) + QStringLiteral(" | ") +
+                    Describe(next);
   }
 }
 
-// A pause mark (，、。：；) that heads a column of a text set on from the
-// column before: the glyph drawn before it ends a column to its right, the
-// glyph drawn after it stands under it. Its place was below the glyph it
-// follows.
+// The closing brackets, turned down a column or in their vertical forms.
+bool IsClosingBracketGlyph(const LaidText& t) {
+  return t.text.size() == 1 && QStringView(u"》』）」】〕〉﹄︾︶﹂︼︺﹀︸").contains(t.text.at(0));
+}
+
+// A pause mark (，、。：；) or a closing bracket that heads a column of a
+// text set on from the column before: the glyph drawn before it ends a
+// column to its right, and the glyph drawn after it stands under it, or
+// nothing does (the mark or bracket alone in its column, level with the
+// head of the column before). Its place was below the glyph it follows.
 void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& faults) {
-  for (size_t k = 2; k + 1 < drawn.size(); ++k) {
+  for (size_t k = 2; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
-    if (!IsMarkGlyph(t) || IsWholeCellMark(t.text.at(0))) continue;
+    const bool mark = IsMarkGlyph(t) && !IsWholeCellMark(t.text.at(0));
+    if (!mark && !IsClosingBracketGlyph(t)) continue;
     const LaidText& before = *drawn[k - 1];
-    if (StandsAbove(before, t) || !StandsAbove(t, *drawn[k + 1]) || !StandsAbove(*drawn[k - 2], before)) continue;
+    if (StandsAbove(before, t) || !StandsAbove(*drawn[k - 2], before)) continue;
     const QRectF here = CellOf(t), there = CellOf(before);
-    if (std::abs(before.em - t.em) > 0.3 * t.em || there.left() < here.right() - 0.1 * t.em ||
+    if (std::abs(before.em - t.em) > 0.3 * std::max(before.em, t.em) || there.left() < here.right() - 0.1 * t.em ||
         there.left() > here.right() + 2 * t.em || there.top() <= here.top())
       continue;
-    faults << QStringLiteral("column begins with a pause mark: ") + Describe(before) + QStringLiteral(" | ") +
-                  Describe(t);
+    if (k + 1 == drawn.size() || !StandsAbove(t, *drawn[k + 1])) {
+      size_t head = k - 1;
+      while (head > 0 && StandsAbove(*drawn[head - 1], *drawn[head])) --head;
+      const double headTop = CellOf(*drawn[head]).top();
+      if (here.top() > headTop + 0.5 * t.em || here.top() < headTop - 3 * t.em) continue;
+    }
+    faults << (mark ? QStringLiteral("column begins with a pause mark: ")
+                    : QStringLiteral("column begins with a closing bracket: ")) +
+                  Describe(before) + QStringLiteral(" | ") + Describe(t);
   }
 }
 

@@ -97,8 +97,15 @@ QString LaidPoint(const QPointF& p);
 // - "digit run split": digits at the foot of a column whose text goes on
 //   (the glyph drawn next) with digits at the head of a column to its left,
 //   when the whole number is shorter than the column.
+// - "number as long as a column split": the same where the number is no
+//   shorter than the column it leaves but no longer than the column it goes
+//   on in (less a mark hanging at its foot): it would have filled a column
+//   of its own, the mark after it hanging below.
 // - "column begins with a pause mark": one of ，、。：； heading a column of
-//   a text that goes on from the column to its right.
+//   a text that goes on from the column to its right, or standing alone
+//   at the head of the column after it.
+// - "column begins with a closing bracket": the same for one of 》』）」】,
+//   turned down the column or in its vertical form.
 // - "number split between lines": a line that ends with digits and the line
 //   after it that begins with digits, the number shorter than the line.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the

@@ -236,6 +236,15 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("（", QRectF(112, 100, 12, 12)));
          p.texts.push_back(Glyph("女", QRectF(100, 124, 12, 12)));
        }, nullptr},
+      {"a table cell's generation name in brackets on the line under the name", [](LaidPage& p) {
+         p.texts.push_back(Glyph("欧", QRectF(76.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("阳", QRectF(88.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("文", QRectF(100.92, 267.96, 12, 12)));
+         p.texts.push_back(Glyph("甲", QRectF(88.92, 279.96, 12, 12)));
+         p.texts.push_back(Glyph("（", QRectF(88.92, 291.96, 12, 12)));
+         p.texts.push_back(Glyph("文", QRectF(100.92, 291.96, 12, 12)));
+         p.texts.push_back(Glyph("）", QRectF(112.92, 291.96, 12, 12)));
+       }, nullptr},
       {"a closing bracket turned down the column, its upper half on the glyph above", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
          LaidText bracket = Glyph("）", QRectF(479.16, 242.88, 12.96, 21.6));
@@ -253,6 +262,28 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("68", QRectF(186, 88, 12, 12)));
          p.texts.push_back(Glyph("年", QRectF(186, 100, 12, 12)));
        }, "digit run split"},
+      // A number that fills a column from its head, its last digit carried
+      // to the next column with the mark after it: the next column holds
+      // as many glyphs as the number has digits, so the number would have
+      // stood whole in one.
+      {"a number as long as a column split at its last digit", [](LaidPage& p) {
+         for (const char* glyph : {"电", "话", "号", "码"})
+           p.texts.push_back(Glyph(glyph, QRectF(214, 88 + 12 * double(p.texts.size()), 12, 12)));
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph(QString::number(k + 2), QRectF(200, 88 + 12 * k, 12, 12)));
+         p.texts.push_back(Glyph("5", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+         p.texts.push_back(Glyph("生", QRectF(186, 112, 12, 12)));
+         p.texts.push_back(Glyph("子", QRectF(186, 124, 12, 12)));
+       }, "number as long as a column split"},
+      // The text ends in the column the number goes on in: that column
+      // says nothing of how many a column holds.
+      {"a number split before the short last column of its text", [](LaidPage& p) {
+         for (const char* glyph : {"电", "话", "号", "码"})
+           p.texts.push_back(Glyph(glyph, QRectF(214, 88 + 12 * double(p.texts.size()), 12, 12)));
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph(QString::number(k + 2), QRectF(200, 88 + 12 * k, 12, 12)));
+         p.texts.push_back(Glyph("5", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+       }, nullptr},
       {"a text cut after a number, the next text starting with one in another band", [](LaidPage& p) {
          for (const char* glyph : {"生", "于", "公", "元", "某", "年"})
            p.texts.push_back(Glyph(glyph, QRectF(200, 150 + 12 * double(p.texts.size()), 12, 12)));
@@ -279,6 +310,30 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("，", QRectF(186, 100, 12, 12)));
          p.texts.push_back(Glyph("手", QRectF(186, 112, 12, 12)));
        }, "column begins with a pause mark"},
+      {"a full stop alone at the head of the column after its text's", [](LaidPage& p) {
+         for (const char* glyph : {"甲", "乙", "丙"})
+           p.texts.push_back(Glyph(glyph, QRectF(210, 100 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(192, 94, 12, 12)));
+       }, "column begins with a pause mark"},
+      {"a turned closing bracket and its stop heading a column", [](LaidPage& p) {
+         for (const char* glyph : {"读", "传", "家"})
+           p.texts.push_back(Glyph(glyph, QRectF(451, 551.88 + 20.16 * double(p.texts.size()), 18, 20.16)));
+         LaidText bracket = Glyph("』", QRectF(428.6, 551.88, 16.2, 26.88));
+         bracket.em = 16.2;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("。", QRectF(436.04, 563.04, 18, 20.16)));
+         p.texts.push_back(Glyph("手", QRectF(427.04, 592.2, 18, 20.16)));
+       }, "column begins with a closing bracket"},
+      {"a turned closing bracket hanging below a full column", [](LaidPage& p) {
+         for (const char* glyph : {"甲", "乙", "丙"})
+           p.texts.push_back(Glyph(glyph, QRectF(200, 100 + 12 * double(p.texts.size()), 12, 12)));
+         LaidText bracket = Glyph("』", QRectF(201.5, 136, 10.8, 18));
+         bracket.em = 10.8;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("丁", QRectF(186, 100, 12, 12)));
+       }, nullptr},
       {"a pause mark hanging under the number it closes", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("22", QRectF(200, 112, 12, 12)));
@@ -401,7 +456,8 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
       EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
       continue;
     }
-    ASSERT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    EXPECT_EQ(faults.size(), 1) << c.what << ": " << faults.join(u'\n').toStdString();
+    if (faults.isEmpty()) continue;
     EXPECT_TRUE(faults.first().startsWith(QString::fromUtf8(c.fault))) << c.what << ": " << faults.first().toStdString();
   }
 }
