@@ -194,6 +194,11 @@ constexpr int kCiNumberCasesPerStyle = 12;
 
 // Cases a larger run found at fault, run beside the drawn ones once mended.
 const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
+    // A frame whose foot, top rule or address column left the A4 sheet was
+    // printed, the run reporting pages off the paper: 页面高度 297 and 289.9,
+    // 页面顶边距 24.1 and 0, 页面宽度 210.
+    {"SuA4", 26000}, {"SuA4", 35000}, {"Gua", 19005}, {"Gua", 14005},
+    {"Gua", 21005},  {"Gua", 37005},  {"Gua", 17005}, {"Gua", 28005},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -210,10 +215,8 @@ constexpr const char* kSideOffPaper =
     "the run reporting pages off the paper, where the form should refuse the margin or 页面宽度";
 constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // The frame off the sheet, on every style's form.
-    {"SuA4_seed26000", kFootOffPaper},  // 页面高度 297
-    {"SuA4_seed35000", kFootOffPaper},  // 页面高度 297
-    {"Gua_seed19005", kFootOffPaper},   // 页面高度 289.9
+    // The frame off the sheet, where the form does not yet check it: the A3
+    // books, the page index on A3 sheets, the Ou form.
     {"PageIndex_seed7006", kFootOffPaper},   // 页面高度 255.5 on A3 sheets
     {"PageIndex_seed16006", kFootOffPaper},  // 页面高度 297 on A3 sheets
     {"A3Ou_seed3004", kFootOffPaper},   // 页面高度 297
@@ -222,16 +225,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed3001", kFootOffPaper},   // 页面顶边距 43: the page numbers under the foot
     {"A3Su_seed2001", kTopOffPaper},    // 21.2: the top rules 8 points above the sheet
     {"A3Su_seed6001", kTopOffPaper},    // 0
-    {"Gua_seed14005", kTopOffPaper},    // 24.1: the top rule 3 points above the sheet
-    {"Gua_seed21005", kTopOffPaper},    // 0
-    {"Gua_seed37005", kTopOffPaper},    // 0
-    {"SuA4_seed4000", kSideOffPaper},   // 正面页边距 33: the address beside the frame
     {"Ou_seed19003", kSideOffPaper},    // 正面页边距 51 (横排齿录排版)
     {"A3Ou_seed9004", kSideOffPaper},   // 页面左边距 75
-    {"Gua_seed1005", kSideOffPaper},    // 页面宽度 210: the address beside the frame
-    {"Gua_seed17005", kSideOffPaper},   // 页面宽度 210
-    {"Gua_seed28005", kSideOffPaper},   // 页面宽度 210
-    {"PageIndex_seed8006", kSideOffPaper},  // 页面宽度 210
     {"A3Su_seed10001", kSideOffPaper},  // 页面宽度 420 (小五代)
     {"A3Ou_seed32004", kSideOffPaper},  // 页面宽度 420 (分栏版式)
     // Su A4.
