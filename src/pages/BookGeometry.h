@@ -38,6 +38,25 @@ inline constexpr int kAddressBesideFrame = 5;
 // lies on the paper. A frame rule may stand a point past the
 // edge, where its width centres on it.
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0);
+// How far an A3 sheet's spread frame reaches past its geometry, points: its
+// outer top rule above 页面顶边距, its outer sides outside the margin and the
+// right edge (margin + frameWidth + 20; negative: inside them). The page
+// numbers under the foot reach kFrameInkBelowFoot below it.
+struct SpreadFrameReach {
+  int aboveTop;
+  int besideSides;
+};
+// The sheet's frame of rules, and the printer's heavier lineage frame.
+inline constexpr SpreadFrameReach kSheetFrameReach{68, -3};
+inline constexpr SpreadFrameReach kLineageFrameReach{79, 8};
+
+// The label of the field that takes an A3 sheet's spread frame, reaching
+// `reach` past its geometry, off its paper: its top rule above the sheet
+// (页面顶边距), its foot's page numbers below it (页面高度), a side past it
+// (页面左边距), where the frame is no larger than the sheet; empty when the
+// frame lies on the paper.
+QString SpreadFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, SpreadFrameReach reach);
+
 // The width of the address column beside a frame: the typed size of its
 // glyphs (points), none when there is no address.
 int AddressColumnWidth(const QString& address, const QString& typedSize);

@@ -44,6 +44,17 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   return {};
 }
 
+QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, SpreadFrameReach reach) {
+  const int top = g.topMargin - reach.aboveTop;
+  if (top < -kRuleSlack) return QStringLiteral("页面顶边距");
+  if (QString foot = FootOffPaperField(g, paper, top); !foot.isEmpty()) return foot;
+  const int left = g.frontMargin - reach.besideSides, width = g.frameWidth + 20 + 2 * reach.besideSides;
+  // A frame wider than the sheet is left to the run, as on the book pages.
+  if (width > paper.width() + kRuleSlack) return {};
+  if (left < -kRuleSlack || left + width > paper.width() + kRuleSlack) return QStringLiteral("页面左边距");
+  return {};
+}
+
 int AddressColumnWidth(const QString& address, const QString& typedSize) {
   return address.trimmed().isEmpty() ? 0 : int(std::ceil(LeadingDecimal(typedSize)));
 }

@@ -199,36 +199,34 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面顶边距 24.1 and 0, 页面宽度 210.
     {"SuA4", 26000}, {"SuA4", 35000}, {"Gua", 19005}, {"Gua", 14005},
     {"Gua", 21005},  {"Gua", 37005},  {"Gua", 17005}, {"Gua", 28005},
+    // (The same on the A3 sheets, 页面顶边距 21.2, 0 and 43 and 页面左边距 75,
+    // are among the cases CI draws.)
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
-constexpr const char* kFootOffPaper =
-    "a frame whose foot or the page number under it falls below the sheet is printed, the run reporting pages off "
-    "the paper, where the form should refuse 页面高度 (or 页面顶边距)";
-constexpr const char* kTopOffPaper =
-    "a top margin that sets the frame's top rule or the book name above the sheet is printed, the run reporting "
-    "pages off the paper, where the form should refuse 页面顶边距";
-constexpr const char* kSideOffPaper =
-    "a frame whose margin and width take its side or the address column beside it past the sheet's edge is printed, "
-    "the run reporting pages off the paper, where the form should refuse the margin or 页面宽度";
+constexpr const char* kLargerThanSheet =
+    "a frame larger than the sheet with its rules and page numbers is printed, the run reporting pages off the "
+    "paper: the forms refuse only a frame that fits the sheet at some margin, since their values before any preset "
+    "(480 by 750, or 1070 by 790 mm) are such frames and are left to the run's own check";
+constexpr const char* kPageIndexA3Frame =
+    "the page index on A3 sheets: a frame whose page numbers fall below the sheet is printed, the run reporting "
+    "pages off the paper; the form checks the A4 frame only";
+constexpr const char* kOuFrameOffPaper =
+    "the Ou form does not check its frame against the sheet: a front margin that takes the frame and the texts at "
+    "its right edge past the sheet is printed, the run reporting pages off the paper";
 constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // The frame off the sheet, where the form does not yet check it: the A3
-    // books, the page index on A3 sheets, the Ou form.
-    {"PageIndex_seed7006", kFootOffPaper},   // 页面高度 255.5 on A3 sheets
-    {"PageIndex_seed16006", kFootOffPaper},  // 页面高度 297 on A3 sheets
-    {"A3Ou_seed3004", kFootOffPaper},   // 页面高度 297
-    {"A3Ou_seed16004", kFootOffPaper},  // 页面高度 297
-    {"A3Ou_seed22004", kFootOffPaper},  // 页面高度 297
-    {"A3Su_seed3001", kFootOffPaper},   // 页面顶边距 43: the page numbers under the foot
-    {"A3Su_seed2001", kTopOffPaper},    // 21.2: the top rules 8 points above the sheet
-    {"A3Su_seed6001", kTopOffPaper},    // 0
-    {"Ou_seed19003", kSideOffPaper},    // 正面页边距 51 (横排齿录排版)
-    {"A3Ou_seed9004", kSideOffPaper},   // 页面左边距 75
-    {"A3Su_seed10001", kSideOffPaper},  // 页面宽度 420 (小五代)
-    {"A3Ou_seed32004", kSideOffPaper},  // 页面宽度 420 (分栏版式)
+    // The frame off the sheet, where the form does not check it.
+    {"PageIndex_seed7006", kPageIndexA3Frame},   // 页面高度 255.5
+    {"PageIndex_seed16006", kPageIndexA3Frame},  // 页面高度 297
+    {"A3Ou_seed3004", kLargerThanSheet},   // 页面高度 297
+    {"A3Ou_seed16004", kLargerThanSheet},  // 页面高度 297
+    {"A3Ou_seed22004", kLargerThanSheet},  // 页面高度 297
+    {"A3Su_seed10001", kLargerThanSheet},  // 页面宽度 420 (小五代)
+    {"A3Ou_seed32004", kLargerThanSheet},  // 页面宽度 420 (分栏版式)
+    {"Ou_seed19003", kOuFrameOffPaper},    // 正面页边距 51 (横排齿录排版)
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed36000", "名称字号 1: every glyph of a name drawn at one place, on each other"},
