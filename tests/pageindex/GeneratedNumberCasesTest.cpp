@@ -200,7 +200,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 26000}, {"SuA4", 35000}, {"Gua", 19005}, {"Gua", 14005},
     {"Gua", 21005},  {"Gua", 37005},  {"Gua", 17005}, {"Gua", 28005},
     // (The same on the A3 sheets, 页面顶边距 21.2, 0 and 43 and 页面左边距 75,
-    // are among the cases CI draws.)
+    // are among the cases CI draws.) On the Ou form: 正面页边距 51.
+    {"Ou", 19003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -213,9 +214,6 @@ constexpr const char* kLargerThanSheet =
 constexpr const char* kPageIndexA3Frame =
     "the page index on A3 sheets: a frame whose page numbers fall below the sheet is printed, the run reporting "
     "pages off the paper; the form checks the A4 frame only";
-constexpr const char* kOuFrameOffPaper =
-    "the Ou form does not check its frame against the sheet: a front margin that takes the frame and the texts at "
-    "its right edge past the sheet is printed, the run reporting pages off the paper";
 constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // The frame off the sheet, where the form does not check it.
@@ -226,7 +224,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed22004", kLargerThanSheet},  // 页面高度 297
     {"A3Su_seed10001", kLargerThanSheet},  // 页面宽度 420 (小五代)
     {"A3Ou_seed32004", kLargerThanSheet},  // 页面宽度 420 (分栏版式)
-    {"Ou_seed19003", kOuFrameOffPaper},    // 正面页边距 51 (横排齿录排版)
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed36000", "名称字号 1: every glyph of a name drawn at one place, on each other"},
