@@ -2,6 +2,10 @@
 
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexLayout.h"
+#include "pages/BookGeometry.h"
+#include "pages/LayoutRefusal.h"
+#include "print/PrintRX.h"
 #include "pageindex/PageIndexPresets.h"
 #include "platform/MessageService.h"
 #include "settings/FormHeadings.h"
@@ -67,7 +71,16 @@ void PageIndexSettings::MirrorMargins() {
   form.SetText(kPageBackMargin, SymmetricBackMargin(form.Text(kPageWidth), form.Text(kPageFrontMargin)));
 }
 
-QString PageIndexSettings::Refusal() const { return NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); }
+QString PageIndexSettings::Refusal() const {
+  if (QString range = NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); !range.isEmpty()) return range;
+  // A frame off its A4 sheet loses what stands at its edge, as the Su
+  // book's does, the address beside it as well. (An A3 sheet's frame is
+  // left to the run's own check of its pages.)
+  const PageIndexLayout l = PageIndexLayoutFromForm(form, CPrintRX::kPdfResolution);
+  if (l.paperChoice == 1) return {};
+  return LayoutRefusalOf(BookFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(0),
+                                                AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize))));
+}
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {
   // The fold's headings as typed move positions placed for others (a new

@@ -20,11 +20,43 @@ struct BookGeometry {
 
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
+// How far the frame's ink reaches below its foot (frameBottom), points: the
+// page number set 10 points under the foot rule, its digits' cells up to 14
+// points tall (a frame's outer foot rule 20 points under it).
+inline constexpr int kFrameInkBelowFoot = 24;
+// Where the address column beside the frame begins: 5 points right of a
+// front frame's right edge, left of a back frame's left edge.
+inline constexpr int kAddressBesideFrame = 5;
 
 // The label of the field that takes a bound page's frame off its paper
-// (points, as the page lies): its top rule above the sheet (页面顶边距), its
-// left or right edge past the sheet on a front or a back page (正面页边距,
-// 反面页边距) where the frame is no wider than the sheet; empty when the
-// frame lies on the paper. A frame rule may stand a point past the edge,
-// where its width centres on it.
-QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper);
+// (points, as the page lies): its top rule above the sheet (页面顶边距), the
+// page number under its foot below the sheet (页面高度), its left or right
+// edge or the address column beside it (`addressWidth` points wide, 0 for
+// no address) past the sheet on a front or a back page (正面页边距,
+// 反面页边距) where the frame is no wider or taller than the sheet, or
+// 页面宽度 where no margin leaves room for the address; empty when the frame
+// lies on the paper. A frame rule may stand a point past the
+// edge, where its width centres on it.
+QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0);
+// How far an A3 sheet's spread frame reaches past its geometry, points: its
+// outer top rule above 页面顶边距, its outer sides outside the margin and the
+// right edge (margin + frameWidth + 20; negative: inside them). The page
+// numbers under the foot reach kFrameInkBelowFoot below it.
+struct SpreadFrameReach {
+  int aboveTop;
+  int besideSides;
+};
+// The sheet's frame of rules, and the printer's heavier lineage frame.
+inline constexpr SpreadFrameReach kSheetFrameReach{68, -3};
+inline constexpr SpreadFrameReach kLineageFrameReach{79, 8};
+
+// The label of the field that takes an A3 sheet's spread frame, reaching
+// `reach` past its geometry, off its paper: its top rule above the sheet
+// (页面顶边距), its foot's page numbers below it (页面高度), a side past it
+// (页面左边距), where the frame is no larger than the sheet; empty when the
+// frame lies on the paper.
+QString SpreadFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, SpreadFrameReach reach);
+
+// The width of the address column beside a frame: the typed size of its
+// glyphs (points), none when there is no address.
+int AddressColumnWidth(const QString& address, const QString& typedSize);

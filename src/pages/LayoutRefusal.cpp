@@ -2,21 +2,59 @@
 
 #include "pages/BookGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "store/PrintConfigKeys.h"
+
 QString LayoutRefusalOf(const QString& label) {
   return label.isEmpty() ? label : label + QStringLiteral("设置不正确，请修改！");
 }
 
-QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper) {
-  constexpr int kRuleSlack = 1;
+namespace {
+// A frame rule may stand a point past the sheet's edge: its width centres on it.
+constexpr int kRuleSlack = 1;
+
+// 页面高度 where the page number under the frame's foot falls below the
+// sheet, the frame's outer top rule standing at `frameTop`.
+QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop) {
+  const int foot = g.frameBottom + kFrameInkBelowFoot;
+  // A frame taller than the sheet is what the forms hold before any preset
+  // is chosen (750 mm by 480 mm): that is left to the run's own check.
+  if (foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
+  return foot > paper.height() + kRuleSlack ? QStringLiteral("页面高度") : QString();
+}
+
+}  // namespace
+
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth) {
   if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
-  // A frame wider or taller than the sheet is what the forms hold before
-  // any preset is chosen (750 mm by 480 mm): that is left to the run's own
-  // check of its pages.
+  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop); !foot.isEmpty())
+    return foot;
+  // A frame wider than the sheet: as one taller than it, left to the run.
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return {};
-  const auto offSide = [&](int margin) {
-    return margin < -kRuleSlack || margin + g.frameWidth + 20 > paper.width() + kRuleSlack;
-  };
-  if (offSide(g.frontMargin)) return QStringLiteral("正面页边距");
-  if (offSide(g.backMargin)) return QStringLiteral("反面页边距");
+  // One that leaves no room beside it for its address, whatever its margins.
+  const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
+  if (g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  // The address stands right of a front frame and left of a back one.
+  if (g.frontMargin < -kRuleSlack || g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
+    return QStringLiteral("正面页边距");
+  if (g.backMargin - address < -kRuleSlack || g.backMargin + g.frameWidth + 20 > paper.width() + kRuleSlack)
+    return QStringLiteral("反面页边距");
   return {};
+}
+
+QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, SpreadFrameReach reach) {
+  const int top = g.topMargin - reach.aboveTop;
+  if (top < -kRuleSlack) return QStringLiteral("页面顶边距");
+  if (QString foot = FootOffPaperField(g, paper, top); !foot.isEmpty()) return foot;
+  const int left = g.frontMargin - reach.besideSides, width = g.frameWidth + 20 + 2 * reach.besideSides;
+  // A frame wider than the sheet is left to the run, as on the book pages.
+  if (width > paper.width() + kRuleSlack) return {};
+  if (left < -kRuleSlack || left + width > paper.width() + kRuleSlack) return QStringLiteral("页面左边距");
+  return {};
+}
+
+int AddressColumnWidth(const QString& address, const QString& typedSize) {
+  return address.trimmed().isEmpty() ? 0 : int(std::ceil(LeadingDecimal(typedSize)));
 }

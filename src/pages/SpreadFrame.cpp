@@ -24,16 +24,18 @@ FrameLine ThickLine(int x1, int y1, int x2, int y2, int width) {
 }  // namespace
 
 void AddBorderSides(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w) {
-  f.Add(kOuterLeftLine, ThickLine(x0 + 3, top - 68, x0 + 3, bottom - 3, w.out));
+  const int in = -kSheetFrameReach.besideSides, up = kSheetFrameReach.aboveTop;
+  f.Add(kOuterLeftLine, ThickLine(x0 + in, top - up, x0 + in, bottom - 3, w.out));
   f.Add(kInnerLeftLine, ThickLine(x0 + 8, top - 63, x0 + 8, bottom - 8, w.inter));
   f.Add(kInnerRightLine, ThickLine(x2 - 8, top - 63, x2 - 8, bottom - 8, w.inter));
-  f.Add(kOuterRightLine, ThickLine(x2 - 3, top - 68, x2 - 3, bottom - 3, w.out));
+  f.Add(kOuterRightLine, ThickLine(x2 - in, top - up, x2 - in, bottom - 3, w.out));
 }
 
 void AddBorderRules(PageFrame& f, int x0, int x2, int top, int bottom, BorderWidths w) {
-  f.Add(kTopOuterRule, ThickLine(x0 + 3, top - 68, x2 - 3, top - 68, w.out));
+  const int in = -kSheetFrameReach.besideSides, up = kSheetFrameReach.aboveTop;
+  f.Add(kTopOuterRule, ThickLine(x0 + in, top - up, x2 - in, top - up, w.out));
   f.Add(kTopInnerRule, ThickLine(x0 + 8, top - 63, x2 - 8, top - 63, w.inter));
-  f.Add(kBottomOuterRule, ThickLine(x0 + 3, bottom - 3, x2 - 3, bottom - 3, w.out));
+  f.Add(kBottomOuterRule, ThickLine(x0 + in, bottom - 3, x2 - in, bottom - 3, w.out));
   f.Add(kBottomInnerRule, ThickLine(x0 + 8, bottom - 8, x2 - 8, bottom - 8, w.inter));
 }
 

@@ -37,6 +37,7 @@
 #include "IndexEntries.h"
 #include "GenerationBands.h"
 #include "PdfFacts.h"
+#include "GeneratedPrint.h"
 
 namespace {
 
@@ -719,6 +720,7 @@ struct DrawnCase {
   bool window = false;
   int choice = 0;
   int rangeFrom = 0, rangeTo = 0;  // generations after the lowest; 0, 0: the form's own
+  QStringList fields;  // the form's numbers typed last (LABEL=VALUE; the Su driver's key.ini KEY=VALUE)
 
   std::string Describe(const StyleDraw& s) const {
     const QString what = window ? QString::fromUtf8(s.menu) + QStringLiteral(" from the window")
@@ -731,6 +733,7 @@ struct DrawnCase {
                             QString::fromUtf8(printer ? "printer" : "PDF"),
                             QString::fromUtf8(window ? "window-print" : "driver"));
     if (rangeFrom || rangeTo) text += QStringLiteral(", generations +%1..+%2").arg(rangeFrom).arg(rangeTo);
+    if (!fields.isEmpty()) text += QStringLiteral(", ") + fields.join(u' ');
     return text.toStdString();
   }
 };
@@ -1059,6 +1062,7 @@ PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const Started
     args << range;
     out.layout = pdf + QStringLiteral(".layout");
   }
+  args << c.fields;
   out.run = RunDriverWithLayoutIn(g.folder, args);
   // A range the book has nothing to print in is refused with its message.
   if ((base.refusal && out.run.out.contains(QString::fromUtf8(base.refusal))) ||
@@ -1092,6 +1096,23 @@ void KeepPrint(const PrintedCase& p, const std::string& name) {
   QFile::copy(p.layout, kept + QStringLiteral(".layout"));
 }
 
+// The faults of a drawn case's pages, less those still open.
+QStringList PrintedFaults(const StyleDraw& style, const DrawnCase& c, const PrintedCase& p) {
+  const PrintCase& base = style.choices.at(size_t(c.choice));
+  const Genealogy& shown = p.shown;
+  const int lowest = c.stress ? StressGenealogy::FirstGeneration() : 1;
+  const bool ranged = c.rangeFrom || c.rangeTo;
+  const QStringList faults =
+      DocumentFaults(p.pages, 0, {HeadingValue(shown, "地址")},
+                     {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
+      LineHeadFaults(p.pages) +
+      BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
+                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
+  return LessOpenFaults(
+      c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
+      shown.what, faults);
+}
+
 TEST_P(GeneratedPages, HoldNoFault) {
   const GeneratedCase& gc = GetParam();
   const StyleDraw& style = StyleDraws().at(size_t(gc.style));
@@ -1104,7 +1125,6 @@ TEST_P(GeneratedPages, HoldNoFault) {
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);
-  const PrintCase& base = style.choices.at(size_t(c.choice));
   SCOPED_TRACE(name + ": " + c.Describe(style) +
                "\n  (again: CLANBOOK_PAGE_CASE=" + name + " pageindex_tests --gtest_filter='*" + name + "*')");
 
@@ -1112,18 +1132,7 @@ TEST_P(GeneratedPages, HoldNoFault) {
   const PrintedCase p = PrintDrawn(style, c, *started, folder.path());
   ASSERT_TRUE(p.failure.isEmpty()) << p.failure.toStdString();
   if (p.refused) return;
-  const Genealogy& shown = p.shown;
-  const int lowest = c.stress ? StressGenealogy::FirstGeneration() : 1;
-  const bool ranged = c.rangeFrom || c.rangeTo;
-  const QStringList faults =
-      DocumentFaults(p.pages, 0, {HeadingValue(shown, "地址")},
-                     {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
-      LineHeadFaults(p.pages) +
-      BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
-                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
-  const QStringList open = LessOpenFaults(
-      c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
-      shown.what, faults);
+  const QStringList open = PrintedFaults(style, c, p);
   if (!open.isEmpty()) KeepPrint(p, name);
   EXPECT_TRUE(open.isEmpty()) << open.size() << " faults:\n  "
                               << open.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString();
@@ -1326,3 +1335,36 @@ INSTANTIATE_TEST_SUITE_P(Generated, GeneratedHeadingCases, ::testing::ValuesIn(G
                          GeneratedCaseName);
 
 }  // namespace
+
+namespace generatedpages {
+
+int StyleCount() { return int(StyleDraws().size()); }
+
+std::string StyleName(int style) {
+  const std::string name = GeneratedName({style, 0});
+  return name.substr(0, name.rfind("_seed"));
+}
+
+FieldsPrinted PrintWithFields(int styleIndex, uint32_t seed, const std::function<QStringList(bool window)>& fields,
+                              const StartedGenealogies& started, const std::string& keptAs) {
+  const StyleDraw& style = StyleDraws().at(size_t(styleIndex));
+  DrawnCase c = DrawCase(style, seed);
+  if (!c.stress) c.typed = Draw(seed ^ 0x9e3779b9u).Below(3) == 0;
+  c.fields = fields(c.window);
+  FieldsPrinted out;
+  out.window = c.window;
+  out.describe = c.Describe(style);
+  QTemporaryDir folder;
+  const PrintedCase p = PrintDrawn(style, c, started, folder.path());
+  out.output = p.run.out;
+  out.exitCode = p.run.exitCode;
+  out.refused = p.refused;
+  out.written = QFile::exists(p.layout) || QFile::exists(p.layout.chopped(7));
+  out.failure = p.failure;
+  if (!p.failure.isEmpty() || p.refused) return out;
+  out.faults = PrintedFaults(style, c, p);
+  if (!out.faults.isEmpty()) KeepPrint(p, keptAs);
+  return out;
+}
+
+}  // namespace generatedpages

@@ -58,6 +58,34 @@ TEST_F(PageIndexSettingsTest, OpensWithTheDefaultsWithoutItsSection) {
 
 // Glyph sizes in half device units, lengths in points, truncated after
 // the A4 width loses its fold column and the A3 height gains the top margin.
+// On A4 pages the frame's foot with the page number under it and the
+// address beside it stay on the sheet: a value that takes one off it is
+// refused naming its field. (An A3 sheet's frame is left to the run.)
+TEST_F(PageIndexSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
+  const struct {
+    int paper;
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{0, kPageHeight, "292", "页面高度设置不正确，请修改！"},
+               {0, kPageHeight, "285", ""},
+               {0, kPageWidth, "210", "正面页边距设置不正确，请修改！"},
+               {0, kPageWidth, "190", ""},
+               {0, kPageBackMargin, "5", "反面页边距设置不正确，请修改！"},
+               {1, kPageHeight, "292", ""}};
+  for (const auto& c : cases) {
+    PageIndexSettings s = Form();
+    s.SetPaper(c.paper);
+    // 普通设置's page, with an address of 18 points.
+    for (const auto& [control, text] : {std::pair{kPageWidth, "178"}, {kPageHeight, "273"}, {kPageFrontMargin, "11"},
+                                        {kPageBackMargin, "17"}, {kPageTopMargin, "35"}, {kPageAddressFontSize, "18"},
+                                        {kPageAddress, "福建晋江"}})
+      s.form.SetText(control, QString::fromUtf8(text));
+    s.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(s.Refusal(), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
 TEST_F(PageIndexSettingsTest, ReadsTheLayoutByThePaper) {
   const struct {
     int paper;

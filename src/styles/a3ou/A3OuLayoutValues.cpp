@@ -5,6 +5,7 @@
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuFormControls.h"
+#include "pages/BookGeometry.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 
@@ -86,7 +87,8 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   if (ColumnRunsPastFoot(v.columnChars, bodyTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(kA3Paper).height(), v.bodyTextSize, v.bodySpacing,
                          v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
-  return {};
+  // The A3 sheet holds the spread frame, the page numbers under its foot.
+  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach);
 }
 
 QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }

@@ -1,6 +1,9 @@
 #include "styles/a3su/A3SuLayoutValues.h"
 
+#include "pages/BookGeometry.h"
+#include "pages/LayoutRefusal.h"
 #include "pages/LengthUnits.h"
+#include "print/PrintRX.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"
@@ -45,8 +48,13 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v, int dpi) {
   // The columns run from the right edge leftwards: a frame narrower than the
   // edge's inset has no room for them.
-  return SuLayoutProblemMessage({v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
-                                 SuMillimetresToPoints(form.Text(kA3SuMemberSpacing)), v.bodySize, dpi});
+  if (QString problem = SuLayoutProblemMessage({v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
+                                                SuMillimetresToPoints(form.Text(kA3SuMemberSpacing)), v.bodySize, dpi});
+      !problem.isEmpty())
+    return problem;
+  // The A3 sheet holds the spread frame (the lineage frame the widest of
+  // them) and the page numbers under its foot.
+  return LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach));
 }
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {

@@ -50,10 +50,12 @@ void LineageBorder(PageFrame& f, const A3SuLineageFrameValues& v) {
     ApplyPdfForm(f, form);
     return;
   }
-  f.Replace(kOuterLeftLine, LineagePen(kLineageHeavyPen, L - 8, T - 79, L - 8, B + 8));
-  f.Replace(kOuterRightLine, LineagePen(kLineageHeavyPen, R + 8, T - 79, R + 8, B + 8));
-  f.Replace(kTopOuterRule, LineagePen(kLineageHeavyPen, L - 8, T - 79, R + 8, T - 79));
-  f.Replace(kBottomOuterRule, LineagePen(kLineageHeavyPen, L - 8, B + 8, R + 8, B + 8));
+  // The widest of the sheet's frames: the forms keep it on the paper.
+  const int out = kLineageFrameReach.besideSides, top = T - kLineageFrameReach.aboveTop;
+  f.Replace(kOuterLeftLine, LineagePen(kLineageHeavyPen, L - out, top, L - out, B + 8));
+  f.Replace(kOuterRightLine, LineagePen(kLineageHeavyPen, R + out, top, R + out, B + 8));
+  f.Replace(kTopOuterRule, LineagePen(kLineageHeavyPen, L - out, top, R + out, top));
+  f.Replace(kBottomOuterRule, LineagePen(kLineageHeavyPen, L - out, B + 8, R + out, B + 8));
   f.Replace(kInnerLeftLine, LineagePen(thin, L + 8, T - 63, L + 8, B - 8));
   f.Replace(kInnerRightLine, LineagePen(thin, R - 8, T - 63, R - 8, B - 8));
   f.Replace(kTopInnerRule, LineagePen(thin, L + 8, T - 63, R - 8, T - 63));

@@ -8,6 +8,9 @@
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
 #include "settings/FormNumberRanges.h"
+#include "pages/BookGeometry.h"
+#include "pages/LayoutRefusal.h"
+#include "print/PrintRX.h"
 
 namespace {
 
@@ -47,8 +50,15 @@ void GuaOutputSettings::MirrorMargins() {
 QString GuaOutputSettings::Refusal(int dpi) const {
   if (QString frame = FrameSizeRefusal(GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight); !frame.isEmpty())
     return frame;
-  return LayoutOrGenerationRefusal(GuaLayoutRefusal(GuaLayoutFromForm(form, dpi)), form, kGuaStartGeneration,
-                                   kGuaEndGeneration);
+  const GuaLayoutValues values = GuaLayoutFromForm(form, dpi);
+  QString refusal = GuaLayoutRefusal(values);
+  // The book's A4 pages, as the Su book's: a frame or the address beside it
+  // off the sheet loses what stands at its edge.
+  if (refusal.isEmpty())
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                     AddressColumnWidth(form.Text(kGuaAddress),
+                                                                        form.Text(kGuaAddressFontSize))));
+  return LayoutOrGenerationRefusal(refusal, form, kGuaStartGeneration, kGuaEndGeneration);
 }
 
 bool GuaOutputSettings::SaveSettings(int dpi) {

@@ -1,6 +1,9 @@
 #include "styles/ou/OuOutputSettings.h"
 
 #include "booktext/FormGenerations.h"
+#include "pages/BookGeometry.h"
+#include "pages/LayoutRefusal.h"
+#include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -107,8 +110,13 @@ int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Con
 QString OuOutputSettings::Refusal(int dpi) const {
   OuLayoutValues values = OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
-  return LayoutOrGenerationRefusal(OuLayoutRefusal(values), form, kOuStartGeneration,
-                                   kOuEndGeneration);
+  QString refusal = OuLayoutRefusal(values);
+  // The book's A4 pages, as the Su book's: a frame or the page number under
+  // it off the sheet loses what stands there. (The address beside it is left
+  // to the run: the fresh form's is 80 points, wider than most margins.)
+  if (refusal.isEmpty())
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0)));
+  return LayoutOrGenerationRefusal(refusal, form, kOuStartGeneration, kOuEndGeneration);
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {

@@ -62,7 +62,8 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
       SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
                               SuMillimetresToPoints(form.Text(kSuMemberSpacing)), v.bodyFontSize, dpi});
   if (!problem.isEmpty()) return problem;
-  // The book's A4 pages: a frame that leaves the sheet on either side loses
-  // what stands at its edge.
-  return LayoutRefusalOf(BookFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(0)));
+  // The book's A4 pages: a frame that leaves the sheet on any side loses
+  // what stands at its edge, the address beside it as well.
+  return LayoutRefusalOf(BookFrameOffPaperField(
+      v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize))));
 }

@@ -202,6 +202,31 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
 }
 
 // The branch print needs a member to start from; the whole book does not.
+// The A3 sheet holds the frame of rules, 68 points above 页面顶边距, and the
+// page numbers under its foot: a measure that takes one off the sheet is
+// refused naming its field. (A frame larger than the sheet, as the fresh
+// form's, is left to the run.)
+TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
+  const struct {
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{kA3OuTop, "20", "页面顶边距设置不正确，请修改！"},
+               {kA3OuTop, "25", ""},
+               {kA3OuTop, "45", "页面高度设置不正确，请修改！"},
+               {kA3OuHeight, "265", "页面高度设置不正确，请修改！"},
+               {kA3OuHeight, "255", ""},
+               {kA3OuLeft, "65", "页面左边距设置不正确，请修改！"},
+               {kA3OuLeft, "60", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
+        << c.control << "=" << c.text;
+  }
+}
+
 TEST_F(A3OuOutputSettingsTest, TheBranchPrintNeedsASelectedMember) {
   settings.LoadForm();
   tree.Tree().SelectItem(nullptr);

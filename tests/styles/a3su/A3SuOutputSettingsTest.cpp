@@ -146,7 +146,14 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
                {kA3SuColumnStep, "-2", "竖行文字间距设置不正确，请修改！"},
                {kA3SuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
                {kA3SuMemberSpacing, "-1", "族人间距设置不正确，请修改！"},
-               {kA3SuPageWidth, "10", "页面宽度设置不正确，请修改！"}};
+               {kA3SuPageWidth, "10", "页面宽度设置不正确，请修改！"},
+               // The sheet holds the lineage frame, 79 points above the
+               // top and 8 outside the sides, and the page numbers under
+               // the foot.
+               {kA3SuTopMargin, "25", "页面顶边距设置不正确，请修改！"},
+               {kA3SuTopMargin, "45", "页面高度设置不正确，请修改！"},
+               {kA3SuLeftMargin, "2", "页面左边距设置不正确，请修改！"},
+               {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"}};
   for (const auto& c : cases) {
     messages.clear();
     A3SuOutputSettings s = Opened();

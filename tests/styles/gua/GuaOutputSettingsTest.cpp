@@ -135,6 +135,34 @@ TEST_F(GuaOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingIs
   EXPECT_TRUE(headings.bookName.isEmpty());
 }
 
+// The A4 sheet holds the frame with its top rule 25 mm over 页面顶边距, the
+// page number under its foot and the address beside it: a value that takes
+// one of them off the sheet is refused naming its field.
+TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
+  const struct {
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{kGuaTopMargin, "24", "页面顶边距设置不正确，请修改！"},
+               {kGuaTopMargin, "26", ""},
+               {kGuaPageHeight, "290", "页面高度设置不正确，请修改！"},
+               {kGuaPageHeight, "285", ""},
+               {kGuaPageWidth, "210", "正面页边距设置不正确，请修改！"},
+               {kGuaPageWidth, "190", ""},
+               {kGuaBackMargin, "6", "反面页边距设置不正确，请修改！"},
+               {kGuaBackMargin, "9", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    // 普通设置's page, with an address of 18 points.
+    for (const auto& [control, text] : {std::pair{kGuaPageWidth, "178"}, {kGuaPageHeight, "273"}, {kGuaFrontMargin, "11"},
+                                        {kGuaBackMargin, "17"}, {kGuaTopMargin, "35"}, {kGuaAddressFontSize, "18"},
+                                        {kGuaAddress, "福建晋江"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
 // With no member selected the print stops at its first step: one message,
 // no printer asked for, nothing written.
 TEST_F(GuaOutputSettingsTest, NoSelectedMemberStopsThePrintBeforeThePrinterIsAskedFor) {

@@ -208,6 +208,36 @@ TEST_F(OuOutputSettingsTest, GeometryThatCannotBeLaidOutIsRefusedBeforeAnythingI
   EXPECT_EQ(settings.Refusal(600), QString());
 }
 
+// The A4 sheet holds the frame with its top rule 25 mm over 页面顶边距 and
+// the page number under its foot: a value that takes one of them off the
+// sheet is refused naming its field. (The fresh form's frame, larger than
+// the sheet, and the address beside the frame are left to the run.)
+TEST_F(OuOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
+  const struct {
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{kOuFrontMargin, "51", "正面页边距设置不正确，请修改！"},
+               {kOuFrontMargin, "20", ""},
+               {kOuPageHeight, "297", "页面高度设置不正确，请修改！"},
+               {kOuPageHeight, "285", ""},
+               {kOuTopMargin, "24", "页面顶边距设置不正确，请修改！"},
+               {kOuBackMargin, "-3", "反面页边距设置不正确，请修改！"},
+               {kOuBackMargin, "3", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    // 普通设置's page and columns, with an address of 12 points.
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuAddressFontSize, "12"}, {kOuAddress, "福建晋江"}, {kOuBodyFontSize, "16"},
+          {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"},
+          {kOuTopBarPos, "30"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
 // The settings step: the headings with the genealogy and the [EPRINT] keys
 // as typed, then the layout values; the A3 Su book's name switch is cleared.
 TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {

@@ -96,6 +96,7 @@ struct Refusal {
   int control;
   const char* typed;
   const char* message;
+  const char* address = nullptr;  // the heading beside the frame; none unless given
 };
 
 class SuLayoutRefusalTest : public ::testing::TestWithParam<Refusal> {};
@@ -104,6 +105,7 @@ TEST_P(SuLayoutRefusalTest, NamesTheField) {
   const Refusal& r = GetParam();
   PrintSettingsForm form = PlainForm();
   form.SetText(r.control, QString::fromUtf8(r.typed));
+  if (r.address) form.SetText(kSuAddress, QString::fromUtf8(r.address));
   EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600), 600), QString::fromUtf8(r.message));
 }
 
@@ -136,7 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // dpi); 19 points (18.96) still fit.
                       Refusal{kSuColumnSpacing, "3", "正文字号设置不正确，请修改！"},
                       Refusal{kSuBodyFontSize, "20", "正文字号设置不正确，请修改！"},
-                      Refusal{kSuBodyFontSize, "19", ""}));
+                      Refusal{kSuBodyFontSize, "19", ""},
+                      // The page number 10 points under the foot runs off
+                      // the 297 mm sheet below a frame of 290 mm.
+                      Refusal{kSuPageHeight, "297", "页面高度设置不正确，请修改！"},
+                      Refusal{kSuPageHeight, "290", "页面高度设置不正确，请修改！"},
+                      Refusal{kSuPageHeight, "285", ""},
+                      // The address's 24-point column beside the frame:
+                      // right of a front frame, left of a back one; a frame
+                      // that leaves it no room at any margin names its width.
+                      Refusal{kSuFrontMargin, "33", "正面页边距设置不正确，请修改！", "福建晋江"},
+                      Refusal{kSuFrontMargin, "33", ""},
+                      Refusal{kSuFrontMargin, "20", "", "福建晋江"},
+                      Refusal{kSuBackMargin, "5", "反面页边距设置不正确，请修改！", "福建晋江"},
+                      Refusal{kSuBackMargin, "5", ""},
+                      Refusal{kSuPageWidth, "210", "页面宽度设置不正确，请修改！", "福建晋江"}));
 
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));
