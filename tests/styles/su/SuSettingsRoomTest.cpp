@@ -60,9 +60,10 @@ QList<QStringList> RecordedPages(const ProcessOutput& run) {
   return pages;
 }
 
-// The members of the genealogy from generation `from` on that no page of a
-// run's record names.
-QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGenealogy::FirstGeneration()) {
+// The members of the genealogy from generation `from` to `to` that no page
+// of a run's record names.
+QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGenealogy::FirstGeneration(),
+                               int to = StressGenealogy::LastGeneration()) {
   QSet<QString> recorded;
   for (const QStringList& page : RecordedPages(run))
     for (const QString& name : page) recorded.insert(name);
@@ -70,7 +71,8 @@ QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGeneal
   const QStringList members = StressGenealogy::Members();
   const QList<int> generations = StressGenealogy::Generations();
   for (qsizetype k = 0; k < members.size(); ++k)
-    if (generations.at(k) >= from && !recorded.contains(members.at(k))) missing << members.at(k);
+    if (generations.at(k) >= from && generations.at(k) <= to && !recorded.contains(members.at(k)))
+      missing << members.at(k);
   return missing;
 }
 
@@ -241,15 +243,35 @@ TEST_F(SuSettingsRoom, ANameLongerThanItsBandIsNeitherCutNorSetOverItself) {
       for (const QString& fault : DocumentFaults(pages))
         if (!fault.contains(QStringLiteral("\"≈\""))) faults << fault;
       EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
-      // 小五代 leaves four sons of generation 23 out of a range that starts
-      // there, whatever the sizes: an open fault of its own.
       const QStringList missing = MembersNotRecorded(run, 23);
-      if (layout != 3) {
-        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
-      }
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
       // The name glyphs: 30 points, set a little smaller on the PDF face.
       const QStringList cut = NamesCutByPageTurns(pages, RecordedPages(run), 20);
       EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 5).join(u'\n').toStdString();
+    }
+}
+
+// The small five generations over ranges that start and end anywhere in
+// the genealogy: the members without children of the run's first
+// generation (the daughters) head no later block, so they stand in its
+// first band; every member of the range is on a page, on both faces, after
+// the layout pass the print takes its page marks from.
+TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
+  ASSERT_TRUE(made);
+  const std::pair<int, int> ranges[] = {{18, 25}, {19, 23}, {20, 22}, {21, 25}, {22, 25}, {23, 25}, {24, 24}, {25, 25}};
+  for (const auto& [start, end] : ranges)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(QStringLiteral("%1-%2, %3").arg(start).arg(end).arg(printer ? "printer" : "PDF").toStdString());
+      ASSERT_TRUE(KeysAsMade());
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("five.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", "3", "--layout-pass",
+                       QStringLiteral("GENE_START=%1").arg(start), QStringLiteral("GENE_END=%1").arg(end)};
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      const QStringList missing = MembersNotRecorded(run, start, end);
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+      EXPECT_FALSE(run.out.contains(QStringLiteral("无法排入"))) << run.out.toStdString();
     }
 }
 
