@@ -237,11 +237,7 @@ TEST_F(SuSettingsRoom, ANameLongerThanItsBandIsNeitherCutNorSetOverItself) {
       ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
       const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
       ASSERT_FALSE(pages.empty());
-      // The simple frame's wave row meets its page number at a body this
-      // small on the PDF face, whatever the names: a fault of the frame.
-      QStringList faults;
-      for (const QString& fault : DocumentFaults(pages))
-        if (!fault.contains(QStringLiteral("\"≈\""))) faults << fault;
+      const QStringList faults = DocumentFaults(pages);
       EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
       const QStringList missing = MembersNotRecorded(run, 23);
       EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
