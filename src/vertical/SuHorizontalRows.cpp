@@ -138,10 +138,10 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     const CPen pen(g_.lineInter, QColor(0, 0, 0));
     const int bandTop = g_.page.topMargin - 71 + band * s8;
     if (cursor != 0) rx_.DrawLine(rowStart, bandTop, rowStart, bandTop + s8, &pen);
-    rx_.DrawLine(rowStart + 35, bandTop, rowStart + 35, bandTop + s8, &pen);
+    rx_.DrawLine(rowStart + kSuRowNameColumn, bandTop, rowStart + kSuRowNameColumn, bandTop + s8, &pen);
     const QString name =
         u'[' + EscapeMarkupData(tree_.GetPrintName(in.name.trimmed())) + u']';
-    WriteOutputs(flows_.text(rx_, {.x = rowStart + 5, .y = rowTop, .columnStep = g_.textDiffer,
+    WriteOutputs(flows_.text(rx_, {.x = rowStart + kSuRowNameInset, .y = rowTop, .columnStep = g_.textDiffer,
                                    .perColumn = g_.textCount, .text = name, .glyphWidth = g_.textWidth2,
                                    .glyphStep = g_.textWidth2, .limitX = g_.brotherDiffer}),
                  &state.overflow, &state.carry);
@@ -212,4 +212,10 @@ int CSuHorizontalRows::RowLines(int band) {
   const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
   const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
   return std::max(1, std::min(g_.textCount, fits));
+}
+
+bool SuRowNameFits(int nameSize, int dpi, bool pdf) {
+  // Unrounded: a size a little over the room is a glyph over its rule.
+  const double glyph = pdf ? nameSize / 5.0 : dpi > 0 ? nameSize * 2 * 72.0 / dpi : 0;
+  return glyph <= kSuRowNameColumn - kSuRowNameInset;
 }

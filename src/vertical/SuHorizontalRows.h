@@ -22,6 +22,15 @@ struct SuRowInput : SuColumnInput {
   const TreeItem* item = nullptr;
 };
 
+// A row's name column: between the row's rule and one this far right of
+// it, the name set a few points in from the rule.
+inline constexpr int kSuRowNameColumn = 35;
+inline constexpr int kSuRowNameInset = 5;
+// Whether a name glyph of size `nameSize` (half device units at `dpi`)
+// stands inside a row's name column on the face printed (a PDF page sets
+// it a fifth of its size wide, points).
+bool SuRowNameFits(int nameSize, int dpi, bool pdf);
+
 // The rows of the horizontal layout: each member is a vertical rule, its
 // bracketed name in one column and its details as horizontal lines running
 // to the right across its generation band. The width rules keep a family
