@@ -26,10 +26,10 @@ struct SuRowInput : SuColumnInput {
 // it, the name set a few points in from the rule.
 inline constexpr int kSuRowNameColumn = 35;
 inline constexpr int kSuRowNameInset = 5;
-// Whether a name glyph of size `nameSize` (half device units at `dpi`)
-// stands inside a row's name column on the face printed (a PDF page sets
-// it a fifth of its size wide, points).
-bool SuRowNameFits(int nameSize, int dpi, bool pdf);
+// The size a row's name is set at: `nameSize` (half device units at `dpi`),
+// but no larger than a glyph the row's name column holds on the face
+// printed (a PDF page sets a glyph a fifth of its size wide, points).
+int SuRowNameSize(int nameSize, int dpi, bool pdf);
 
 // The rows of the horizontal layout: each member is a vertical rule, its
 // bracketed name in one column and its details as horizontal lines running

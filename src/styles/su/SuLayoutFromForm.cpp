@@ -11,7 +11,6 @@
 #include "store/PrintConfigKeys.h"
 #include "styles/su/SuFormControls.h"
 #include "vertical/SuColumnGeometry.h"
-#include "vertical/SuHorizontalRows.h"
 
 SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   SuLayoutValues v;
@@ -65,9 +64,4 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) 
   // The book's A4 pages: a frame that leaves the sheet on either side loses
   // what stands at its edge.
   return LayoutRefusalOf(BookFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(0)));
-}
-
-QString SuNameSizeRefusal(const SuLayoutValues& v, int layoutChoice, bool pdf, int dpi) {
-  if (layoutChoice == 7 && !SuRowNameFits(v.nameFontSize, dpi, pdf)) return LayoutRefusalOf(QStringLiteral("名称字号"));
-  return {};
 }

@@ -15,8 +15,3 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // text width, a member spacing below the column spacing, no characters per
 // column ("<label>设置不正确，请修改！"). Empty when they can.
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values);
-
-// The same for the name size of a layout choice on the face printed (PDF
-// or printer): a name glyph wider than the horizontal layout's name column
-// ("名称字号设置不正确，请修改！"). Empty when the layout holds it.
-QString SuNameSizeRefusal(const SuLayoutValues& values, int layoutChoice, bool pdf, int dpi);

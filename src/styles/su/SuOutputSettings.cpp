@@ -80,10 +80,8 @@ void SuOutputSettings::ApplyPrintMode() {
 }
 
 QString SuOutputSettings::Refusal(int dpi) const {
-  const SuLayoutValues values = SuLayoutFromForm(form, dpi);
-  QString refusal = SuLayoutRefusal(form, values);
-  if (refusal.isEmpty() && tree) refusal = SuNameSizeRefusal(values, layoutChoice, tree->Config().m_nPrintPdf == 1, dpi);
-  return LayoutOrGenerationRefusal(refusal, form, kSuStartGeneration, kSuEndGeneration);
+  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi)), form, kSuStartGeneration,
+                                   kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {

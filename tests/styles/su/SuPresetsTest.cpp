@@ -11,7 +11,6 @@
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "styles/su/SuFormControls.h"
-#include "styles/su/SuLayoutFromForm.h"
 #include "styles/su/SuOutputSettings.h"
 #include "styles/su/SuPresets.h"
 
@@ -36,18 +35,6 @@ class SuPresetsTest : public ::testing::Test {
   CTreeListData tree;
   SuOutputSettings settings;
 };
-
-// No built-in preset's name size is refused, in any layout on either face.
-TEST_F(SuPresetsTest, NoPresetNameSizeIsRefused) {
-  for (int preset = 0; preset < 3; ++preset) {
-    ASSERT_TRUE(ApplyBuiltInSuPreset(preset, settings));
-    const SuLayoutValues values = SuLayoutFromForm(settings.form, 600);
-    for (int layout = 0; layout <= 8; ++layout)
-      for (const bool pdf : {false, true})
-        EXPECT_EQ(SuNameSizeRefusal(values, layout, pdf, 600), QString())
-            << "preset " << preset << ", layout " << layout << (pdf ? ", PDF" : ", printer");
-  }
-}
 
 TEST_F(SuPresetsTest, PlainSettingsPlaceTheFishTailByTheBookNameLength) {
   settings.form.SetText(kSuBookName, "陈氏宗谱");  // 4 characters

@@ -271,28 +271,20 @@ TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
     }
 }
 
-// A name size whose glyph outgrows its cell (名称字号 36 and up). 欧式资料
-// makes room: its name cell starts lower on a PDF page, under the header
-// rule, and a name glyph wider than the room to the frame's inner right
-// rule stands left of it. 横排's name column holds a glyph no wider than
-// itself: a larger size is refused, naming the field, before anything is
-// printed. Every page that prints is clean.
-TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldMakesRoomOrIsRefused) {
+// A name size whose glyph outgrows its cell (名称字号 36 and up): the
+// layouts make room. 欧式资料 starts its name cell lower on a PDF page,
+// under the header rule, and sets a name glyph wider than the room to the
+// frame's inner right rule left of it; 横排 sets its names no larger than
+// its name column holds. Every page is clean, every member on it.
+TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   ASSERT_TRUE(made);
   struct Case {
     int layout;
     bool printer;
     const char* size;
-    bool refused;
   };
-  const Case cases[] = {
-      {5, false, "36", false}, {5, true, "36", false}, {5, false, "40", false},
-      // The name column is 35 points wide, its name 5 points in: 30 points
-      // on the printer's face, where a glyph is its size wide; on a PDF
-      // page, where it is five sixths of it, 36.
-      {7, true, "30", false},  {7, true, "31", true},  {7, true, "36", true},
-      {7, false, "36", false}, {7, false, "40", true},
-  };
+  const Case cases[] = {{5, false, "36"}, {5, true, "36"}, {5, false, "40"}, {7, true, "31"},
+                        {7, true, "36"},  {7, true, "60"}, {7, false, "40"}, {7, false, "60"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("layout %1, %2, 名称字号 %3")
                      .arg(c.layout)
@@ -301,25 +293,20 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldMakesRoomOrIsRefused) {
                      .toStdString());
     ASSERT_TRUE(KeysAsMade());
     const QString pdf = QDir(folder->path()).filePath(QStringLiteral("namesize.pdf"));
-    QFile::remove(pdf + QStringLiteral(".layout"));
     QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(c.layout),
                      QStringLiteral("TEXT_WIDTH2=%1").arg(c.size), "GENE_START=23"};
     if (c.printer) args << QStringLiteral("--printer");
     const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
-    EXPECT_EQ(run.out.contains(QStringLiteral("名称字号设置不正确，请修改！")), c.refused) << run.out.toStdString();
-    if (c.refused) {
-      EXPECT_FALSE(run.out.contains(QStringLiteral("输出文件"))) << run.out.toStdString();
-      EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".layout")));
-      continue;
-    }
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("设置不正确"))) << run.out.toStdString();
     QFile dump(pdf + QStringLiteral(".layout"));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     ASSERT_FALSE(pages.empty());
     const QStringList faults = DocumentFaults(pages);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
-    EXPECT_TRUE(MembersNotRecorded(run, 23).isEmpty());
+    const QStringList missing = MembersNotRecorded(run, 23);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
   }
 }
 
