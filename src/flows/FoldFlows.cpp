@@ -86,6 +86,11 @@ bool HasNoPdfForm(FlowId id) {
 
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   const bool pdf = rx.outputMode == 1 && !HasNoPdfForm(id);
+  // A member's columns, and the text carried over to his next page, keep
+  // to the floor of his band on either face: a mark that would hang below
+  // the column onto the band's rule goes on with its glyph instead.
+  if (id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont)
+    args.floor = rx.columnFloor;
   if (id == FlowId::FoldPdf || pdf) {
     // The continuation flow's twin begins 25 points lower.
     if (id == FlowId::FoldExtra) args.y += 25;

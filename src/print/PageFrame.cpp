@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/MarkupData.h"
+#include "print/BlockVariants.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
@@ -226,7 +227,10 @@ void DrawWave(CPrintRX& rx, const FrameWave& w, const FlowServices& flows) {
   // The row is set in its printer form: measured otherwise it would run past
   // the frame on a PDF page.
   const int glyphWidth = PrinterFormGlyphWidth(rx, w.glyph);
-  const int signs = WaveSignCount(w.span, glyphWidth);
+  // The count goes by the glyph's measure, the row by its own step: a body
+  // whose measure rounds down (9.2 points on a PDF page) would run the row
+  // past the frame's edge, onto the page number beside it.
+  const int signs = std::min(WaveSignCount(w.span, glyphWidth), WaveSignsInSpan(w.span, w.glyph));
   if (signs <= 0) return;
   FrameText row;
   row.form = FrameText::Form::SpacedRow;
@@ -372,6 +376,14 @@ int WaveSignCount(int span, int glyphWidth) {
   if (glyphWidth <= 0 || span <= 0) return 0;
   const int n = span / glyphWidth + (span % glyphWidth != 0 ? 1 : 0);
   return std::max(0, int(n * 1.5 - 4 - 8));
+}
+
+int WaveSignsInSpan(int span, int glyph) {
+  const BlockVariant& row = VariantOf(BlockMember::Spaced);
+  // The row's step, device units at the printer's resolution on either face.
+  const int advance = row.rules.fullAdvance.Of(row.bodyStep.Of(glyph));
+  if (advance <= 0 || span <= 0) return 0;
+  return span * CPrintRX::kPrinterResolution / (72 * advance);
 }
 
 int FrameGlyphAdvance(const CPrintRX& rx, int size) { return rx.DeviceToPoints(GlyphStepDots(size)); }

@@ -292,6 +292,10 @@ QString FirstGlyphs(const QString& text, int glyphs);
 // the smallest n with n x glyphWidth >= span, times 1.5, less 12, never
 // below 0; 0 when the glyph has no width.
 int WaveSignCount(int span, int glyphWidth);
+// How many wave signs of body glyph size `glyph` (half device units) the
+// row's own step, one and a half glyphs, sets within `span` points: the
+// most a row may hold and still end inside its frame.
+int WaveSignsInSpan(int span, int glyph);
 // The vertical advance, points, of one glyph of size s in a Vertical frame
 // text (glyph height s x 1.5): the measure the fold strip's lengths are
 // reckoned in.

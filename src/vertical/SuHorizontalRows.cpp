@@ -1,6 +1,7 @@
 #include "vertical/SuHorizontalRows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/BlockWalkers.h"
 #include "booktext/TextPieces.h"
@@ -138,13 +139,18 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     const CPen pen(g_.lineInter, QColor(0, 0, 0));
     const int bandTop = g_.page.topMargin - 71 + band * s8;
     if (cursor != 0) rx_.DrawLine(rowStart, bandTop, rowStart, bandTop + s8, &pen);
-    rx_.DrawLine(rowStart + 35, bandTop, rowStart + 35, bandTop + s8, &pen);
+    rx_.DrawLine(rowStart + kSuRowNameColumn, bandTop, rowStart + kSuRowNameColumn, bandTop + s8, &pen);
     const QString name =
         u'[' + EscapeMarkupData(tree_.GetPrintName(in.name.trimmed())) + u']';
-    WriteOutputs(flows_.text(rx_, {.x = rowStart + 5, .y = rowTop, .columnStep = g_.textDiffer,
-                                   .perColumn = g_.textCount, .text = name, .glyphWidth = g_.textWidth2,
-                                   .glyphStep = g_.textWidth2, .limitX = g_.brotherDiffer}),
+    // A name size larger than the name column holds is set as large as it
+    // holds (the name run takes the surface's name size).
+    const int nameSize = SuRowNameSize(g_.textWidth2, rx_.dpi, rx_.outputMode == 1);
+    const int surfaceNameSize = std::exchange(rx_.nameFontSize, std::min(rx_.nameFontSize, nameSize));
+    WriteOutputs(flows_.text(rx_, {.x = rowStart + kSuRowNameInset, .y = rowTop, .columnStep = g_.textDiffer,
+                                   .perColumn = g_.textCount, .text = name, .glyphWidth = nameSize,
+                                   .glyphStep = nameSize, .limitX = g_.brotherDiffer}),
                  &state.overflow, &state.carry);
+    rx_.nameFontSize = surfaceNameSize;
     // A row of a few glyphs a line would set its text down a sliver beside
     // the frame, a glyph or two across: it waits for the next page too.
     constexpr int kFewestRowGlyphs = 4;
@@ -212,4 +218,10 @@ int CSuHorizontalRows::RowLines(int band) {
   const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
   const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
   return std::max(1, std::min(g_.textCount, fits));
+}
+
+int SuRowNameSize(int nameSize, int dpi, bool pdf) {
+  const int room = kSuRowNameColumn - kSuRowNameInset;
+  const int largest = pdf ? room * 5 : room * dpi / (2 * 72);
+  return pdf || dpi > 0 ? std::min(nameSize, largest) : nameSize;
 }

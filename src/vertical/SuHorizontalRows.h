@@ -22,6 +22,15 @@ struct SuRowInput : SuColumnInput {
   const TreeItem* item = nullptr;
 };
 
+// A row's name column: between the row's rule and one this far right of
+// it, the name set a few points in from the rule.
+inline constexpr int kSuRowNameColumn = 35;
+inline constexpr int kSuRowNameInset = 5;
+// The size a row's name is set at: `nameSize` (half device units at `dpi`),
+// but no larger than a glyph the row's name column holds on the face
+// printed (a PDF page sets a glyph a fifth of its size wide, points).
+int SuRowNameSize(int nameSize, int dpi, bool pdf);
+
 // The rows of the horizontal layout: each member is a vertical rule, its
 // bracketed name in one column and its details as horizontal lines running
 // to the right across its generation band. The width rules keep a family

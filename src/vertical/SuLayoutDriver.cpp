@@ -382,7 +382,10 @@ void CSuLayoutDriver::LayOutBlock(const PrintRecordMap::Records& members, const 
     // The stop member ends the run: the page and the document end below.
     if ((p_.stopTest && run.stopWalk) || run.sequence.aborted) break;
     const QString& name = record->name;
-    if (p_.childrenOnly && !walkers.HasTreeChildren(name)) continue;
+    // A member without children heading a later block stood, text and all,
+    // in the fifth band of the block before; those of the run's first block
+    // stand nowhere else, so they are placed.
+    if (p_.childrenOnly && range.first != c_.settings.runStartGeneration && !walkers.HasTreeChildren(name)) continue;
     const struInfo* member = c_.tree.FindMember(name);
     if (!member) continue;
     const auto node = c_.tree.theMemberNodeMap.find(member->id.toInt());

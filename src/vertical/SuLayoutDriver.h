@@ -36,7 +36,7 @@ struct SuDriverPolicy {
   StartKind startKind = StartKind::Main;
   FirstColumn firstColumn = FirstColumn::Main;
   bool stopTest = true;          // the stop member ends the walk of the block
-  bool childrenOnly = false;     // members without children are passed over (small-five)
+  bool childrenOnly = false;     // members without children are passed over after the run's first block (small-five)
   bool firstBornRoom = false;    // a first-born (行一) needs 100 points more
   bool keepsBandOneStart = true; // a new page leaves band 1's page start as it was
   bool runFirstPages = false;    // the run's first generation gets its first-page frames

@@ -905,7 +905,19 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 2144001},
     // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
     {"SuA4", 3082000},
+    // 苏式传统家谱(a3纸张) from the window in PDF, on the hand-typed
+    // genealogy: a colon hung below a full column of a member's carried
+    // text, onto his band's rule.
+    {"A3Su", 88001},
 };
+
+// Kept cases that were found on the hand-typed genealogy: they draw it
+// again, as the case did when it was found.
+constexpr uint32_t kKeptTypedSeeds[] = {88001};
+
+bool KeptOnTheTypedGenealogy(uint32_t seed) {
+  return std::find(std::begin(kKeptTypedSeeds), std::end(kKeptTypedSeeds), seed) != std::end(kKeptTypedSeeds);
+}
 
 bool IsKeptSeed(uint32_t seed) {
   return std::any_of(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept),
@@ -1121,7 +1133,8 @@ TEST_P(GeneratedPages, HoldNoFault) {
   // A third of the cases on the small genealogy print the hand-typed one
   // instead, by a draw of their own (the kept cases print what they were
   // kept with).
-  if (!c.stress && !IsKeptSeed(gc.seed)) c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
+  if (!c.stress && (!IsKeptSeed(gc.seed) || KeptOnTheTypedGenealogy(gc.seed)))
+    c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);

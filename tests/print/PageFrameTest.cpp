@@ -324,6 +324,31 @@ TEST(WaveRow, OnASurfaceWithoutResolutionDrawsNothing) {
   EXPECT_TRUE(rs.Calls("text").empty());
 }
 
+// A body whose measure rounds down on a PDF page (9.2 points, 38 half
+// units) counts more signs than its row's step sets in the span: the row
+// ends inside it all the same, clear of what stands beyond the frame.
+TEST(WaveRow, EndsInsideItsSpanAtASmallBodyOnAPdfPage) {
+  ScriptedMessages messages;
+  RecordedSurface rs{1};
+  rs.surface.SetMainFontName(QStringLiteral("黑体"));
+  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  for (const int glyph : {38, 41, 50, 60}) {
+    SCOPED_TRACE(glyph);
+    rs.Clear();
+    PageFrame f;
+    f.Add(FrameElementName("bottom waves"), FrameWave{46, 770, 449, glyph, 80, 763});
+    DrawPageFrame(rs.surface, f, FlowServices{});
+    const std::vector<RecordedCall> signs = rs.Calls("text");
+    ASSERT_GT(signs.size(), 20u) << rs.Dump().toStdString();
+    const RecordedCall& last = signs.back();
+    // The last sign ends within a step of its anchor.
+    const double step = last.points[0].x() - signs[signs.size() - 2].points[0].x();
+    const double end = (last.points[0].x() + step) * 72 / last.units.perInch;
+    EXPECT_LE(end, 46 + 449) << last.Describe().toStdString();
+  }
+}
+
 // A PDF page's own pieces: the open frame polyline, the reverse-video label
 // box and the white strokes between the two colour switches.
 TEST(PdfFramePieces, DrawThroughThePdfFaceInListOrder) {

@@ -9,6 +9,7 @@
 #include "booktext/MemberTextComposer.h"
 #include "booktext/PageMaps.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/BookFrame.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -186,15 +187,38 @@ void CSuOuDataStage::DrawClosingRule(int cursor) {
   c_.rx.DrawLine(cursor - 5, page.topMargin - 63, cursor - 5, page.frameBottom - 8, &pen);
 }
 
+// The header rule over the name cells stands 15 points above the top
+// margin; its pen reaches about a point below.
+constexpr int kHeaderRuleAboveTop = 15;
+// A PDF column sets its first glyph's baseline 13 points below the y it is
+// given (5 for the face, 8 for the baseline).
+constexpr int kPdfBaselineBelowY = 13;
+
+int CSuOuDataStage::NameColumnY() const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const int y = g.page.topMargin - 7;
+  if (c_.rx.outputMode != 1) return y;
+  const int ruleBottom = g.page.topMargin - kHeaderRuleAboveTop + 1;
+  return book_frame::PdfBelowRule(ruleBottom, y + kPdfBaselineBelowY, g.textWidth2) - kPdfBaselineBelowY;
+}
+
+int CSuOuDataStage::NameGlyphPoints() const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  if (c_.rx.outputMode == 1) return book_frame::PdfGlyphWidth(g.textWidth2);
+  return c_.rx.dpi > 0 ? g.textWidth2 * 2 * 72 / c_.rx.dpi : 0;
+}
+
 int CSuOuDataStage::NameGlyphsInCell() const {
   // The name's cell runs from its first glyph (7 points above the top
-  // margin on the printer's face, 16 in PDF) to the rule 60 points below
-  // the top margin; a glyph's ink keeps a tenth of it inside its cell.
+  // margin on the printer's face, 16 in PDF, lower for a glyph that would
+  // reach the header rule) to the rule 60 points below the top margin; a
+  // glyph's ink keeps a tenth of it inside its cell.
   const SuColumnGeometry& g = c_.settings.geometry;
   const int height = static_cast<int>(g.textWidth2 * 1.5);
   if (c_.rx.outputMode == 1) {
     const double advance = height / 5.0, em = g.textWidth2 / 5.0;
-    return advance > 0 ? int((75 - 0.9 * em) / advance) + 1 : 3;
+    const int lowered = NameColumnY() - (g.page.topMargin - 7);
+    return advance > 0 ? int((75 - lowered - 0.9 * em) / advance) + 1 : 3;
   }
   if (c_.rx.dpi <= 0) return 3;
   const double advance = 1.5 * height * 72 / c_.rx.dpi;
@@ -229,7 +253,10 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   const int x = cursor == 0 ? side.textRight + 30 : cursor - 35;
   const QString trimmed = name.trimmed();
   const NameColumns names = NameColumnsOf(name);
-  c_.rx.DrawVerticalColumnsFace(x - 5, s.geometry.page.topMargin - 7, names.step, g.textCount,
+  // A name glyph wider than the room to the frame's inner right rule stands
+  // left of it: the name cell is over the entry's text, which keeps its place.
+  const int nameX = std::min(x - 5, side.InnerRight(front) - 1 - NameGlyphPoints());
+  c_.rx.DrawVerticalColumnsFace(nameX, NameColumnY(), names.step, g.textCount,
                                 InBookScript(names.text), g.textWidth2, static_cast<int>(g.textWidth2 * 1.5),
                                 g.captionFont);
   const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.geometry.page.topMargin + 65, .columnStep = g.textDiffer,
@@ -387,7 +414,7 @@ void SuDrawOuDataRules(CPrintRX& rx, const SuLayoutSettings& s, bool front, int 
   const CPen white(15, kWhite);
   const int top = s.geometry.page.topMargin;
   const int end = front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8;
-  rx.DrawLine(front ? x - 5 : x - 10, top - 15, end, top - 15, &white);
-  rx.DrawLine(x - 35, top - 15, end, top - 15, &black);
+  rx.DrawLine(front ? x - 5 : x - 10, top - kHeaderRuleAboveTop, end, top - kHeaderRuleAboveTop, &white);
+  rx.DrawLine(x - 35, top - kHeaderRuleAboveTop, end, top - kHeaderRuleAboveTop, &black);
   rx.DrawLine(x - 5, top + 60, end, top + 60, &black);
 }

@@ -19,6 +19,9 @@ struct SuOuDataSide {
   // The frame's inner left rule: the fold's inner line on a front page,
   // the margin's on a back page.
   int InnerLeft(bool front) const { return front ? fold + 8 : margin + 8; }
+  // The frame's inner right rule: the outer line's on a front page, the
+  // fold's on a back page.
+  int InnerRight(bool front) const { return front ? outer - 8 : fold - 8; }
 };
 
 // The data stage of the 欧式资料 layout: after the tree stage of a block, its
@@ -53,6 +56,12 @@ class CSuOuDataStage {
   void DrawSpouseHeading(const QString& title, int x, bool front);
   // How many glyphs of a name its cell over the entry's text holds.
   int NameGlyphsInCell() const;
+  // The y a name's column is set from: 7 points above the top margin, but
+  // on a PDF page, whose column hangs a large first glyph above its y, low
+  // enough that the glyph clears the header rule.
+  int NameColumnY() const;
+  // A name glyph's width, points, on the face printed.
+  int NameGlyphPoints() const;
   // A name's column text ("T" between its columns), the step between its
   // columns, and how much wider than one column they stand.
   struct NameColumns {

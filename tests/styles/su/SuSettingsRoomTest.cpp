@@ -60,9 +60,10 @@ QList<QStringList> RecordedPages(const ProcessOutput& run) {
   return pages;
 }
 
-// The members of the genealogy from generation `from` on that no page of a
-// run's record names.
-QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGenealogy::FirstGeneration()) {
+// The members of the genealogy from generation `from` to `to` that no page
+// of a run's record names.
+QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGenealogy::FirstGeneration(),
+                               int to = StressGenealogy::LastGeneration()) {
   QSet<QString> recorded;
   for (const QStringList& page : RecordedPages(run))
     for (const QString& name : page) recorded.insert(name);
@@ -70,7 +71,8 @@ QStringList MembersNotRecorded(const ProcessOutput& run, int from = StressGeneal
   const QStringList members = StressGenealogy::Members();
   const QList<int> generations = StressGenealogy::Generations();
   for (qsizetype k = 0; k < members.size(); ++k)
-    if (generations.at(k) >= from && !recorded.contains(members.at(k))) missing << members.at(k);
+    if (generations.at(k) >= from && generations.at(k) <= to && !recorded.contains(members.at(k)))
+      missing << members.at(k);
   return missing;
 }
 
@@ -235,22 +237,77 @@ TEST_F(SuSettingsRoom, ANameLongerThanItsBandIsNeitherCutNorSetOverItself) {
       ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
       const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
       ASSERT_FALSE(pages.empty());
-      // The simple frame's wave row meets its page number at a body this
-      // small on the PDF face, whatever the names: a fault of the frame.
-      QStringList faults;
-      for (const QString& fault : DocumentFaults(pages))
-        if (!fault.contains(QStringLiteral("\"≈\""))) faults << fault;
+      const QStringList faults = DocumentFaults(pages);
       EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
-      // 小五代 leaves four sons of generation 23 out of a range that starts
-      // there, whatever the sizes: an open fault of its own.
       const QStringList missing = MembersNotRecorded(run, 23);
-      if (layout != 3) {
-        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
-      }
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
       // The name glyphs: 30 points, set a little smaller on the PDF face.
       const QStringList cut = NamesCutByPageTurns(pages, RecordedPages(run), 20);
       EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 5).join(u'\n').toStdString();
     }
+}
+
+// The small five generations over ranges that start and end anywhere in
+// the genealogy: the members without children of the run's first
+// generation (the daughters) head no later block, so they stand in its
+// first band; every member of the range is on a page, on both faces, after
+// the layout pass the print takes its page marks from.
+TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
+  ASSERT_TRUE(made);
+  const std::pair<int, int> ranges[] = {{18, 25}, {19, 23}, {20, 22}, {21, 25}, {22, 25}, {23, 25}, {24, 24}, {25, 25}};
+  for (const auto& [start, end] : ranges)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(QStringLiteral("%1-%2, %3").arg(start).arg(end).arg(printer ? "printer" : "PDF").toStdString());
+      ASSERT_TRUE(KeysAsMade());
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("five.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", "3", "--layout-pass",
+                       QStringLiteral("GENE_START=%1").arg(start), QStringLiteral("GENE_END=%1").arg(end)};
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      const QStringList missing = MembersNotRecorded(run, start, end);
+      EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+      EXPECT_FALSE(run.out.contains(QStringLiteral("无法排入"))) << run.out.toStdString();
+    }
+}
+
+// A name size whose glyph outgrows its cell (名称字号 36 and up): the
+// layouts make room. 欧式资料 starts its name cell lower on a PDF page,
+// under the header rule, and sets a name glyph wider than the room to the
+// frame's inner right rule left of it; 横排 sets its names no larger than
+// its name column holds. Every page is clean, every member on it.
+TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
+  ASSERT_TRUE(made);
+  struct Case {
+    int layout;
+    bool printer;
+    const char* size;
+  };
+  const Case cases[] = {{5, false, "36"}, {5, true, "36"}, {5, false, "40"}, {7, true, "31"},
+                        {7, true, "36"},  {7, true, "60"}, {7, false, "40"}, {7, false, "60"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("layout %1, %2, 名称字号 %3")
+                     .arg(c.layout)
+                     .arg(c.printer ? "printer" : "PDF")
+                     .arg(c.size)
+                     .toStdString());
+    ASSERT_TRUE(KeysAsMade());
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("namesize.pdf"));
+    QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(c.layout),
+                     QStringLiteral("TEXT_WIDTH2=%1").arg(c.size), "GENE_START=23"};
+    if (c.printer) args << QStringLiteral("--printer");
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("设置不正确"))) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    const QStringList faults = DocumentFaults(pages);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
+    const QStringList missing = MembersNotRecorded(run, 23);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+  }
 }
 
 // A frame whose rules would leave the A4 sheet: the form refuses the value
