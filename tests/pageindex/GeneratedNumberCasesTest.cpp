@@ -227,7 +227,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed36000", "名称字号 1: every glyph of a name drawn at one place, on each other"},
-    {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: 19 members' texts set outside the simple frame"},
+    {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
                       "outside the frame"},
