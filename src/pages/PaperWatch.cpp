@@ -29,6 +29,22 @@ std::map<const CPrintRX*, PaperWatch*>& WatchOfSurface() {
 
 }  // namespace
 
+PaperWatch::FrameTexts::FrameTexts(const CPrintRX& rx) {
+  const auto& watches = WatchOfSurface();
+  if (const auto watch = watches.find(&rx); watch != watches.end()) watch_ = watch->second;
+  if (!watch_) return;
+  page_ = watch_->page_;
+  member_ = watch_->member_;
+  watch_->member_.clear();
+}
+
+PaperWatch::FrameTexts::~FrameTexts() {
+  // The watch may have ended with the run, or a new page begun meanwhile.
+  const auto& watches = WatchOfSurface();
+  if (!watch_ || std::none_of(watches.begin(), watches.end(), [&](const auto& w) { return w.second == watch_; })) return;
+  if (watch_->page_ == page_ && watch_->member_.isEmpty()) watch_->member_ = member_;
+}
+
 PaperWatch::PaperWatch(CPrintRX& rx) : rx_(rx), inner_(rx.device()) {
   auto& watches = WatchOfSurface();
   if (const auto earlier = watches.find(&rx); earlier != watches.end()) {

@@ -36,6 +36,24 @@ class PaperWatch {
 
   // The member whose texts are drawn from now on, to the end of the page.
   void MemberPlaced(const QString& name) { member_ = name; }
+
+  // While one lives, the texts drawn on the surface are its page frame's
+  // (the page number at its foot, the date, the address), not the member's
+  // being placed, even where a layout draws the frame after its members;
+  // the member placed before goes on after it. Nothing where the surface
+  // has no watch.
+  class FrameTexts {
+   public:
+    explicit FrameTexts(const CPrintRX& rx);
+    ~FrameTexts();
+    FrameTexts(const FrameTexts&) = delete;
+    FrameTexts& operator=(const FrameTexts&) = delete;
+
+   private:
+    PaperWatch* watch_ = nullptr;
+    int page_ = 0;
+    QString member_;
+  };
   const std::vector<PaperFault>& Faults() const { return faults_; }
 
   // The faults as the run reports them: the members left off the paper,

@@ -227,8 +227,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed36000", "名称字号 1: every glyph of a name drawn at one place, on each other"},
-    {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: 19 members' texts set outside the simple frame"},
-    {"SuA4_seed37000", "layout 8 (简单外框) with 族人间距 15.9: 17 members' texts set outside the simple frame"},
+    {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
                       "outside the frame"},
@@ -250,8 +249,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Ou.
     {"Ou_seed1003", "正文字号 1: the body's glyphs on each other"},
     {"Ou_seed33003", "正文字号 1 (客户家谱): the body's glyphs on each other"},
-    {"Ou_seed7003", "style 6 (世系版式), 族人间距 4.5: the run reports 10 members outside the frame"},
-    {"Ou_seed40003", "style 6 (世系版式), 地址字号 11.9 (near the preset): the run reports 10 members outside the frame"},
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
     {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},

@@ -20,6 +20,9 @@ struct WatchCase {
   // head and foot are rows of signs, its bands ruled).
   enum class Frame { None, Ruled, BandsOnly } frame;
   const char* fault;   // the report, empty for none
+  // The text drawn as a layout draws it, or while the page's frame is drawn
+  // after the member (a page number at its foot), or after such a frame.
+  enum class Drawn { Plain, InFrame, AfterFrame } drawn = Drawn::Plain;
 };
 
 class PaperWatchCases : public ::testing::TestWithParam<WatchCase> {};
@@ -55,7 +58,14 @@ TEST_P(PaperWatchCases, NotesWhatLeavesThePaperOrAMembersFrame) {
   if (*c.member) sequence.LogMember(QString::fromUtf8(c.member));
   FontStyle font;
   font.emSize = 20 * k;
-  device.DrawText(at(c.at.x(), c.at.y()), c.anchor, font, QStringLiteral("林"), Qt::black);
+  const auto draw = [&] { device.DrawText(at(c.at.x(), c.at.y()), c.anchor, font, QStringLiteral("林"), Qt::black); };
+  if (c.drawn == WatchCase::Drawn::InFrame) {
+    const PaperWatch::FrameTexts frameTexts(rx);
+    draw();
+  } else {
+    if (c.drawn == WatchCase::Drawn::AfterFrame) const PaperWatch::FrameTexts frameTexts(rx);
+    draw();
+  }
   device.EndPage();
   device.EndDocument();
   EXPECT_EQ(sequence.paperWatch->Unplaced(), *c.fault ? QStringList{QString::fromUtf8(c.fault)} : QStringList{});
@@ -68,6 +78,8 @@ constexpr DeviceUnits kPdf{72, true};
 constexpr auto kNone = WatchCase::Frame::None;
 constexpr auto kRuled = WatchCase::Frame::Ruled;
 constexpr auto kBandsOnly = WatchCase::Frame::BandsOnly;
+constexpr auto kInFrame = WatchCase::Drawn::InFrame;
+constexpr auto kAfterFrame = WatchCase::Drawn::AfterFrame;
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, PaperWatchCases,
@@ -89,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         WatchCase{"a member's text in a frame of band rules", kPrinter, TextAnchor::CellTopLeft, {100, 600}, "林甲",
                   kBandsOnly, ""},
         WatchCase{"a member's text past the uprights' foot", kPrinter, TextAnchor::CellTopLeft, {100, 785}, "林甲",
-                  kBandsOnly, "林甲（第1页）"}));
+                  kBandsOnly, "林甲（第1页）"},
+        // A layout that draws the frame's texts after its last member: the
+        // page number under the frame is the frame's, the member's texts
+        // after it his again.
+        WatchCase{"the frame's page number drawn after the last member", kPdf, TextAnchor::Baseline, {100, 810}, "林甲",
+                  kRuled, "", kInFrame},
+        WatchCase{"a member's text across the foot after the frame's", kPdf, TextAnchor::Baseline, {100, 800}, "林甲",
+                  kRuled, "林甲（第1页）", kAfterFrame},
+        WatchCase{"a frame text off the paper drawn after a member", kPrinter, TextAnchor::CellTopLeft, {590, 100},
+                  "林甲", kRuled, "第1页", kInFrame}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "flows/MemberPortraits.h"
 #include "pages/PageNumber.h"
+#include "pages/PaperWatch.h"
 #include "print/PrintRX.h"
 #include "styles/ou/OuFrames.h"
 #include "styles/ou/OuPageRun.h"
@@ -47,6 +48,7 @@ void DrawFrame(OuPageRun& run, int generation, bool front, FrameBuilder build, c
                Extra extra) {
   const OuFramePage page = PageOf(run, generation, front);
   const PageFrame frame = build(run.frameValues, page);
+  const PaperWatch::FrameTexts frameTexts(run.rx);
   if (extra == Extra::Pictures) {
     const auto [rules, rest] = SplitAtAddress(frame);
     DrawPageFrame(run.rx, rules, run.flows);

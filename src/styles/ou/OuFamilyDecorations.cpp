@@ -1,5 +1,6 @@
 // The family frame routines of the page breaks.
 #include "pages/PageNumber.h"
+#include "pages/PaperWatch.h"
 #include "styles/ou/OuDecorations.h"
 #include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuPageRun.h"
@@ -39,7 +40,10 @@ void DrawFamilyFrame(OuPageRun& run, int generation, bool front) {
     frame = front ? OuFamilyFrontFrame(v, page) : OuFamilyBackFrame(v, page);
     routine = QStringLiteral("DrawFamilyFrame%1").arg(side);
   }
-  DrawPageFrame(run.rx, frame, run.flows);
+  {
+    const PaperWatch::FrameTexts frameTexts(run.rx);
+    DrawPageFrame(run.rx, frame, run.flows);
+  }
   run.LogFrame(routine, logged);
   if (v.pdf && run.showStatus) run.showStatus(PdfPageProgressText(page.pageNumber));
 }

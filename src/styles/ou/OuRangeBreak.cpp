@@ -1,4 +1,5 @@
 // The page break with the generation-range texts and the last page's texts.
+#include "pages/PaperWatch.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuRangeTexts.h"
 
@@ -8,7 +9,10 @@ void OuPageRun::WriteRangeTexts(int generation, bool lastPage) {
   const int last = pageLastGeneration != 0 ? pageLastGeneration : generation;
   const OuRangePage page{front, PageNumberText(),
                          OuRangeText(tree, config, frameValues, {frameGeneration, last, front, lastPage})};
-  DrawPageFrame(rx, OuRangeTexts(frameValues, page), flows);
+  {
+    const PaperWatch::FrameTexts frameTexts(rx);
+    DrawPageFrame(rx, OuRangeTexts(frameValues, page), flows);
+  }
   rangeLog.push_back({sequence.PageIndex(), page.rangeText, frameValues.noPageNumber ? QString() : page.pageNumber});
 }
 

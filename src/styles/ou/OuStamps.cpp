@@ -5,6 +5,7 @@
 
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
+#include "pages/PaperWatch.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
@@ -122,6 +123,7 @@ OuDecorationSide StampSide(const QString& routine, const StampBuild& build, bool
   return {routine, [routine, build, front](OuPageRun& run, int generation) {
             const OuStampPage page{front, OuStampPageNumber(run)};
             const PageFrame frame = build(run, page, generation);
+            const PaperWatch::FrameTexts frameTexts(run.rx);
             DrawPageFrame(run.rx, frame, run.flows);
             // The page number as the stamp sets it ("-3-" on some).
             const FrameText* number = frame.Get<FrameText>(kFootPageNumber);

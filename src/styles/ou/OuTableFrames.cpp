@@ -2,6 +2,7 @@
 
 #include "booktext/BookText.h"
 #include "pages/PageNumber.h"
+#include "pages/PaperWatch.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -203,6 +204,7 @@ OuDecorationSide TableFrameSide(const QString& routine, bool front) {
               ou_frame::LowerForPdf(frame, {kBookTitle, kVolume, kDate, kHallName});
               ou_frame::TitleBelowTopRules(frame, run.frameValues);
             }
+            const PaperWatch::FrameTexts frameTexts(run.rx);
             DrawPageFrame(run.rx, frame, run.flows);
             run.LogFrame(routine, run.frameValues.noPageNumber ? QString() : page.pageNumber);
           }};
@@ -218,6 +220,7 @@ void DrawRegister(OuPageRun& run) {
   // line break.
   page.frontDate = EscapeMarkupData(run.values.frontDate);
   page.lineGlyphs = run.values.columnChars;
+  const PaperWatch::FrameTexts frameTexts(run.rx);
   DrawPageFrame(run.rx, OuHorizontalRegisterFrame(run.frameValues, page), run.flows);
   run.LogFrame(kRegister, run.frameValues.noPageNumber ? QString() : page.pageNumber);
 }
