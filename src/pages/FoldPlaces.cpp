@@ -70,9 +70,9 @@ std::optional<FoldPlaces> PlaceStrip(FoldPlaces stored, int foot, int gap, const
 
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at) {
-  // A share below a quarter would leave the texts too small to read; the
-  // strip's pieces are then set at that share from the top down.
-  constexpr int kSmallestPercent = 25;
+  // Below the smallest share the strip's pieces are set at that share from
+  // the top down.
+  constexpr int kSmallestPercent = int(kSmallestFoldStripScale * 100 + 0.5);
   for (int percent = 100; percent >= kSmallestPercent; percent -= 2) {
     const double scale = percent / 100.0;
     if (const std::optional<FoldPlaces> p = PlaceStrip(stored, foot, gap, at(scale))) return {*p, scale};
@@ -80,7 +80,36 @@ FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
   const double scale = kSmallestPercent / 100.0;
   const FoldStripExtents e = at(scale);
   const int fish = Up(e.titleEnd) + gap;
-  return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale};
+  return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale, false};
+}
+
+FoldStripFit FitFoldStripHallWhole(FoldPlaces stored, int foot, int gap, int titleTop,
+                                   const std::function<FoldStripExtents(double scale)>& at) {
+  FoldStripFit fit = FitFoldStrip(stored, foot, gap, at);
+  const FoldStripExtents e = at(fit.scale);
+  const int hallHighest = foot - Up(e.hallLength);
+  if (fit.places.hallNameY > hallHighest) {
+    fit.places.hallNameY = hallHighest;
+    const int under = hallHighest - Up(e.belowTail + e.aboveHall) - gap;
+    // Where the texts under the fish tail would not fit even with it at the
+    // book name's start, cutting the book name gains nothing: the fish tail
+    // stays below it, and what is too long is left out.
+    fit.places.fishTailY =
+        under >= titleTop ? under : std::min(std::max(titleTop, Up(e.titleEnd) + gap), hallHighest);
+  }
+  return fit;
+}
+
+FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {
+  FoldStripExtents e;
+  e.titleEnd = m.titleTop + titleGlyphs * m.titleAdvance;
+  // The hall name's first glyph stands `hallBelowPlace` below its place,
+  // and the fish tail and hall name stand `underTail` and that apart, as
+  // FoldPlacesForMeasure keeps them.
+  e.hallLength = hallGlyphs > 0 ? std::max(0.0, m.hallBelowPlace + hallGlyphs * m.hallAdvance - kSlack) : 0;
+  e.belowTail = m.underTail;
+  e.aboveHall = m.hallBelowPlace;
+  return e;
 }
 
 int ScaledStripGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }

@@ -68,7 +68,14 @@ struct FoldStripExtents {
 struct FoldStripFit {
   FoldPlaces places;
   double scale = 1;
+  // Whether the pieces stand apart at that share; not even the smallest
+  // share holds them otherwise.
+  bool holds = true;
 };
+
+// The smallest share of their size a fitted strip sets its texts at: below
+// a quarter they would be too small to read.
+inline constexpr double kSmallestFoldStripScale = 0.25;
 
 // Places a strip's pieces for the texts a run prints: the stored places
 // where they leave every piece its room (`gap` points between pieces, the
@@ -80,6 +87,22 @@ struct FoldStripFit {
 // a share of their size.
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
+
+// The same, for a face that keeps the hall name whole: where not even the
+// smallest share holds the texts, the hall name ends by the foot and the
+// fish tail stands where the texts under it still fit, but no higher than
+// `titleTop` (the book name's start, or a glyph below it), cutting the book
+// name; where they would not fit even so, below the whole book name, the
+// texts too long for the strip left out.
+FoldStripFit FitFoldStripHallWhole(FoldPlaces stored, int foot, int gap, int titleTop,
+                                   const std::function<FoldStripExtents(double scale)>& at);
+
+// What a face's measure reckons the pieces take for headings of
+// `titleGlyphs` and `hallGlyphs` glyphs, as FitFoldStrip takes them (with
+// the foot `m.foot - m.gap` and the gap `m.gap`): a face that measures its
+// strip so can have it fitted, its texts set smaller, rather than only
+// placed.
+FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
 
 // A strip text's glyph size set at `scale` of its own: never below one unit
 // (0 stays 0: a size not set).

@@ -1106,7 +1106,9 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
     {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
-    {"Chart", 11008},
+    {"Chart", 11008}, {"Gua", 108005}, {"Gua", 112005}, {"Gua", 116005}, {"Gua", 118005},
+    {"Gua", 120005}, {"Gua", 122005}, {"Gua", 123005}, {"Gua", 125005}, {"Gua", 132005},
+    {"Gua", 134005},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1129,10 +1131,6 @@ const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = 
     {"Ou_seed32003", kDateCut},
     {"Ou_seed103003", kDateCut},
     {"Ou_seed112003", kDateCut},
-    // 瓜迭 on the printer face, from the window and the driver.
-    {"Gua_seed12005", kVolumeCut},
-    {"Gua_seed37005", kVolumeCut},
-    {"Gua_seed40005", kDateCut},
     // The page index's book frames, both faces.
     {"PageIndex_seed8006", kVolumeCut},
     {"PageIndex_seed23006", kVolumeCut},

@@ -104,6 +104,10 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   // The volume, in that larger face, begins where the upper fish tail's
   // long side ends, clear of its point.
   v.style.volumeBelowTail = 28;
+  // The fish tail and hall name stand, and the strip's texts are set
+  // smaller, for the headings the page prints; a volume or date the strip
+  // still cannot hold is left out whole and named by its own field.
+  v.style.fitFoldStrip = true;
   v.frontDate = StripDate(in, true);
   v.backDate = StripDate(in, false);
   PageFrame f = page.front ? BookFrontFrame(v, page.pageNumber) : BookBackFrame(v, page.pageNumber);
