@@ -1108,7 +1108,8 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
     {"Chart", 11008}, {"Gua", 108005}, {"Gua", 112005}, {"Gua", 116005}, {"Gua", 118005},
     {"Gua", 120005}, {"Gua", 122005}, {"Gua", 123005}, {"Gua", 125005}, {"Gua", 132005},
-    {"Gua", 134005},
+    {"Gua", 134005}, {"PageIndex", 13006}, {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006},
+    {"PageIndex", 108006}, {"PageIndex", 117006}, {"PageIndex", 119006},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1131,11 +1132,6 @@ const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = 
     {"Ou_seed32003", kDateCut},
     {"Ou_seed103003", kDateCut},
     {"Ou_seed112003", kDateCut},
-    // The page index's book frames, both faces.
-    {"PageIndex_seed8006", kVolumeCut},
-    {"PageIndex_seed23006", kVolumeCut},
-    {"PageIndex_seed35006", kDateCut},
-    {"PageIndex_seed132006", kDateCut},
     // The chart's 打印边框 sheet and 横向边框 frame in PDF.
     {"Chart_seed35008", kVolumeCut},
     {"Chart_seed119008", kVolumeCut},
