@@ -1106,10 +1106,11 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
     {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
-    {"Chart", 11008}, {"Gua", 108005}, {"Gua", 112005}, {"Gua", 116005}, {"Gua", 118005},
-    {"Gua", 120005}, {"Gua", 122005}, {"Gua", 123005}, {"Gua", 125005}, {"Gua", 132005},
-    {"Gua", 134005}, {"PageIndex", 13006}, {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006},
-    {"PageIndex", 108006}, {"PageIndex", 117006}, {"PageIndex", 119006},
+    {"Chart", 11008},     {"Gua", 108005},      {"Gua", 112005},      {"Gua", 116005},      {"Gua", 118005},
+    {"Gua", 120005},      {"Gua", 122005},      {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},
+    {"Gua", 134005},      {"PageIndex", 13006}, {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006},
+    {"PageIndex", 108006}, {"PageIndex", 117006}, {"PageIndex", 119006}, {"Chart", 39008},  {"Chart", 101008},
+    {"Chart", 118008},    {"Chart", 125008},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1132,11 +1133,6 @@ const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = 
     {"Ou_seed32003", kDateCut},
     {"Ou_seed103003", kDateCut},
     {"Ou_seed112003", kDateCut},
-    // The chart's 打印边框 sheet and 横向边框 frame in PDF.
-    {"Chart_seed35008", kVolumeCut},
-    {"Chart_seed119008", kVolumeCut},
-    {"Chart_seed9008", kDateCut},
-    {"Chart_seed11008", kDateCut},
 };
 
 // A text's characters, a surrogate pair as one.
