@@ -39,7 +39,8 @@ struct DateCase {
   const char* what;
   QStringList headings;
   QString frontDate;
-  const char* cutField;  // the field named for a date left out; nullptr: whole, nothing said
+  const char* cutField;  // the field named for a heading left out; nullptr: whole, nothing said
+  QString leftOut = {};  // a volume left out (the date then whole in its room); empty: the date left out
 };
 
 const QString kLongDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(3);
@@ -53,6 +54,9 @@ TEST(GuaFoldDates, APdfDateStandsWholeOrIsLeftOutAndNamed) {
       {"a nine-glyph hall name", {"堂号=东岩九牧西河世泽堂", "续修日期=二〇二四年冬续修"},
        QStringLiteral("二〇二四年冬续修"), nullptr},
       {"a date longer than the strip", {"堂号=西河堂", "续修日期=" + kLongDate}, kLongDate, "续修日期"},
+      {"a volume longer than the strip",
+       {"堂号=西河堂", "续修日期=二〇二四年冬续修", "卷号=" + QStringLiteral("卷帙之上").repeated(40)},
+       QStringLiteral("二〇二四年冬续修"), "卷号", QStringLiteral("卷帙")},
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +82,10 @@ TEST(GuaFoldDates, APdfDateStandsWholeOrIsLeftOutAndNamed) {
     if (c.cutField) {
       EXPECT_EQ(said, QStringList{QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.cutField))});
       // Nothing of it is left, not even its first glyphs.
-      EXPECT_FALSE(strip.contains(c.frontDate.left(2))) << strip.toStdString();
+      EXPECT_FALSE(strip.contains(c.leftOut.isEmpty() ? c.frontDate.left(2) : c.leftOut)) << strip.toStdString();
+      if (!c.leftOut.isEmpty()) {
+        EXPECT_TRUE(strip.contains(c.frontDate)) << strip.toStdString();
+      }
     } else {
       EXPECT_TRUE(said.isEmpty()) << run.out.toStdString();
       EXPECT_TRUE(strip.contains(c.frontDate)) << strip.toStdString();
