@@ -167,6 +167,10 @@ FoldStripExtents TurnedBandExtents(const BookFrameValues& v, int foot, double sc
   const book_frame::FoldPlaces need = TurnedBandPlaces(probe);
   FoldStripExtents e;
   e.titleEnd = std::max(need.fishTailY, book_frame::BookTitleTop(z));
+  // Past the smallest size the fish tail cuts the book title, below its
+  // first glyph.
+  e.titleFirstEnd = z.geometry.topMargin + z.bookNameOffset - 40 +
+                    (z.bookTitle.isEmpty() ? 0 : std::ceil(TurnedStep(z, z.bookNameGlyph)));
   e.hallLength = z.hallName.isEmpty() ? 0 : foot - need.hallNameY;
   const double volume = Chars(z.volume) * TurnedStep(z, z.volumeGlyph);
   const double date = Chars(z.frontDate) * TurnedStep(z, z.dateGlyph);
@@ -183,12 +187,8 @@ FoldStripExtents TurnedBandExtents(const BookFrameValues& v, int foot, double sc
 BookFrameValues TurnedBandFitted(const BookFrameValues& v) {
   const int foot = v.geometry.frameBottom;
   const FoldStripFit fit = book_frame::FitHoldableHeadings(v, [foot](const BookFrameValues& z) {
-    // Past the smallest size the fish tail may cut the book title, below
-    // its first glyph.
-    const int titleTop = z.geometry.topMargin + z.bookNameOffset - 40 +
-                         int(std::ceil(TurnedStep(z, ScaledStripGlyph(z.bookNameGlyph, kSmallestFoldStripScale))));
-    return FitFoldStripHallWhole({z.fishTailY, z.hallNameY}, foot, 0, titleTop,
-                                 [&](double scale) { return TurnedBandExtents(z, foot, scale); });
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, foot, 0,
+                        [&](double scale) { return TurnedBandExtents(z, foot, scale); });
   });
   BookFrameValues fitted = book_frame::WithFoldStripScale(v, fit.scale);
   fitted.fishTailY = fit.places.fishTailY;

@@ -61,6 +61,10 @@ struct FlowArgs {
   // set once so few are left to read that no stop could leave that many
   // over, the surface as the whole walk would leave it (0: the whole text).
   qsizetype trialLeftOver = 0;
+  // The Su books' member columns: a name longer than its column goes on in
+  // a next column at least a name glyph's width away, not only a column
+  // step, on a face that measures its name glyph.
+  bool nameColumnsApart = false;
 };
 
 // What a flow hands back.

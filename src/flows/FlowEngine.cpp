@@ -535,9 +535,22 @@ class Walk {
     StopTest(d_.bandLower);
   }
 
+  // A name longer than its column goes on in the next one: where the caller
+  // asks, that stands at least a name glyph's width left of the one it
+  // leaves (`before`), so that a name glyph wider than the column step does
+  // not stand on the glyphs above it. (A face that does not measure its
+  // name glyph sets its names in one column.)
+  void KeepNameColumnsApart(int before) {
+    if (!st_.inName || !args_.nameColumnsApart) return;
+    const int width = face_.NameGlyphExtent().width();
+    if (width > 0) st_.X = std::min(st_.X, before - width);
+  }
+
   void NewColumn(BreakKind kind) {
     if (columns_) return ColumnChange(kind);
+    const int before = st_.X;
     Move(kind == BreakKind::AfterFull ? d_.autoAfterFull : d_.autoAfterHalf);
+    KeepNameColumnsApart(before);
     st_.pending = true;
     Begin(kind == BreakKind::AfterFull ? d_.starts.afterFull : d_.starts.afterHalf);
   }
@@ -1028,7 +1041,9 @@ class Walk {
     if (joins) {
       st_.pending = false;
     } else if (!automatic || !StaysAtEnd(cause)) {
+      const int before = st_.X;
       Shift(lineEnd && c.lineEndShifts ? c.lineEndShift : c.shift);
+      if (automatic) KeepNameColumnsApart(before);
       moved = true;
       ++moves_;
       if (c.grows) Grow();

@@ -41,11 +41,14 @@ OuFrameValues OuFrameValuesOf(const OuLayoutValues& layout, const PrintConfig& c
                               bool pdf);
 
 // What one page's frame shows of the run's progress: its side, the page
-// number as printed, and the generation-and-date column.
+// number as printed, and the generation-and-date column; the other side's
+// column for the same generation, which the fold strip is fitted for too,
+// so that both faces of a leaf set it alike.
 struct OuFramePage {
   bool front = true;
   QString pageNumber;
   QString generationDate;
+  QString otherSideDate;
 };
 
 // A generation as the fold strip writes it: the compact numeral, digit by

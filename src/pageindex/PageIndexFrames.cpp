@@ -89,12 +89,14 @@ BookFrameValues PdfFoldFitted(const BookFrameValues& v, const QString& page) {
   const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
     const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));
     const FoldColumnMeasure m = PdfFoldMeasure(z, page);
-    // Past the smallest size the fish tail may cut the book name, below its
-    // first glyph.
-    const int titleTop =
-        m.titleTop + FoldGlyphAdvance(z, ScaledStripGlyph(z.bookNameGlyph, kSmallestFoldStripScale));
-    return FitFoldStripHallWhole({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, titleTop, [&](double scale) {
-      return FoldExtentsOfMeasure(PdfFoldMeasure(WithFoldStripScale(z, scale), page), titleGlyphs, hallGlyphs);
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
+      const BookFrameValues scaled = WithFoldStripScale(z, scale);
+      const FoldColumnMeasure at = PdfFoldMeasure(scaled, page);
+      FoldStripExtents e = FoldExtentsOfMeasure(at, titleGlyphs, hallGlyphs);
+      // Past the smallest size the fish tail cuts the book name, below its
+      // first glyph.
+      e.titleFirstEnd = at.titleTop + (titleGlyphs > 0 ? FoldGlyphAdvance(scaled, scaled.bookNameGlyph) : 0);
+      return e;
     });
   });
   BookFrameValues fitted = WithFoldStripScale(v, fit.scale);

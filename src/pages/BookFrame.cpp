@@ -176,6 +176,8 @@ FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNu
   const BookFrameValues z = WithFoldStripScale(v, scale);
   FoldStripExtents e;
   e.titleEnd = FoldTitleTop(v) + StripTextLength(z, v.bookTitle, z.bookNameGlyph) - kSlack;
+  // The book name is cut at the fish tail past the smallest share.
+  e.titleFirstEnd = FoldTitleTop(v) + (v.bookTitle.isEmpty() ? 0 : FoldGlyphStep(z, z.bookNameGlyph)) - kSlack;
   e.hallLength = std::max(0.0, StripTextLength(z, v.hallName, z.hallGlyph) - kSlack);
   e.belowTail = kUpperTailDepth;
   if (!v.volume.isEmpty())
@@ -227,12 +229,8 @@ FoldStripFit FitHoldableHeadings(const BookFrameValues& v,
 
 FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
   return FitHoldableHeadings(v, [&](const BookFrameValues& z) {
-    // Where not even the smallest share holds the texts, the book name is
-    // cut at the tail, below its first glyph.
-    const int firstGlyph =
-        int(std::ceil(FoldGlyphStep(z, ScaledStripGlyph(z.bookNameGlyph, kSmallestFoldStripScale))));
-    return FitFoldStripHallWhole({z.fishTailY, z.hallNameY}, FoldFoot(z), 0, FoldTitleTop(z) + firstGlyph,
-                                 [&](double scale) { return BookFoldExtents(z, pageNumber, scale); });
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, FoldFoot(z), 0,
+                        [&](double scale) { return BookFoldExtents(z, pageNumber, scale); });
   });
 }
 

@@ -221,8 +221,8 @@ extern const char16_t kHallTextField[];
 // foot, the volume, dates and a page number going up the strip between
 // them), else the texts set smaller, down to the smallest share; past that
 // the hall name ends at the foot and the fish tail stands where the texts
-// under it still fit, or under the book name's first glyph, or, where they
-// would not fit even there, below the whole book name (FitFoldStripHallWhole).
+// under it still fit, or under the book name's first glyph; a volume or
+// date no share holds is first reckoned as none (FitHoldableHeadings).
 FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber);
 // A strip fitted by a face's `fitOf` for the headings it can hold: where
 // not even the smallest share holds them all, a volume or date that no

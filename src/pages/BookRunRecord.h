@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "pages/BookPageMark.h"
 #include "pages/BookPageSequence.h"
 #include "store/BookPageRecords.h"
 
@@ -59,6 +60,8 @@ struct BookRunRecord {
   QString message;         // the refusal or end message shown, if any
   std::vector<BookPageLog> pages;
   std::vector<BookFrameLogEntry> frames;
+  // The marks that name a page (承, 提, 接, 上見), as set.
+  std::vector<BookPageMark> marks;
   // The members (or texts) the run drew off the paper, each with its first
   // page: a run that leaves any says so instead of its success.
   QStringList unplaced;

@@ -13,3 +13,9 @@ bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int gl
   if (foot > sheetHeight) return false;
   return count > GlyphsAColumnHolds(top, foot, glyphSize, spacing, dpi);
 }
+
+bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step) {
+  if (glyphSize <= 0 || dpi <= 0) return false;
+  // A glyph of a size in half device units is twice that many units wide.
+  return glyphSize * 2.0 * 72 / dpi > step;
+}

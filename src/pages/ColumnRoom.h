@@ -11,3 +11,9 @@ int GlyphsAColumnHolds(int top, int foot, int glyphSize, double spacing, int dpi
 // hold before any preset is chosen: that is left to the run's own check of
 // its pages.
 bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int glyphSize, double spacing, int dpi);
+
+// Whether glyphs of `glyphSize` half device units of a surface of `dpi`
+// dots per inch are set wider than `step` points, the distance from one
+// column to the next: each column's glyphs would stand on the next one's.
+// False where the size or resolution is not known (0).
+bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step);

@@ -70,34 +70,24 @@ std::optional<FoldPlaces> PlaceStrip(FoldPlaces stored, int foot, int gap, const
 
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at) {
-  // Below the smallest share the strip's pieces are set at that share from
-  // the top down.
-  constexpr int kSmallestPercent = int(kSmallestFoldStripScale * 100 + 0.5);
+  // Below the smallest share the texts are too small to read; the strip's
+  // pieces are then set at that share from the top down.
+  constexpr int kSmallestPercent = kSmallestStripPercent;
   for (int percent = 100; percent >= kSmallestPercent; percent -= 2) {
     const double scale = percent / 100.0;
     if (const std::optional<FoldPlaces> p = PlaceStrip(stored, foot, gap, at(scale))) return {*p, scale};
   }
   const double scale = kSmallestPercent / 100.0;
   const FoldStripExtents e = at(scale);
-  const int fish = Up(e.titleEnd) + gap;
-  return {{fish, std::max(fish + Up(e.belowTail + e.aboveHall) + gap, foot - Up(e.hallLength))}, scale, false};
-}
-
-FoldStripFit FitFoldStripHallWhole(FoldPlaces stored, int foot, int gap, int titleTop,
-                                   const std::function<FoldStripExtents(double scale)>& at) {
-  FoldStripFit fit = FitFoldStrip(stored, foot, gap, at);
-  const FoldStripExtents e = at(fit.scale);
-  const int hallHighest = foot - Up(e.hallLength);
-  if (fit.places.hallNameY > hallHighest) {
-    fit.places.hallNameY = hallHighest;
-    const int under = hallHighest - Up(e.belowTail + e.aboveHall) - gap;
-    // Where the texts under the fish tail would not fit even with it at the
-    // book name's start, cutting the book name gains nothing: the fish tail
-    // stays below it, and what is too long is left out.
-    fit.places.fishTailY =
-        under >= titleTop ? under : std::min(std::max(titleTop, Up(e.titleEnd) + gap), hallHighest);
+  const int between = Up(e.belowTail + e.aboveHall) + gap;
+  if (e.titleFirstEnd >= 0) {
+    // A fish tail at the book name's very top would leave its cut above the
+    // name's start, which draws the name whole across the tail.
+    const int hall = foot - Up(e.hallLength);
+    return {{std::max(Up(e.titleFirstEnd), hall - between), hall}, scale, false};
   }
-  return fit;
+  const int fish = Up(e.titleEnd) + gap;
+  return {{fish, std::max(fish + between, foot - Up(e.hallLength))}, scale, false};
 }
 
 FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {

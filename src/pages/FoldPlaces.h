@@ -61,6 +61,11 @@ struct FoldStripExtents {
   double belowTail = 0;
   double aboveHall = 0;
   double hallLength = 0;
+  // Where the book name's first glyph ends, for a strip that cuts the book
+  // name at the fish tail where not even its smallest share holds the
+  // texts (where it would begin when there is none); negative: a strip
+  // that keeps it whole.
+  double titleFirstEnd = -1;
 };
 
 // Where the fish tail and the hall name stand, and the share of their own
@@ -73,36 +78,32 @@ struct FoldStripFit {
   bool holds = true;
 };
 
-// The smallest share of their size a fitted strip sets its texts at: below
-// a quarter they would be too small to read.
-inline constexpr double kSmallestFoldStripScale = 0.25;
-
 // Places a strip's pieces for the texts a run prints: the stored places
 // where they leave every piece its room (`gap` points between pieces, the
 // hall name ending by `foot`), else moved as far as the texts need (the
 // fish tail down below the book name, the hall name down below the texts
 // under the tail or up above the foot). Where the strip cannot hold the
 // texts at their size, they are all set smaller by one share, no smaller
-// than needed, rather than over each other. `at` gives the pieces' room at
-// a share of their size.
+// than needed, rather than over each other. Where not even the smallest
+// share holds them, a strip that cuts its book name (titleFirstEnd) ends
+// the hall name at the foot and gives the texts under the fish tail their
+// room as far as the book name's first glyph leaves it; any other strip
+// keeps its book name whole and its pieces apart below it. `at` gives the
+// pieces' room at a share of their size.
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
-
-// The same, for a face that keeps the hall name whole: where not even the
-// smallest share holds the texts, the hall name ends by the foot and the
-// fish tail stands where the texts under it still fit, but no higher than
-// `titleTop` (the book name's start, or a glyph below it), cutting the book
-// name; where they would not fit even so, below the whole book name, the
-// texts too long for the strip left out.
-FoldStripFit FitFoldStripHallWhole(FoldPlaces stored, int foot, int gap, int titleTop,
-                                   const std::function<FoldStripExtents(double scale)>& at);
 
 // What a face's measure reckons the pieces take for headings of
 // `titleGlyphs` and `hallGlyphs` glyphs, as FitFoldStrip takes them (with
 // the foot `m.foot - m.gap` and the gap `m.gap`): a face that measures its
 // strip so can have it fitted, its texts set smaller, rather than only
-// placed.
+// placed. The book name is kept whole (titleFirstEnd is for the face to
+// set where it cuts it).
 FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
+
+// The smallest share of their own size a strip's texts are set at: below
+// it they would be too small to read.
+constexpr int kSmallestStripPercent = 25;
 
 // A strip text's glyph size set at `scale` of its own: never below one unit
 // (0 stays 0: a size not set).

@@ -97,25 +97,25 @@ void PaperWatch::RuleDrawn(const QPointF& from, const QPointF& to, const DeviceU
 }
 
 void PaperWatch::PageEnded() {
-  // The frame: the rectangle the page's long rules close, upright ones
+  // The frame: the rectangle the page's long rules reach, upright ones
   // over half the page's height and level ones over two fifths of its width
-  // (a spread's frame spans both its halves).
-  double left = 0, right = 0, top = 0, bottom = 0;
+  // (a spread's frame spans both its halves). The uprights' ends count as
+  // well as the level rules: a frame whose head and foot are rows of signs
+  // (the simple frame's waves) has only band rules across it, and its
+  // uprights run on past them to its head and foot.
+  QRectF reach;
   int uprights = 0, levels = 0;
   for (const QLineF& rule : rules_) {
-    if (std::abs(rule.dx()) < 0.5 && std::abs(rule.dy()) > paper_.height() / 2) {
-      left = uprights ? std::min(left, rule.x1()) : rule.x1();
-      right = uprights ? std::max(right, rule.x1()) : rule.x1();
-      ++uprights;
-    } else if (std::abs(rule.dy()) < 0.5 && std::abs(rule.dx()) > paper_.width() * 2 / 5) {
-      top = levels ? std::min(top, rule.y1()) : rule.y1();
-      bottom = levels ? std::max(bottom, rule.y1()) : rule.y1();
-      ++levels;
-    }
+    const bool upright = std::abs(rule.dx()) < 0.5 && std::abs(rule.dy()) > paper_.height() / 2;
+    const bool level = std::abs(rule.dy()) < 0.5 && std::abs(rule.dx()) > paper_.width() * 2 / 5;
+    if (!upright && !level) continue;
+    uprights += upright ? 1 : 0;
+    levels += level ? 1 : 0;
+    // A rule's box is a line: widened a little so that the union keeps it.
+    reach |= QRectF(rule.p1(), rule.p2()).normalized().adjusted(-0.01, -0.01, 0.01, 0.01);
   }
   if (uprights >= 2 && levels >= 2) {
-    const QRectF frame = QRectF(QPointF(left, top), QPointF(right, bottom))
-                             .adjusted(-kFrameSlack, -kFrameSlack, kFrameSlack, kFrameSlack);
+    const QRectF frame = reach.adjusted(-kFrameSlack, -kFrameSlack, kFrameSlack, kFrameSlack);
     for (const PaperFault& text : memberTexts_)
       if (!frame.contains(text.cells)) faults_.push_back(text);
   }

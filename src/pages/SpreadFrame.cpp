@@ -1,6 +1,7 @@
 #include "pages/SpreadFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pages/BookFrame.h"
 #include "print/GlyphWalk.h"
@@ -252,12 +253,87 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale) {
   e.aboveHall = t.lowerTailDepth;
   for (const QString& number : t.numbers)
     if (!number.isEmpty())
-      e.aboveHall = std::max(e.aboveHall, t.numbersAbove + 25 + number.size() * DotPoints(int(2.1 * z.dateGlyph)));
+      e.aboveHall =
+          std::max(e.aboveHall, t.numbersAbove + 25 + double(GlyphCount(number)) * DotPoints(int(2.1 * z.dateGlyph)));
   return e;
 }
 
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom) {
   return FitFoldStrip(stored, frameBottom - 10, 2, [&t](double scale) { return SpreadFoldExtents(t, scale); });
+}
+
+namespace {
+
+// The room kept between a fold's pieces, as FitSpreadFold keeps it.
+constexpr int kSpreadFoldGap = 2;
+
+// A length in points rounded up to the whole point that keeps it clear;
+// the slack keeps a whole length but for a double's last bits whole.
+int SpreadCeil(double points) { return int(std::ceil(points - 1e-6)); }
+
+// Whether a fit holds every text: FitFoldStrip sets the hall name past
+// where it can end by the foot only when no share holds them.
+bool SpreadFitHolds(const SpreadFoldTexts& t, const FoldStripFit& fit, int frameBottom) {
+  return fit.places.hallNameY <= frameBottom - 10 - SpreadCeil(SpreadFoldExtents(t, fit.scale).hallLength);
+}
+
+}  // namespace
+
+SpreadFoldHold HoldSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom) {
+  SpreadFoldHold hold;
+  hold.fit = FitSpreadFold(t, stored, frameBottom);
+  hold.underVolumeLeftOut.assign(t.underVolume.size(), false);
+  if (SpreadFitHolds(t, hold.fit, frameBottom)) return hold;
+  const double scale = hold.fit.scale;
+  const FoldStripExtents e = SpreadFoldExtents(t, scale);
+  const int hall = frameBottom - 10 - SpreadCeil(e.hallLength);
+  // Not even the smallest share holds every text: the hall name ends at the
+  // foot, the fish tail stands below the whole book name, and what would
+  // reach the pieces standing on the hall name is left out whole.
+  int fish = SpreadCeil(e.titleEnd) + kSpreadFoldGap;
+  const double lowest = hall - kSpreadFoldGap - e.aboveHall;
+  // Where not even the bare fish tail has room below the whole book name,
+  // the tail may rise as far as the book name's first glyph: the book name
+  // is cut, and the texts under the tail keep what room that leaves.
+  const bool cutBookName = fish + t.tailDepth > lowest;
+  if (cutBookName) fish = t.bookNameTop;
+  const auto reach = [&](const QString& volume, const QStringList& underVolume) {
+    SpreadFoldTexts only = t;
+    only.volume = volume;
+    only.underVolume = underVolume;
+    return SpreadFoldExtents(only, scale).belowTail;
+  };
+  // The texts under the volume begin below its whole length: with no room
+  // for the volume there is none for them.
+  hold.volumeLeftOut = !t.volume.isEmpty() && fish + reach(t.volume, {}) > lowest;
+  SpreadFoldTexts kept = t;
+  if (hold.volumeLeftOut) kept.volume.clear();
+  for (qsizetype k = 0; k < t.underVolume.size(); ++k) {
+    const QString& text = t.underVolume[k];
+    const bool out = !text.isEmpty() && (hold.volumeLeftOut || fish + reach(t.volume, {text}) > lowest);
+    hold.underVolumeLeftOut[size_t(k)] = out;
+    if (out) kept.underVolume[k].clear();
+  }
+  if (cutBookName) {
+    // The tail as low as the texts it keeps let it stand, the book name cut
+    // at the last whole glyph that ends above it.
+    fish = std::max(t.bookNameTop, int(std::floor(lowest - reach(kept.volume, kept.underVolume))));
+    const SpreadFoldSizes z = ScaledFoldSizes(t, scale);
+    int glyphs = int(GlyphCount(t.bookName));
+    while (glyphs > 0 && t.bookNameTop + CellColumnPoints(LeftGlyphs(t.bookName, glyphs), z.cellStep, z.cellHeight) +
+                                 kSpreadFoldGap >
+                             fish)
+      --glyphs;
+    hold.bookNameGlyphs = glyphs;
+    hold.fit.places = {fish, hall};
+    return hold;
+  }
+  hold.fit.places = {fish, hall};
+  // What is left is fitted again: the texts the fold holds are not set at
+  // the smallest size for the sake of those it leaves out.
+  const FoldStripFit refit = FitSpreadFold(kept, stored, frameBottom);
+  if (SpreadFitHolds(kept, refit, frameBottom)) hold.fit = refit;
+  return hold;
 }
 
 SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face, const QString& right,
@@ -285,9 +361,12 @@ SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face,
   t.volumeBelowTail = face.volumeBelowTail;
   t.lowerTailDepth = lowerTail ? t.tailDepth : 0;
   t.setting = face.setting;
-  const FoldStripFit fit = FitSpreadFold(t, {b.fishTailY, b.hallNameY}, b.geometry.frameBottom);
+  const SpreadFoldHold hold = HoldSpreadFold(t, {b.fishTailY, b.hallNameY}, b.geometry.frameBottom);
+  const FoldStripFit& fit = hold.fit;
   const SpreadFoldSizes sizes = ScaledFoldSizes(t, fit.scale);
   SheetValues out = s;
+  out.foldFitted = true;
+  out.hold = hold;
   out.frame.fishTailY = fit.places.fishTailY;
   out.frame.hallNameY = fit.places.hallNameY;
   out.bookNameStep = sizes.cellStep;
@@ -297,6 +376,24 @@ SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face,
   out.volumeHeight = sizes.volumeHeight;
   out.frame.dateGlyph = sizes.dateGlyph;
   return out;
+}
+
+void CutFoldBookName(FrameText& t, int glyphs) {
+  if (glyphs < 0 || glyphs >= GlyphCount(t.text)) return;
+  t.text = LeftGlyphs(t.text, glyphs);
+  t.cutBefore = true;
+  t.cutBy = QString::fromUtf16(book_frame::kBookNameField);
+}
+
+void NameFoldTextByHeading(FrameText& t, const char16_t* field, bool leftOut) {
+  if (field) t.cutBy = QString::fromUtf16(field);
+  t.wholeOrNone = true;
+  // One column however long: a second one would stand across the strip.
+  t.count = std::max(t.count, int(GlyphCount(t.text)));
+  if (leftOut) {
+    t.text.clear();
+    t.cutBefore = field != nullptr;
+  }
 }
 
 PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString& left) {
@@ -315,26 +412,32 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
   // The dates step down a glyph and a half of their size, as the book
   // pages' fold texts do: stepped by the size alone their glyphs overlap.
   // What the fold cannot hold above the hall name (or its lower fish tail)
-  // is cut and reported by the hall name's field.
+  // is cut; a fitted fold leaves it out whole and names its heading.
   const int datesEnd = (in.fish == u"1" ? H - 46 : H) - 4;
-  const auto date = [&](const QString& text, bool onRight) {
+  const auto leftOut = [&in](size_t k) { return k < in.hold.underVolumeLeftOut.size() && in.hold.underVolumeLeftOut[k]; };
+  const auto date = [&](const QString& text, bool onRight, size_t k, const char16_t* field) {
     FrameText t = FoldColumn(text, v.dateFont, fold, G + E + 35, v.dateGlyph, onRight);
     t.h = int(v.dateGlyph * 1.5);
     t.limitY = datesEnd;
-    t.cutBy = QString::fromUtf16(book_frame::kHallNameField);
+    if (in.foldFitted) NameFoldTextByHeading(t, field, leftOut(k));
+    else t.cutBy = QString::fromUtf16(book_frame::kHallNameField);
     return t;
   };
-  f.Add(kFoldFrontDate, date(v.frontDate, true));
-  if (in.backDate) f.Add(kFoldBackDate, date(v.backDate, false));
+  f.Add(kFoldFrontDate, date(v.frontDate, true, 0, book_frame::kFrontDateField));
+  if (in.backDate) f.Add(kFoldBackDate, date(v.backDate, false, 1, book_frame::kBackDateField));
   // The volume as typed, in the hall name's face, its glyphs no taller than
   // the cells they step down: a volume of several glyphs (第十二卷) keeps
   // each clear of the next.
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMediumApart, in.volumeTyped, v.hallFont, fold, G + 35, 15, in.volumeWidth,
-                          in.volumeHeight));
+  FrameText volume = FoldCell(FrameText::Form::CellMediumApart, in.volumeTyped, v.hallFont, fold, G + 35, 15,
+                              in.volumeWidth, in.volumeHeight);
+  if (in.foldFitted && in.hold.volumeLeftOut) NameFoldTextByHeading(volume, book_frame::kVolumeField, true);
+  f.Add(kVolume, volume);
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, in.bookNameStep,
                             v.bookNameGlyph, in.bookNameHeight));
-  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, Y0 + v.bookNameOffset - 5,
-                             in.bookNameStep, v.bookNameGlyph, in.bookNameHeight));
+  FrameText title = FoldCell(FrameText::Form::CellMarked, v.bookTitle, v.bookNameFont, fold, Y0 + v.bookNameOffset - 5,
+                             in.bookNameStep, v.bookNameGlyph, in.bookNameHeight);
+  if (in.foldFitted) CutFoldBookName(title, in.hold.bookNameGlyphs);
+  f.Add(kBookTitle, title);
   const bool lowerTail = in.fish == u"1";
   if (lowerTail) {
     AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{});
@@ -345,6 +448,14 @@ PageFrame SheetFrame(const SheetValues& in, const QString& right, const QString&
     else AddFoldPageNumbers(f, fold, lowerTail ? H - 46 : H, v.dateGlyph, in.foldFlowWidth, right, left);
   }
   return f;
+}
+
+QString ShownPageNumbers(const PageFrame& f) {
+  QStringList shown;
+  for (const FrameElementName& name : {frame_element::kRightPageNumber, frame_element::kLeftPageNumber})
+    if (const FrameElement* e = f.Find(name))
+      if (const auto* text = std::get_if<FrameText>(&e->shape); text && !text->text.isEmpty()) shown << text->text;
+  return shown.join(u'|');
 }
 
 }  // namespace spread_frame

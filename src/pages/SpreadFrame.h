@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "pages/BookFrame.h"
 #include "pages/FoldPlaces.h"
@@ -92,6 +93,22 @@ void AddFootPageNumbers(PageFrame& f, const Fold& fold, int bottom, const QStrin
 void AddFoldPageNumbers(PageFrame& f, const Fold& fold, int y, int size, int foldWidth, const QString& right,
                         const QString& left);
 
+// What a fold holds of its texts: the fit (FitSpreadFold) where its
+// smallest share holds them all. Past that the hall name ends at the foot,
+// the fish tail stands just below the whole book name, a text under the
+// tail that would reach the pieces above the hall name is left out whole
+// (never cut to a part that reads as another), and what is left is fitted
+// again at the largest share that holds it. Where not even the bare fish
+// tail has room below the whole book name, the tail rises as far as the
+// texts it keeps need, and the book name is cut at the last whole glyph
+// that ends above it (`bookNameGlyphs`; -1: the whole book name).
+struct SpreadFoldHold {
+  FoldStripFit fit;
+  bool volumeLeftOut = false;
+  std::vector<bool> underVolumeLeftOut;  // one for each of underVolume
+  int bookNameGlyphs = -1;
+};
+
 // What a whole spread sheet shows: the base frame's values (the sheet's
 // left, width, top, foot `hight`, the fish tail's and hall name's y, the
 // book title's offset below the top, rules, headings as printed, faces and
@@ -107,6 +124,12 @@ struct SheetValues {
   QString fish;            // [PRINT] FISH: "0" draws the fold lines again, "1" a lower fish tail
   int foldFlowWidth = 0;   // the width the fold page numbers' flow is given
   bool backDate = true;    // the back date beside the front one
+  // Set by WithSheetFoldFitted: the fold's places and sizes are the run's
+  // own, so what the fold still cannot hold (`hold`) is reported by the
+  // field of the heading left out or cut, the one thing the user can
+  // shorten, rather than by a place no setting of which would make room.
+  bool foldFitted = false;
+  SpreadFoldHold hold;
 
   Fold SheetFold() const { return {frame.geometry.frontMargin + (frame.geometry.frameWidth + 4) / 2 + 8, foldHalf}; }
   int Right() const { return frame.geometry.frontMargin + frame.geometry.frameWidth + 20; }
@@ -189,6 +212,18 @@ FoldStripExtents SpreadFoldExtents(const SpreadFoldTexts& t, double scale);
 // foot rule at `frameBottom` - 8.
 FoldStripFit FitSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
 
+// What the fold holds of these texts (SpreadFoldHold above): the fit's
+// places and share, and past its smallest share what it leaves out.
+SpreadFoldHold HoldSpreadFold(const SpreadFoldTexts& t, FoldPlaces stored, int frameBottom);
+
+// A fold text of a heading as a fold that holds its texts (HoldSpreadFold)
+// sets it: one column however long, left out whole where `leftOut` (and
+// where its limit would cut it), and then named by the heading's `field`
+// (null: a text of the run's own, left out without a word).
+void NameFoldTextByHeading(FrameText& t, const char16_t* field, bool leftOut);
+// The book name cut to its first `glyphs` glyphs (-1: whole) and named.
+void CutFoldBookName(FrameText& t, int glyphs);
+
 // How a face sets a sheet's fold under the fish tail: the tail's depth, the
 // volume's distance below its y, and how the dates are set.
 struct SheetFoldFace {
@@ -209,5 +244,10 @@ SheetValues WithSheetFoldFitted(const SheetValues& s, const SheetFoldFace& face,
 // pages (`right`, `left`; none when `right` is empty) at the foot or, in
 // Chinese digits, up the fold.
 PageFrame SheetFrame(const SheetValues& v, const QString& right, const QString& left);
+
+// The page numbers a frame shows, its right (first) page's then its left
+// page's, "|" between them ("7" or "7|8"); empty when it shows none. What a
+// run reports of each sheet, so that its numbers are checked as drawn.
+QString ShownPageNumbers(const PageFrame& f);
 
 }  // namespace spread_frame

@@ -60,7 +60,7 @@ void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& stat
   const FloorScope floor(rx_, BandFloor(in, false));
   const int start =
       in.isFront ? g_.page.frontMargin + g_.page.frameWidth + 12 : g_.page.backMargin + g_.page.frameWidth - 18;
-  const int x = (state.cursor != 0 ? state.cursor : start) - g_.brotherDiffer - g_.textPos;
+  const int x = (state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.EdgeSpacing()) - g_.textPos;
   int y = ColumnTop(in, false);
   // The older column knew neither 名称对齐 nor the name step.
   const bool aligned = g_.nameAlign && !older;
@@ -77,7 +77,7 @@ void CSuColumns::DrawCarriedCompact(const SuColumnInput& in, SuColumnState& stat
 void CSuColumns::DrawCarriedMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnState& state) {
   const int start =
       in.isFront ? g_.page.frontMargin + g_.page.frameWidth + 12 : g_.page.backMargin + g_.page.frameWidth - 18;
-  const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.brotherDiffer / 2;
+  const int x0 = state.cursor != 0 ? state.cursor - g_.brotherDiffer : start - g_.EdgeSpacing() / 2;
   int y = (g_.page.topMargin - 71) + Band(in) * g_.SimpleFrameBandStep() + 15;
   if (g_.nameAlign) y += 20 - g_.textHight;
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));

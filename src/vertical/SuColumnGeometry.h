@@ -14,6 +14,9 @@ struct SuColumnGeometry {
   // W (页面宽度 less 45).
   BookGeometry page;
   int brotherDiffer = 0;  // BROTHER_DIFFER, 族人间距
+  // The spacing a page's first columns keep from the frame's right rule;
+  // 0 or less: brotherDiffer.
+  int edgeSpacing = 0;
   int textDiffer = 0;     // TEXT_DIFFER, column step
   int textCount = 0;      // TEXT_COUNT, glyphs per column
   int textHight = 0;      // TEXT_HIGHT, 正文高度
@@ -54,6 +57,15 @@ struct SuColumnGeometry {
   // sheet's right half, their "back" the left half of the same sheet.
   int foldCentre = 0;
   bool Spread() const { return foldCentre != 0; }
+
+  // The spacing a page's first columns are set in from the frame by, and
+  // what it falls short of it by: the offsets that count in member
+  // spacings from the frame's right rule (a carried column, the first
+  // column of a page without generation labels) move a column further in
+  // by the shortfall, so that a small member spacing narrows the gaps
+  // between members, never the room at the frame.
+  int EdgeSpacing() const { return std::max(brotherDiffer, edgeSpacing); }
+  int EdgeShortfall() const { return EdgeSpacing() - brotherDiffer; }
 
   // The printing-house book's folded sheet. Its member columns read these
   // besides top (页面顶边距), left (页面边距), textDiffer (the column
@@ -117,6 +129,15 @@ struct SuColumnGeometry {
   int SimpleFrameBandStep() const { return (page.frameBottom - (page.topMargin - 71)) / 5; }
 };
 
+// Where the bands of a page without generation labels start, right of its
+// first column by half a member spacing: a member set one member spacing
+// left of it stands half a spacing in from the frame, and half the edge
+// shortfall further in.
+inline int SuPlainOrigin(const BookGeometry& page, bool front, int memberSpacing, int edgeShortfall) {
+  const int right = front ? page.frontMargin + page.frameWidth + 12 : page.backMargin + page.frameWidth - 18;
+  return right + memberSpacing / 2 - (edgeShortfall + 1) / 2;
+}
+
 // The measures every check of a Su layout reads, in points. A measure the
 // caller does not know is left unset and not checked.
 struct SuLayoutMeasures {
@@ -126,11 +147,16 @@ struct SuLayoutMeasures {
   // The member spacing as typed, before it is rounded to column steps: a
   // spacing below one step rounds negative and is still allowed.
   std::optional<int> typedMemberSpacing;
+  // The body glyphs' size, half device units of a surface of `dpi` dots per
+  // inch (0: not known).
+  int bodyGlyphSize = 0;
+  int dpi = 0;
 };
 
 // The one rule set of the Su layout: the label of the first measure it
 // cannot be laid out with (a column step of 0 or less, a negative text width,
-// a negative member spacing, no glyphs per column); empty when all can.
+// a negative member spacing, no glyphs per column, body glyphs wider than
+// the column step); empty when all can.
 QString SuLayoutProblem(const SuLayoutMeasures& measures);
 // The message the form shows for it and prints nothing: a column step of 0
 // has its own (" 竖行文字间距不能为0！ "), the rest "<label>设置不正确，请修改！".

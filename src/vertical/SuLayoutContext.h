@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "booktext/LayoutVisits.h"
+#include "pages/BookPageMark.h"
 #include "pages/BookPageSequence.h"
 #include "print/PrintTypes.h"
 #include "vertical/SuLayoutSettings.h"
@@ -75,6 +76,9 @@ struct SuRunState {
   std::map<QString, int> pageRefMap;
   // The pages a layout pass records for the small-five cross-references.
   SuMemberPageLists memberPages;
+  // The marks naming a page the run's member texts set (not a layout
+  // pass's, whose pages are not known yet).
+  std::vector<BookPageMark> marks;
   // The members the run's generation map visited, in print order: what the
   // block walkers scan.
   LayoutVisits visits;

@@ -258,21 +258,28 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   c_.RenderPage(head);
 
   auto firstColumnAt = [&block](int x) { block.columnX = block.leftmostX = x; };
+  // The member's column stands a spacing or more left of these (his body's
+  // cursor step): the edge shortfall, as many times, sets it in from the
+  // frame as far as the edge spacing would.
+  const int shortfall = s.geometry.EdgeShortfall();
   switch (p_.firstColumn) {
     case P::FirstColumn::Main:
       if (s.geometry.cancelLineage && run.pageStartKind == 2)
-        firstColumnAt(front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
-                            : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing());
+        firstColumnAt((front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
+                             : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing()) -
+                      3 * shortfall / 2);
       break;
     case P::FirstColumn::Branch:
     case P::FirstColumn::SimpleFrame:
       if (!block.pageStarted) {
         if (runStartMember) firstColumnAt(s.RightStart(front) + s.MemberSpacing() - 60);
       } else if (p_.firstColumn == P::FirstColumn::SimpleFrame) {
-        firstColumnAt(s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing() / 2);
+        firstColumnAt(s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing() / 2 -
+                      3 * shortfall / 2);
       } else {
-        firstColumnAt(front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
-                            : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing());
+        firstColumnAt((front ? s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing()
+                             : s.geometry.page.backMargin + s.geometry.page.frameWidth - 18 - s.MemberSpacing()) -
+                      2 * shortfall);
       }
       break;
     case P::FirstColumn::None: break;

@@ -55,8 +55,7 @@ struct SuLayoutSettings {
   }
   // The first column of a page without generation labels (取消世系).
   int PlainOrigin(bool front) const {
-    return front ? geometry.page.frontMargin + geometry.page.frameWidth + MemberSpacing() / 2 + 12
-                 : geometry.page.backMargin + geometry.page.frameWidth + MemberSpacing() / 2 - 18;
+    return SuPlainOrigin(geometry.page, front, MemberSpacing(), geometry.EdgeShortfall());
   }
   bool BriefLineage() const { return !geometry.cancelLineage && (printMode == 7 || printMode == 8); }
 };

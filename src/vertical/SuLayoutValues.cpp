@@ -13,6 +13,7 @@ QList<std::pair<QString, QString>> SuLayoutNamedValues(const SuLayoutValues& v) 
   add("frontRightStart", v.frontRightStart);
   add("backRightStart", v.backRightStart);
   add("memberSpacing", v.memberSpacing);
+  add("edgeSpacing", v.EdgeSpacing());
   add("columnSpacing", v.columnSpacing);
   add("fishTailPos", v.fishTailPos);
   add("hallNamePos", v.hallNamePos);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "pages/BookGeometry.h"
@@ -16,6 +17,9 @@ struct SuLayoutValues {
   int frontRightStart = 0;  // frontMargin + frameWidth - 45
   int backRightStart = 0;   // backMargin + frameWidth - 75
   int memberSpacing = 0;    // gap between two member columns of a band
+  // The spacing a page's first columns keep from the frame's right rule
+  // (and the caption over them); 0 or less: memberSpacing.
+  int edgeSpacing = 0;
   int columnSpacing = 0;    // step between the text columns of one member
   // Positions of the page furniture.
   int fishTailPos = 0;
@@ -38,6 +42,8 @@ struct SuLayoutValues {
   QString interText;
   QString brotherInterText;
   QString branchTagText;
+
+  int EdgeSpacing() const { return std::max(memberSpacing, edgeSpacing); }
 };
 
 // Every value as (name, text): the member's name, integers in decimal,

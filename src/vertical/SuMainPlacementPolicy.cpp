@@ -48,6 +48,13 @@ class MainTexts {
     return t.text;
   }
 
+  // A mark set in a print (a layout pass's pages are drafts), for the run's
+  // record: `name` the member whose entry the page it names holds.
+  void NoteMark(const QString& name, const QString& word, std::optional<int> page) const {
+    if (trial_ || s_.geometry.layoutPass || !page || *page <= 0) return;
+    c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, word, *page});
+  }
+
   // Layout choices other than the small-five one, and the brief lineage's
   // record rule in a layout pass.
   void RecordPage(const QString& name, bool indexEntry) const {
@@ -93,6 +100,7 @@ class MainTexts {
       MemberTextOptions o = Options();
       o.form = MemberTextOptions::Form::FiveGen;
       o.continuedFrom = s_.fiveGenPageRefs ? QString() : HeadMark(c_.tree, QStringLiteral("承"), printed());
+      if (!s_.fiveGenPageRefs) NoteMark(name, QStringLiteral("承"), printed());
       int ignored = 0;
       return Compose(name, bs, ignored, o).value_or(text);
     }
@@ -104,6 +112,7 @@ class MainTexts {
         if (!s_.fiveGenPageRefs && printed()) {
           const QString mark = QStringLiteral("提") + PageText(c_.tree, *printed()) + QStringLiteral("页");
           text += u'T' + (c_.config.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}');
+          NoteMark(name, QStringLiteral("提"), printed());
         }
         if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
       }
@@ -160,10 +169,20 @@ class MainTexts {
       int ignored = 0;
       return Compose(name, bs, ignored, o).value_or(*text);
     };
-    if (g == bs) return recompose(HeadMark(c_.tree, QStringLiteral("承"), page()));
+    // The paged drawer shows the page beside the column: ▲ for 承 below the
+    // run's first generation (his parent's page), ▼ for 接 at a block's
+    // fifth band (his first child's).
+    if (g == bs) {
+      const std::optional<int> p = page();
+      if (g != s_.runStartGeneration) NoteMark(PageMapKey(c_.tree, name, bs, g), QStringLiteral("承"), p);
+      return recompose(HeadMark(c_.tree, QStringLiteral("承"), p));
+    }
     if (g == bs + 4 || g == s_.runEndGeneration) {
       const std::optional<int> p = page();
-      if (CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
+      if (CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) {
+        if (g == bs + 4) NoteMark(PageMapKey(c_.tree, name, bs, g), QStringLiteral("接"), p);
+        return recompose(HeadMark(c_.tree, QStringLiteral("接"), p));
+      }
       return text;
     }
     if (pass) RecordPage(name, false);

@@ -39,7 +39,7 @@ int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QStrin
                      SuColumnState& state, qsizetype trialLeftOver) {
   const FlowOutcome out = flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                      .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                     .limitX = limit, .trialLeftOver = trialLeftOver});
+                                     .limitX = limit, .trialLeftOver = trialLeftOver, .nameColumnsApart = true});
   // The member's name is the first name the column sets.
   if (state.nameFoot == 0 && out.nameFoot) state.nameFoot = *out.nameFoot;
   return WriteOutputs(out, &state.overflow, &state.carry);

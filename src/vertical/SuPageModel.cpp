@@ -17,6 +17,7 @@ SuPageModel::SuPageModel(const SuLayoutSettings& s) : hideLineage(s.geometry.can
   v_.frontRightStart = s.FrontRightStart();
   v_.backRightStart = s.BackRightStart();
   v_.memberSpacing = s.MemberSpacing();
+  v_.edgeSpacing = s.geometry.EdgeSpacing();
   v_.columnSpacing = s.ColumnSpacing();
   v_.connectorPos = s.ConnectorPos();
   v_.charsPerColumn = s.CharsPerColumn();
@@ -99,8 +100,7 @@ int SuPageModel::NextColumnXLineage(int generation, int blockStart, bool front,
 
 int SuPageModel::NextColumnXPlain(int generation, int blockStart, bool front,
                                   SuBands<int>& cursors) const {
-  const int origin = front ? v_.geometry.frontMargin + v_.geometry.frameWidth + v_.memberSpacing / 2 + 12
-                           : v_.geometry.backMargin + v_.geometry.frameWidth + v_.memberSpacing / 2 - 18;
+  const int origin = SuPlainOrigin(v_.geometry, front, v_.memberSpacing, v_.EdgeSpacing() - v_.memberSpacing);
   return LeftOfBandsBelow(origin, SuBandOf(generation, blockStart), v_.memberSpacing, cursors)
       .value_or(origin);
 }

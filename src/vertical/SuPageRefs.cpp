@@ -76,14 +76,15 @@ std::optional<int> RecordMemberPageRef(SuMemberPageLists& lists, const QString& 
   return ref;
 }
 
+QString PageMapKey(const GenealogyData& tree, const QString& member, int blockFirstGeneration, int generation) {
+  if (generation != blockFirstGeneration) return CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
+  const struInfo* r = tree.FindMember(member);
+  return r ? r->up : QString();
+}
+
 std::optional<int> LookupPageFromPageMap(const BookPageRecords& records, const GenealogyData& tree, const QString& member,
                                          int blockFirstGeneration, int generation) {
-  QString key;
-  if (generation == blockFirstGeneration) {
-    if (const struInfo* r = tree.FindMember(member)) key = r->up;
-  } else {
-    key = CBlockWalkers(tree, tree.Config()).GetFirstChildName(member);
-  }
+  const QString key = PageMapKey(tree, member, blockFirstGeneration, generation);
   if (key.isEmpty()) return std::nullopt;
   const auto entries = records.m_pageMap.find(tree.GetMemberGene(key));
   if (entries == records.m_pageMap.end()) return std::nullopt;

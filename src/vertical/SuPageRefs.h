@@ -51,6 +51,11 @@ std::optional<int> LookupMemberPageRef(const SuMemberPageLists& lists, const QSt
 std::optional<int> LookupMemberPageRefOld(const SuMemberPageLists& lists, const QString& member,
                                           int blockFirstGeneration, int generation, int firstGeneration);
 
+// The member whose page a ▲ / ▼ mark beside `member` names: in the top band
+// his parent, in any other band his first child in the member tree (empty:
+// none).
+QString PageMapKey(const GenealogyData& tree, const QString& member, int blockFirstGeneration, int generation);
+
 // The ▲ / ▼ page from the generation page map of the run's page records: in the top band the page
 // recorded last for the member's parent, in any other band that of its
 // first child in the member tree.

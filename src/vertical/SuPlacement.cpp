@@ -22,6 +22,17 @@ QStringView AfterName(const QString& text) {
   return QStringView(text).mid(close + 2);
 }
 
+// Whether a member text laid out up to `rest` left part of its name unset:
+// what is left holds more than the texts after the name and the "]T" that
+// closes it (a face hands back a name cut inside with a "[" in front).
+bool NameCut(const QString& text, const QString& rest) {
+  const QStringView after = AfterName(text);
+  if (after.isEmpty()) return false;
+  QStringView left = rest;
+  if (left.startsWith(u'[')) left = left.mid(1);
+  return left.endsWith(after) && left.size() > after.size() + 2;
+}
+
 // Whether a member text laid out up to `rest` set its name and none of the
 // texts after it.
 bool OnlyNameSet(const QString& text, const QString& rest) {
@@ -236,7 +247,9 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
     // the column is laid out as far as the name and their first glyphs.
     Draw(SuColumnInput{*text, g, bs, block.front, name, block.cursors[size_t(g - bs)], after}, trial);
   }
-  if (!trial.overflow || !OnlyNameSet(*text, trial.carry)) return false;
+  // A name is never cut by the page's turn either: the member starts on the
+  // next page, his name whole.
+  if (!trial.overflow || !(OnlyNameSet(*text, trial.carry) || NameCut(*text, trial.carry))) return false;
   int x = 0;
   pageFull_.Flush(block, carried, name, g, x);
   block.columnX = ColumnX(g, block);

@@ -94,8 +94,8 @@ struct SuPlacementPolicy {
   std::function<void(const TreeItem* brother, int generation, SuBlockState& block)> connectBrother;
   // Set where a member's name column goes ahead of his texts: a member whose
   // name would stand alone in the page's last column, all his texts going
-  // on the next page, starts that page instead. Composes his column text as
-  // `text` does, recording nothing.
+  // on the next page, or be cut by its turn, starts that page instead.
+  // Composes his column text as `text` does, recording nothing.
   std::function<std::optional<QString>(const QString& name, int blockStart, int& generation)> plainText;
   // Set on a spread: a brother whose column would start at or past the
   // half's limit (after a break left his band's columns against the fold,
@@ -133,8 +133,8 @@ class CSuPlacement {
                     SuBands<QString>& carried, int& x, bool overflow, const QString& rest);
   void PlaceMember(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried, bool nameKept);
   // Starts the next page before the member when his name would stand
-  // there alone (see `plainText`), his column at the new page's first
-  // place for his band; true when it did.
+  // there alone, or be cut by the page's turn (see `plainText`), his column
+  // at the new page's first place for his band; true when it did.
   bool KeepNameWithText(const QString& name, SuBlockState& block, SuBands<QString>& carried);
   // Starts the next half (see `brotherTurnsWhenPast`) until the brother's
   // column has room; true when it turned.

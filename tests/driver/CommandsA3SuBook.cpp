@@ -9,6 +9,7 @@
 #include "DriverFormOpen.h"
 #include "DriverGenealogy.h"
 #include "JobCountingDevice.h"
+#include "RunReportLines.h"
 #include "booktext/PrintSetMap.h"
 #include "print/PrintRX.h"
 #include "settings/FormFields.h"
@@ -43,6 +44,8 @@ void PrintA3SuRun(const A3SuRunResult& r) {
   for (const A3SuColumnLogEntry& c : r.columns)
     PrintLine(QStringLiteral("at=%1|%2|%3|%4").arg(c.sheet).arg(c.member).arg(c.x).arg(c.y));
   for (const auto& [name, page] : r.records) PrintLine(QStringLiteral("record=%1|%2").arg(name).arg(page));
+  PrintSheetNumbers(r.frames);
+  PrintPageMarks(r.marks);
 }
 
 // The page records the lineage style left for the upload: their number, then

@@ -7,6 +7,7 @@
 #include "CommandsHouseForm.h"
 #include "DriverCommand.h"
 #include "LayoutDumpPdf.h"
+#include "RunReportLines.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
@@ -34,9 +35,10 @@ bool SelectHouseMember(CTreeListData& data, const QString& name) {
 // pages=N, block=F|L per block laid out, per sheet page=K|FRAME|NAME|...
 // (the sheet's frame, then the members whose first column is on it), then
 // column=K|NAME|X for every member column placed, ref=K|NAME|承|N (or 提)
-// for every mark between blocks, N the page the mark shows. A layout pass
+// for every mark between blocks, N the page the mark shows, and
+// number=K|N[|N] for the numbers each sheet prints. A layout pass
 // sets its marks before any page is known (they read 0) on pages the print
-// writes over: its marks are left out (`marks` false).
+// writes over: its marks and numbers are left out (`marks` false).
 void PrintHouseRun(const SuJiapuRunResult& r, bool marks = true) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuBlock& block : r.blocks) PrintLine(QStringLiteral("block=%1|%2").arg(block.first).arg(block.last));
@@ -55,6 +57,7 @@ void PrintHouseRun(const SuJiapuRunResult& r, bool marks = true) {
   for (const auto& c : r.columns) PrintLine(QStringLiteral("column=%1|%2|%3").arg(c.sheet).arg(c.name).arg(c.x));
   for (const auto& m : marks ? r.crossRefs : decltype(r.crossRefs){})
     PrintLine(QStringLiteral("ref=%1|%2|%3|%4").arg(m.sheet).arg(m.name, m.word).arg(m.page));
+  if (marks) PrintSheetNumbers(r.frames);
   for (const HouseOuPlacement& p : r.ouPlacements)
     PrintLine(QStringLiteral("ou=%1|%2|%3|%4")
                   .arg(p.sheet)

@@ -7,6 +7,7 @@
 #include "DriverGenealogy.h"
 #include "DriverSuForm.h"
 #include "LayoutDumpPdf.h"
+#include "RunReportLines.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
@@ -54,6 +55,8 @@ const PrinterChoice kBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(59
 // written before the form opens; GENE_START and GENE_END the run's
 // generations as typed into the form; a check box by its label (1 checked);
 // a heading (家谱名称, 卷号, 堂号, 地址, 续修日期, 反面日期) by its label.
+// Prints pages=N, "NUMBER NAME..." a page, then ref=SHEET|NAME|WORD|N for
+// each 承 / 提 / 接 mark the print set.
 int SuBook(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.size() < 2) return UsageError(context);
@@ -153,6 +156,7 @@ int SuBook(DriverContext& context) {
   PrintLine(QStringLiteral("pages=%1").arg(r.pages.size()));
   for (const SuPageLog& page : r.pages) PrintLine(QString::number(page.printedPage) + u' ' + page.members.join(u' '));
   if (r.cancelled) PrintLine(QStringLiteral("cancelled"));
+  PrintPageMarks(r.marks);
   return kDriverOk;
 }
 

@@ -177,8 +177,8 @@ void DrawOuFrame(DrawCall& c) {
   }
   for (const BookFrameLogEntry& frame : run.frameLog)
     c.Result(QStringLiteral("frame"), QStringLiteral("%1|%2|%3").arg(frame.page).arg(frame.routine, frame.pageText));
-  const OuFramePage page{front, run.PageNumberText(),
-                         OuGenerationDateText(tree, config, run.frameValues, 5, front)};
+  const OuFramePage page{front, run.PageNumberText(), OuGenerationDateText(tree, config, run.frameValues, 5, front),
+                         OuGenerationDateText(tree, config, run.frameValues, 5, !front)};
   c.Result(QStringLiteral("elements"), kind->elements(run, page).Names().join(u','));
   if (!status.isEmpty()) c.Result(QStringLiteral("status"), status);
 }

@@ -44,7 +44,8 @@ const StampKind kStampKinds[] = {
     {"Table", [](const OuPageRun& r) { return r.decorations.tableFrame; },
      [](const OuPageRun& run, bool front) {
        const OuFramePage page{front, run.PageNumberText(),
-                              front ? run.frameValues.frontDate : run.frameValues.backDate};
+                              front ? run.frameValues.frontDate : run.frameValues.backDate,
+                              front ? run.frameValues.backDate : run.frameValues.frontDate};
        return front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
      }},
     {"HorizontalRegister", [](const OuPageRun&) { return OuTableFrameOfStyle(11); },
@@ -60,7 +61,7 @@ const StampKind kStampKinds[] = {
      }},
     {"PageList", [](const OuPageRun&) { return OuPageListFramePair(); },
      [](const OuPageRun& run, bool front) {
-       const OuFramePage page{front, run.PageNumberText(), QString()};
+       const OuFramePage page{front, run.PageNumberText(), QString(), QString()};
        return front ? OuPageListFrontFrame(run.frameValues, page) : OuPageListBackFrame(run.frameValues, page);
      }},
 };

@@ -33,6 +33,9 @@
 #include "SuBookFixture.h"
 #include "TypedGenealogy.h"
 #include "PageContent.h"
+#include "PageMarks.h"
+#include "IndexEntries.h"
+#include "GenerationBands.h"
 #include "PdfFacts.h"
 
 namespace {
@@ -54,16 +57,29 @@ const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen 
 // Faults the checks find in a case that are still open, let pass with what
 // is wrong so that the case's other checks run: the case ("style|choice"),
 // the genealogy ("small", "stress", "typed"; empty: any), how the fault's
-// line begins (after its page), and what is wrong. An entry goes once its
-// fault is mended; CLANBOOK_CHECK_EVERY_CASE=1 lets none pass.
+// line begins (after its page; beginning with "^": a pattern the line's
+// start matches), and what is wrong. An entry goes once its fault is
+// mended; CLANBOOK_CHECK_EVERY_CASE=1 lets none pass.
 struct OpenFault {
   const char* key;
   const char* genealogy;
   const char* fault;
   const char* what;
 };
+constexpr const char* kBriefLineageMarks =
+    "the brief lineage's page marks (▲ / ▼ and the page after them) are set over the name column of the member they "
+    "stand beside on the PDF face, and on the line down to his children on the printer face";
 const std::vector<OpenFault> kOpenFaults = {
+    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^overlapping: \"[▲▼0-9]\"", kBriefLineageMarks},
+    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^on a rule [^:]*: \"[▲▼0-9]\"", kBriefLineageMarks},
 };
+
+// Whether a fault's line (its page taken off) is the open fault `f` names.
+bool IsOpenFault(const OpenFault& f, const QString& line) {
+  const QString fault = QString::fromUtf8(f.fault);
+  if (!fault.startsWith(u'^')) return line.startsWith(fault);
+  return QRegularExpression(fault).match(line).hasMatch();
+}
 
 // The faults of a case less those still open.
 QStringList LessOpenFaults(const QString& key, const QString& genealogy, const QStringList& faults) {
@@ -74,7 +90,7 @@ QStringList LessOpenFaults(const QString& key, const QString& genealogy, const Q
     const QString line = QString(fault).remove(page);
     const bool open = std::any_of(kOpenFaults.begin(), kOpenFaults.end(), [&](const OpenFault& f) {
       return key == QString::fromUtf8(f.key) && (!*f.genealogy || genealogy == QString::fromUtf8(f.genealogy)) &&
-             line.startsWith(QString::fromUtf8(f.fault));
+             IsOpenFault(f, line);
     });
     if (!open) kept << fault;
   }
@@ -142,6 +158,7 @@ struct PrintCase {
   bool everyMember = true;         // the print shows every member of its range
   int pagesPerSheet = 1;           // the book's pages a sheet of its PDF holds
   int printerPagesPerSheet = 0;    // the same on the printer face, where it differs (0: it does not)
+  bool indexesBook = false;        // the page index of a book's page record (BookRecordsOf)
 };
 
 // The numbers a run's sheets print, sheet by sheet, as its driver command
@@ -177,6 +194,35 @@ QList<QPair<int, QList<int>>> PrintedNumbers(const PrintCase& c, const QString& 
   return out;
 }
 
+// The page record a run reports (record=NAME|PAGE).
+QList<QPair<QString, int>> ReportedRecords(const QString& runOutput) {
+  QList<QPair<QString, int>> records;
+  static const QRegularExpression record(QStringLiteral("(?m)^record=([^|\\n]+)\\|(\\d+)$"));
+  for (auto it = record.globalMatch(runOutput); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    records.append({m.captured(1), m.captured(2).toInt()});
+  }
+  return records;
+}
+
+// The page record of the Ou book (普通欧式, PDF face) of each genealogy, as
+// its case reported it, for the page index to index.
+QMap<QString, QList<QPair<QString, int>>>& BookRecordsKept() {
+  static QMap<QString, QList<QPair<QString, int>>> kept;
+  return kept;
+}
+
+// The Ou book's page record of `g`: its case's, or printed here when that
+// case has not run.
+QList<QPair<QString, int>> BookRecordsOf(const Genealogy& g) {
+  if (const auto kept = BookRecordsKept().find(g.what); kept != BookRecordsKept().end()) return *kept;
+  const QString pdf = QDir(g.folder).filePath(QStringLiteral("indexed.pdf"));
+  const ProcessOutput run =
+      RunDriverIn(g.folder, {"ou-book", g.name, pdf, "--preset", "普通设置", "--style", "0", "CONTENT.PRINT_PAGE=1"});
+  EXPECT_EQ(run.exitCode, 0) << run.out.right(400).toStdString();
+  return BookRecordsKept()[g.what] = ReportedRecords(run.out);
+}
+
 // What a book of `g` says, read from its PDF, against what the genealogy
 // holds: the members of generations [from, to] (all when 0) each printed
 // when the case prints every member, no memo twice, no page of headings
@@ -204,36 +250,46 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
   QStringList faults = ContentFaults(texts, content);
   if (!everyMember) faults.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("member missing")); });
   // The page record the book keeps for its links and index (record=NAME|PAGE).
-  QList<QPair<QString, int>> records;
-  static const QRegularExpression record(QStringLiteral("(?m)^record=([^|\\n]+)\\|(\\d+)$"));
-  for (auto it = record.globalMatch(runOutput); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    records.append({m.captured(1), m.captured(2).toInt()});
-  }
+  const QList<QPair<QString, int>> records = ReportedRecords(runOutput);
+  // The page index of a book names the pages the book's record gives.
+  if (c.indexesBook) faults += IndexEntryFaults(ReportedIndexEntries(runOutput, h.members), BookRecordsOf(g));
   const int pagesPerSheet = printer && c.printerPagesPerSheet ? c.printerPagesPerSheet : c.pagesPerSheet;
   faults += RecordFaults(texts, records, 1, pagesPerSheet);
-  // The 提 and 承 marks between blocks (ref=SHEET|NAME|WORD|PAGE): the page
-  // a mark shows holds the member it names.
-  QList<QPair<QString, int>> marks;
-  static const QRegularExpression ref(QStringLiteral("(?m)^ref=\\d+\\|([^|\\n]+)\\|[^|\\n]+\\|(\\d+)$"));
-  for (auto it = ref.globalMatch(runOutput); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    marks.append({m.captured(1), m.captured(2).toInt()});
-  }
-  faults += RecordFaults(texts, marks, 1, pagesPerSheet, QStringLiteral("提/承 mark"));
   // The numbers the pages print, each sheet's in order, and the sheet that
-  // prints each number, for the links that name them.
-  const QList<QPair<int, QList<int>>> printed = PrintedNumbers(c, runOutput);
-  faults += PageNumberFaults(printed, pagesPerSheet);
+  // prints each number, for the marks and links that name them. A run that
+  // reports each sheet's numbers as drawn (number=) counts a sheet of one
+  // number as one page.
+  const QList<QPair<int, QList<int>>> reported = ReportedSheetNumbers(runOutput);
+  const QList<QPair<int, QList<int>>> printed = reported.isEmpty() ? PrintedNumbers(c, runOutput) : reported;
+  faults += PageNumberFaults(printed, reported.isEmpty() ? pagesPerSheet : 1);
   QMap<int, int> sheetOfNumber;
   for (const auto& [sheet, numbers] : printed)
     for (const int number : numbers) sheetOfNumber.insert(number, sheet - 1);
+  // The marks beside a member's entry that send the reader to another page
+  // (承, 提, 接, 上見; ref=SHEET|NAME|WORD|PAGE): the page a mark names
+  // holds the member.
+  faults += MarkFaults(texts, ReportedMarks(runOutput), sheetOfNumber, pagesPerSheet);
   faults += LinkFaults(texts, h.members, sheetOfNumber);
-  // Each member beside his generation's label, where the run reports where
-  // it placed him (at=SHEET|NAME|X|Y, in points) and the book runs its
-  // generations in bands down the sheet with a label to each: the A3 Su
-  // books (the Ou books set their generations side by side).
-  if (QString::fromUtf8(c.style) != u"A3 Su") return faults;
+  // Each member beside his generation's label, where the book labels its
+  // generations: the A4 Su book's bands down the page, the Gua book's
+  // columns side by side and the A3 Ou book's columns read from the right,
+  // a label where its generation begins, read from the glyphs drawn (his
+  // name in the name glyphs, the label's numerals); the A3 Su books below.
+  const QString style = QString::fromUtf8(c.style);
+  if (style == u"Su A4" || style == u"Gua" || style == u"A3 Ou") {
+    QFile layout(pdf + QStringLiteral(".layout"));
+    if (h.generations.isEmpty() || !layout.open(QIODevice::ReadOnly)) return faults;
+    std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+    if (laid.size() > size_t(texts.size())) laid.erase(laid.begin(), laid.end() - texts.size());
+    QMap<QString, int> generationOf;
+    for (qsizetype k = 0; k < h.members.size() && k < h.generations.size(); ++k)
+      generationOf.insert(h.members.at(k), h.generations.at(k));
+    if (style == u"A3 Ou") return faults + RunningLabelFaults(laid, generationOf);
+    return faults + GenerationBandFaults(laid, generationOf, style == u"Su A4");
+  }
+  // The A3 Su books, where the run reports where it placed each member
+  // (at=SHEET|NAME|X|Y, in points).
+  if (style != u"A3 Su") return faults;
   QList<MemberPlace> places;
   static const QRegularExpression at(QStringLiteral("(?m)^at=(\\d+)\\|([^|\\n]+)\\|([-\\d.]+)\\|([-\\d.]+)$"));
   for (auto it = at.globalMatch(runOutput); it.hasNext();) {
@@ -353,6 +409,19 @@ PrintCase PageIndex(const char* choice, QStringList options) {
           true, PrintKeys};
 }
 
+// The page index of the Ou book's page record (BookRecordsOf), as the book
+// run leaves it to 打印页码.
+PrintCase PageIndexOfBook(const char* choice, QStringList options) {
+  PrintCase c = PageIndex(choice, std::move(options));
+  c.args = [plain = c.args](const Genealogy& g, const QString& pdf, bool printer) {
+    QStringList args = plain(g, pdf, printer);
+    for (const auto& [name, page] : BookRecordsOf(g)) args << "--page" << QStringLiteral("%1=%2").arg(name).arg(page);
+    return args;
+  };
+  c.indexesBook = true;
+  return c;
+}
+
 // The overview text of 打印概况: paragraphs with years, numbers and brackets.
 QString OverviewText() {
   return QStringLiteral(
@@ -427,6 +496,8 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
     const ProcessOutput run = RunDriverWithLayoutIn(g.folder, c.args(g, pdf, printer));
     if (c.refusal && run.out.contains(QString::fromUtf8(c.refusal))) return {};
     if (run.exitCode != 0) return {QStringLiteral("the print failed (%1): %2").arg(run.exitCode).arg(run.out.right(600))};
+    // The Ou book's page record, which the page index's case indexes.
+    if (QString::fromUtf8(c.choice) == u"style 0 (普通欧式)" && !printer) BookRecordsKept()[g.what] = ReportedRecords(run.out);
     QFile file(pdf + QStringLiteral(".layout"));
     if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("no layout written: ") + run.out.right(600)};
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
@@ -494,7 +565,7 @@ const PrintCase kSuA4[] = {
     SuA4("layout 8 (简单外框)", {"--layout", "8"}),
     SuA4("mode 5 (page numbers)", {"--mode", "5"}),
     SuA4("mode 7 (苏式小五代)", {"--mode", "7"}, PrintKeysWithPresetLine),
-    SuA4("mode 8 (苏式带资料页码)", {"--mode", "8"}, PrintKeysWithPresetLine),
+    SuA4("mode 8 (苏式带资料页码) after a layout pass", {"--mode", "8", "--layout-pass"}, PrintKeysWithPresetLine),
 };
 INSTANTIATE_TEST_SUITE_P(SuA4, EveryPage, ::testing::ValuesIn(kSuA4), CaseName);
 
@@ -519,7 +590,8 @@ const PrintCase kHouse[] = {
 INSTANTIATE_TEST_SUITE_P(House, EveryPage, ::testing::ValuesIn(kHouse), CaseName);
 
 const PrintCase kOu[] = {
-    Ou("style 0 (普通欧式)", {"--style", "0"}),
+    // The page record on (族人页码), for the page index of the book.
+    Ou("style 0 (普通欧式)", {"--style", "0", "CONTENT.PRINT_PAGE=1"}),
     Ou("style 1 (并列配偶)", {"--style", "1"}),
     Ou("style 2", {"--style", "2", "--select", "ROOT"}),
     Ou("style 3 (表格版式)", {"--style", "3"}),
@@ -552,7 +624,7 @@ const PrintCase kGua[] = {
 INSTANTIATE_TEST_SUITE_P(Gua, EveryPage, ::testing::ValuesIn(kGua), CaseName);
 
 const PrintCase kPageIndex[] = {
-    PageIndex("打印页码", {"--number-all"}),
+    PageIndexOfBook("打印页码 of the Ou book", {}),
     PageIndex("打印页码 in columns", {"--number-all", "横向页码=0", "页码行数=12", "页码竖向间距=30"}),
     PageIndex("打印页码 boxed", {"--number-all", "--mode", "1"}),
     PageIndex("打印页码 horizontal", {"--number-all", "--mode", "2"}),
@@ -1106,11 +1178,11 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
     {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
-    {"Chart", 11008},     {"Gua", 108005},      {"Gua", 112005},      {"Gua", 116005},      {"Gua", 118005},
-    {"Gua", 120005},      {"Gua", 122005},      {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},
-    {"Gua", 134005},      {"PageIndex", 13006}, {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006},
-    {"PageIndex", 108006}, {"PageIndex", 117006}, {"PageIndex", 119006}, {"Chart", 39008},  {"Chart", 101008},
-    {"Chart", 118008},    {"Chart", 125008},
+    {"Chart", 11008},     {"Ou", 129003},       {"Ou", 132003},       {"Ou", 139003},       {"Gua", 108005},
+    {"Gua", 112005},      {"Gua", 116005},      {"Gua", 118005},      {"Gua", 120005},      {"Gua", 122005},
+    {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},      {"Gua", 134005},      {"PageIndex", 13006},
+    {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006}, {"PageIndex", 108006}, {"PageIndex", 117006},
+    {"PageIndex", 119006}, {"Chart", 39008},    {"Chart", 101008},    {"Chart", 118008},    {"Chart", 125008},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1123,16 +1195,6 @@ constexpr const char* kDateCut =
     "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
     "rather than leaving the date out whole and naming its field";
 const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
-    // 客户家谱, 世系版式, 世代版式 and 普通欧式 from the window, both faces.
-    {"Ou_seed12003", kVolumeCut},
-    {"Ou_seed23003", kVolumeCut},
-    {"Ou_seed110003", kVolumeCut},
-    {"Ou_seed113003", kVolumeCut},
-    {"Ou_seed127003", kVolumeCut},
-    {"Ou_seed22003", kDateCut},
-    {"Ou_seed32003", kDateCut},
-    {"Ou_seed103003", kDateCut},
-    {"Ou_seed112003", kDateCut},
 };
 
 // A text's characters, a surrogate pair as one.

@@ -10,7 +10,7 @@ namespace {
 // A strip whose book name ends 200 points below 100 at full size, whose
 // tail and the texts under it take 50 + 100 and whose hall name 150, each
 // shrinking with its share of size.
-FoldStripExtents Pieces(double scale) { return {100 + 200 * scale, 50 + 100 * scale, 0, 150 * scale}; }
+FoldStripExtents Pieces(double scale) { return {100 + 200 * scale, 50 + 100 * scale, 0, 150 * scale, -1}; }
 
 TEST(FoldStripFit, StoredPlacesStayWhereTheyLeaveRoomAndMoveOnlyAsFarAsNeeded) {
   const struct {
@@ -44,6 +44,33 @@ TEST(FoldStripFit, TextsTheStripCannotHoldAreSetSmallerUntilTheyStandApart) {
   // A share larger by a step would not have held them.
   const FoldStripExtents larger = Pieces(fit.scale + 0.02);
   EXPECT_GT(larger.titleEnd + 2 + larger.belowTail + larger.aboveHall + 2 + larger.hallLength, 500);
+}
+
+TEST(FoldStripFit, PastTheSmallestShareAStripThatCutsItsBookNameEndsTheHallNameAtTheFoot) {
+  // 140 points of strip: at a quarter of their size the book name ends at
+  // 150, the texts under the tail take 75 and the hall name 37.5.
+  const FoldStripFit kept = FitFoldStrip({310, 400}, 240, 2, Pieces);
+  EXPECT_EQ(kept.scale, 0.25);
+  // Kept whole, the book name keeps the fish tail below it; the hall name
+  // goes below the texts.
+  EXPECT_EQ(std::pair(kept.places.fishTailY, kept.places.hallNameY), std::pair(152, 229));
+  // Cut at the tail, it leaves the texts under the tail their room up to
+  // its first glyph's end, and the hall name ends at the foot.
+  const FoldStripFit cut = FitFoldStrip({310, 400}, 240, 2, [](double scale) {
+    FoldStripExtents e = Pieces(scale);
+    e.titleFirstEnd = 100 + 20 * scale;
+    return e;
+  });
+  EXPECT_EQ(cut.scale, 0.25);
+  EXPECT_EQ(std::pair(cut.places.fishTailY, cut.places.hallNameY), std::pair(240 - 38 - 77, 240 - 38));
+  // No higher than the first glyph's end, however long the texts.
+  const FoldStripFit longest = FitFoldStrip({310, 400}, 240, 2, [](double scale) {
+    FoldStripExtents e = Pieces(scale);
+    e.belowTail += 500;
+    e.titleFirstEnd = 100 + 20 * scale;
+    return e;
+  });
+  EXPECT_EQ(std::pair(longest.places.fishTailY, longest.places.hallNameY), std::pair(105, 202));
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ struct WatchCase {
   TextAnchor anchor;
   QPointF at;
   const char* member;  // placed before the text; empty: a frame text
-  bool framed;         // the page has a frame 50 points in from each edge
+  // The page's frame: none, four rules 50 points in from each edge, or
+  // those uprights with rules across only at 300 and 500 (a frame whose
+  // head and foot are rows of signs, its bands ruled).
+  enum class Frame { None, Ruled, BandsOnly } frame;
   const char* fault;   // the report, empty for none
 };
 
@@ -35,12 +38,18 @@ TEST_P(PaperWatchCases, NotesWhatLeavesThePaperOrAMembersFrame) {
   device.SetUnits(c.units);
   const double k = c.units.perInch / 72;
   const auto at = [&](double x, double y) { return QPointF(x * k, (c.units.yUp ? 842 - y : y) * k); };
-  if (c.framed) {
-    const Pen pen;
-    device.DrawLine(at(50, 50), at(545, 50), pen);
+  const Pen pen;
+  if (c.frame != WatchCase::Frame::None) {
     device.DrawLine(at(545, 50), at(545, 792), pen);
-    device.DrawLine(at(545, 792), at(50, 792), pen);
     device.DrawLine(at(50, 792), at(50, 50), pen);
+  }
+  if (c.frame == WatchCase::Frame::Ruled) {
+    device.DrawLine(at(50, 50), at(545, 50), pen);
+    device.DrawLine(at(545, 792), at(50, 792), pen);
+  }
+  if (c.frame == WatchCase::Frame::BandsOnly) {
+    device.DrawLine(at(50, 300), at(545, 300), pen);
+    device.DrawLine(at(50, 500), at(545, 500), pen);
   }
   sequence.CountPage();
   if (*c.member) sequence.LogMember(QString::fromUtf8(c.member));
@@ -56,22 +65,30 @@ TEST_P(PaperWatchCases, NotesWhatLeavesThePaperOrAMembersFrame) {
 
 constexpr DeviceUnits kPrinter{600, false};
 constexpr DeviceUnits kPdf{72, true};
+constexpr auto kNone = WatchCase::Frame::None;
+constexpr auto kRuled = WatchCase::Frame::Ruled;
+constexpr auto kBandsOnly = WatchCase::Frame::BandsOnly;
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, PaperWatchCases,
     ::testing::Values(
-        WatchCase{"on the paper", kPrinter, TextAnchor::CellTopLeft, {100, 100}, "林甲", false, ""},
-        WatchCase{"left of the paper", kPrinter, TextAnchor::CellTopLeft, {-30, 100}, "林甲", false, "林甲（第1页）"},
-        WatchCase{"past the foot, PDF face", kPdf, TextAnchor::Baseline, {100, 850}, "林甲", false, "林甲（第1页）"},
-        WatchCase{"over the top, PDF face", kPdf, TextAnchor::Baseline, {100, 10}, "林甲", false, "林甲（第1页）"},
-        WatchCase{"touching the right edge", kPrinter, TextAnchor::CellTopLeft, {575, 100}, "林甲", false, ""},
-        WatchCase{"a frame text off the paper", kPrinter, TextAnchor::CellTopLeft, {590, 100}, "", false, "第1页"},
-        WatchCase{"a member's text inside the frame", kPrinter, TextAnchor::CellTopLeft, {100, 100}, "林甲", true, ""},
-        WatchCase{"a member's text across the foot", kPrinter, TextAnchor::CellTopLeft, {100, 785}, "林甲", true,
+        WatchCase{"on the paper", kPrinter, TextAnchor::CellTopLeft, {100, 100}, "林甲", kNone, ""},
+        WatchCase{"left of the paper", kPrinter, TextAnchor::CellTopLeft, {-30, 100}, "林甲", kNone, "林甲（第1页）"},
+        WatchCase{"past the foot, PDF face", kPdf, TextAnchor::Baseline, {100, 850}, "林甲", kNone, "林甲（第1页）"},
+        WatchCase{"over the top, PDF face", kPdf, TextAnchor::Baseline, {100, 10}, "林甲", kNone, "林甲（第1页）"},
+        WatchCase{"touching the right edge", kPrinter, TextAnchor::CellTopLeft, {575, 100}, "林甲", kNone, ""},
+        WatchCase{"a frame text off the paper", kPrinter, TextAnchor::CellTopLeft, {590, 100}, "", kNone, "第1页"},
+        WatchCase{"a member's text inside the frame", kPrinter, TextAnchor::CellTopLeft, {100, 100}, "林甲", kRuled, ""},
+        WatchCase{"a member's text across the foot", kPrinter, TextAnchor::CellTopLeft, {100, 785}, "林甲", kRuled,
                   "林甲（第1页）"},
-        WatchCase{"a member's text across the foot, PDF face", kPdf, TextAnchor::Baseline, {100, 800}, "林甲", true,
+        WatchCase{"a member's text across the foot, PDF face", kPdf, TextAnchor::Baseline, {100, 800}, "林甲", kRuled,
                   "林甲（第1页）"},
         // A frame's own texts (a page number under it) stand outside it.
-        WatchCase{"a frame text under the frame", kPrinter, TextAnchor::CellTopLeft, {100, 800}, "", true, ""}));
+        WatchCase{"a frame text under the frame", kPrinter, TextAnchor::CellTopLeft, {100, 800}, "", kRuled, ""},
+        // Below the last band rule, above the uprights' foot: in the frame.
+        WatchCase{"a member's text in a frame of band rules", kPrinter, TextAnchor::CellTopLeft, {100, 600}, "林甲",
+                  kBandsOnly, ""},
+        WatchCase{"a member's text past the uprights' foot", kPrinter, TextAnchor::CellTopLeft, {100, 785}, "林甲",
+                  kBandsOnly, "林甲（第1页）"}));
 
 }  // namespace

@@ -123,9 +123,14 @@ PageFrame A3OuColumnSpreadFrame(const A3OuFrameValues& v, int sheet) {
   // single-byte characters, so the date's digits are set full width.
   const int numberRoom = (numberFirst ? F - 2 : foot) - (H + 15);
   f.Add(kPageNumber, FoldCellText(number, v, H + 15, CellGlyphWithin(number, v.foldCellGlyph, numberRoom)));
+  // A date the room cannot hold even at the smallest size a fold text is
+  // set at is left out whole and named by its field.
   const QString date = book_frame::FullWidthCellText(v.frontDate);
   const int dateRoom = (numberFirst ? foot : H - 2) - (F + 65);
-  f.Add(kDate, FoldCellText(date, v, F + 65, CellGlyphWithin(date, v.foldCellGlyph, dateRoom)));
+  const int smallest = ScaledStripGlyph(v.foldCellGlyph, kSmallestStripPercent / 100.0);
+  FrameText dateText = FoldCellText(date, v, F + 65, std::max(smallest, CellGlyphWithin(date, v.foldCellGlyph, dateRoom)));
+  NameFoldTextByHeading(dateText, book_frame::kFrontDateField, CellLength(date, smallest) > dateRoom);
+  f.Add(kDate, dateText);
   FrameText branch;
   branch.form = FrameText::Form::BlockPage;
   branch.text = Reversed(v.branchName);

@@ -49,8 +49,9 @@ QString RightFoldText(const A3OuFrameValues& v, const A3OuSpreadPage& page) {
 
 // The values with the fold's fish tail and hall name placed, and its texts
 // sized, for the headings this sheet prints: the stored places where they
-// leave every text room, else moved, else the texts set smaller.
-A3OuFrameValues WithFoldFitted(const A3OuFrameValues& in, const A3OuSpreadPage& page) {
+// leave every text room, else moved, else the texts set smaller; past the
+// smallest size what the fold leaves out goes to `hold`.
+A3OuFrameValues WithFoldFitted(const A3OuFrameValues& in, const A3OuSpreadPage& page, SpreadFoldHold& hold) {
   SpreadFoldTexts t;
   t.bookName = in.bookName;
   t.volume = in.volume;
@@ -72,7 +73,8 @@ A3OuFrameValues WithFoldFitted(const A3OuFrameValues& in, const A3OuSpreadPage& 
   t.volumeHeight = in.volumeHeight;
   t.dateGlyph = in.dateGlyph;
   t.setting = in.pdf ? FoldTextSetting::PdfFromTop : FoldTextSetting::PrinterColumn;
-  const FoldStripFit fit = FitSpreadFold(t, {in.fishTailY, in.hallNameY}, in.geometry.frameBottom);
+  hold = HoldSpreadFold(t, {in.fishTailY, in.hallNameY}, in.geometry.frameBottom);
+  const FoldStripFit& fit = hold.fit;
   const SpreadFoldSizes sizes = ScaledFoldSizes(t, fit.scale);
   A3OuFrameValues v = in;
   v.fishTailY = fit.places.fishTailY;
@@ -88,7 +90,9 @@ A3OuFrameValues WithFoldFitted(const A3OuFrameValues& in, const A3OuSpreadPage& 
 
 // The fold's texts and page numbers, top to bottom as the spread draws them.
 void AddFold(PageFrame& f, const A3OuFrameValues& stored, const A3OuSpreadPage& page) {
-  const A3OuFrameValues v = WithFoldFitted(stored, page);
+  SpreadFoldHold hold;
+  const A3OuFrameValues v = WithFoldFitted(stored, page, hold);
+  const auto leftOut = [&hold](size_t k) { return k < hold.underVolumeLeftOut.size() && hold.underVolumeLeftOut[k]; };
   const Fold fold = v.Fold();
   const int F = v.fishTailY, H = v.hallNameY, T = v.geometry.topMargin;
   AddFishTail(f, kUpperFishTail, fold, F, true, FishTailShape{36, 23, 25});
@@ -98,14 +102,25 @@ void AddFold(PageFrame& f, const A3OuFrameValues& stored, const A3OuSpreadPage& 
   const int volumeLength = (v.volumeHeight * 2 * 72 / 600) * int(GlyphCount(v.volume)) + 26;
   const int textY = F + volumeLength + 35;
   const QString right = RightFoldText(v, page);
-  f.Add(kRightFoldText, FoldText(right, v, textY, true));
-  if (v.twoPageNumbers) f.Add(kLeftFoldText, FoldText(v.backDate, v, textY, false));
+  // What the fold cannot hold even at its smallest size is left out whole
+  // and named by its heading (the generation is the run's own).
+  const auto underVolume = [&](const QString& text, bool onRight, size_t k, const char16_t* field) {
+    FrameText t = FoldText(text, v, textY, onRight);
+    NameFoldTextByHeading(t, field, leftOut(k));
+    return t;
+  };
+  f.Add(kRightFoldText, underVolume(right, true, 0, v.style == 0 ? nullptr : book_frame::kFrontDateField));
+  if (v.twoPageNumbers) f.Add(kLeftFoldText, underVolume(v.backDate, false, 1, book_frame::kBackDateField));
   f.Add(kHallName, FoldCell(FrameText::Form::CellMarked, v.hallName, v.hallFont, fold, H, v.bookNameStep,
                             v.bookNameGlyph, v.bookNameHeight));
-  f.Add(kBookTitle, FoldCell(FrameText::Form::CellMarked, v.bookName, v.bookNameFont, fold,
-                             T + v.bookNameDepth - 5, v.bookNameStep, v.bookNameGlyph, v.bookNameHeight));
-  f.Add(kVolume, FoldCell(FrameText::Form::CellMedium, v.volume, v.bookNameFont, fold, F + 35, 15, v.volumeWidth,
-                          v.volumeHeight));
+  FrameText title = FoldCell(FrameText::Form::CellMarked, v.bookName, v.bookNameFont, fold, T + v.bookNameDepth - 5,
+                             v.bookNameStep, v.bookNameGlyph, v.bookNameHeight);
+  CutFoldBookName(title, hold.bookNameGlyphs);
+  f.Add(kBookTitle, title);
+  FrameText volume = FoldCell(FrameText::Form::CellMedium, v.volume, v.bookNameFont, fold, F + 35, 15, v.volumeWidth,
+                              v.volumeHeight);
+  if (hold.volumeLeftOut) NameFoldTextByHeading(volume, book_frame::kVolumeField, true);
+  f.Add(kVolume, volume);
   const bool lowerTail = v.fish == u"1";
   if (lowerTail) {
     AddFishTail(f, kLowerFishTail, fold, H, false, FishTailShape{36, 23, 25});

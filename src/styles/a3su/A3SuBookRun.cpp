@@ -6,6 +6,7 @@
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
 #include "pages/PageNumber.h"
+#include "pages/SpreadFrame.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "print/TrialDrawing.h"
@@ -186,13 +187,15 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   hooks.renderPage = [&](CPrintRX& rx, const SuPageHead& head) {
     const SuFramePage page = SuFramePageOf(tree_, frameValues.su, head);
     const int sheet = run.sequence.PageIndex();
-    DrawPageFrame(rx, A3SuBiographyFrame(frameValues, page, sheet), MemberFlowServices());
+    const PageFrame frame = A3SuBiographyFrame(frameValues, page, sheet);
+    DrawPageFrame(rx, frame, MemberFlowServices());
     // A PDF sheet shows the number of its right half in the status bar as it is written.
     const QString right = A3SuSheetNumbersOf(frameValues, sheet).right;
     if (frameValues.pdf && showStatus && !right.isEmpty()) showStatus(PdfPageProgressText(right));
     const QString routine = frameValues.pdf ? QStringLiteral("DrawBiographyFramePdf") : QStringLiteral("DrawBiographyFrame");
     result.frames.push_back(
         BookFrameLogEntry::OfBlock(sheet, routine, head.blockStart, page.nothingCarried ? QString() : page.caption));
+    result.frames.back().pageText = spread_frame::ShownPageNumbers(frame);
   };
   A3SuLineageRun lineageRun(tree_, settings, pdf, steps.typesetPass);
   lineageRun.Begin();
@@ -219,7 +222,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   }
   BookRunEnding ending;
   ending.pdf = pdf;
-  ending.reportCutTexts = false;
+  // What the fold cannot hold is said after the print; a typeset pass prints
+  // nothing to say it of.
+  ending.reportCutTexts = !steps.typesetPass;
   // A typeset pass leaves the status bar alone and says it is done last.
   if (steps.showsStatusHint) ending.showStatus = showStatus;
   ending.handOnPages = [&] {
@@ -232,6 +237,7 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     if (steps.typesetPass && !run.sequence.aborted) result.typeset = BookTypesetPages{TypesetLayoutOf(settings), run.memberPages.All()};
   };
   BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
+  result.marks = run.marks;
   if (result.printed && !steps.doneMessage.isEmpty()) {
     ShowMessage(steps.doneMessage, AppTitle());
     result.message = steps.doneMessage;

@@ -42,12 +42,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v) {
+QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v, int dpi) {
   // The columns run from the right edge leftwards: a frame narrower than the
   // edge's inset has no room for them.
-  return SuLayoutProblemMessage(
-      {v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
-       SuMillimetresToPoints(form.Text(kA3SuMemberSpacing))});
+  return SuLayoutProblemMessage({v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
+                                 SuMillimetresToPoints(form.Text(kA3SuMemberSpacing)), v.bodySize, dpi});
 }
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {

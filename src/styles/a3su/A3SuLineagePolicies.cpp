@@ -10,6 +10,7 @@
 #include "booktext/TextPieces.h"
 #include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
+#include "pages/PageNumber.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -233,6 +234,7 @@ class A3SuLineageWalk {
       pageToRecord_ = name;
     } else if (const std::optional<int> on = RecordedPage(name, bs, g)) {
       state_->continuesOn = QString::number(*on);
+      c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, QStringLiteral("提"), *on});
     }
     const CBookText words(c_.tree, c_.config);
     const QString text = A3SuLineageContinuedNameText(
@@ -520,6 +522,7 @@ class A3SuLineageWalk {
     const QString reference = A3SuLineageReference(page.value_or(0), 1, [this](int n) { return Numeral(n); });
     if (reference.isEmpty()) return;
     if (state_->recorder) state_->recorder->Scratch().reference = reference;
+    c_.run.marks.push_back({c_.run.sequence.PageIndex(), record.name, QStringLiteral("上見"), PrintedPageNumber(*page, 1)});
     Flow(reference, x + 3 * S - 20, y, s.ColumnSpacing());
   }
 

@@ -93,5 +93,8 @@ void A3SuLineageRun::InstallFrames(CPrintRX& surface, SuRunHooks& hooks, const S
     state->headerLeft = frame.headerLeft;
     DrawPageFrame(rx, frame.frame, MemberFlowServices());
     frames.push_back(BookFrameLogEntry::OfBlock(sheet, A3SuLineageFrameOperation(full, frameValues_.base.pdf), head.blockStart));
+    // One number a sheet, going up the fold.
+    if (const FrameElement* number = frame.frame.Find(frame_element::kA3SuFoldPageText))
+      if (const auto* text = std::get_if<FrameText>(&number->shape)) frames.back().pageText = text->text;
   };
 }

@@ -60,7 +60,7 @@ void A3SuOutputSettings::LoadForm() {
 QString A3SuOutputSettings::Refusal(int dpi) const {
   if (QString frame = FrameSizeRefusal(A3SuFormTable(), form, kA3SuPageWidth, kA3SuPageHeight); !frame.isEmpty())
     return frame;
-  return LayoutOrGenerationRefusal(A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi)), form,
+  return LayoutOrGenerationRefusal(A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi), dpi), form,
                                    kA3SuStartGeneration, kA3SuEndGeneration);
 }
 

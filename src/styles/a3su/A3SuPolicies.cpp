@@ -63,21 +63,23 @@ class A3SuTexts {
       return t.text;
     }
     const SuLayoutSettings& s = c_.settings;
-    auto reference = [&]() -> QString {
+    auto reference = [&](const QString& word) -> QString {
       if (pass) recordedLast_ = {name, page};
       const std::optional<int> ref =
           pass ? RecordMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration)
                : LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
-      return ref ? PageNumberText(*ref, PageDigitsOf(c_.config.m_strPageNumerals)) : QString();
+      if (!ref) return {};
+      if (!pass) c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, word, *ref});
+      return PageNumberText(*ref, PageDigitsOf(c_.config.m_strPageNumerals));
     };
     const bool black = c_.config.m_strDifferColor == u"1";
     if (g == bs && g != s.runStartGeneration) {
-      const QString lead = A3SuContinuedFromText(reference(), black);
+      const QString lead = A3SuContinuedFromText(reference(QStringLiteral("承")), black);
       if (lead.isEmpty()) return t.text;
       return Compose(name, bs, lead).text;
     }
     if (g == bs + 4 && CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) {
-      QString text = A3SuContinuesOnText(EscapeName(name), reference(), black);
+      QString text = A3SuContinuesOnText(EscapeName(name), reference(QStringLiteral("提")), black);
       if (c_.config.m_nFan == 1) text = ToDisplayText(WideToUtf8(text));
       if (!pass) Record(name, page);
       return text;

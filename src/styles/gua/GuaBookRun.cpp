@@ -74,6 +74,7 @@ GuaRunResult GuaBookRun::RunPrepared(GuaOutputSettings& settings) {
   placement.pageStarted = pageStarted;
   placement.lastGeneration = v.lastGeneration;
   const GuaFrameInputs frameInputs = GuaFrameInputsOf(v, tree_, config, SurfaceDpi());
+  placement.headingsFoot = GuaHeadingsFoot(frameInputs, GuaFrameBodyOf(frameInputs));
   placement.frame = [&](bool front, int g0) {
     if (!drawFrame) {
       const GuaFrameDrawn drawn = DrawGuaPageFrame(rx_, frameInputs, front, g0, sequence.PrintedPageNumber());

@@ -42,6 +42,10 @@ enum class GuaFrameBody {
 GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in);
 // The name of the routine that draws a body on one side ("DrawFrontPageFramePdf").
 QString GuaFrameRoutine(GuaFrameBody body, bool front);
+// The lowest y (points) the generation headings over the member columns
+// reach in the full, PDF and simple frames, as the frame sets them at the
+// largest; 0 for the other bodies.
+int GuaHeadingsFoot(const GuaFrameInputs& in, GuaFrameBody body);
 
 // One page's own texts: its side, the block's first generation, the page
 // number and the column headings.

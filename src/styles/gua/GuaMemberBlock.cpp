@@ -99,6 +99,8 @@ class Block {
     if (text.endsWith(u'T')) --lines;
     const double top = y + double(std::max<qsizetype>(lines - 1, 0)) * glyph * (gua ? 2.0 : 2.5);
     foot_ = std::max(foot_, int(top + glyph + 0.999));
+    // A line of the flow clears what follows by its whole step.
+    clear_ = std::max(clear_, int(top + glyph * (gua ? 2.0 : 2.5) + 0.999));
   }
 
   void Flow(int x, int y, int size, const QString& text, bool gua = false) {
@@ -165,6 +167,7 @@ class Block {
       const int page = c_.memberPage ? c_.memberPage(name_, g_) : 0;
       if (!dry_ && page > 0)
         c_.rx.DrawTextLineLarge(x_, y_, v_.spouseFontSize, v_.spouseFontSize, QStringLiteral("※%1").arg(page));
+      clear_ = std::max(clear_, y_ + LineStep(v_.spouseFontSize));
     }
   }
 
@@ -246,6 +249,11 @@ class Block {
       case GuaBlockKind::NameOnly: cur_.bottomY = y_; break;
       case GuaBlockKind::FiveGeneration: cur_.bottomY = rowTop_; break;
     }
+    // The next row starts a member spacing below this one's last text; a
+    // spacing smaller than that text is tall would set the next row's names
+    // on it: the row then starts no higher than the text's next line would.
+    if (c_.kind == GuaBlockKind::Normal || c_.kind == GuaBlockKind::SimpleFrame)
+      cur_.bottomY = std::max(cur_.bottomY, clear_ - v_.memberSpacing);
     if (nextGap == 1) cur_.rowY = cur_.bottomY + v_.memberSpacing;
   }
 
@@ -263,6 +271,7 @@ class Block {
   int y_ = 0;
   int rowTop_ = 0;
   int foot_ = 0;
+  int clear_ = 0;  // where a row below this block's texts may start
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "styles/gua/GuaFrames.h"
 #include "print/GlyphWalk.h"
+#include "print/PrintRX.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -32,10 +33,16 @@ void AddHeadings(PageFrame& f, const GuaFramePage& page, const HeadingRow& row, 
   }
 }
 
+// The headings stand this far above the top margin: over the full and PDF
+// frames' columns, and over the simple frame's.
+constexpr int kHeadingsAbove = 50;
+constexpr int kSimpleHeadingsAbove = 37;
+
 // The printer headings: a fixed-width line at the labels' glyph size
 // scaled to 50 / 85.
+int PrinterHeadingSize(const GuaFrameInputs& in) { return in.headingGlyph * 50 / 85; }
 void AddPrinterHeadings(PageFrame& f, const GuaFrameInputs& in, const GuaFramePage& page, const HeadingRow& row) {
-  const int size = in.headingGlyph * 50 / 85;
+  const int size = PrinterHeadingSize(in);
   AddHeadings(f, page, row, FrameText::Form::LineFixed, size, size);
 }
 
@@ -52,6 +59,12 @@ QString StripDate(const GuaFrameInputs& in, bool front) {
 int PdfLineBelowRule(int ruleBottom, int y, int pointSize) {
   const int ascent = int(std::ceil(pointSize * 0.88));
   return std::max(y, ruleBottom + 1 + ascent - 5);
+}
+
+// Where the PDF headings stand: under the inner top rule, at `size` points.
+int PdfHeadingsY(const GuaFrameInputs& in, int size) {
+  const int t = in.geometry.topMargin;
+  return PdfLineBelowRule(t - 62, t - kHeadingsAbove, size);
 }
 
 // The size of the PDF headings: `wanted` points a glyph, less when the
@@ -99,10 +112,7 @@ GuaFrameInputs GuaPdfFoldFitted(const GuaFrameInputs& in, const GuaFramePage& pa
   const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
     const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));
     const FoldColumnMeasure m = GuaPdfFoldMeasure(z, z.frontDate, page);
-    // Past the smallest size the fish tail may cut the book name, below
-    // its first glyph.
-    const int titleTop = m.titleTop + PdfGlyphWidth(ScaledStripGlyph(z.bookNameGlyph, kSmallestFoldStripScale));
-    return FitFoldStripHallWhole({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, titleTop, [&](double scale) {
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
       const BookFrameValues scaled = WithFoldStripScale(z, scale);
       return FoldExtentsOfMeasure(GuaPdfFoldMeasure(scaled, scaled.frontDate, page), titleGlyphs, hallGlyphs);
     });
@@ -139,14 +149,14 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame headings;
   if (page.front) {
     const int strip = in.geometry.frontMargin + 30, right = in.geometry.frontMargin + in.geometry.frameWidth + 20;
-    AddPrinterHeadings(headings, in, page, {strip, right, 10, 15, t - 50});
+    AddPrinterHeadings(headings, in, page, {strip, right, 10, 15, t - kHeadingsAbove});
   } else {
     const int left = in.geometry.backMargin, strip = in.geometry.backMargin + in.geometry.frameWidth + 20 - 30;
     // The back page's fold line stops a point short at either end.
     f.Replace(kFoldLine, Thick(v, strip, t - 60, strip, b - 11));
     // Ten points and one glyph of its own size left of the frame.
     if (FrameText* address = f.Get<FrameText>(kAddress)) address->x = left - 10;
-    AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - 50});
+    AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - kHeadingsAbove});
   }
   f.InsertBefore(kUpperFishTail, headings);
   return f;
@@ -197,7 +207,7 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& stored, const GuaFramePage& page) {
   const HeadingRow row =
       front ? HeadingRow{xs, xr, 10, 15, 0} : HeadingRow{xl, xs, 10, 18, 0};
   const int size = PdfHeadingSize(page, row, 2 * in.bodyGlyph);
-  AddHeadings(f, page, {row.left, row.right, row.narrowing, row.indent, PdfLineBelowRule(t - 62, t - 50, size)},
+  AddHeadings(f, page, {row.left, row.right, row.narrowing, row.indent, PdfHeadingsY(in, size)},
               FrameText::Form::Line, size, 2 * size);
 
   const int g = in.fishTailY, h = in.hallNameY;
@@ -302,7 +312,29 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   f.Add(kTopInnerRule, pen(thin, xl - 5, t - 50, xr - 5, t - 50));
   f.Add(kBottomInnerRule, pen(thin, xl - 5, yb - 5, xr - 5, yb - 5));
 
-  if (front) AddPrinterHeadings(f, in, page, {xl, xr, 10, 5, t - 37});
-  else AddPrinterHeadings(f, in, page, {xl, xr, 0, 8, t - 37});
+  if (front) AddPrinterHeadings(f, in, page, {xl, xr, 10, 5, t - kSimpleHeadingsAbove});
+  else AddPrinterHeadings(f, in, page, {xl, xr, 0, 8, t - kSimpleHeadingsAbove});
   return f;
+}
+
+int GuaHeadingsFoot(const GuaFrameInputs& in, GuaFrameBody body) {
+  // 隐藏世代 sets none.
+  if (in.hideGenerations) return 0;
+  const int t = in.geometry.topMargin;
+  // A paper line's font is 1.5 x 2.5 x its size printer dots high, hung
+  // from its y.
+  const auto paperFoot = [&in](int y) {
+    return y + int(std::ceil(int(PrinterHeadingSize(in) * 1.5 * 2.5) * 72.0 / CPrintRX::kPrinterResolution));
+  };
+  switch (body) {
+    case GuaFrameBody::Printer: return paperFoot(t - kHeadingsAbove);
+    case GuaFrameBody::Simple: return paperFoot(t - kSimpleHeadingsAbove);
+    case GuaFrameBody::Pdf: {
+      // At most twice the name size; the line's baseline 5 points below
+      // its y, its glyphs reaching 0.12 of the size under it.
+      const int size = 2 * in.bodyGlyph;
+      return PdfHeadingsY(in, size) + 5 + int(std::ceil(size * 0.12));
+    }
+    default: return 0;
+  }
 }

@@ -34,6 +34,13 @@ int GuaPlacement::TopRow() const {
   return v.geometry.topMargin;
 }
 
+int GuaPlacement::RowsTop() const {
+  // Names start 2 points under the headings' foot at the highest.
+  constexpr int kUnderHeadings = 2;
+  const int spacing = c_.values.memberSpacing;
+  return headingsFoot > 0 ? std::max(TopRow(), headingsFoot + kUnderHeadings - spacing) : TopRow();
+}
+
 int GuaPlacement::BottomLimit() const {
   const GuaLayoutValues& v = c_.values;
   switch (c_.kind) {
@@ -68,7 +75,7 @@ void GuaPlacement::StartRows() {
   const int D = c_.values.memberSpacing;
   cur_.rowY = TopRow();
   if (PlainKind(c_.kind)) {
-    cur_.bottomY = TopRow();
+    cur_.bottomY = RowsTop();
     cur_.rowY = cur_.bottomY - D;
   }
 }
@@ -78,7 +85,7 @@ void GuaPlacement::HeadRow() {
   switch (c_.kind) {
     case GuaBlockKind::Normal:
     case GuaBlockKind::SimpleFrame:
-      if (cur_.pageBroken) cur_.rowY = cur_.bottomY = TopRow();
+      if (cur_.pageBroken) cur_.rowY = cur_.bottomY = RowsTop();
       else cur_.rowY = cur_.bottomY + v.memberSpacing;
       cur_.front = sequence_.FrontPage();
       break;
@@ -183,8 +190,9 @@ void GuaPlacement::ResetRowsAfterBreak() {
   int row = TopRow();
   if (c_.kind == GuaBlockKind::NameOnly) row = v.geometry.topMargin + v.memberSpacing;
   if (c_.kind == GuaBlockKind::FiveGeneration) row = v.geometry.topMargin + 15;
-  cur_.rowY = cur_.bottomY = row;
   cur_.colY.fill(PlainKind(c_.kind) ? row + 25 : row);
+  if (PlainKind(c_.kind)) row = RowsTop();
+  cur_.rowY = cur_.bottomY = row;
   cur_.front = !cur_.front;
   cur_.pageBroken = true;
 }
@@ -264,7 +272,8 @@ void GuaPlacement::DrawContinuedAncestor(const TreeItem* ancestor, int column) {
   const QString name = AncestorName(ancestor);
   const QString lines = GuaTrimmedRight(SplitNameIntoLines(c_.tree.GetPrintName(name)));
   const QString text = c_.config.m_nFan == 1 ? ToDisplayText(WideToUtf8(lines)) : lines;
-  const int y = v.geometry.topMargin + v.memberSpacing - (c_.kind == GuaBlockKind::SimpleFrame ? 37 : 50);
+  // In the first row, with the page's first member.
+  const int y = RowsTop() + v.memberSpacing;
   Placed(name, x, y, lines);
   unsigned char overflow = 0;
   QString rest;

@@ -40,6 +40,10 @@ class GuaPlacement {
   // The generation the book starts at and the last one placed.
   int startGeneration = 0;
   int lastGeneration = 0;
+  // The lowest y (points) the frame's generation headings reach over the
+  // member columns; the first row of the normal and simple-frame layouts
+  // starts below it whatever the member spacing (0: no headings).
+  int headingsFoot = 0;
 
   // One block: begins its page (when one of its first-column members has
   // children) and places each first-column member that has children; the
@@ -55,6 +59,9 @@ class GuaPlacement {
   void StartRows();
   void HeadRow();
   int TopRow() const;
+  // Where the plain layouts' rows begin on a page: their first row stands a
+  // member spacing below it, and below the generation headings.
+  int RowsTop() const;
   int BottomLimit() const;
   int Foot() const;  // no text of a member passes it
   bool LineEnds(int generation, const TreeItem* item) const;

@@ -17,6 +17,7 @@ OuFramePage PageOf(const OuPageRun& run, int generation, bool front) {
   page.front = front;
   page.pageNumber = run.PageNumberText();
   page.generationDate = OuGenerationDateText(run.tree, run.config, run.frameValues, generation, front);
+  page.otherSideDate = OuGenerationDateText(run.tree, run.config, run.frameValues, generation, !front);
   return page;
 }
 

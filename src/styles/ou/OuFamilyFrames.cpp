@@ -72,17 +72,20 @@ int PdfTitleY(const OuFrameValues& v) {
 // column steps, from the lowered first glyph) keeping every one of them.
 // Reckoned by its drawn glyphs alone, a long name whose tail was placed
 // just below its last glyph lost that glyph to the cut.
-double PdfTitleEnd(const OuFrameValues& v) {
-  if (v.bookTitle.isEmpty()) return PdfTitleY(v);
-  const double drawn = PdfTitleY(v) + FoldFlowColumnEnd(true, v.bookNameGlyph, v.bookTitle);
-  const int kept = PdfTitleY(v) - PdfCellAscent(v.bookNameGlyph) +
-                   int(GlyphCount(v.bookTitle)) * FoldGlyphAdvance(v, v.bookNameGlyph);
+double PdfTitleEnd(const OuFrameValues& v, const QString& title) {
+  if (title.isEmpty()) return PdfTitleY(v);
+  const double drawn = PdfTitleY(v) + FoldFlowColumnEnd(true, v.bookNameGlyph, title);
+  const int kept =
+      PdfTitleY(v) - PdfCellAscent(v.bookNameGlyph) + int(GlyphCount(title)) * FoldGlyphAdvance(v, v.bookNameGlyph);
   return std::max(drawn, double(kept));
 }
 
 FoldStripExtents PdfFamilyExtents(const OuFrameValues& v, const QStringList& dates, const QString& number) {
   FoldStripExtents e;
-  e.titleEnd = PdfTitleEnd(v);
+  e.titleEnd = PdfTitleEnd(v, v.bookTitle);
+  // Past the smallest share the book name is cut at the fish tail, which
+  // stands no higher than its first glyph's end.
+  e.titleFirstEnd = PdfTitleEnd(v, FirstGlyphs(v.bookTitle, 1));
   e.belowTail = kTailDepth;
   if (!v.volume.isEmpty())
     e.belowTail = std::max(e.belowTail, kVolumeBelowTail + LoweredColumnEnd(v.volumeGlyph, v.volume));
@@ -110,6 +113,15 @@ FrameText FamilyStripText(const QString& text, bool front, int x, int y, int siz
   return t;
 }
 
+// A volume or date under the fish tail that the strip cannot hold even set
+// smaller is left out whole, never cut to a part that reads as another,
+// and reported by its own heading's field: the strip's places are the
+// run's, no setting of theirs would make room.
+void HeldUnderTail(FrameText& t, const char16_t* field) {
+  t.wholeOrNone = true;
+  t.cutBy = QString::fromUtf16(field);
+}
+
 // The groups (fish tails) go at the end of the list so far.
 void AppendFamilyGroup(PageFrame& f, const PageFrame& group) { f.Append(group); }
 
@@ -122,7 +134,12 @@ FrameLine FamilyRule(int width, int x1, int y1, int x2, int y2) {
 PageFrame PrinterFamilyFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   OuFrameValues paper = v;
   paper.pdf = false;
-  PageFrame f = page.front ? OuClassicFrontFrame(paper, page) : OuClassicBackFrame(paper, page);
+  // The strip is fitted for the dates the closing texts hold at least, as
+  // those texts are (OuRangeTexts), so that they stand by its fish tails.
+  OuFamilyPage dated = page;
+  dated.generationDate = page.front ? v.frontDate : v.backDate;
+  dated.otherSideDate = page.front ? v.backDate : v.frontDate;
+  PageFrame f = page.front ? OuClassicFrontFrame(paper, dated) : OuClassicBackFrame(paper, dated);
   for (const FrameElementName& name : {kVolume, kDate, kFootPageNumber, kFoldPageNumber}) f.Remove(name);
   if (FrameText* address = f.Get<FrameText>(kAddress)) address->face = v.dateFont;
   return f;
@@ -158,8 +175,10 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
                         : FoldText(v.address, margin - 25, v.addressY, v.addressGlyph, QString()));
   FrameText title =
       FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
+  // The fish tail stands where the strip's fit puts it, whatever 鱼尾位置
+  // says: what the tail still cuts is the book name's to shorten.
   title.limitY = g;
-  title.cutBy = QString::fromUtf16(kFishTailField);
+  title.cutBy = QString::fromUtf16(kBookNameField);
   f.Add(kBookTitle, title);
   if (front) {
     AppendFamilyGroup(
@@ -173,7 +192,9 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
                               WhiteStroke(stripRule + 1, g + 51, far, g + 22), true));
   }
   if (!page.closingTexts) {
-    f.Add(kVolume, FamilyStripText(v.volume, front, stripRule, strip.volumeY, v.volumeGlyph, v.bookNameFont));
+    FrameText volume = FamilyStripText(v.volume, front, stripRule, strip.volumeY, v.volumeGlyph, v.bookNameFont);
+    HeldUnderTail(volume, kVolumeField);
+    f.Add(kVolume, volume);
     const QString date = v.hideGenerations ? QString() : front ? v.frontDate : v.backDate;
     const int dateY = strip.dateY;
     if (!v.chineseDigits) {
@@ -213,7 +234,8 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
   // The hall name ends at the margin up front, below the lower fish tail.
   f.Add(kHallName, FamilyStripText(v.hallName, front, front ? margin + 30 : stripRule, h + kHallBaseline,
                                    v.hallGlyph, v.hallFont));
-  for (const FrameElementName& name : {kDate, kFoldPageNumber})
+  if (FrameText* text = f.Get<FrameText>(kDate)) HeldUnderTail(*text, front ? kFrontDateField : kBackDateField);
+  for (const FrameElementName& name : {kVolume, kDate, kFoldPageNumber})
     if (FrameText* text = f.Get<FrameText>(name)) KeepAboveLowerTail(*text, strip);
   ou_frame::LowerForPdf(f, {kBookTitle, kVolume, kDate, kFoldPageNumber});
   ou_frame::TitleBelowTopRules(f, v);
@@ -359,9 +381,12 @@ void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip) {
   // baseline, which stands up to a point lower than its ascent reckons.
   setSize(ScaledStripGlyph(size, kSmallestPercent / 100.0));
   t.limitY = strip.underTailEnd - 1;
-  // With no room at all nothing is set: a limit above its start would let
-  // the text stand whole.
-  if (t.limitY <= t.y) t.text.clear();
+  // With no room at all nothing is set, and that is reported: a limit above
+  // its start would let the text stand whole.
+  if (t.limitY <= t.y) {
+    t.text.clear();
+    t.cutBefore = true;
+  }
 }
 
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page) {

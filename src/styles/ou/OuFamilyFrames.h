@@ -44,7 +44,9 @@ PageFrame OuFamilyBackFrame(const OuFrameValues& v, const OuFamilyPage& page);
 // (the side's date, a page number in Chinese digits, the range text a
 // closing page gets), a page number going up to the lower fish tail and the
 // hall name their room, else moved (FitFoldStrip), else those texts set
-// smaller together. Both sides' dates are reckoned so that the tails stand
+// smaller together; past the smallest size the book name is cut at the
+// fish tail and a volume or date the strip still cannot hold is left out
+// whole, each reported by its own heading's field. Both sides' dates are reckoned so that the tails stand
 // level on either side of the fold; a closing page reckons its range text
 // as the date it holds at least. `values`: the frame's values with the
 // places and glyph sizes the fit gives.
@@ -65,7 +67,7 @@ OuPdfFamilyStrip OuPdfFamilyStripOf(const OuFrameValues& v, bool closingTexts, c
 // PDF column lowers it, that would run past the strip's `underTailEnd` (a
 // range text longer than the date reckoned) is set smaller until it ends
 // there, no smaller than a quarter of its size, and past that cut at its
-// last whole glyph.
+// last whole glyph (or left out whole, as the volume and the dates are).
 void KeepAboveLowerTail(FrameText& t, const OuPdfFamilyStrip& strip);
 // The register pair (苏式资料家谱 / 齿录 styles on paper): a border of outer
 // and inner rules 5 points apart closed on all sides, the address heading

@@ -55,4 +55,22 @@ int TextBelowTail(const OuFrameValues& v, TailSlant slant, int least) {
   return std::max(least, int(std::ceil(reach - blank + 0.5)));
 }
 
+BookFrameValues FittedStrip(BookFrameValues strip, const OuFrameValues& v, TailSlant slant, int least,
+                            const QString& pageNumber) {
+  strip.style.fitFoldStrip = true;
+  strip.style.volumeBelowTail = TextBelowTail(v, slant, least);
+  BookFrameValues fitted = book_frame::WithBookFoldStripFit(strip, pageNumber);
+  for (;;) {
+    OuFrameValues sized = v;
+    sized.volumeGlyph = fitted.volumeGlyph;
+    sized.dateGlyph = fitted.dateGlyph;
+    const int below = TextBelowTail(sized, slant, strip.style.volumeBelowTail);
+    if (below <= strip.style.volumeBelowTail) break;
+    strip.style.volumeBelowTail = below;
+    fitted = book_frame::WithBookFoldStripFit(strip, pageNumber);
+  }
+  fitted.style.foldStripFitted = true;
+  return fitted;
+}
+
 }  // namespace ou_frame

@@ -6,6 +6,7 @@
 #include "print/PageFrame.h"
 
 struct OuFrameValues;
+struct BookFrameValues;
 
 // Pieces the Ou-style page frames share.
 namespace ou_frame {
@@ -37,4 +38,13 @@ struct TailSlant {
 // stands nearer the tail's deep end than a large one does. A PDF page's
 // lowered columns stand well below the tail: `least`.
 int TextBelowTail(const OuFrameValues& v, TailSlant slant, int least);
+// The base frame's values `strip` (its dates the ones the page's strip
+// reckons) fitted for the headings the page prints (WithBookFoldStripFit),
+// its volume beginning below a fish tail of `slant` (TextBelowTail from
+// `least`): a volume set smaller stands nearer the tail's deep end, and so
+// begins lower, so the strip is fitted again for where its first glyph
+// begins at the size it gets, until that place holds. The values are drawn
+// as they stand (foldStripFitted), the fish tails where they put them.
+BookFrameValues FittedStrip(BookFrameValues strip, const OuFrameValues& v, TailSlant slant, int least,
+                            const QString& pageNumber);
 }  // namespace ou_frame

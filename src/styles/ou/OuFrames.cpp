@@ -129,19 +129,28 @@ ou_frame::TailSlant SlantOf(OuKind kind) {
 // date column in the date's place, behind `border`. The volume and the
 // date under it begin below the kind's upper fish tail (the customer's
 // deeper tail 50 points down) and end above its lower one, as does a page
-// number going up the strip.
-BookFrameValues StripValues(const OuFrameValues& v, OuKind kind) {
+// number going up the strip. The strip is fitted for the headings the page
+// prints, reckoning the other side's column `otherDate` too: its pieces
+// moved, else its texts set smaller; what it still cannot hold is left out
+// (the book name cut at a whole glyph) and reported by the heading's own
+// field.
+BookFrameValues FittedStrip(const OuFrameValues& v, OuKind kind, const QString& date, const QString& otherDate,
+                            const QString& pageNumber) {
   BookFrameValues b = v;
   const ou_frame::TailSlant slant = SlantOf(kind);
-  b.style.volumeBelowTail = ou_frame::TextBelowTail(v, slant, kind == OuKind::Customer ? 50 : 25);
   b.style.lowerTailDepth = slant.deep;
   b.style.lowerTailNumberRaise = slant.deep + 8;
-  return b;
+  // The picture frame's title stands 23 points lower, under the upper
+  // picture: the strip is fitted for it there.
+  if (kind == OuKind::Picture) b.bookNameOffset += 23;
+  b.frontDate = date;
+  b.backDate = otherDate.isEmpty() ? date : otherDate;
+  BookFrameValues fitted = ou_frame::FittedStrip(b, v, slant, kind == OuKind::Customer ? 50 : 25, pageNumber);
+  fitted.frontDate = fitted.backDate = date;
+  return fitted;
 }
 
-PageFrame WithStrip(const OuFrameValues& v, const OuFramePage& page, const PageFrame& border, OuKind kind) {
-  BookFrameValues b = StripValues(v, kind);
-  b.frontDate = b.backDate = page.generationDate;
+PageFrame WithStrip(const BookFrameValues& b, const OuFramePage& page, const PageFrame& border) {
   PageFrame base = page.front ? BookFrontFrame(b, page.pageNumber) : BookBackFrame(b, page.pageNumber);
   // The base frame's own rules come before the address; the page's border
   // takes their place.
@@ -173,10 +182,8 @@ FrameText* TextOf(PageFrame& f, const FrameElementName& name) { return f.Get<Fra
 
 // The classic fish tails: a quadrilateral tapering towards the fold, the
 // lower one pointing up.
-void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhite) {
+void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhite, FoldPlaces places) {
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
-  // Where the base frame's strip put them for the page's headings.
-  const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m - 25, g}, {m + 30, g}, {m + 30, g + 28}, {m - 25, g + 15}},
@@ -193,13 +200,14 @@ void ClassicTails(PageFrame& f, const OuFrameValues& v, bool front, bool pdfWhit
 
 PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
   const bool front = page.front;
+  const BookFrameValues strip = FittedStrip(v, OuKind::Classic, page.generationDate, page.otherSideDate, page.pageNumber);
   if (!v.pdf) {
-    PageFrame f = WithStrip(v, page, PrinterBorder(v, front, OuKind::Classic), OuKind::Classic);
+    PageFrame f = WithStrip(strip, page, PrinterBorder(v, front, OuKind::Classic));
     AddBlackText(f);
     return f;
   }
-  PageFrame f = WithStrip(v, page, PdfClassicBorder(v, front), OuKind::Classic);
-  ClassicTails(f, v, front, true);
+  PageFrame f = WithStrip(strip, page, PdfClassicBorder(v, front));
+  ClassicTails(f, v, front, true, {strip.fishTailY, strip.hallNameY});
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin;
   // With the page number at the foot the front page's date column stands
   // against the fold.
@@ -215,7 +223,7 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
   // on a front page ends at the margin; its cut-off allows for the glyph
   // it hangs above its y.
   if (FrameText* hall = TextOf(f, kHallName)) {
-    hall->y = FoldPlacesForHeadings(v).hallNameY + 25;
+    hall->y = strip.hallNameY + 25;
     if (hall->limitY > 0) {
       hall->limitY += PdfCellAscent(hall->w);
       // A hall name the lowered place would cut stays high enough to end on the foot.
@@ -227,10 +235,8 @@ PageFrame ClassicFrame(const OuFrameValues& v, const OuFramePage& page) {
 }
 
 // The customer fish tails: triangles the whole strip wide, 55 points deep.
-void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front) {
+void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front, FoldPlaces places) {
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
-  // Where the base frame's strip put them for the page's headings.
-  const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m - 15, g}, {m + 30, g}, {m + 30, g + 55}, {m - 15, g}},
@@ -246,10 +252,12 @@ void CustomerTails(PageFrame& f, const OuFrameValues& v, bool front) {
 }
 
 PageFrame CustomerFrame(const OuFrameValues& v, const OuFramePage& page) {
-  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Customer), OuKind::Customer);
+  const BookFrameValues strip =
+      FittedStrip(v, OuKind::Customer, page.generationDate, page.otherSideDate, page.pageNumber);
+  PageFrame f = WithStrip(strip, page, PrinterBorder(v, page.front, OuKind::Customer));
   if (!v.pdf) AddBlackText(f);
   // On a PDF page too the strokes stay white: switched to white around them.
-  CustomerTails(f, v, page.front);
+  CustomerTails(f, v, page.front, {strip.fishTailY, strip.hallNameY});
   if (v.pdf) {
     LowerForPdf(f, {kBookTitle, kVolume, kDate, kHallName});
     TitleBelowTopRules(f, v);
@@ -258,10 +266,8 @@ PageFrame CustomerFrame(const OuFrameValues& v, const OuFramePage& page) {
 }
 
 // The picture fish tails: the strip's width, from the fold.
-void PictureTails(PageFrame& f, const OuFrameValues& v, bool front) {
+void PictureTails(PageFrame& f, const OuFrameValues& v, bool front, FoldPlaces places) {
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
-  // Where the base frame's strip put them for the page's headings.
-  const FoldPlaces places = FoldPlacesForHeadings(v);
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     SetTail(f, kUpperFishTail, {POINT{m, g}, {m + 30, g}, {m + 30, g + 28}, {m, g + 15}},
@@ -277,10 +283,9 @@ void PictureTails(PageFrame& f, const OuFrameValues& v, bool front) {
 }
 
 PageFrame PictureFrame(const OuFrameValues& v, const OuFramePage& page) {
-  PageFrame f = WithStrip(v, page, PrinterBorder(v, page.front, OuKind::Picture), OuKind::Picture);
-  PictureTails(f, v, page.front);
-  // The title stands lower, under the upper picture.
-  if (FrameText* title = TextOf(f, kBookTitle)) title->y = v.geometry.topMargin + v.bookNameOffset - 17;
+  const BookFrameValues strip = FittedStrip(v, OuKind::Picture, page.generationDate, page.otherSideDate, page.pageNumber);
+  PageFrame f = WithStrip(strip, page, PrinterBorder(v, page.front, OuKind::Picture));
+  PictureTails(f, v, page.front, {strip.fishTailY, strip.hallNameY});
   if (v.pdf) {
     LowerForPdf(f, {kBookTitle, kVolume, kDate, kHallName});
     TitleBelowTopRules(f, v);
@@ -295,7 +300,10 @@ OuFramePage Side(OuFramePage page, bool front) {
 
 }  // namespace
 
-BookFrameValues OuClassicStripValues(const OuFrameValues& v) { return StripValues(v, OuKind::Classic); }
+BookFrameValues OuClassicStripFitted(const OuFrameValues& v, const QString& date, const QString& otherDate,
+                                     const QString& pageNumber) {
+  return FittedStrip(v, OuKind::Classic, date, otherDate, pageNumber);
+}
 
 PageFrame OuClassicFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   return ClassicFrame(v, Side(page, true));

@@ -20,10 +20,14 @@ inline const FrameElementName kNameBandRule{QStringLiteral("name band rule")};
 // fish tails' white strokes in the PDF colour, the hall name lower down.
 PageFrame OuClassicFrontFrame(const OuFrameValues& v, const OuFramePage& page);
 PageFrame OuClassicBackFrame(const OuFrameValues& v, const OuFramePage& page);
-// The base frame's values for the classic fold strip: the volume begins
-// below the classic fish tail's slant, the texts under it end above the
-// lower tail. The texts a family page gets when it closes stand by them.
-BookFrameValues OuClassicStripValues(const OuFrameValues& v);
+// The base frame's values for the classic fold strip, fitted for a page
+// whose date column is `date` (reckoning the other side's `otherDate` too):
+// the volume begins below the classic fish tail's slant, the texts under it
+// end above the lower tail, the pieces moved or the texts set smaller where
+// the headings need it. The values are drawn as they stand; the texts a
+// family page gets when it closes stand by them.
+BookFrameValues OuClassicStripFitted(const OuFrameValues& v, const QString& date, const QString& otherDate,
+                                     const QString& pageNumber);
 // The customer pair (客户家谱, branch print): a fold strip 45 points wide
 // with triangular fish tails, the name band 50 points below the top margin,
 // the volume and the date column lower. The printer geometry on either

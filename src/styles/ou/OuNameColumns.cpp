@@ -28,6 +28,21 @@ bool LongerThan(const QString& plainName, size_t bytes) { return WideToUtf8(plai
 
 enum class NameForm { Print, Stripped };
 
+// The name size, at most `size`, at which a name of `glyphs` glyphs set
+// from `nameY` down, `step(size)` points a glyph, ends 2 points above the
+// name band's rule at `bandRule`: a larger name would run over the rule
+// into the text below it. Never below 10.
+template <typename Step>
+int NameSizeInBand(int size, int glyphs, int nameY, int bandRule, Step step) {
+  while (size > 10 && nameY + glyphs * step(size) > bandRule - 2) --size;
+  return size;
+}
+
+// The glyphs of a name's first column.
+int FirstColumnGlyphs(const QString& printed) {
+  return std::max(1, int(printed.section(u'T', 0, 0).toUcs4().size()));
+}
+
 int ClassicColumnX(const OuColumnContext& c, const OuColumnSlot& slot) {
   const int gap = c.values.itemSpacing;
   return slot.x == 0 ? c.StartX(slot.front) + gap + 37 : slot.x + gap - 25;
@@ -82,13 +97,22 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
       u'[' + c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name, form == NameForm::Stripped))) + u']';
   // A long name is set narrower, its name runs too.
   CPrintRX& rx = c.rx;
-  const int nameSize = v.nameFontSize;
-  const int surfaceNameSize = rx.nameFontSize;
   const bool narrow = bracketed.toUcs4().size() > 5;
-  if (narrow) rx.SetNameFontSize(int(surfaceNameSize / 1.5));
-  c.draws.full(rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, v.columnChars, bracketed,
-               narrow ? int(nameSize / 1.5) : nameSize, narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
-  if (narrow) rx.SetNameFontSize(surfaceNameSize);
+  const auto width = [narrow](int size) { return narrow ? int(size / 1.5) : size; };
+  // The name stands in the band above its rule at the name bar, the text
+  // below it: a name the band cannot hold at the name size is set smaller.
+  // A name run steps 1.5 x the glyph width, in steps of the flow's 1.5.
+  const int nameY = v.topBarPos + 10;
+  const int nameSize =
+      NameSizeInBand(v.nameFontSize, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), nameY,
+                     v.geometry.topMargin + v.nameBarPos,
+                     [&](int size) { return int(width(size) * 1.5 * 1.5) * 72.0 / CPrintRX::kPrinterResolution; });
+  const int surfaceNameSize = rx.nameFontSize;
+  const bool smaller = narrow || nameSize != v.nameFontSize;
+  if (smaller) rx.SetNameFontSize(width(surfaceNameSize * nameSize / v.nameFontSize));
+  c.draws.full(rx, columnX - c.NameHalfGlyph(), nameY, v.columnSpacing, v.columnChars, bracketed, width(nameSize),
+               narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  if (smaller) rx.SetNameFontSize(surfaceNameSize);
   const int lastX =
       FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
   slot.x = NextX(c, name, columnX, lastX);
@@ -181,9 +205,8 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const int nameY = v.topBarPos + 10;
   const int bandRule = v.geometry.topMargin + kCustomerNameBand;
   const auto step = [pdf](int size) { return pdf ? size / 5 : int(size * 1.5 * 1.5) * 72.0 / 600; };
-  const int nameGlyphs = std::max(1, int(printed.section(u'T', 0, 0).toUcs4().size()));
-  int nameSize = v.nameFontSize;
-  while (nameSize > 10 && nameY + nameGlyphs * step(nameSize) > bandRule - 2) --nameSize;
+  const int nameGlyphs = FirstColumnGlyphs(printed);
+  const int nameSize = NameSizeInBand(v.nameFontSize, nameGlyphs, nameY, bandRule, step);
   c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, v.columnChars, printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));

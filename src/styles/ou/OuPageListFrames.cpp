@@ -97,7 +97,7 @@ PageFrame ListFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 OuDecorationSide ListSide(const QString& routine, bool front) {
   return {routine, [routine, front](OuPageRun& run, int) {
-            const OuFramePage page{front, run.PageNumberText(), QString()};
+            const OuFramePage page{front, run.PageNumberText(), QString(), QString()};
             DrawPageFrame(run.rx, ListFrame(run.frameValues, page), run.flows);
             run.LogFrame(routine, page.pageNumber);
           }};
@@ -106,11 +106,11 @@ OuDecorationSide ListSide(const QString& routine, bool front) {
 }  // namespace
 
 PageFrame OuPageListFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
-  return ListFrame(v, {true, page.pageNumber, page.generationDate});
+  return ListFrame(v, {true, page.pageNumber, page.generationDate, page.otherSideDate});
 }
 
 PageFrame OuPageListBackFrame(const OuFrameValues& v, const OuFramePage& page) {
-  return ListFrame(v, {false, page.pageNumber, page.generationDate});
+  return ListFrame(v, {false, page.pageNumber, page.generationDate, page.otherSideDate});
 }
 
 OuDecoration OuPageListFramePair() {

@@ -55,8 +55,10 @@ void FitAboveLimit(FrameText& t, const BookFrameValues& v) {
 
 PageFrame OuRangeTexts(const OuFrameValues& v, const OuRangePage& page) {
   // Where the page's own strip (the classic one on paper) has its texts,
-  // cut where they would reach the piece below.
-  BookFrameValues strip = OuClassicStripValues(v);
+  // fitted as the page's frame fitted it, for the side's date the range
+  // text holds at least, and cut where they would reach the piece below.
+  BookFrameValues strip = OuClassicStripFitted(v, page.front ? v.frontDate : v.backDate,
+                                               page.front ? v.backDate : v.frontDate, page.pageNumber);
   strip.frontDate = strip.backDate = page.rangeText;
   const PageFrame base = page.front ? BookFrontFrame(strip, page.pageNumber) : BookBackFrame(strip, page.pageNumber);
   PageFrame f;

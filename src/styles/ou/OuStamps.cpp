@@ -8,6 +8,7 @@
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuTableCells.h"
 #include "pages/PageNumber.h"
 
 using namespace frame_element;
@@ -39,6 +40,22 @@ FrameText StampText(FrameText::Form form, const QString& text, int x, int y, int
 
 int StampTextLength(const QString& text) { return int(text.size()); }
 
+// How far a stamp's one-line text moves a glyph of `size`: a paper line
+// sets its glyphs twice as wide as the size, as the metric line does on
+// either face; a PDF line the size.
+int StampAdvance(const OuFrameValues& v, FrameText::Form form, int size) {
+  return form == FrameText::Form::LineMetric || !v.pdf ? 2 * size : size;
+}
+
+// The size, at most `size`, of a heavy line set at `y` whose glyphs stay
+// on the sheet and above the rule at `ruleY`: on paper the line's glyphs
+// hang from y, 2.5 x the size high; a PDF line's baseline stands 5 points
+// below y, its glyphs reaching 0.88 of the size above it.
+int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
+  const int room = v.pdf ? int((y + 5) / 0.88) : int((ruleY - y) / 2.5);
+  return std::max(1, std::min(size, room));
+}
+
 // The hall name over a table, its last glyph ending at `end`. A printer
 // line's size argument is the font's average character width: a Chinese
 // glyph is drawn twice as wide (the metric line is drawn in its printer
@@ -47,8 +64,7 @@ int StampTextLength(const QString& text) { return int(text.size()); }
 // right rule.
 FrameText HallNameEndingBefore(const OuFrameValues& v, FrameText::Form form, const QString& hallName, int end, int y,
                                int size, const QString& face = QString()) {
-  const int advance = form == FrameText::Form::LineMetric || !v.pdf ? 2 * size : size;
-  return StampText(form, hallName, end - StampTextLength(hallName) * advance, y, size, size, face);
+  return StampText(form, hallName, end - StampTextLength(hallName) * StampAdvance(v, form, size), y, size, size, face);
 }
 
 // A stamp's page number, heavy digits 8 wide and 5 high: on paper a font
@@ -149,9 +165,13 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
   PageFrame f;
   f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
   f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
-  // The address ends 10 points before M2 with glyphs `size` wide.
-  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m2 - StampTextLength(v.address) * size - 10,
-                            t - 80, size, size));
+  // The address ends 10 points before M2, measured as the face sets it,
+  // and stands between the sheet's top and the outer top rule, set smaller
+  // where the top-text size would carry it across the rule or off the sheet.
+  const int addressSize = HeavyLineSizeBetween(v, t - 80, t - 55, size);
+  const int advance = StampAdvance(v, FrameText::Form::LineHeavy, addressSize);
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address,
+                            at.m2 - StampTextLength(v.address) * advance - 10, t - 80, addressSize, addressSize));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.geometry.frameBottom + 10));
   return f;
 }
@@ -168,7 +188,8 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
   const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
   f.Add(kFootPageNumber, StampNumber(v, number, x, at.bt + 5));
   const QColor rules = s.coloured ? s.colour : kStampBlack;
-  AddTableRules(f, v, at, {s.outerBorder, v.lineOut, v.lineInter, rules, rules, 55, 110});
+  AddTableRules(f, v, at,
+                {s.outerBorder, v.lineOut, v.lineInter, rules, rules, kTableHeadingRule, kTableMemberNameRule});
   return f;
 }
 
@@ -181,7 +202,8 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const QString number = QString::number(page.pageNumber);
   f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20));
   // The column rules are in the colour whether or not 彩色 colours the rest.
-  AddTableRules(f, v, at, {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, 55, 125});
+  AddTableRules(f, v, at,
+                {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, kTableHeadingRule, kTableSpouseNameRule});
   return f;
 }
 

@@ -27,8 +27,7 @@ void ReplaceTableTail(PageFrame& f, const FrameElementName& tail, std::vector<PO
 
 // The table's fish tails: 55 points deep at the strip's inner side, 25 at
 // the fold.
-void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front) {
-  const FoldPlaces places = FoldPlacesForHeadings(v);
+void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front, FoldPlaces places) {
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
     const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30;
@@ -79,7 +78,7 @@ OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
   return t;
 }
 
-void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& page) {
+void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& page, FoldPlaces places) {
   const int top = t.geometry.topMargin, bt = t.geometry.frameBottom;
   f.Remove(kTopBandRule);
   f.Remove(kNameBandRule);
@@ -92,37 +91,43 @@ void MakeTableFrame(PageFrame& f, const OuFrameValues& t, const OuFramePage& pag
     columns.Add(Numbered(kColumnRule, k), Thin(t, x, top - 63, x, bt - 8));
   }
   f.InsertBefore(page.front ? kInnerRightLine : kFoldLine, columns);
-  TableFrameTails(f, t, page.front);
-  // With Chinese digits the page number follows the date in its column.
-  if (FrameText* date = f.Get<FrameText>(kDate); date && t.chineseDigits && !t.noPageNumber)
-    date->text = QStringLiteral("%1 %2").arg(date->text, page.pageNumber);
+  TableFrameTails(f, t, page.front, places);
   f.Remove(kFoldPageNumber);
 }
 
 namespace {
 
-// The base frame's values: a page number in Chinese digits follows the date
-// (MakeTableFrame) rather than going up the strip, so the date need not stop
-// above it.
-BookFrameValues TableStripValues(const OuFrameValues& t) {
+// The base frame's values fitted for the page's headings, both sides'
+// dates reckoned: a page number in Chinese digits follows the date in its
+// column rather than going up the strip, so the date need not stop above
+// it, and the strip is fitted for the two together.
+BookFrameValues TableStrip(const OuFrameValues& t, const QString& pageNumber) {
   BookFrameValues b = t;
+  if (t.chineseDigits && !t.noPageNumber) {
+    b.frontDate = QStringLiteral("%1 %2").arg(t.frontDate, pageNumber);
+    b.backDate = QStringLiteral("%1 %2").arg(t.backDate, pageNumber);
+  }
   if (t.chineseDigits) b.noPageNumber = true;
-  return b;
+  return ou_frame::FittedStrip(b, t, {55, 25, 55}, 50, pageNumber);
 }
 
 }  // namespace
 
 PageFrame OuTableFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
-  PageFrame f = BookFrontFrame(TableStripValues(t), page.pageNumber);
-  MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate});
+  const BookFrameValues strip = TableStrip(t, page.pageNumber);
+  PageFrame f = BookFrontFrame(strip, page.pageNumber);
+  MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate, page.otherSideDate},
+                 {strip.fishTailY, strip.hallNameY});
   return f;
 }
 
 PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
-  PageFrame f = BookBackFrame(TableStripValues(t), page.pageNumber);
-  MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate});
+  const BookFrameValues strip = TableStrip(t, page.pageNumber);
+  PageFrame f = BookBackFrame(strip, page.pageNumber);
+  MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate, page.otherSideDate},
+                 {strip.fishTailY, strip.hallNameY});
   return f;
 }
 
@@ -186,7 +191,8 @@ const QString kRegister = QStringLiteral("DrawHorizontalRegisterFrame");
 OuDecorationSide TableFrameSide(const QString& routine, bool front) {
   return {routine, [routine, front](OuPageRun& run, int) {
             const OuFramePage page{front, run.PageNumberText(),
-                                   front ? run.frameValues.frontDate : run.frameValues.backDate};
+                                   front ? run.frameValues.frontDate : run.frameValues.backDate,
+                                   front ? run.frameValues.backDate : run.frameValues.frontDate};
             PageFrame frame =
                 front ? OuTableFrontFrame(run.frameValues, page) : OuTableBackFrame(run.frameValues, page);
             // A PDF page sets the strip's texts a glyph higher than paper

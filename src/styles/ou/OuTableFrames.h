@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/FoldPlaces.h"
 #include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
 #include "oucolumns/OuFrameValues.h"
@@ -23,8 +24,10 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page);
 // The elements the table frame changes on the family frames' printer list:
 // built on the shared base list here, they are the edits a family list gets
 // to become the table frame. `family` is laid out with the table's bottom
-// (HIGHT + 20) and the page's number and date.
-void MakeTableFrame(PageFrame& family, const OuFrameValues& tableValues, const OuFramePage& page);
+// (HIGHT + 20) and the page's number and date (a number in Chinese digits
+// after the date in its column), its strip fitted for the page's headings
+// with the fish tails at `places`.
+void MakeTableFrame(PageFrame& family, const OuFrameValues& tableValues, const OuFramePage& page, FoldPlaces places);
 // The frame values of the table frame: the border's bottom 20 points lower,
 // the address in the date's face, no header rule.
 OuFrameValues OuTableFrameValues(const OuFrameValues& v);

@@ -13,6 +13,7 @@
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuTableCells.h"
 #include "flows/MemberHelpers.h"
 
 namespace {
@@ -26,6 +27,29 @@ int CharsOf(const QString& text) { return static_cast<int>(text.toUcs4().size())
 
 // A glyph size (half device units) in points at the surface's resolution.
 int TablePoints(const CPrintRX& rx, int size) { return rx.dpi > 0 ? size * 2 * 72 / rx.dpi : 0; }
+
+// Where the name cells' texts start, points right of the row's x.
+constexpr int kMemberNameX = 60;
+constexpr int kSpouseNameX = 58;
+// The glyphs a line of the heading cell holds (its kinship is broken after
+// four) and of the name cell (a name after three).
+constexpr int kHeadingLineGlyphs = 4;
+constexpr int kNameLineGlyphs = 3;
+
+// The glyph size, at most `size`, at which a line of `glyphs` glyphs ends 2
+// points clear of the cell's rule `room` points right of its start: a
+// cell's heading or name set at a larger address or name size is set
+// smaller rather than across the rule and into the next cell. The block
+// flows advance a glyph 2 x its size in printer dots on either face.
+int CellGlyphSize(int size, int glyphs, int room) {
+  const auto advance = [](int s) { return 2.0 * s * 72 / CPrintRX::kPrinterResolution; };
+  while (size > 1 && glyphs * advance(size) > room - 2) --size;
+  return size;
+}
+
+// The size of the name runs in a row's text: the address size, no larger
+// than the text's own glyphs, whose size steps its lines.
+int BodyNameRunSize(const OuLayoutValues& v) { return std::min(v.addressFontSize, v.bodyFontSize); }
 
 QColor RuleColour(const OuLayoutValues& v) { return QColor(v.colorRed, v.colorGreen, v.colorBlue); }
 
@@ -86,7 +110,7 @@ int TextRight(const OuTableRow& row) { return row.right - 5 - 3; }
 TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
   const OuLayoutValues& v = c.run.values;
   const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-  return {x, row.top, v.bodyFontSize, v.addressFontSize, v.geometry.frameBottom - 20, perLine, TextRight(row)};
+  return {x, row.top, v.bodyFontSize, BodyNameRunSize(v), v.geometry.frameBottom - 20, perLine, TextRight(row)};
 }
 
 // A row's text in the wide flow, its lines kept clear of the row's right
@@ -216,7 +240,7 @@ class MemberKind final : public OuTableRowKind {
     // rules run on to its foot instead.
     Rule(c, row.x - 5, y - 5, row.right - 5, y - 5, CPen(width, kTableWhite));
     const CPen pen = RulePen(c);
-    for (int x : {row.x - 5, row.x + 55, row.x + 110, row.right - 5})
+    for (int x : {row.x - 5, row.x + kTableHeadingRule, row.x + kTableMemberNameRule, row.right - 5})
       Rule(c, x, v.geometry.topMargin - 50, x, v.geometry.frameBottom - 5, pen);
   }
   void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
@@ -242,21 +266,29 @@ class MemberKind final : public OuTableRowKind {
     const int yc = row.top;
     const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
-    TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.geometry.frameBottom, v.columnChars};
+    const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+    TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, v.columnChars};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
     const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
     heading.y = yc + (row.headingChars > 4 ? 30 : 15);
     SetBlock(c, c.draws.block, heading, u'[' + CBookText::FullNumeral(GeneOf(row)) + EscapeMarkupData(word) + u']');
 
-    TableBlock name{row.x + 60,   yc, v.addressFontSize, int(1.3 * v.addressFontSize), v.geometry.frameBottom,
+    const int nameRoom = kTableMemberNameRule - kMemberNameX;
+    TableBlock name{row.x + kMemberNameX,
+                    yc,
+                    CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                    CellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
+                    v.geometry.frameBottom,
                     v.columnChars};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
     const QString generationName = row.record ? row.record->sename : QString();
     if (!v.hideGenerationNames && !generationName.isEmpty()) {
       const bool broken = row.nameChars > 3;
-      TableBlock gn{row.x + (broken ? 55 : 58), yc + (broken ? 40 : 20), v.addressFontSize,
-                    v.addressFontSize,          v.geometry.frameBottom,  v.columnChars};
-      SetBlock(c, c.draws.block, gn, u'（' + EscapeMarkupData(generationName) + u'）');
+      const QString text = u'（' + EscapeMarkupData(generationName) + u'）';
+      const int x = broken ? 55 : 58;
+      const int size = CellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
+      TableBlock gn{row.x + x, yc + (broken ? 40 : 20), size, size, v.geometry.frameBottom, v.columnChars};
+      SetBlock(c, c.draws.block, gn, text);
     }
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -282,7 +314,7 @@ class MemberKind final : public OuTableRowKind {
     const TableBlock body{row.textX,
                           yc,
                           v.bodyFontSize,
-                          v.addressFontSize,
+                          BodyNameRunSize(v),
                           v.geometry.frameBottom - 10,
                           v.columnChars - row.portraits * k,
                           TextRight(row)};
@@ -328,8 +360,8 @@ class SpouseKind final : public OuTableRowKind {
     const int top = v.geometry.topMargin - 50, bottom = v.geometry.frameBottom - 5;
     Rule(c, row.x - 5, top, row.x - 5, bottom, outer);
     Rule(c, row.right - 5, top, row.right - 5, bottom, outer);
-    Rule(c, row.x + 55, top, row.x + 55, bottom, colour);
-    Rule(c, row.x + 125, top, row.x + 125, bottom, colour);
+    Rule(c, row.x + kTableHeadingRule, top, row.x + kTableHeadingRule, bottom, colour);
+    Rule(c, row.x + kTableSpouseNameRule, top, row.x + kTableSpouseNameRule, bottom, colour);
   }
   void TurnPage(OuTableContext& c, OuTableRow& row, int* y) const override {
     c.run.NextPageTable2(y, &row.top);
@@ -340,7 +372,8 @@ class SpouseKind final : public OuTableRowKind {
     const int yc = row.top;
     {
       const TableFace face(c.run.rx, c.run.config.m_strDateFont);
-      TableBlock heading{row.x, yc, v.addressFontSize, v.addressFontSize, v.geometry.frameBottom, v.columnChars};
+      const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+      TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, v.columnChars};
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
         SetBlock(c, c.draws.block, heading, CBookText::FullNumeral(GeneOf(row)) + QStringLiteral("代"));
@@ -353,7 +386,13 @@ class SpouseKind final : public OuTableRowKind {
       }
     }
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
-    const TableBlock name{row.x + 58, yc, v.addressFontSize, v.nameFontSize, v.geometry.frameBottom, v.columnChars};
+    const int nameRoom = kTableSpouseNameRule - kSpouseNameX;
+    const TableBlock name{row.x + kSpouseNameX,
+                          yc,
+                          CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                          CellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
+                          v.geometry.frameBottom,
+                          v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {

@@ -227,6 +227,7 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
     }
   };
   BookRun(rx_, tree_, printerOpen).Finish(laidOut || run.sequence.aborted, run.sequence, ending, result);
+  result.marks = run.marks;
   if (result.printed && IsLayoutPass(kind)) {
     const QString done = kind == SuRunKind::LayoutBranch ? QStringLiteral("排版成功 ！") : QStringLiteral("排版成功 ！ ");
     ShowMessage(done, AppTitle());

@@ -18,7 +18,9 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   v.bookNameOffset = l.bookNamePos;
   v.charsPerColumn = l.charsPerColumn;
   v.columnStep = l.columnSpacing;
-  v.memberSpacing = l.memberSpacing;
+  // The caption stands over a page's first column, set in by the edge
+  // spacing.
+  v.memberSpacing = l.EdgeSpacing();
   v.topTextGlyph = l.topTextFontSize;
   v.addressGlyph = l.addressFontSize;
   v.bodyGlyph = l.bodyFontSize;

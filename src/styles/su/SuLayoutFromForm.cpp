@@ -1,5 +1,7 @@
 #include "styles/su/SuLayoutFromForm.h"
 
+#include <algorithm>
+
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
 #include "pages/LengthUnits.h"
@@ -36,8 +38,15 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.topTextFontSize = SuPointsToHalfUnits(form.Text(kSuTopTextFontSize), dpi);
   v.frontSideFirst = form.Text(kSuSideCombo) == QStringLiteral("正面");
   v.memberSpacing = SuMillimetresToPoints(form.Text(kSuMemberSpacing));
-  if (v.columnSpacing != 0)
-    v.memberSpacing = (v.memberSpacing / v.columnSpacing) * v.columnSpacing - 10;
+  // The spacing goes in whole column steps, 10 points short of them. One
+  // below a step would set the next member's columns on the previous
+  // member's last one: it is laid out as one step. The page's first
+  // columns are set in from the frame as two steps set them, so that a
+  // spacing below two steps narrows only the gaps between members.
+  if (v.columnSpacing > 0) {
+    v.memberSpacing = std::max(v.memberSpacing / v.columnSpacing, 1) * v.columnSpacing - 10;
+    v.edgeSpacing = 2 * v.columnSpacing - 10;
+  }
   v.blockGenerations = WToI(form.Text(kSuBlockGenerations));
   if (v.blockGenerations >= 20) v.blockGenerations = 5;
   v.startPageNumber = WToI(form.Text(kSuStartPage));
@@ -45,12 +54,13 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v) {
-  // A spacing below one column step is allowed: it rounds to members set
-  // close together, which the picture layout (图形设置: 6 mm under 8 mm)
-  // relies on. Only a negative spacing as typed cannot be laid out.
-  const QString problem = SuLayoutProblemMessage(
-      {v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth, SuMillimetresToPoints(form.Text(kSuMemberSpacing))});
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi) {
+  // A spacing below one column step is allowed (the picture and aligned
+  // presets put 6 mm under 8 mm): it is laid out as one step. Only a
+  // negative spacing as typed cannot be laid out.
+  const QString problem =
+      SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
+                              SuMillimetresToPoints(form.Text(kSuMemberSpacing)), v.bodyFontSize, dpi});
   if (!problem.isEmpty()) return problem;
   // The book's A4 pages: a frame that leaves the sheet on either side loses
   // what stands at its edge.

@@ -13,5 +13,6 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // Why the values cannot be laid out, naming the field: a column spacing of 0
 // (" 竖行文字间距不能为0！ ") or below, a page width that leaves a negative
 // text width, a member spacing below the column spacing, no characters per
-// column ("<label>设置不正确，请修改！"). Empty when they can.
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values);
+// column, body glyphs (at `dpi`) wider than the column spacing ("<label>
+// 设置不正确，请修改！"). Empty when they can.
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values, int dpi);

@@ -105,6 +105,13 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     front = StartPage();
     cursor = 0;
   }
+  // A name in several columns reaches their extra width further left: an
+  // entry whose name would reach past the page's limit starts the next page.
+  const int nameExtra = NameColumnsOf(own ? name : spouse).extraWidth;
+  if (nameExtra > 0 && cursor != 0 && cursor - nameExtra <= Side(front).limit) {
+    front = StartPage();
+    cursor = 0;
+  }
   int x0 = cursor;
   if (own) {
     if (lastGeneration != generation) {
@@ -115,7 +122,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
         cursor = 0;
       }
       DrawGenerationLabel(cursor, front, generation);
-      if (cursor <= Side(front).limit) {
+      if (cursor - nameExtra <= Side(front).limit) {
         front = StartPage();
         cursor = 0;
       }
@@ -179,6 +186,41 @@ void CSuOuDataStage::DrawClosingRule(int cursor) {
   c_.rx.DrawLine(cursor - 5, page.topMargin - 63, cursor - 5, page.frameBottom - 8, &pen);
 }
 
+int CSuOuDataStage::NameGlyphsInCell() const {
+  // The name's cell runs from its first glyph (7 points above the top
+  // margin on the printer's face, 16 in PDF) to the rule 60 points below
+  // the top margin; a glyph's ink keeps a tenth of it inside its cell.
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const int height = static_cast<int>(g.textWidth2 * 1.5);
+  if (c_.rx.outputMode == 1) {
+    const double advance = height / 5.0, em = g.textWidth2 / 5.0;
+    return advance > 0 ? int((75 - 0.9 * em) / advance) + 1 : 3;
+  }
+  if (c_.rx.dpi <= 0) return 3;
+  const double advance = 1.5 * height * 72 / c_.rx.dpi;
+  return advance > 0 ? int((66 + 0.1 * advance) / advance) : 3;
+}
+
+CSuOuDataStage::NameColumns CSuOuDataStage::NameColumnsOf(const QString& name) const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const QString printName = c_.tree.GetPrintName(name.trimmed());
+  NameColumns n{GenealogyData::InsertColumnBreak(printName, 9), g.textDiffer, 0};
+  // A name size whose three glyphs would reach the cell's rule: the name
+  // goes on in further columns of as many glyphs as the cell holds, a name
+  // glyph and a gap apart, and the entry takes their width.
+  const int inCell = std::max(1, NameGlyphsInCell());
+  if (inCell < 3) {
+    n.text = FitTitleColumns(printName, inCell);
+    const int glyphPoints = c_.rx.dpi > 0 ? g.textWidth2 * 2 * 72 / c_.rx.dpi : 0;
+    // The printer's face moves a broken column by two and a half glyph
+    // widths; the PDF face by the step it is given.
+    n.step = c_.rx.outputMode == 1 ? std::max(g.textDiffer, glyphPoints + 5) : glyphPoints * 5 / 4;
+    n.extraWidth = int(n.text.count(u'T')) * n.step;
+  }
+  if (n.text.endsWith(u'T')) n.text.chop(1);
+  return n;
+}
+
 void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front,
                                       bool& overflow, QString& carry) {
   const SuLayoutSettings& s = c_.settings;
@@ -186,17 +228,18 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   const SuOuDataSide side = Side(front);
   const int x = cursor == 0 ? side.textRight + 30 : cursor - 35;
   const QString trimmed = name.trimmed();
-  QString column = GenealogyData::InsertColumnBreak(c_.tree.GetPrintName(trimmed), 9);
-  if (column.endsWith(u'T')) column.chop(1);
-  column = InBookScript(column);
-  c_.rx.DrawVerticalColumnsFace(x - 5, s.geometry.page.topMargin - 7, g.textDiffer, g.textCount, column, g.textWidth2,
-                                static_cast<int>(g.textWidth2 * 1.5), g.captionFont);
+  const NameColumns names = NameColumnsOf(name);
+  c_.rx.DrawVerticalColumnsFace(x - 5, s.geometry.page.topMargin - 7, names.step, g.textCount,
+                                InBookScript(names.text), g.textWidth2, static_cast<int>(g.textWidth2 * 1.5),
+                                g.captionFont);
   const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.geometry.page.topMargin + 65, .columnStep = g.textDiffer,
                                                 .perColumn = g.textCount, .text = text, .glyphWidth = g.textWidth,
                                                 .glyphStep = g.textWidth, .limitX = side.flowLimit}),
                                         &overflow, &carry);
   // A name of three characters or more takes a wider column.
   cursor = trimmed.toUtf8().size() > 6 && last > x - 35 ? last - 10 : last;
+  // A name in several columns: the next entry begins left of its last.
+  if (names.extraWidth > 0) cursor = std::min(cursor, x - g.textDiffer - names.extraWidth);
 }
 
 void CSuOuDataStage::DrawHeading(const QString& text, int h) {

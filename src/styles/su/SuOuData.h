@@ -51,6 +51,16 @@ class CSuOuDataStage {
   void DrawGenerationLabel(int& cursor, bool front, int generation);
   void DrawMemberHeading(const QString& name, int x, bool front);
   void DrawSpouseHeading(const QString& title, int x, bool front);
+  // How many glyphs of a name its cell over the entry's text holds.
+  int NameGlyphsInCell() const;
+  // A name's column text ("T" between its columns), the step between its
+  // columns, and how much wider than one column they stand.
+  struct NameColumns {
+    QString text;
+    int step = 0;
+    int extraWidth = 0;
+  };
+  NameColumns NameColumnsOf(const QString& name) const;
   // The name column and the text from the cursor; moves the cursor to the
   // last column and sets overflow and carry when the text did not fit.
   void DrawEntryColumns(const QString& name, const QString& text, int& cursor, bool front, bool& overflow,

@@ -80,7 +80,7 @@ void SuOutputSettings::ApplyPrintMode() {
 }
 
 QString SuOutputSettings::Refusal(int dpi) const {
-  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi)), form, kSuStartGeneration,
+  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi), form, kSuStartGeneration,
                                    kSuEndGeneration);
 }
 

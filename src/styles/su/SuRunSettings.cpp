@@ -10,6 +10,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   SuColumnGeometry& g = s.geometry;
   g.page = v.geometry;
   g.brotherDiffer = v.memberSpacing;
+  g.edgeSpacing = v.EdgeSpacing();
   g.textDiffer = v.columnSpacing;
   g.textCount = v.charsPerColumn;
   g.textHight = v.bodyHeight;

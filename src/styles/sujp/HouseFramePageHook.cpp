@@ -2,6 +2,7 @@
 
 #include "flows/MemberFlowServices.h"
 #include "pages/BookPageSequence.h"
+#include "pages/SpreadFrame.h"
 #include "print/PrintRX.h"
 #include "vertical/SuLayoutContext.h"
 
@@ -20,7 +21,9 @@ HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& value
   HouseFrameValues v = values;
   MeasureHouseFrameBy(rx, v);
   framed.kind = HouseFrameKindOf(v, role);
-  DrawPageFrame(rx, HouseFrameOf(framed.kind, v, generation), MemberFlowServices());
+  const PageFrame frame = HouseFrameOf(framed.kind, v, generation);
+  framed.pageNumbers = spread_frame::ShownPageNumbers(frame);
+  DrawPageFrame(rx, frame, MemberFlowServices());
   framed.headerWidth = HouseHeaderWidth(framed.kind, v);
   switch (framed.kind) {
     case HouseFrameKind::FirstTotal:

@@ -26,6 +26,8 @@ struct HouseSheetFramed {
   // for 打印总世代 (`totalColumns`).
   bool headerColumns = false;
   bool totalColumns = false;
+  // The page numbers the frame shows (ShownPageNumbers).
+  QString pageNumbers;
 };
 
 // The sheet's place as the page head tells it: `firstOfRun` opens the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "flows/MemberFlowServices.h"
+#include "pages/SpreadFrame.h"
 #include "print/PageFrame.h"
 #include "styles/sujp/HouseFramePageHook.h"
 #include "styles/sujp/HouseFrames.h"
@@ -33,7 +34,11 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
     v->pageCounter = run.sequence.PageIndex();
     MeasureHouseFrameBy(rx, *v);
     const int generation = head.blockStart;
-    auto draw = [&rx](const PageFrame& frame) { DrawPageFrame(rx, frame, MemberFlowServices()); };
+    QString numbers;
+    auto draw = [&rx, &numbers](const PageFrame& frame) {
+      if (const QString shown = spread_frame::ShownPageNumbers(frame); !shown.isEmpty()) numbers = shown;
+      DrawPageFrame(rx, frame, MemberFlowServices());
+    };
     auto drawStrip = [&](const HouseHeaderStrip& strip) {
       draw(strip.frame);
       if (strip.headerWidth >= 0) run.headerWidth = strip.headerWidth;
@@ -73,9 +78,10 @@ std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& 
         const HouseSheetFramed framed = DrawHouseSheetFrame(rx, *v, role, generation);
         if (framed.headerWidth >= 0) run.headerWidth = framed.headerWidth;
         drawn = HouseFrameName(framed.kind);
+        numbers = framed.pageNumbers;
         break;
       }
     }
-    if (logFrame) logFrame(run.sequence.PageIndex(), drawn);
+    if (logFrame) logFrame(run.sequence.PageIndex(), drawn, numbers);
   };
 }

@@ -11,8 +11,9 @@
 // generation frames and the header columns are the house frames; the
 // frames not drawn yet (continuation, compact and 苏式普通's) stand in by
 // setting the width their header columns would take. `logFrame` hears the
-// routine of every frame drawn, with the sheet it is on.
-using SuJiapuFrameLog = std::function<void(int sheet, const QString& routine)>;
+// routine of every frame drawn, with the sheet it is on and the page
+// numbers it shows (ShownPageNumbers; empty: none).
+using SuJiapuFrameLog = std::function<void(int sheet, const QString& routine, const QString& pageNumbers)>;
 std::function<void(CPrintRX&, const SuPageHead&)> SuJiapuRenderPage(SuRunState& run, HouseFrameValues values,
                                                                      SuJiapuFrameLog logFrame);
 

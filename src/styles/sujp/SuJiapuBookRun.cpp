@@ -11,6 +11,7 @@
 #include "pages/BookRun.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/SpreadFrame.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "styles/sujp/HouseFrames.h"
@@ -240,8 +241,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   HouseFrameValues frameValues = HouseFrameValuesOf(s, tree_, words, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi(), config);
   frameValues.olderPlainFrames = drivers.olderPlain;
   hooks.renderPage = SuJiapuRenderPage(run, std::move(frameValues),
-                                       [&result](int sheet, const QString& routine) {
-                                         result.frames.push_back(BookFrameLogEntry::Drawn(sheet, routine));
+                                       [&result](int sheet, const QString& routine, const QString& numbers) {
+                                         result.frames.push_back(BookFrameLogEntry::Drawn(sheet, routine, numbers));
                                        });
   SuLayoutContext layout{rx_, tree_, config, pageRecords, layoutSettings, run, columns, hooks};
   context.layout = &layout;
@@ -278,7 +279,8 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
                                                    : HouseOuDataFrame2(ouValues);
       FitHouseFoldTexts(f, ouValues);
       DrawPageFrame(rx_, f, MemberFlowServices());
-      result.frames.push_back(BookFrameLogEntry::Drawn(run.sequence.PageIndex(), HouseOuFrameName(frame)));
+      result.frames.push_back(
+          BookFrameLogEntry::Drawn(run.sequence.PageIndex(), HouseOuFrameName(frame), spread_frame::ShownPageNumbers(f)));
     };
     HouseOuRunLayout(context, s, pageStarted, ouFrame, &result.ouPlacements);
   } else {

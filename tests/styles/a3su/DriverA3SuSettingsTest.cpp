@@ -18,13 +18,15 @@ class DriverA3SuSettings : public ::testing::Test {
 };
 
 TEST_F(DriverA3SuSettings, PrintsTheFieldsAsShownThenTheSheetsValues) {
-  const ProcessOutput out = Driver({"a3su-settings", "陈氏", "TEXT_WIDTH=61", "TEXT_WIDTH2=", "页码正反面显示=0"});
+  // A body the 6.5 mm column step holds; an empty name size shows one and a
+  // half body sizes.
+  const ProcessOutput out = Driver({"a3su-settings", "陈氏", "TEXT_WIDTH=16", "TEXT_WIDTH2=", "页码正反面显示=0"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   const QStringList lines = out.Lines();
   for (const char* line : {"页面宽度=350", "页面高度=250", "页面左边距=25", "竖行文字间距=6.5", "族人间距=13",
-                           "名称字号=91", "页码正反面显示=0", "当前节点=1", "left=70", "top=85", "width=992",
+                           "名称字号=24", "页码正反面显示=0", "当前节点=1", "left=70", "top=85", "width=992",
                            "frameBottom=793", "rightEdge=1017", "memberSpacing=26", "columnStep=18",
-                           "bodySize=305", "nameSize=455"})
+                           "bodySize=80", "nameSize=120"})
     EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << out.out.toStdString();
   EXPECT_LT(lines.indexOf("当前节点=1"), lines.indexOf("left=70"));
   // 世系苏式 and its option box stay hidden.

@@ -88,7 +88,9 @@ TEST_F(DriverGuaBook, EachLayoutBreaksItsPagesAndRepeatsTheAncestors) {
 // one. Every member placed gets an index entry with his page; a repeated
 // ancestor gets none.
 TEST_F(DriverGuaBook, ModeOneBreaksBeforeAMemberThatWouldPassTheFoot) {
-  const ProcessOutput out = Book({"--select", "陈氏", "--mode", "1", "--printer"});
+  // Generation headings of the presets' size: the first row starts under
+  // them.
+  const ProcessOutput out = Book({"--select", "陈氏", "--mode", "1", "--printer", "PRINT.GENE_FONT_WIDTH=10"});
   ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
   EXPECT_EQ(Starting(out, "page="),
             (QStringList{"page=1|文华|德一|永一", "page=2|德一|文华|永二|德二|永三", "page=3|文华|德三|永四"}))

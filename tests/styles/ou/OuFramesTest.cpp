@@ -21,7 +21,7 @@ using namespace frame_element;
 
 OuFrameValues Values(bool pdf = false) { return RoundOuFrameValues(pdf); }
 
-OuFramePage Page(bool front) { return {front, QStringLiteral("12"), QStringLiteral(" 五世 甲子年")}; }
+OuFramePage Page(bool front) { return {front, QStringLiteral("12"), QStringLiteral(" 五世 甲子年"), QString()}; }
 
 using Builder = PageFrame (*)(const OuFrameValues&, const OuFramePage&);
 
@@ -456,6 +456,88 @@ TEST_F(OuFramesDrawn, FoldTextsStandClearOfTheFishTailsForHeadingsOfEveryLength)
                                           << faults.join(u'\n').toStdString();
           }
   }
+}
+
+// Long headings the stored places leave too little room for: the strip's
+// pieces move and its texts are set smaller until every one stands whole.
+// Past the smallest size, the volume and the date are left out whole,
+// never cut to their first glyphs, and the run names their own fields:
+// the places are the run's, so naming 堂号位置 would send the user to a
+// field that changes nothing. Every frame with a fold strip, both sides,
+// on paper and in a PDF.
+TEST_F(OuFramesDrawn, FoldTextsAreSetSmallerElseLeftOutWholeAndNamedByTheirField) {
+  const struct {
+    const char* what;
+    Builder build;
+    bool front;
+    bool table;  // on paper only: the run lowers a PDF table page's texts itself
+  } frames[] = {
+      {"classic front", OuClassicFrontFrame, true, false},
+      {"classic back", OuClassicBackFrame, false, false},
+      {"customer front", OuCustomerFrontFrame, true, false},
+      {"customer back", OuCustomerBackFrame, false, false},
+      {"picture front", OuPictureFrontFrame, true, false},
+      {"picture back", OuPictureBackFrame, false, false},
+      {"table front", OuTableFrontFrame, true, true},
+      {"table back", OuTableBackFrame, false, true},
+      {"closed family front", kClosedFamilyFrame, true, false},
+      {"closed family back", kClosedFamilyFrame, false, false},
+  };
+  const QString date = QStringLiteral("岁次甲子冬月吉日重修族谱");
+  // Twelve glyphs each fit once set smaller; a volume of a hundred does not
+  // on paper.
+  const struct {
+    QString volume;
+    bool fits;
+  } volumes[] = {{QStringLiteral("上卷之一二三四五六七八九"), true}, {QStringLiteral("上卷").repeated(50), false}};
+  for (int mode : {0, 1})
+    for (const auto& volume : volumes)
+      for (const auto& c : frames) {
+        if (mode == 1 && c.table) continue;
+        Open(mode);
+        OuFrameValues v = Values(mode == 1);
+        v.dpi = mode == 1 ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution;
+        v.geometry.frameBottom = 780;  // the table frame's foot page number stays on the paper
+        v.bookTitle = QStringLiteral("颍川陈氏大宗族谱");
+        v.hallName = QStringLiteral("颍川德星堂世泽长绵瓜瓞");
+        v.volume = volume.volume;
+        v.volumeGlyph = v.dateGlyph = 100;
+        v.hallGlyph = 116;
+        OuFramePage page = Page(c.front);
+        page.generationDate = QStringLiteral(" 五世 ") + date;
+        v.frontDate = v.backDate = page.generationDate;
+        Draw(c.build(v, page));
+        QString drawn;
+        for (const RecordedCall& call : rs->Calls(QStringLiteral("text"))) drawn += call.text;
+        const QStringList cut = rs->surface.cutTexts;
+        const std::string what = std::string(mode == 1 ? "PDF " : "printer ") + c.what +
+                                 (volume.fits ? ", twelve glyphs: " : ", a hundred glyphs: ") +
+                                 drawn.toStdString() + " | cut: " + cut.join(u',').toStdString();
+        EXPECT_FALSE(cut.contains(QStringLiteral("堂号位置"))) << what;
+        // What stands stands clear of the fish tails and of each other (a
+        // book name cut at the tail keeps its first glyph, not drawn whole
+        // across it).
+        RecordedCall begin;
+        begin.op = QStringLiteral("begin-page");
+        begin.size = QSizeF(595, 842);
+        CallLog log{begin};
+        log.insert(log.end(), rs->log->begin(), rs->log->end());
+        const std::vector<LaidPage> pages = LaidPages(log);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(LayoutFaults(pages.front()).join(u'\n').toStdString(), "") << what;
+        if (!drawn.contains(v.bookTitle)) {
+          EXPECT_TRUE(cut.contains(QStringLiteral("家谱名称"))) << what;
+        }
+        for (const auto& [text, field] : {std::pair{v.volume, QStringLiteral("卷号")},
+                                          std::pair{date, QString::fromUtf8(c.front ? "续修日期" : "反面日期")}}) {
+          if (volume.fits) {
+            EXPECT_TRUE(drawn.contains(text)) << what;
+          } else if (!drawn.contains(text)) {
+            EXPECT_FALSE(drawn.contains(text.left(2))) << what;
+            EXPECT_TRUE(cut.contains(field)) << what;
+          }
+        }
+      }
 }
 
 }  // namespace

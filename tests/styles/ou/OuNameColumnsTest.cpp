@@ -67,6 +67,8 @@ TEST_F(OuNameColumns, SetALongNameNarrowerAndPutTheSurfaceNameSizeBack) {
       {"司马德一", "[司马德一]", 40, 60},
       {"欧阳德一公", "[欧阳德一T公]", 40, 60},
   };
+  // A name band deep enough for each name at its size.
+  values.nameBarPos = 120;
   for (const Case& k : cases) {
     Draw(DrawMemberNameColumn, QString::fromUtf8(k.name), 0);
     ASSERT_FALSE(drawn.empty());
@@ -82,6 +84,31 @@ TEST_F(OuNameColumns, SetALongNameNarrowerAndPutTheSurfaceNameSizeBack) {
 // flow's last column plus half a body glyph and the column gap, less 5; after
 // a longer name the last column, 10 further left when the text ended within
 // 35 points of the name's column.
+// The name band of the page runs from the name's top (110 + 10) to its
+// rule at the top margin + 名称栏位置 (160): a name that would run over the
+// rule at the name size is set smaller, its glyphs (a name run steps 1.5 x
+// 1.5 x the glyph width in printer dots) ending 2 points above it; the
+// surface's name size goes back after it.
+TEST_F(OuNameColumns, SetANameTheBandCannotHoldSmallerToEndAboveItsRule) {
+  const struct {
+    const char* name;
+    int glyphs;
+    bool narrow;
+  } cases[] = {{"司马文", 3, false}, {"司马德一", 4, true}};
+  for (const auto& k : cases) {
+    Draw(DrawMemberNameColumn, QString::fromUtf8(k.name), 0);
+    ASSERT_FALSE(drawn.empty());
+    const int w = drawn[0].w;
+    EXPECT_LT(w, k.narrow ? 40 : 60) << k.name;
+    EXPECT_LE(120 + k.glyphs * int(w * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << k.name;
+    EXPECT_GT(120 + k.glyphs * int((w + 1) * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << k.name;
+    EXPECT_EQ(drawn[0].surfaceNameSize, w) << k.name;
+    EXPECT_EQ(rs.surface.nameFontSize, 60);
+    // The text below the rule as before.
+    EXPECT_EQ(drawn[1].y, 100 + 60 + 5);
+  }
+}
+
 TEST_F(OuNameColumns, LeaveTheNextSlotByTheNamesLength) {
   values.itemSpacing = 6;
   const int column = 300 + 6 - 25;

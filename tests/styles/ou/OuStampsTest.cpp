@@ -54,6 +54,13 @@ PageFrame PdfTable2(const OuFrameValues& v, const OuStampSettings& s, const OuSt
   return OuTable2Stamp(pdf, s, page);
 }
 
+// The modern stamp of a PDF page.
+PageFrame PdfModern(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
+  OuFrameValues pdf = v;
+  pdf.pdf = true;
+  return OuModernStamp(pdf, s, page);
+}
+
 struct Rule {
   QString name;
   POINT from;
@@ -224,8 +231,10 @@ TEST(OuStamps, HeadingTextsAndTheirFaces) {
     int y;
     QString face;
   } cases[] = {
-      // Two glyphs of 10 ending 10 points before M2.
-      {"modern address", OuModernStamp, kAddress, FrameText::Form::LineHeavy, "福建", 540 - 20 - 10, 20, ""},
+      // Two glyphs drawn 20 wide on paper ending 10 points before M2, 10
+      // wide on a PDF page.
+      {"modern address", OuModernStamp, kAddress, FrameText::Form::LineHeavy, "福建", 540 - 40 - 10, 20, ""},
+      {"modern address on a PDF page", PdfModern, kAddress, FrameText::Form::LineHeavy, "福建", 540 - 20 - 10, 20, ""},
       {"table address", OuTableStamp, kAddress, FrameText::Form::LineMetric, "福建", 50, 20, "隶书"},
       // Three glyphs drawn 20 wide (a size of 10 is the average width of
       // the font's characters) ending 20 points before M2: inside the
@@ -243,6 +252,29 @@ TEST(OuStamps, HeadingTextsAndTheirFaces) {
     EXPECT_EQ(std::tuple(t->form, t->text, t->x, t->y, t->w, t->h, t->face),
               std::tuple(c.form, c.text, c.x, c.y, 10, 10, c.face))
         << c.what;
+  }
+}
+
+// The modern stamp's address over the top rules at a larger top-text size:
+// on paper its glyphs hang 2.5 x their size from 80 points above the top
+// margin down to the outer rule 55 above it, so it is set no larger than
+// 10; a PDF line keeps its glyphs on the sheet, up to 28 with a top margin
+// of 100. It still ends 10 points before M2.
+TEST(OuStamps, TheModernAddressIsSetNoLargerThanTheRoomOverTheRules) {
+  const struct {
+    bool pdf;
+    int size;
+    int set;
+  } cases[] = {{false, 10, 10}, {false, 20, 10}, {true, 20, 20}, {true, 40, 28}};
+  for (const auto& c : cases) {
+    OuFrameValues v = StampValues();
+    v.pdf = c.pdf;
+    OuStampSettings s = StampSettings();
+    s.headingSize = c.size;
+    const FrameText* t = OuModernStamp(v, s, {true, 3}).Get<FrameText>(kAddress);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::tuple(t->w, t->h, t->x), std::tuple(c.set, c.set, 540 - 2 * c.set * (c.pdf ? 1 : 2) - 10))
+        << c.pdf << " " << c.size;
   }
 }
 
@@ -352,7 +384,7 @@ TEST(OuStamps, StampsNumberTheirPagesFromTheCounter) {
 // ---- The table frame and the horizontal register frame ----
 
 OuFramePage TablePage(bool front, const QString& number = QStringLiteral("12")) {
-  return {front, number, front ? QStringLiteral("甲子年") : QStringLiteral("乙丑年")};
+  return {front, number, front ? QStringLiteral("甲子年") : QStringLiteral("乙丑年"), QString()};
 }
 
 TEST(OuTableFrames, TheTableFrameReachesTwentyPointsBelowThePage) {

@@ -66,16 +66,24 @@ TEST_F(DriverSuBook, EveryLayoutChoicePrintsItsPages) {
   // his own.
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文贵", "男"}).exitCode, 0);
   const QStringList together{"pages=1", "1 文华 德昌 永安 德明 文贵"};
+  // The form's own defaults put a member spacing of 25 mm under a column
+  // step of 65 mm: laid out as one step (the columns of 文贵 would
+  // otherwise stand on those of 文华), 文贵 no longer finds room beside 文华
+  // in the layouts that count their room in member spacings.
+  const QStringList apart{"pages=2", "1 文华 德昌 永安 德明", "2 文贵"};
   const RunCase cases[] = {
-      {"资料分支", {"--layout", "2"}, together},
+      {"资料分支", {"--layout", "2"}, apart},
       {"资料简单", {"--layout", "4"}, together},
-      {"欧式资料", {"--layout", "5"}, {"pages=2", "1 文华 德昌 永安 德明", "2 文贵"}},
-      {"世代", {"--layout", "6"}, together},
-      {"横排", {"--layout", "7"}, together},
+      // The defaults' names of 85 points take a column a glyph: 文华's
+      // entries, their names broken over several columns, go on a page of
+      // their own.
+      {"欧式资料", {"--layout", "5"}, {"pages=3", "1 文华 德昌 永安 德明", "2 ", "3 文贵"}},
+      {"世代", {"--layout", "6"}, apart},
+      {"横排", {"--layout", "7"}, apart},
       {"横排, rows a member spacing wider than the page: the page fills at 德明",
        {"--layout", "7", "BROTHER_DIFFER=400"},
        {"pages=3", "1 文华 德昌 永安", "2 德明", "3 文贵"}},
-      {"简单外框", {"--layout", "8"}, together},
+      {"简单外框", {"--layout", "8"}, apart},
   };
   for (const RunCase& c : cases) {
     ForgetFormValues();

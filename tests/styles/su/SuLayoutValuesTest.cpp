@@ -35,6 +35,8 @@ int Page(const SuLayoutValues& v) {
   return v.geometry.*M;
 }
 
+int Edge(const SuLayoutValues& v) { return v.EdgeSpacing(); }
+
 struct Conversion {
   int control;
   const char* typed;
@@ -62,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{kSuPageHeight, "abc", Page<&BookGeometry::frameBottom>, 0},
         // 族人间距 14 mm (39 pt) over 竖行文字间距 7 mm (19 pt): 2 x 19 - 10.
         Conversion{kSuMemberSpacing, "14", Own<&SuLayoutValues::memberSpacing>, 28},
-        Conversion{kSuMemberSpacing, "5", Own<&SuLayoutValues::memberSpacing>, -10},
+        // 5 mm (14 pt), below one step: laid out as one step, so that the
+        // next member's columns do not stand on the previous member's.
+        Conversion{kSuMemberSpacing, "5", Own<&SuLayoutValues::memberSpacing>, 9},
+        // The page's first columns stand in from the frame as two steps set
+        // them, whatever the spacing below two steps.
+        Conversion{kSuMemberSpacing, "5", Edge, 28},
+        Conversion{kSuMemberSpacing, "10", Edge, 28},
+        Conversion{kSuMemberSpacing, "21", Edge, 47},
         // 打印代数: 20 or more counts as 5.
         Conversion{kSuBlockGenerations, "25", Own<&SuLayoutValues::blockGenerations>, 5},
         Conversion{kSuBlockGenerations, "19", Own<&SuLayoutValues::blockGenerations>, 19},
@@ -95,7 +104,7 @@ TEST_P(SuLayoutRefusalTest, NamesTheField) {
   const Refusal& r = GetParam();
   PrintSettingsForm form = PlainForm();
   form.SetText(r.control, QString::fromUtf8(r.typed));
-  EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600)), QString::fromUtf8(r.message));
+  EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600), 600), QString::fromUtf8(r.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // margin left of the sheet.
                       Refusal{kSuPageWidth, "208", "反面页边距设置不正确，请修改！"},
                       Refusal{kSuFrontMargin, "-5", "正面页边距设置不正确，请修改！"},
-                      Refusal{kSuPageWidth, "190", ""}));
+                      Refusal{kSuPageWidth, "190", ""},
+                      // Body glyphs wider than the column spacing (7 mm,
+                      // 19 points) set each column on the next: 12 points
+                      // over 3 mm (8 points), 20 points (19.92 at 600
+                      // dpi); 19 points (18.96) still fit.
+                      Refusal{kSuColumnSpacing, "3", "正文字号设置不正确，请修改！"},
+                      Refusal{kSuBodyFontSize, "20", "正文字号设置不正确，请修改！"},
+                      Refusal{kSuBodyFontSize, "19", ""}));
 
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));

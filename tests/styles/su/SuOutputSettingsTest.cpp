@@ -121,6 +121,9 @@ TEST_F(SuOutputSettingsTest, ARefusedGeometryWritesNothing) {
 
 TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
   settings.LoadForm();
+  // A body the 7 mm column spacing holds (the folder's key.ini has none:
+  // the form would show 60 points).
+  settings.form.SetText(kSuBodyFontSize, "12");
   settings.form.SetText(kSuColumnSpacing, "7");
   settings.form.SetText(kSuMemberSpacing, "14.5");
   settings.form.SetText(kSuBlockGenerations, "25");

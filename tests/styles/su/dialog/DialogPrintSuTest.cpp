@@ -20,7 +20,12 @@ class DialogPrintSuTest : public LayoutFormDialogFixture {
     PrepareForm({.headings = headings,
                  .section = "SPRINT",
                  .keyIni = SuKeyIni,
-                 .keys = {{"WIDTH", "178"}, {"TEXT_DIFFER", "7"}, {"BROTHER_DIFFER", "14"}, {"DOUBLE", "反面"}}});
+                 .keys = {{"WIDTH", "178"},
+                          {"TEXT_DIFFER", "7"},
+                          // A body the 7 mm column spacing holds.
+                          {"TEXT_WIDTH", "12"},
+                          {"BROTHER_DIFFER", "14"},
+                          {"DOUBLE", "反面"}}});
   }
   void Open(int mode) {
     dialog.m_settings.printMode = mode;

@@ -1,0 +1,111 @@
+// The check of generation labels against the names beside them, read from
+// the glyphs of doctored pages.
+#include <gtest/gtest.h>
+
+#include "GenerationBands.h"
+
+namespace {
+
+// A text drawn as one run at (x, y) in glyphs of `em` points, down a column
+// or along a line.
+void Put(LaidPage& page, const QString& text, double x, double y, double em, bool down) {
+  const double length = em * double(GlyphsOf(text).size());
+  LaidText t;
+  t.text = text;
+  t.box = down ? QRectF(x, y, em, length) : QRectF(x, y, length, em);
+  t.em = em;
+  t.order = int(page.texts.size());
+  page.texts.push_back(t);
+}
+
+TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
+  const QMap<QString, int> generationOf{
+      {QStringLiteral("王开基"), 18}, {QStringLiteral("王承𠀋"), 19}, {QStringLiteral("王承"), 19}, {QStringLiteral("王家声"), 20}};
+  struct Case {
+    const char* what;
+    bool down;
+    std::vector<std::tuple<const char*, double, double, double>> texts;  // text, x, y, em
+    const char* fault;  // a fault expected, or none
+  };
+  const Case cases[] = {
+      {"bands down the page, each name beside its label",
+       true,
+       {{" 十八世 ", 475, 120, 11}, {"十九世", 475, 260, 11}, {"二十世", 475, 400, 11},
+        {"王开基", 430, 130, 15}, {"王承𠀋", 430, 270, 15}, {"王家声", 430, 410, 15},
+        {"王开基长子", 410, 270, 10}},  // his name in his son's text, a band below his own
+       nullptr},
+      {"labels one band above their members",
+       true,
+       {{"十七世", 475, 120, 11}, {"十八世", 475, 260, 11}, {"十九世", 475, 400, 11},
+        {"王开基", 430, 130, 15}, {"王承𠀋", 430, 270, 15}},
+       "page 1: label beside another generation: 王开基 of generation 18 beside the label of 17"},
+      {"a label spread over its box", true,
+       {{"二", 475, 100, 8}, {"十", 475, 120, 8}, {"世", 475, 140, 8}, {"十九世", 475, 260, 8},
+        {"王承𠀋", 430, 130, 15}},
+       "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
+      {"a caption over the frame naming the first band's parent", true,
+       {{"十九世", 475, 120, 11}, {"二十世", 475, 260, 11}, {"王开基", 430, 40, 15}, {"王承𠀋", 430, 130, 15}}, nullptr},
+      {"columns side by side under their labels", false,
+       {{"第十八世", 66, 40, 16}, {"第十九世", 153, 40, 16}, {"第二十世", 240, 40, 16},
+        {"王开基", 63, 74, 21.6}, {"王承𠀋", 150, 74, 21.6}, {"王家声", 237, 123, 21.6}},
+       nullptr},
+      {"a name under the next generation's label", false,
+       {{"第十八世", 66, 40, 16}, {"第十九世", 153, 40, 16}, {"第二十世", 240, 40, 16},
+        {"王开基", 63, 74, 21.6}, {"王承𠀋", 237, 74, 21.6}},
+       "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
+      {"labels level with each other over data columns mark no bands", true,
+       {{"十八世", 475, 60, 11}, {"十九世", 300, 60, 11}, {"王承𠀋", 430, 130, 15}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(595, 842);
+    for (const auto& [text, x, y, em] : c.texts) Put(page, QString::fromUtf8(text), x, y, em, c.down);
+    const QStringList faults = GenerationBandFaults({page}, generationOf, c.down);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_TRUE(faults.contains(QString::fromUtf8(c.fault))) << c.what << ": " << faults.join(u'\n').toStdString();
+  }
+}
+
+TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
+  const QMap<QString, int> generationOf{
+      {QStringLiteral("王开基"), 1}, {QStringLiteral("王承𠀋"), 2}, {QStringLiteral("王家声"), 3}};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::tuple<const char*, double, double>>> sheets;  // text, x, y in 15-point glyphs
+    const char* fault;  // a fault expected, or none
+  };
+  const Case cases[] = {
+      {"each label before its generation's first column, across sheets",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"二世", 640, 60}, {"王承𠀋", 400, 60}},
+        {{"王承𠀋", 1090, 60}, {"三世", 300, 60}, {"王家声", 270, 60}}},
+       nullptr},
+      {"a sheet of one generation named on its fold",
+       {{{"二世", 588, 60}, {"王承𠀋", 1090, 60}, {"王承𠀋", 300, 60}}}, nullptr},
+      {"a label one generation past its members",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"三世", 640, 60}, {"王承𠀋", 400, 60}}},
+       "page 1: label of another generation: 王承𠀋 of generation 2 after the label of 3"},
+      {"a generation begun before its label",
+       {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"王承𠀋", 700, 60}, {"二世", 640, 60}}},
+       "page 1: label of another generation: 王承𠀋 of generation 2 after the label of 1"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LaidPage> pages;
+    for (const auto& sheet : c.sheets) {
+      LaidPage page;
+      page.paper = QSizeF(1190, 842);
+      for (const auto& [text, x, y] : sheet) Put(page, QString::fromUtf8(text), x, y, 15, true);
+      pages.push_back(page);
+    }
+    const QStringList faults = RunningLabelFaults(pages, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_TRUE(faults.contains(QString::fromUtf8(c.fault))) << c.what << ": " << faults.join(u'\n').toStdString();
+  }
+}
+
+}  // namespace

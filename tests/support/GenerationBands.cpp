@@ -1,0 +1,189 @@
+// The check of generation labels against the members beside them.
+#include "GenerationBands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "PageContent.h"
+
+namespace {
+
+bool IsLabelNumeral(const QString& glyph) {
+  static const QString kNumerals = QStringLiteral("〇零一二三四五六七八九十百廿卅0123456789");
+  return glyph.size() == 1 && kNumerals.contains(glyph);
+}
+
+// The nearest cell next to `from` down its column (`down`) or along its
+// line, after it (`forward`) or before it, at most `reach` ems away;
+// nullptr when none.
+const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell& from, bool down, bool forward,
+                            double reach) {
+  const double em = std::max(from.em, 1.0);
+  const GlyphCell* nearest = nullptr;
+  double nearestGap = 0;
+  for (const GlyphCell& c : cells) {
+    if (&c == &from) continue;
+    const double across = down ? std::abs(c.box.center().x() - from.box.center().x())
+                               : std::abs(c.box.center().y() - from.box.center().y());
+    const double gap = down ? (forward ? c.box.top() - from.box.bottom() : from.box.top() - c.box.bottom())
+                            : (forward ? c.box.left() - from.box.right() : from.box.left() - c.box.right());
+    if (across < 0.3 * em && gap > -0.3 * em && gap <= reach * em && (!nearest || gap < nearestGap)) {
+      nearest = &c;
+      nearestGap = gap;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down) {
+  // A label's glyphs may stand spread over its box; a text's follow each
+  // other closely.
+  constexpr double kSpread = 3.0, kSpacing = 0.6;
+  std::vector<BandLabel> labels;
+  for (const GlyphCell& last : cells) {
+    // The text goes on: no label.
+    if (last.glyph != u"世" || CellBeside(cells, last, down, true, kSpacing)) continue;
+    QString numerals;
+    QRectF box = last.box;
+    const GlyphCell* first = &last;
+    for (const GlyphCell* at = CellBeside(cells, last, down, false, kSpread); at && IsLabelNumeral(at->glyph);
+         at = CellBeside(cells, *at, down, false, kSpread)) {
+      numerals.prepend(at->glyph);
+      box |= at->box;
+      first = at;
+    }
+    if (numerals.isEmpty()) continue;
+    if (const GlyphCell* at = CellBeside(cells, *first, down, false, kSpread); at && at->glyph == u"第") {
+      box |= at->box;
+      first = at;
+    }
+    // Words before the numerals.
+    if (!CellBeside(cells, *first, down, false, kSpacing)) labels.push_back({PrintedNumber(numerals), box.center()});
+  }
+  return labels;
+}
+
+std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const QStringList& members, bool down) {
+  QStringList names = members;
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  std::vector<NamePlace> found;
+  const GlyphIndex index = IndexOf(cells);
+  std::set<std::pair<double, double>> taken;  // the first cells of names found
+  for (const QString& name : names)
+    for (const CellRun& run : RunsSpelling(index, GlyphsOf(name), down))
+      if (taken.insert({run.box.left(), run.box.top()}).second) found.push_back({name, run});
+  return found;
+}
+
+QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf, bool down) {
+  QStringList faults;
+  const QStringList members = generationOf.keys();
+  std::vector<std::vector<BandLabel>> labelsOf;
+  std::vector<std::vector<NamePlace>> namesOf;
+  double largest = 0;  // the glyphs the book sets names in
+  for (const LaidPage& page : pages) {
+    const std::vector<GlyphCell> cells = GlyphCellsOf(page);
+    labelsOf.push_back(BandLabelsOf(cells, down));
+    namesOf.push_back(labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down));
+    for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
+  }
+  const auto along = [down](const QPointF& p) { return down ? p.y() : p.x(); };
+  const auto across = [down](const QPointF& p) { return down ? p.x() : p.y(); };
+  for (size_t k = 0; k < pages.size(); ++k) {
+    // The bands' labels stand in one row across them (one column down the
+    // page's side). A page with labels elsewhere as well (over the Ou data
+    // columns that follow the bands on the same page) is not read: which
+    // labels a name goes by is not to be told from the page alone.
+    std::vector<BandLabel> labels;
+    for (const BandLabel& l : labelsOf[k]) {
+      std::vector<BandLabel> group;
+      for (const BandLabel& m : labelsOf[k])
+        if (std::abs(across(m.centre) - across(l.centre)) < 5) group.push_back(m);
+      if (group.size() > labels.size()) labels = group;
+    }
+    if (labels.size() != labelsOf[k].size()) continue;
+    // Labels level with each other (beside each member's column, as the Ou
+    // data pages set them) mark columns, not bands: a page holding any is
+    // not read as bands.
+    bool level = labels.size() < 2;
+    for (size_t a = 0; a < labels.size() && !level; ++a)
+      for (size_t b = a + 1; b < labels.size() && !level; ++b)
+        level = std::abs(along(labels[a].centre) - along(labels[b].centre)) < 10;
+    if (level) continue;
+    // A label stands at its band's head: a name more than a quarter band
+    // before the first label (a caption naming the first band's parent over
+    // the frame) or a band past the last stands in none.
+    std::vector<double> places;
+    for (const BandLabel& l : labels) places.push_back(along(l.centre));
+    std::sort(places.begin(), places.end());
+    const double band = (places.back() - places.front()) / double(places.size() - 1);
+    for (const NamePlace& place : namesOf[k]) {
+      if (place.run.em < 0.9 * largest) continue;
+      const QString& name = place.name;
+      const QPointF at = place.run.box.center();
+      if (along(at) < places.front() - band / 4 || along(at) > places.back() + band) continue;
+      const auto nearest = std::min_element(labels.begin(), labels.end(), [&](const BandLabel& a, const BandLabel& b) {
+        return std::abs(along(a.centre) - along(at)) < std::abs(along(b.centre) - along(at));
+      });
+      const int generation = generationOf.value(name);
+      if (nearest->generation != generation)
+        faults << QStringLiteral("page %1: label beside another generation: %2 of generation %3 beside the label of %4")
+                      .arg(k + 1)
+                      .arg(name)
+                      .arg(generation)
+                      .arg(nearest->generation);
+    }
+  }
+  return faults;
+}
+
+QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf) {
+  QStringList faults;
+  const QStringList members = generationOf.keys();
+  std::vector<std::vector<BandLabel>> labelsOf;
+  std::vector<std::vector<NamePlace>> namesOf;
+  double largest = 0;  // the glyphs the book sets names in
+  for (const LaidPage& page : pages) {
+    const std::vector<GlyphCell> cells = GlyphCellsOf(page);
+    labelsOf.push_back(BandLabelsOf(cells, true));
+    namesOf.push_back(NamePlacesOf(cells, members, true));
+    for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
+  }
+  int current = 0;  // the generation of the last label read
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const double middle = pages[k].paper.width() / 2;
+    // A label on the fold names the whole sheet.
+    bool wholeSheet = false;
+    for (const BandLabel& l : labelsOf[k])
+      if (std::abs(l.centre.x() - middle) < 15) {
+        current = l.generation;
+        wholeSheet = true;
+      }
+    // Right to left: each label, then the names after it.
+    std::vector<std::pair<double, const BandLabel*>> labels;
+    if (!wholeSheet)
+      for (const BandLabel& l : labelsOf[k]) labels.push_back({l.centre.x(), &l});
+    std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const NamePlace*> names;
+    for (const NamePlace& n : namesOf[k])
+      if (n.run.em >= 0.9 * largest) names.push_back(&n);
+    std::sort(names.begin(), names.end(),
+              [](const NamePlace* a, const NamePlace* b) { return a->run.box.center().x() > b->run.box.center().x(); });
+    size_t next = 0;
+    for (const NamePlace* n : names) {
+      while (next < labels.size() && labels[next].first > n->run.box.center().x()) current = labels[next++].second->generation;
+      const int generation = generationOf.value(n->name);
+      if (!current || generation == current) continue;
+      faults << QStringLiteral("page %1: label of another generation: %2 of generation %3 after the label of %4")
+                    .arg(k + 1)
+                    .arg(n->name)
+                    .arg(generation)
+                    .arg(current);
+    }
+    while (next < labels.size()) current = labels[next++].second->generation;
+  }
+  return faults;
+}
