@@ -4,6 +4,7 @@
 #include "chart/ChartPageFrames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "booktext/FormGenerations.h"
@@ -44,12 +45,14 @@ int Chars(const QString& text) { return int(GlyphCount(text)); }
 // front page's outer rules pen lines, the back page's outer rules first, the
 // volume in the book title's face and the address in the date's. As on the
 // book's pages the fish tail and the hall name stand where the headings
-// need them (a new folder's [SPRINT] places them for none), and a fold text
-// still too long is cut at the piece below it and reported.
+// need them (a new folder's [SPRINT] places them for none) and the strip's
+// texts are set smaller where they must; a volume or date still too long is
+// left out whole and named by its own field.
 BookFrameStyle ChartFrameStyle() {
   BookFrameStyle s;
   s.headerRule = false;
   s.cutFoldTexts = true;
+  s.fitFoldStrip = true;
   s.frontOuterRules = FrameLine::Stroke::Pen;
   s.backOuterRulesFirst = true;
   s.volumeInBookFont = true;
@@ -131,6 +134,68 @@ book_frame::FoldPlaces TurnedBandPlaces(const BookFrameValues& v) {
   return at;
 }
 
+// How far a turned page's band text steps a glyph of size s, points: the
+// printer's whole dots of 2.25 sizes, unrounded (a PDF page steps the
+// same); rounded down to whole points, eight glyphs would run the last one
+// into the next text.
+double TurnedStep(const BookFrameValues& v, int size) {
+  return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72.0 / v.dpi : 0;
+}
+
+// How far past the fish tail's place a turned page's volume begins: 50
+// points; set smaller, the band's texts stand nearer its edge, where the
+// fish tail reaches 55 points, and begin clear of it.
+int TurnedVolumeStart(const BookFrameValues& v) { return v.style.foldStripScale < 1 ? 56 : 50; }
+
+// How far past the fish tail's place a turned page's volume runs before the
+// date begins: its glyphs reckoned in the book name's size, or its own
+// where that is larger.
+int TurnedVolumeExtent(const BookFrameValues& v) {
+  return int(std::ceil(v.volumeGlyphs * TurnedStep(v, std::max(v.bookNameGlyph, v.volumeGlyph))));
+}
+
+// What a turned page's band pieces take with the strip's texts at `scale`
+// of their size, the hall name reckoned to end by `foot`: the book title to
+// where the fish tail may stand, the volume and the date after it (each
+// glyph a fold glyph's step) from 50 points past the fish tail, the lower
+// fish tail's 55 points before the hall name.
+FoldStripExtents TurnedBandExtents(const BookFrameValues& v, int foot, double scale) {
+  const BookFrameValues z = book_frame::WithFoldStripScale(v, scale);
+  BookFrameValues probe = z;
+  probe.fishTailY = std::numeric_limits<int>::min();
+  probe.hallNameY = std::numeric_limits<int>::max();
+  const book_frame::FoldPlaces need = TurnedBandPlaces(probe);
+  FoldStripExtents e;
+  e.titleEnd = std::max(need.fishTailY, book_frame::BookTitleTop(z));
+  // Past the smallest size the fish tail cuts the book title, below its
+  // first glyph.
+  e.titleFirstEnd = z.geometry.topMargin + z.bookNameOffset - 40 +
+                    (z.bookTitle.isEmpty() ? 0 : std::ceil(TurnedStep(z, z.bookNameGlyph)));
+  e.hallLength = z.hallName.isEmpty() ? 0 : foot - need.hallNameY;
+  const double volume = Chars(z.volume) * TurnedStep(z, z.volumeGlyph);
+  const double date = Chars(z.frontDate) * TurnedStep(z, z.dateGlyph);
+  const int start = TurnedVolumeStart(z);
+  e.belowTail = std::max({55.0, start + volume, z.frontDate.isEmpty() ? 0 : start + TurnedVolumeExtent(z) + date});
+  e.aboveHall = z.doubleFish ? 55 : 0;
+  return e;
+}
+
+// The turned page's values with its band fitted for the headings: the
+// stored places where they leave every piece room, else the fish tail and
+// hall name moved, else the texts set smaller, as the upright pages fit
+// their strip.
+BookFrameValues TurnedBandFitted(const BookFrameValues& v) {
+  const int foot = v.geometry.frameBottom;
+  const FoldStripFit fit = book_frame::FitHoldableHeadings(v, [foot](const BookFrameValues& z) {
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, foot, 0,
+                        [&](double scale) { return TurnedBandExtents(z, foot, scale); });
+  });
+  BookFrameValues fitted = book_frame::WithFoldStripScale(v, fit.scale);
+  fitted.fishTailY = fit.places.fishTailY;
+  fitted.hallNameY = fit.places.hallNameY;
+  return fitted;
+}
+
 }  // namespace
 
 TurnedPageSpan TurnedSpan(const CPrintRX& rx, const ChartPageGeometry& g, bool front) {
@@ -154,9 +219,9 @@ namespace {
 PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
   using S = FrameLine::Stroke;
   const ChartPageGeometry& g = in.g;
-  const BookFrameValues& v = in.frame;
+  const BookFrameValues v = TurnedBandFitted(in.frame);
   const int T = g.top, B = g.bottom;
-  const auto [G, H] = TurnedBandPlaces(v);
+  const int G = v.fishTailY, H = v.hallNameY;
   const int out = v.lineOut, inter = v.lineInter;
   const auto [yF, yC] = TurnedSpan(rx, g, front);
   PageFrame f;
@@ -204,20 +269,27 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
                             white(G + 3, y0, G + 3, y1), white(G + 22, y0, G + 52, y1));
   }
   // As on the upright pages, the volume and the date end before the lower
-  // fish tail (or the hall name); what the band still cannot hold is cut
-  // whole at it and reported by the field that places the hall name.
+  // fish tail (or the hall name); what the fitted band still cannot hold is
+  // left out whole there and named by its own field.
   const int underTailLimit = v.doubleFish ? H - 55 : H;
-  const auto underTail = [&](FrameText t) {
-    t.limitY = underTailLimit;
-    t.cutBy = QString::fromUtf16(book_frame::kHallNameField);
+  const auto cutAt = [](FrameText t, int limit, const char16_t* field, bool whole) {
+    t.limitY = limit;
+    t.wholeOrNone = whole;
+    t.cutBy = QString::fromUtf16(field);
+    // One column however long, cut where its limit says.
+    t.count = std::max(t.count, Chars(t.text));
     return t;
   };
-  f.Add(kVolume, underTail(sideways(v.volume, v.bookNameFont, G + 50, textY, v.volumeGlyph)));
-  // The volume's extent is reckoned in the book-name size on turned pages;
-  // a date pushed past the limit starts just before it, so it is cut.
-  const int volumeExtent = rx.DeviceToPoints(int(v.bookNameGlyph * 1.5 * 1.5)) * v.volumeGlyphs;
-  const int dateX = std::min(G + volumeExtent + 50, underTailLimit - 1);
-  f.Add(kDate, underTail(sideways(v.frontDate, v.dateFont, dateX, textY, v.dateGlyph)));
+  const int volumeX = G + TurnedVolumeStart(v);
+  f.Add(kVolume, cutAt(sideways(v.volume, v.bookNameFont, volumeX, textY, v.volumeGlyph), underTailLimit,
+                       book_frame::kVolumeField, true));
+  // The volume's extent is reckoned in the book-name size on turned pages
+  // (a volume left out leaves its room to the date); a date pushed past the
+  // limit starts just before it, so it is left out.
+  const bool volumeFits = book_frame::FoldTextFits(v, v.volume, volumeX, v.volumeGlyph, underTailLimit);
+  const int dateX = std::min(volumeFits ? volumeX + TurnedVolumeExtent(v) : volumeX, underTailLimit - 1);
+  f.Add(kDate, cutAt(sideways(v.frontDate, v.dateFont, dateX, textY, v.dateGlyph), underTailLimit,
+                     book_frame::kFrontDateField, true));
   if (v.doubleFish) {
     if (front) {
       book_frame::AddFishTail(f, kLowerFishTail, {POINT{H, y0}, {H, y1}, {H - 25, y1}, {H - 55, y0}},
@@ -227,7 +299,11 @@ PageFrame TurnedFrame(CPrintRX& rx, const SuFrameInputs& in, bool front) {
                               white(H - 3, y0, H - 3, y1), white(H - 22, y0, H - 52, y1));
     }
   }
-  f.Add(kHallName, sideways(v.hallName, v.hallFont, H, textY, v.hallGlyph));
+  f.Add(kHallName, cutAt(sideways(v.hallName, v.hallFont, H, textY, v.hallGlyph), B - 8, book_frame::kHallTextField,
+                         false));
+  // Past the smallest size the book title stops at the fish tail, cut at a
+  // whole glyph and named.
+  if (FrameText* title = f.Get<FrameText>(kBookTitle)) *title = cutAt(*title, G, book_frame::kBookNameField, false);
   return f;
 }
 

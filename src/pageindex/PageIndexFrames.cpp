@@ -15,11 +15,13 @@ using namespace book_frame;
 namespace {
 
 // The base frames as the index pages draw them: no header rule, the fish
-// tail and hall name placed for the headings (a text they still cannot
-// hold cut at the piece below it), the volume in the book name's face, the
+// tail and hall name placed and the strip's texts set smaller for the
+// headings (a volume or date the strip still cannot hold left out whole
+// and named by its own field), the volume in the book name's face, the
 // address in the date's.
 BookFrameValues IndexFrameStyle(BookFrameValues v, bool brief) {
   v.style.headerRule = false;
+  v.style.fitFoldStrip = true;
   v.style.volumeInBookFont = true;
   // The volume, in that larger face, begins where the upper fish tail's
   // long side ends, clear of its point.
@@ -52,14 +54,19 @@ int PdfUnderTailLimit(const BookFrameValues& v, int hallPlace) {
   return v.doubleFish ? hallPlace - kPdfTailDepth : hallPlace + kPdfHallBelowPlace - PdfCellAscent(v.hallGlyph);
 }
 
-// The PDF strip's fish tail and hall name placed for the headings the page
-// prints: the fish tail below the book name from `titleY`, the hall name
-// ending above the inner foot rule, and lower, as far as that allows, when
-// the volume and the longer date (with a page number in Chinese digits)
-// would reach it.
-FoldPlaces PdfFoldPlaces(const BookFrameValues& v, int titleY, const QString& page) {
+// Where the PDF strip's book name begins: down until its first glyph
+// clears the inner top rule.
+int PdfTitleY(const BookFrameValues& v) {
+  const int T = v.geometry.topMargin;
+  return PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph);
+}
+
+// The PDF strip measured at its glyph sizes: the fish tail below the book
+// name, the hall name ending above the inner foot rule, the volume and the
+// longer date (with a page number in Chinese digits) between them.
+FoldColumnMeasure PdfFoldMeasure(const BookFrameValues& v, const QString& page) {
   FoldColumnMeasure m;
-  m.titleTop = titleY;
+  m.titleTop = PdfTitleY(v);
   m.titleAdvance = FoldGlyphAdvance(v, v.bookNameGlyph);
   m.hallBelowPlace = kPdfHallBelowPlace;
   m.hallAdvance = FoldGlyphAdvance(v, v.hallGlyph);
@@ -71,27 +78,53 @@ FoldPlaces PdfFoldPlaces(const BookFrameValues& v, int titleY, const QString& pa
   // The texts end above the limit: the measure reckons from the hall
   // name's first glyph.
   m.underTail = underTexts + (v.hallNameY - PdfUnderTailLimit(v, v.hallNameY)) - kPdfHallBelowPlace;
-  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)),
-                              int(GlyphCount(v.hallName)));
+  return m;
+}
+
+// The PDF strip fitted for the headings the page prints: the stored places
+// where they leave every piece room, else the fish tail and hall name
+// moved, else the strip's texts set smaller, as the book's pages fit
+// theirs; the values hold the places and the glyph sizes.
+BookFrameValues PdfFoldFitted(const BookFrameValues& v, const QString& page) {
+  const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
+    const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));
+    const FoldColumnMeasure m = PdfFoldMeasure(z, page);
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
+      const BookFrameValues scaled = WithFoldStripScale(z, scale);
+      const FoldColumnMeasure at = PdfFoldMeasure(scaled, page);
+      FoldStripExtents e = FoldExtentsOfMeasure(at, titleGlyphs, hallGlyphs);
+      // Past the smallest size the fish tail cuts the book name, below its
+      // first glyph.
+      e.titleFirstEnd = at.titleTop + (titleGlyphs > 0 ? FoldGlyphAdvance(scaled, scaled.bookNameGlyph) : 0);
+      return e;
+    });
+  });
+  BookFrameValues fitted = WithFoldStripScale(v, fit.scale);
+  fitted.fishTailY = fit.places.fishTailY;
+  fitted.hallNameY = fit.places.hallNameY;
+  return fitted;
 }
 
 // The PDF frame: two open polylines, a fold strip 30 points wide with tall
 // fish tails, the page number after the date when it is in Chinese digits.
-// The fish tails and hall name stand where the headings need them, and a
-// text the strip still cannot hold is cut at the piece below it.
-PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
+// The strip is fitted for the headings; what it still cannot hold is cut
+// and named by its heading's field: the book name and hall name at a whole
+// glyph, the volume and date left out whole.
+PageFrame PdfFrame(const BookFrameValues& stored, bool front, const QString& page) {
   PageFrame f;
+  const BookFrameValues v = PdfFoldFitted(stored, page);
   const BookGeometry& g = v.geometry;
   const int L = g.frontMargin, R = g.backMargin, W = g.frameWidth, T = g.topMargin, H = g.frameBottom;
-  // A PDF column hangs its first glyph above its y: the title goes down
-  // until it clears the inner top rule.
-  const int titleY = PdfBelowRule(T - 62, T + v.bookNameOffset - 40, v.bookNameGlyph);
-  const FoldPlaces places = PdfFoldPlaces(v, titleY, page);
-  const int G = places.fishTailY, K = places.hallNameY;
+  const int titleY = PdfTitleY(v);
+  const int G = v.fishTailY, K = v.hallNameY;
   const int underTailLimit = PdfUnderTailLimit(v, K);
-  const auto cutAt = [](FrameText t, int limit, const char16_t* field) {
+  const int volumeY = G + 65;
+  const auto cutAt = [](FrameText t, int limit, const char16_t* field, bool whole) {
     t.limitY = limit;
+    t.wholeOrNone = whole;
     t.cutBy = QString::fromUtf16(field);
+    // One column however long, cut where its limit says.
+    t.count = std::max(t.count, int(GlyphCount(t.text)));
     return t;
   };
   const int fold = front ? L + 30 : R + W - 10;
@@ -114,7 +147,7 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   // points past it.
   const auto x = [&](int size) { return front ? L + 25 - PdfGlyphWidth(size) : R + W - 5; };
   f.Add(kBookTitle, cutAt(PdfFoldText(v.bookTitle, x(v.bookNameGlyph), titleY, v.bookNameGlyph, v.bookNameFont), G,
-                         kFishTailField));
+                         kBookNameField, false));
   if (front)
     AddPdfFishTail(f, kUpperFishTail, {POINT{L, G}, {L + 30, G}, {L + 30, G + 55}, {L, G + 25}},
                    WhiteStroke(L - 2, G + 3, L + 29, G + 3), WhiteStroke(L, G + 22, L + 29, G + 51));
@@ -122,8 +155,8 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
     AddPdfFishTail(f, kUpperFishTail,
                    {POINT{R + W - 10, G}, {R + W + 20, G}, {R + W + 20, G + 25}, {R + W - 10, G + 55}},
                    WhiteStroke(R + W - 9, G + 3, R + W + 22, G + 3), WhiteStroke(R + W - 9, G + 51, R + W + 20, G + 22));
-  f.Add(kVolume, cutAt(PdfFoldText(v.volume, x(v.volumeGlyph), G + 65, v.volumeGlyph, v.bookNameFont),
-                      underTailLimit, kHallNameField));
+  f.Add(kVolume, cutAt(PdfFoldText(v.volume, x(v.volumeGlyph), volumeY, v.volumeGlyph, v.bookNameFont),
+                      underTailLimit, kVolumeField, true));
 
   QString date = front ? v.frontDate : v.backDate;
   if (!v.chineseDigits) {
@@ -137,9 +170,12 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
   }
   // Where the volume reaches the piece below, the date starts just above
   // it and is cut whole (and reported) rather than set over that piece.
-  const int dateY = std::min(G + 65 + VolumeLength(v), underTailLimit - 1);
+  // A volume left out leaves its room to the date.
+  const int dateY = std::min(FoldTextFits(v, v.volume, volumeY, v.volumeGlyph, underTailLimit) ? volumeY + VolumeLength(v)
+                                                                                             : volumeY,
+                             underTailLimit - 1);
   f.Add(kDate, cutAt(PdfFoldText(date, x(v.dateGlyph), dateY, v.dateGlyph, v.dateFont), underTailLimit,
-                     kHallNameField));
+                     front ? kFrontDateField : kBackDateField, true));
 
   if (v.doubleFish) {
     if (front)
@@ -152,7 +188,7 @@ PageFrame PdfFrame(const BookFrameValues& v, bool front, const QString& page) {
                      WhiteStroke(R + W - 9, K - 51, R + W + 20, K - 22));
   }
   f.Add(kHallName, cutAt(PdfFoldText(v.hallName, x(v.hallGlyph), K + kPdfHallBelowPlace, v.hallGlyph, v.hallFont),
-                         H - 8, kHallNameField));
+                         H - 8, kHallTextField, false));
   return f;
 }
 

@@ -173,12 +173,7 @@ int DatesBelowVolume(const BookFrameValues& v) {
 FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNumber, double scale) {
   constexpr double kSlack = 1e-6;
   const BookFrameStyle& s = v.style;
-  BookFrameValues z = v;
-  z.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, scale);
-  z.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, scale);
-  z.dateGlyph = ScaledStripGlyph(v.dateGlyph, scale);
-  z.hallGlyph = ScaledStripGlyph(v.hallGlyph, scale);
-  z.style.foldStripScale = scale;
+  const BookFrameValues z = WithFoldStripScale(v, scale);
   FoldStripExtents e;
   e.titleEnd = FoldTitleTop(v) + StripTextLength(z, v.bookTitle, z.bookNameGlyph) - kSlack;
   // The book name is cut at the fish tail past the smallest share.
@@ -204,22 +199,61 @@ FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNu
 
 }  // namespace
 
+FoldStripFit FitHoldableHeadings(const BookFrameValues& v,
+                                 const std::function<FoldStripFit(const BookFrameValues&)>& fitOf) {
+  const FoldStripFit all = fitOf(v);
+  if (all.holds) return all;
+  // A volume reckoned as none takes no room before the dates either.
+  const auto withoutVolume = [](BookFrameValues z) {
+    z.volume.clear();
+    z.volumeGlyphs = std::min(z.volumeGlyphs, 0);
+    return z;
+  };
+  BookFrameValues bare = withoutVolume(v);
+  bare.frontDate.clear();
+  bare.backDate.clear();
+  if (!fitOf(bare).holds) return all;
+  // Each of them alone beside the book name and hall name.
+  BookFrameValues reckoned = v;
+  BookFrameValues alone = bare;
+  alone.volume = v.volume;
+  alone.volumeGlyphs = v.volumeGlyphs;
+  if (!fitOf(alone).holds) reckoned = withoutVolume(reckoned);
+  for (QString BookFrameValues::*date : {&BookFrameValues::frontDate, &BookFrameValues::backDate}) {
+    alone = bare;
+    alone.*date = v.*date;
+    if (!fitOf(alone).holds) (reckoned.*date).clear();
+  }
+  return fitOf(reckoned);
+}
+
 FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
-  return FitFoldStrip({v.fishTailY, v.hallNameY}, FoldFoot(v), 0,
-                      [&](double scale) { return BookFoldExtents(v, pageNumber, scale); });
+  return FitHoldableHeadings(v, [&](const BookFrameValues& z) {
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, FoldFoot(z), 0,
+                        [&](double scale) { return BookFoldExtents(z, pageNumber, scale); });
+  });
 }
 
 BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pageNumber) {
   const FoldStripFit fit = BookFoldStripFit(v, pageNumber);
-  BookFrameValues fitted = v;
+  BookFrameValues fitted = WithFoldStripScale(v, fit.scale);
   fitted.fishTailY = fit.places.fishTailY;
   fitted.hallNameY = fit.places.hallNameY;
-  fitted.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, fit.scale);
-  fitted.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, fit.scale);
-  fitted.dateGlyph = ScaledStripGlyph(v.dateGlyph, fit.scale);
-  fitted.hallGlyph = ScaledStripGlyph(v.hallGlyph, fit.scale);
-  fitted.style.foldStripScale = fit.scale;
   return fitted;
+}
+
+bool FoldTextFits(const BookFrameValues& v, const QString& text, int y, int size, int limit) {
+  return y + StripTextLength(v, text, size) <= limit + 1e-6;
+}
+
+BookFrameValues WithFoldStripScale(const BookFrameValues& v, double scale) {
+  BookFrameValues z = v;
+  z.bookNameGlyph = ScaledStripGlyph(v.bookNameGlyph, scale);
+  z.volumeGlyph = ScaledStripGlyph(v.volumeGlyph, scale);
+  z.dateGlyph = ScaledStripGlyph(v.dateGlyph, scale);
+  z.hallGlyph = ScaledStripGlyph(v.hallGlyph, scale);
+  z.style.foldStripScale = scale;
+  return z;
 }
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {
@@ -341,6 +375,8 @@ void AddFoldStrip(PageFrame& f, const BookFrameValues& stored, const QString& pa
   // the date starts just above it and is cut whole (and reported) rather
   // than set over that piece.
   int dateY = g + DatesBelowVolume(v) + s.volumeBelowTail;
+  // A volume the fitted strip leaves out leaves its room to the date.
+  if (fit && !FoldTextFits(v, v.volume, volume.y, v.volumeGlyph, underTailLimit)) dateY = volume.y;
   if (cut) dateY = std::min(dateY, underTailLimit - 1);
   FrameText date = at.Text(at.front ? v.frontDate : v.backDate, dateY, v.dateGlyph, v.dateFont,
                            cut ? underTailLimit : 0);

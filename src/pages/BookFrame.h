@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "pages/BookGeometry.h"
 #include "pages/FoldPlaces.h"
@@ -220,10 +221,27 @@ extern const char16_t kHallTextField[];
 // foot, the volume, dates and a page number going up the strip between
 // them), else the texts set smaller, down to the smallest share; past that
 // the hall name ends at the foot and the fish tail stands where the texts
-// under it still fit, or under the book name's first glyph.
+// under it still fit, or under the book name's first glyph; a volume or
+// date no share holds is first reckoned as none (FitHoldableHeadings).
 FoldStripFit BookFoldStripFit(const BookFrameValues& v, const QString& pageNumber);
+// A strip fitted by a face's `fitOf` for the headings it can hold: where
+// not even the smallest share holds them all, a volume or date that no
+// share could hold beside the book name and hall name is reckoned as none,
+// so that the others keep the size they fit at (it is left out where it is
+// drawn). A book name or hall name too long is not helped so: then the fit
+// is of every heading.
+FoldStripFit FitHoldableHeadings(const BookFrameValues& v,
+                                 const std::function<FoldStripFit(const BookFrameValues&)>& fitOf);
+// Whether a fold text of glyph size `size` from y ends by `limit` as its
+// cut counts it: a volume that does not is left out whole and leaves its
+// room to the date after it.
+bool FoldTextFits(const BookFrameValues& v, const QString& text, int y, int size, int limit);
 // The page's values with that fit: its places and the strip's glyph sizes.
 BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pageNumber);
+// The values with the strip's texts (book name, volume, dates, hall name)
+// set at `scale` of their size: a face that fits its strip by its own
+// measure sets them so.
+BookFrameValues WithFoldStripScale(const BookFrameValues& v, double scale);
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);

@@ -84,10 +84,22 @@ FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
     // A fish tail at the book name's very top would leave its cut above the
     // name's start, which draws the name whole across the tail.
     const int hall = foot - Up(e.hallLength);
-    return {{std::max(Up(e.titleFirstEnd), hall - between), hall}, scale};
+    return {{std::max(Up(e.titleFirstEnd), hall - between), hall}, scale, false};
   }
   const int fish = Up(e.titleEnd) + gap;
-  return {{fish, std::max(fish + between, foot - Up(e.hallLength))}, scale};
+  return {{fish, std::max(fish + between, foot - Up(e.hallLength))}, scale, false};
+}
+
+FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs) {
+  FoldStripExtents e;
+  e.titleEnd = m.titleTop + titleGlyphs * m.titleAdvance;
+  // The hall name's first glyph stands `hallBelowPlace` below its place,
+  // and the fish tail and hall name stand `underTail` and that apart, as
+  // FoldPlacesForMeasure keeps them.
+  e.hallLength = hallGlyphs > 0 ? std::max(0.0, m.hallBelowPlace + hallGlyphs * m.hallAdvance - kSlack) : 0;
+  e.belowTail = m.underTail;
+  e.aboveHall = m.hallBelowPlace;
+  return e;
 }
 
 int ScaledStripGlyph(int size, double scale) { return size > 0 ? std::max(1, int(size * scale)) : size; }

@@ -73,6 +73,9 @@ struct FoldStripExtents {
 struct FoldStripFit {
   FoldPlaces places;
   double scale = 1;
+  // Whether the pieces stand apart at that share; not even the smallest
+  // share holds them otherwise.
+  bool holds = true;
 };
 
 // Places a strip's pieces for the texts a run prints: the stored places
@@ -89,6 +92,14 @@ struct FoldStripFit {
 // pieces' room at a share of their size.
 FoldStripFit FitFoldStrip(FoldPlaces stored, int foot, int gap,
                           const std::function<FoldStripExtents(double scale)>& at);
+
+// What a face's measure reckons the pieces take for headings of
+// `titleGlyphs` and `hallGlyphs` glyphs, as FitFoldStrip takes them (with
+// the foot `m.foot - m.gap` and the gap `m.gap`): a face that measures its
+// strip so can have it fitted, its texts set smaller, rather than only
+// placed. The book name is kept whole (titleFirstEnd is for the face to
+// set where it cuts it).
+FoldStripExtents FoldExtentsOfMeasure(const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
 
 // The smallest share of their own size a strip's texts are set at: below
 // it they would be too small to read.

@@ -269,29 +269,58 @@ TEST_F(DriverChartPrint, TheA3SheetsDatesStandWholeUnderLongHeadings) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(date))) << date << " not whole in " << text.toStdString();
 }
 
-// A turned frame whose volume and date together run past the hall name:
-// the date is cut whole before the hall name, no glyph lies on another, and
-// the cut is reported by the field that places the hall name.
-TEST_F(DriverChartPrint, ATurnedFramesDateStopsBeforeTheHallName) {
-  const char* headings[][2] = {{"家谱名称", "西河林氏大宗族谱"}, {"卷号", "之上二三"},
-                               {"堂号", "敦本颍川世德"},       {"续修日期", "2024年"}};
-  for (const auto& [name, value] : headings) ASSERT_EQ(Driver({"set-heading", "陈氏", name, value}), 0);
-  const QStringList lines = Print(Defaults() + QStringList{"打印边框=1", "横向边框=1", "PAPER=2250x1500",
-                                                           "WIDTH_TOP=1300", "DOUBLE=正面"});
-  EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！")))
-      << lines.join('\n').toStdString();
-  QFile dump(pdf() + QStringLiteral(".layout"));
-  ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-  const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-  ASSERT_EQ(pages.size(), 1u);
-  const QStringList faults = LayoutFaults(pages.front());
-  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
-  bool hall = false;
-  for (const LaidText& t : pages.front().texts) {
-    EXPECT_NE(t.text, QStringLiteral("年")) << "the cut date's last glyph is printed";
-    hall = hall || t.text == QStringLiteral("敦");
+// A turned frame's band is fitted for the headings as the upright pages'
+// strip is: a volume and date that together run past the hall name at
+// their size are set smaller and stand whole, nothing said; a date or
+// volume the band cannot hold even at the smallest size is left out whole,
+// none of its glyphs printed, and the run names its own field rather than
+// the hall name's place, which the run has already moved.
+TEST_F(DriverChartPrint, ATurnedFramesHeadingsStandWholeOrAreLeftOutAndNamed) {
+  const QString longDate = QStringLiteral("甲辰岁冬月吉日重修").repeated(30);
+  const QString longVolume = QStringLiteral("之上卷帙").repeated(60);
+  struct Case {
+    const char* what;
+    QString volume;
+    QString date;
+    const char* named;  // the field the run names; nullptr: nothing said
+    QString leftOut;    // a glyph of the heading left out
+  };
+  const Case cases[] = {
+      {"a volume and date past the hall name", QStringLiteral("之上二三"), QStringLiteral("2024年"), nullptr, {}},
+      {"a date longer than the band", QStringLiteral("之上二三"), longDate, "续修日期", QStringLiteral("吉")},
+      {"a volume longer than the band", longVolume, QStringLiteral("2024年"), "卷号", QStringLiteral("帙")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList headings{"家谱名称=西河林氏大宗族谱", "卷号=" + c.volume, "堂号=敦本颍川世德",
+                               "续修日期=" + c.date};
+    for (const QString& h : headings)
+      ASSERT_EQ(Driver({"set-heading", "陈氏", h.section(u'=', 0, 0), h.section(u'=', 1)}), 0);
+    const QStringList lines = Print(Defaults() + QStringList{"打印边框=1", "横向边框=1", "PAPER=2250x1500",
+                                                             "WIDTH_TOP=1300", "DOUBLE=正面"});
+    const QStringList boxes = With(lines, "box: ");
+    if (c.named)
+      EXPECT_TRUE(boxes.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.named))))
+          << lines.join('\n').toStdString();
+    else
+      EXPECT_TRUE(boxes.isEmpty()) << lines.join('\n').toStdString();
+    EXPECT_FALSE(boxes.contains(QStringLiteral("box: 族谱编印|堂号位置设置不正确，请修改！")));
+    QFile dump(pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList faults = LayoutFaults(pages.front());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+    QString drawn;
+    for (const LaidText& t : pages.front().texts) drawn += t.text;
+    for (const QString& whole : {QStringLiteral("西河林氏大宗族谱"), QStringLiteral("敦本颍川世德"), c.volume, c.date})
+      if (c.leftOut.isEmpty() || !whole.contains(c.leftOut)) {
+        EXPECT_TRUE(drawn.contains(whole)) << whole.toStdString() << " not whole in " << drawn.toStdString();
+      }
+    if (!c.leftOut.isEmpty()) {
+      EXPECT_FALSE(drawn.contains(c.leftOut)) << drawn.toStdString();
+    }
   }
-  EXPECT_TRUE(hall) << "the hall name is not printed";
 }
 
 // A paged print in the book's frame on the A4 page a new folder's form

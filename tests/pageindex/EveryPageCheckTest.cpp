@@ -1215,7 +1215,11 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 12005},       {"Gua", 37005},       {"PageIndex", 8006},  {"PageIndex", 23006}, {"Chart", 35008},
     {"Chart", 119008},    {"Ou", 22003},        {"Ou", 32003},        {"Ou", 103003},       {"Ou", 112003},
     {"Ou", 119003},       {"Gua", 40005},       {"PageIndex", 35006}, {"PageIndex", 132006}, {"Chart", 9008},
-    {"Chart", 11008},     {"Ou", 129003},       {"Ou", 132003},       {"Ou", 139003},
+    {"Chart", 11008},     {"Ou", 129003},       {"Ou", 132003},       {"Ou", 139003},       {"Gua", 108005},
+    {"Gua", 112005},      {"Gua", 116005},      {"Gua", 118005},      {"Gua", 120005},      {"Gua", 122005},
+    {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},      {"Gua", 134005},      {"PageIndex", 13006},
+    {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006}, {"PageIndex", 108006}, {"PageIndex", 117006},
+    {"PageIndex", 119006}, {"Chart", 39008},    {"Chart", 101008},    {"Chart", 118008},    {"Chart", 125008},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1228,20 +1232,6 @@ constexpr const char* kDateCut =
     "a long date is cut to its first glyphs above the hall name, and the run names the hall name's place (堂号位置) "
     "rather than leaving the date out whole and naming its field";
 const std::vector<std::pair<const char*, const char*>> kHeadingCasesStillOpen = {
-    // 瓜迭 on the printer face, from the window and the driver.
-    {"Gua_seed12005", kVolumeCut},
-    {"Gua_seed37005", kVolumeCut},
-    {"Gua_seed40005", kDateCut},
-    // The page index's book frames, both faces.
-    {"PageIndex_seed8006", kVolumeCut},
-    {"PageIndex_seed23006", kVolumeCut},
-    {"PageIndex_seed35006", kDateCut},
-    {"PageIndex_seed132006", kDateCut},
-    // The chart's 打印边框 sheet and 横向边框 frame in PDF.
-    {"Chart_seed35008", kVolumeCut},
-    {"Chart_seed119008", kVolumeCut},
-    {"Chart_seed9008", kDateCut},
-    {"Chart_seed11008", kDateCut},
 };
 
 // A text's characters, a surrogate pair as one.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DriverProcess.h"
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "SuBookFixture.h"
 #include "VisualCompare.h"
@@ -149,6 +150,66 @@ TEST_F(PageIndexDriver, ASheetFoldHoldsItsDatesWholeOrNamesTheOneLeftOut) {
     } else {
       EXPECT_TRUE(said.isEmpty()) << run.out.toStdString();
       EXPECT_TRUE(shown.contains(c.date)) << shown.toStdString();
+    }
+  }
+}
+
+// The book frames' fold strip, on both faces, holds the headings a family
+// types: the fish tail and hall name move and the strip's texts are set
+// smaller until they stand whole; a volume or date no size can hold is left
+// out whole, none of its glyphs printed (the date then takes the volume's
+// room), and the run names that heading's field, not the hall name's place
+// the run has already moved as far as it goes.
+TEST_F(PageIndexDriver, TheBookFoldHoldsItsHeadingsWholeOrNamesTheOneLeftOut) {
+  const QString longVolume = QStringLiteral("卷帙之上").repeated(200);
+  const QString longDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(30);
+  struct Case {
+    const char* what;
+    QString volume;
+    QString hallName;
+    QString date;
+    const char* cutField;  // nullptr: every heading whole, nothing said
+    QString leftOut;       // a part of the heading left out
+  };
+  const Case cases[] = {
+      {"an eight-glyph hall name", QStringLiteral("第十二卷"), QStringLiteral("东岩九牧西河世泽"),
+       QStringLiteral("公元2024年续修"), nullptr, {}},
+      {"a volume longer than the fold", longVolume, QStringLiteral("西河堂"), QStringLiteral("甲辰年续修"), "卷号",
+       QStringLiteral("卷帙")},
+      {"a date longer than the fold", QStringLiteral("第十二卷"), QStringLiteral("西河堂"), longDate, "续修日期",
+       QStringLiteral("吉日")},
+  };
+  for (const bool pdf : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(pdf ? "PDF face, " : "printer face, ") + c.what);
+      const QStringList headings{"家谱名称=林氏西河世德族谱", "卷号=" + c.volume, "堂号=" + c.hallName,
+                                 "续修日期=" + c.date, "反面日期=" + c.date};
+      const ProcessOutput run = Index(QStringList{"--number-all", pdf ? "PRINT.PRINT_PDF=1" : "PRINT.PRINT_PDF=0",
+                                                  "PRINT.PAGE=0", "CONTENT.PRINT_ADOBE=1"} +
+                                          headings,
+                                      !pdf);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      const QStringList said = run.Lines().filter(QStringLiteral("设置不正确"));
+      QString shown;
+      if (pdf) {
+        shown = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
+      } else {
+        QFile dump(Pdf() + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        for (const LaidPage& page : ReadLayoutText(QString::fromUtf8(dump.readAll())))
+          for (const LaidText& t : page.texts) shown += t.text;
+      }
+      shown.remove(QRegularExpression(QStringLiteral("\\s")));
+      if (c.cutField) {
+        EXPECT_EQ(said, QStringList{QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.cutField))});
+        EXPECT_FALSE(shown.contains(c.leftOut)) << shown.left(600).toStdString();
+      } else {
+        EXPECT_TRUE(said.isEmpty()) << run.out.toStdString();
+      }
+      for (const QString& whole : {QStringLiteral("林氏西河世德族谱"), c.volume, c.hallName, c.date})
+        if (c.leftOut.isEmpty() || !whole.contains(c.leftOut)) {
+          EXPECT_TRUE(shown.contains(whole)) << whole.toStdString() << " not whole in " << shown.left(600).toStdString();
+        }
     }
   }
 }

@@ -78,30 +78,50 @@ int PdfHeadingSize(const GuaFramePage& page, const HeadingRow& row, int wanted) 
   return longest > 0 ? std::max(1, std::min(wanted, room / longest)) : wanted;
 }
 
-// Where a PDF page's fish tail and hall name stand for the headings it
-// prints, measured as this page sets them: the book name from under the
-// top rules, a glyph a fifth of its size down; the volume clear of the
-// fish tail and the date (with a Chinese page number) after it; the hall
-// name from 25 points below its place.
-FoldPlaces GuaPdfFoldPlaces(const GuaFrameInputs& in, const GuaFramePage& page) {
-  const int t = in.geometry.topMargin;
+// A PDF page's strip measured as this page sets it, at the values' glyph
+// sizes: the book name from under the top rules, a glyph a fifth of its
+// size down; the volume clear of the fish tail and the date (with a Chinese
+// page number) after it; the hall name from 25 points below its place.
+FoldColumnMeasure GuaPdfFoldMeasure(const BookFrameValues& v, const QString& date, const GuaFramePage& page) {
+  const int t = v.geometry.topMargin;
   FoldColumnMeasure m;
-  const int titleY = PdfBelowRule(t - 62, t + in.bookNameOffset - 40, in.bookNameGlyph);
-  m.titleTop = titleY - PdfCellAscent(in.bookNameGlyph);
-  m.titleAdvance = PdfGlyphWidth(in.bookNameGlyph);
-  m.hallBelowPlace = 25 - PdfCellAscent(in.hallGlyph);
-  m.hallAdvance = PdfGlyphWidth(in.hallGlyph);
-  m.foot = in.geometry.frameBottom - 8;
+  const int titleY = PdfBelowRule(t - 62, t + v.bookNameOffset - 40, v.bookNameGlyph);
+  m.titleTop = titleY - PdfCellAscent(v.bookNameGlyph);
+  m.titleAdvance = PdfGlyphWidth(v.bookNameGlyph);
+  m.hallBelowPlace = 25 - PdfCellAscent(v.hallGlyph);
+  m.hallAdvance = PdfGlyphWidth(v.hallGlyph);
+  m.foot = v.geometry.frameBottom - 8;
   m.gap = 2;
-  const QString date = in.hideGenerations ? QString() : (page.front ? in.frontDate : in.backDate);
-  const int dateGlyphs = int(GlyphCount(date)) + 1 + (in.chineseDigits && !in.noPageNumber ? int(page.pageNumber.size()) + 1 : 0);
+  const int dateGlyphs = int(GlyphCount(date)) + 1 + (v.chineseDigits && !v.noPageNumber ? int(page.pageNumber.size()) + 1 : 0);
   // The volume begins clear of the fish tail's 55 points.
-  const int volumeBelowTail = 55 + 1 + PdfCellAscent(in.volumeGlyph);
-  m.underTail = volumeBelowTail + VolumeLength(in) + dateGlyphs * PdfGlyphWidth(in.dateGlyph);
-  // The fish tail rises as far as the book name lets it before those texts
-  // are cut.
-  m.tailRises = true;
-  return FoldPlacesForMeasure({in.fishTailY, in.hallNameY}, m, int(GlyphCount(in.bookTitle)), int(GlyphCount(in.hallName)));
+  const int volumeBelowTail = 55 + 1 + PdfCellAscent(v.volumeGlyph);
+  m.underTail = volumeBelowTail + VolumeLength(v) + dateGlyphs * PdfGlyphWidth(v.dateGlyph);
+  return m;
+}
+
+// The PDF page's values with its strip fitted for the headings it prints:
+// the fish tail and hall name moved (the fish tail rising as far as the
+// book name lets it), else the strip's texts set smaller, as the printer
+// pages fit theirs; a volume or date no size holds is left out where it is
+// drawn.
+GuaFrameInputs GuaPdfFoldFitted(const GuaFrameInputs& in, const GuaFramePage& page) {
+  BookFrameValues v = in;
+  // The strip shows this page's date only.
+  v.frontDate = in.hideGenerations ? QString() : (page.front ? in.frontDate : in.backDate);
+  v.backDate.clear();
+  const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
+    const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));
+    const FoldColumnMeasure m = GuaPdfFoldMeasure(z, z.frontDate, page);
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
+      const BookFrameValues scaled = WithFoldStripScale(z, scale);
+      return FoldExtentsOfMeasure(GuaPdfFoldMeasure(scaled, scaled.frontDate, page), titleGlyphs, hallGlyphs);
+    });
+  });
+  GuaFrameInputs fitted = in;
+  static_cast<BookFrameValues&>(fitted) = WithFoldStripScale(in, fit.scale);
+  fitted.fishTailY = fit.places.fishTailY;
+  fitted.hallNameY = fit.places.hallNameY;
+  return fitted;
 }
 
 }  // namespace
@@ -117,6 +137,10 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   // The volume, in that larger face, begins where the upper fish tail's
   // long side ends, clear of its point.
   v.style.volumeBelowTail = 28;
+  // The fish tail and hall name stand, and the strip's texts are set
+  // smaller, for the headings the page prints; a volume or date the strip
+  // still cannot hold is left out whole and named by its own field.
+  v.style.fitFoldStrip = true;
   v.frontDate = StripDate(in, true);
   v.backDate = StripDate(in, false);
   PageFrame f = page.front ? BookFrontFrame(v, page.pageNumber) : BookBackFrame(v, page.pageNumber);
@@ -138,7 +162,8 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   return f;
 }
 
-PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
+PageFrame GuaPdfFrame(const GuaFrameInputs& stored, const GuaFramePage& page) {
+  const GuaFrameInputs in = GuaPdfFoldFitted(stored, page);
   PageFrame f;
   const bool front = page.front;
   const int t = in.geometry.topMargin, b = in.geometry.frameBottom;
@@ -185,8 +210,7 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   AddHeadings(f, page, {row.left, row.right, row.narrowing, row.indent, PdfHeadingsY(in, size)},
               FrameText::Form::Line, size, 2 * size);
 
-  const FoldPlaces places = GuaPdfFoldPlaces(in, page);
-  const int g = places.fishTailY, h = places.hallNameY;
+  const int g = in.fishTailY, h = in.hallNameY;
   if (front)
     AddPdfFishTail(f, kUpperFishTail, {POINT{xl, g}, {xs, g}, {xs, g + 55}, {xl, g + 25}},
                    WhiteStroke(xl - 1, g + 3, xs - 1, g + 3), WhiteStroke(xl - 1, g + 20, xs - 1, g + 50));
@@ -213,7 +237,9 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   const char16_t* dateField = front ? kFrontDateField : kBackDateField;
 
   const QString date = in.hideGenerations ? QString() : u' ' + (front ? in.frontDate : in.backDate);
-  const int dateY = std::min(volumeY + VolumeLength(in), underTailLimit - 1);
+  // A volume left out leaves its room to the date.
+  const bool volumeFits = FoldTextFits(in, in.volume, volumeY, in.volumeGlyph, underTailLimit);
+  const int dateY = std::min(volumeFits ? volumeY + VolumeLength(in) : volumeY, underTailLimit - 1);
   if (!in.chineseDigits) {
     if (!in.noPageNumber) {
       const bool right = front != in.pageNumberLeft;
