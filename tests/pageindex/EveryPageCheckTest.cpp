@@ -66,12 +66,7 @@ struct OpenFault {
   const char* fault;
   const char* what;
 };
-constexpr const char* kBriefLineageMarks =
-    "the brief lineage's page marks (▲ / ▼ and the page after them) are set over the name column of the member they "
-    "stand beside on the PDF face, and on the line down to his children on the printer face";
 const std::vector<OpenFault> kOpenFaults = {
-    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^overlapping: \"[▲▼0-9]\"", kBriefLineageMarks},
-    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^on a rule [^:]*: \"[▲▼0-9]\"", kBriefLineageMarks},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.
