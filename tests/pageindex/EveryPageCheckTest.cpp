@@ -884,9 +884,30 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"SuA4", 3082000},
 };
 
+// Cases kept since a third of the drawn cases print the hand-typed
+// genealogy: they print the genealogy their seed draws, as when they were
+// found.
+const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
+    // 苏式传统家谱(a3纸张) in PDF: a closing bracket, or a colon, hung below a
+    // full column onto the line joining the next band's brothers.
+    {"A3Su", 701001},
+    {"A3Su", 88001},
+};
+
+// A case kept before the drawn cases printed the hand-typed genealogy: it
+// prints the small one, as when it was kept.
 bool IsKeptSeed(uint32_t seed) {
   return std::any_of(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept),
                      [seed](const auto& kept) { return kept.second == seed; });
+}
+
+const std::vector<std::pair<const char*, uint32_t>>& KeptPageCases() {
+  static const std::vector<std::pair<const char*, uint32_t>> kept = [] {
+    std::vector<std::pair<const char*, uint32_t>> all(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept));
+    all.insert(all.end(), std::begin(kGeneratedCasesKeptAsDrawn), std::end(kGeneratedCasesKeptAsDrawn));
+    return all;
+  }();
+  return kept;
 }
 
 std::vector<GeneratedCase> GeneratedCases(std::span<const std::pair<const char*, uint32_t>> kept) {
@@ -1126,7 +1147,7 @@ const std::vector<StyleDraw>& StyleDraws() {
 
 std::string GeneratedCaseName(const ::testing::TestParamInfo<GeneratedCase>& info) { return GeneratedName(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases(kGeneratedCasesKept)),
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases(KeptPageCases())),
                          GeneratedCaseName);
 
 // ---- The generated heading cases: what a family types into the headings.
