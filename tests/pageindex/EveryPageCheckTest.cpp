@@ -892,6 +892,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
     // full column onto the line joining the next band's brothers.
     {"A3Su", 701001},
     {"A3Su", 88001},
+    // 表格配偶 on the hand-typed genealogy in PDF after dedud设置: a closing
+    // bracket ended a full line and the pause mark after it hung onto the
+    // table's right rule.
+    {"Ou", 717003},
 };
 
 // A case kept before the drawn cases printed the hand-typed genealogy: it
