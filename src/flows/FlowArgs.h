@@ -89,5 +89,7 @@ struct FlowOutcome {
   // text's first name run reach (none set, or a face that cannot tell:
   // none). A connector from the member starts below it.
   std::optional<int> nameFoot;
+  // The same for every glyph the text set: how far down its lowest reaches.
+  std::optional<int> foot;
   bool stopped() const { return code != 0; }
 };

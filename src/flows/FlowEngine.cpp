@@ -98,6 +98,7 @@ class Walk {
     }
     out.consumed = st_.consumed;
     if (nameFoot_) out.nameFoot = static_cast<int>(std::ceil(*nameFoot_));
+    if (foot_) out.foot = static_cast<int>(std::ceil(*foot_));
     if (columns_) ColumnOutcome(out);
     out.counter = st_.slot;
     return out;
@@ -386,16 +387,18 @@ class Walk {
     if (!(d_.braceKeepsPending && st_.inBrace)) st_.pending = false;
   }
 
-  // The glyphs of the first name run tell how far down the name reaches.
-  void NoteNameGlyph(bool fullWidth) {
-    if (!st_.inName || firstNameClosed_) return;
+  // Every glyph tells how far down the text reaches, those of the first
+  // name run how far down the name does.
+  void NoteGlyphFoot(bool fullWidth) {
     const std::optional<double> foot = face_.GlyphFoot(st_, fullWidth);
+    if (foot) foot_ = std::max(foot_.value_or(*foot), *foot);
+    if (!st_.inName || firstNameClosed_) return;
     if (foot) nameFoot_ = std::max(nameFoot_.value_or(*foot), *foot);
   }
 
   void Full(const QString& glyph) {
     if (columns_) return ColumnGlyphFull(glyph);
-    NoteNameGlyph(true);
+    NoteGlyphFoot(true);
     face_.DrawFull(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     AfterFullAdvance();
@@ -414,7 +417,7 @@ class Walk {
 
   void Half(const QString& glyph) {
     if (columns_) return ColumnGlyphHalf(glyph);
-    NoteNameGlyph(false);
+    NoteGlyphFoot(false);
     face_.DrawHalf(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     const bool space = glyph.size() == 1 && glyph[0] == u' ';
@@ -1234,6 +1237,7 @@ class Walk {
   bool noColumn_ = false;
   // The member flows: the foot of the first name run's glyphs, points.
   std::optional<double> nameFoot_;
+  std::optional<double> foot_;  // the lowest glyph's foot, points
   bool firstNameClosed_ = false;
 };
 

@@ -82,9 +82,16 @@ bool HasNoPdfForm(FlowId id) {
          id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
 }
 
+// The fold flows that set a member's text, which keeps to the column floor
+// its page sets (the band's foot) on either face, as the member flows do.
+bool SetsMemberText(FlowId id) {
+  return id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont;
+}
+
 }  // namespace
 
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
+  if (SetsMemberText(id)) args.floor = rx.columnFloor;
   const bool pdf = rx.outputMode == 1 && !HasNoPdfForm(id);
   // A member's columns, and the text carried over to his next page, keep
   // to the floor of his band on either face: a mark that would hang below

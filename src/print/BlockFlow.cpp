@@ -200,13 +200,16 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   auto advance = [&](const MarkupToken& glyph) { return advanceIn(glyph, inName); };
 
   // Whether the glyph at token `i` (with the digits after it, when it
-  // begins a number) and the pause mark right after them would stay on
-  // this begun line and the mark end past the frame's right: they begin
-  // the next line together instead.
+  // begins a number) and the pause mark right after them (or a closing
+  // bracket and its pause mark) would stay on this begun line and the mark
+  // end past the frame's right: they begin the next line together instead.
   auto marksPastRight = [&](qsizetype i) {
     if (frame.right <= 0 || frame.direction < 0 || count <= 0) return false;
     const MarkupToken& first = tokens[i];
-    if (IsNoLineStart(first.text)) return false;  // a mark stays where it falls
+    // A mark stays where it falls; an opening bracket the hanging rules
+    // would let past a full line never hangs: past the rule it begins the
+    // next line, with the glyph it opens.
+    if (IsNoLineStart(first.text)) return IsNoColumnEnd(first.text) && x + advance(first) > frame.right;
     qsizetype end = i + 1;
     if (IsDigitGlyph(first.text)) {
       // A number is weighed whole at its first digit.
@@ -224,6 +227,16 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         return false;
     }
     if (!tokens[end].isGlyph() || !IsNoLineStart(tokens[end].text)) return false;
+    // A closing bracket and the pause mark after it (》、 』。) hang
+    // together: the mark's end counts, unless the line breaks between them.
+    for (qsizetype k = end; k + 1 < tokens.size() && IsClosingBracket(tokens[k].text) && tokens[k + 1].isGlyph() &&
+                            IsCornerMark(tokens[k + 1].text);
+         ++k) {
+      at += frame.direction * advance(tokens[k]);
+      places += tokens[k].fullWidth ? 1.0 : rules.halfCount;
+      if (BreaksAtLimit(rules.rule, tokens[k].fullWidth, places, frame, Next(text, tokens[k + 1]))) return at > frame.right;
+      end = k + 1;
+    }
     return at + advanceIn(tokens[end], inName) > frame.right;
   };
 

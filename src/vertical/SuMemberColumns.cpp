@@ -22,6 +22,13 @@
 #include "pages/NameWrap.h"
 #include "vertical/SuPageRefs.h"
 
+namespace {
+
+// Points between a member's name and the cross-page mark below it.
+constexpr int kCrossPageMarkGap = 2;
+
+}  // namespace
+
 CSuColumns::CSuColumns(CPrintRX& rx, const GenealogyData& tree, const PrintConfig& config,
                        const SuColumnGeometry& geometry, SuColumnFlows flows, const BookPageRecords* pages)
     : rx_(rx), tree_(tree), config_(config), g_(geometry), flows_(std::move(flows)), pages_(pages) {}
@@ -138,15 +145,16 @@ void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnStat
   const int textX = xR - g_.textPos;
   const int detailLimit = DetailLimit(in.isFront);
   const QString wrapped = WrapLongName(in.text);
-  if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
   if (g_.nameAlign) {
     state.cursor =
         Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state, in.trialLeftOver);
-    return;
+  } else {
+    const bool compact = body == Body::Compact || body == Body::DataBranch;
+    state.cursor =
+        Flow(compact ? flows_.text : flows_.noPhoto, textX, y, wrapped, detailLimit, state, in.trialLeftOver);
+    if (body == Body::Lineage) DrawLineageMark(in, xR, y);
   }
-  const bool compact = body == Body::Compact || body == Body::DataBranch;
-  state.cursor = Flow(compact ? flows_.text : flows_.noPhoto, textX, y, wrapped, detailLimit, state, in.trialLeftOver);
-  if (body == Body::Lineage) DrawLineageMark(in, xR, y);
+  if (body == Body::Paged) DrawCrossPageMark(in, state, textX, y);
 }
 
 void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y) {
@@ -235,9 +243,18 @@ void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state
   if (mark.isEmpty()) return;
   const int a = static_cast<int>(1.3 * GlyphWidthPoints(g_.textWidth));
   const int b = static_cast<int>(1.6 * GlyphWidthPoints(2 * g_.textWidth));
+  // The mark stands in the name's column right below the name, where a
+  // line from him up to his father or down to his children would begin:
+  // never over the name, whose column starts lower in PDF than on paper. A
+  // line down to his children on this page begins below the mark.
+  const int top = state.nameFoot > 0 ? state.nameFoot + kCrossPageMarkGap : y + b;
   const QString previous = rx_.SetFontName(g_.captionFont);
-  Flow(flows_.arrows, textX + a - 8, y + b, mark, Limit(in.isFront), state);
+  const FlowOutcome out = flows_.arrows(rx_, {.x = textX + a - 8, .y = top, .columnStep = g_.textDiffer,
+                                              .perColumn = g_.textCount, .text = mark, .glyphWidth = g_.textWidth,
+                                              .glyphStep = g_.textWidth, .limitX = Limit(in.isFront),
+                                              .nameColumnsApart = true});
   rx_.SetFontName(previous);
+  if (state.nameFoot > 0 && out.foot) state.nameFoot = std::max(state.nameFoot, *out.foot);
 }
 
 void CSuColumns::DrawLineageMark(const SuColumnInput& in, int xR, int y) {

@@ -3,7 +3,7 @@
 // the column only where what is drawn of it stays above the floor, and
 // otherwise goes on to the next column with its glyph, so that no column
 // begins with a mark. The same on both faces, hanging on or off, for a
-// member flow and the page-index flow.
+// member flow, the A3 Su member columns' fold flows and the page-index flow.
 #include "FlowTestSupport.h"
 #include "PageLayout.h"
 #include "flows/RunFlow.h"
@@ -74,7 +74,10 @@ void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
     return RunFlow(rx, id, {.x = 300, .y = 100, .columnStep = 40, .perColumn = perColumn, .text = text,
                             .glyphWidth = 30, .glyphStep = 30, .limitX = 0});
   };
-  for (const FlowId id : {FlowId::VerticalText, FlowId::Index}) {
+  // The A3 Su member columns' fold flows as well, whose PDF face is the
+  // fold-shape twin.
+  for (const FlowId id : {FlowId::VerticalText, FlowId::Index, FlowId::FoldMember, FlowId::FoldMemberBesidePhoto,
+                          FlowId::FoldFixedFont}) {
     // Where the rows of a free column end: the mark after the third glyph
     // takes the fourth row's place.
     rx.columnFloor = 0;

@@ -67,9 +67,6 @@ struct OpenFault {
   const char* fault;
   const char* what;
 };
-constexpr const char* kBriefLineageMarks =
-    "the brief lineage's page marks (▲ / ▼ and the page after them) are set over the name column of the member they "
-    "stand beside on the PDF face, and on the line down to his children on the printer face";
 // The printing-house book's bands keep no room below a full column: a
 // stop hung there would cross the next band's sibling bar.
 constexpr const char* kStopCannotHangInTheHouseBands =
@@ -77,8 +74,6 @@ constexpr const char* kStopCannotHangInTheHouseBands =
     "it: the band's floor stands a point above the next band's sibling bar, which the hung stop would cross, so the "
     "number's last digit goes on with the stop";
 const std::vector<OpenFault> kOpenFaults = {
-    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^overlapping: \"[▲▼0-9]\"", kBriefLineageMarks},
-    {"Su A4|mode 8 (苏式带资料页码) after a layout pass", "", "^on a rule [^:]*: \"[▲▼0-9]\"", kBriefLineageMarks},
     {"printing house|苏式带资料", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
     {"printing house|苏式带世系", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
     {"printing house|世代紧凑", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
@@ -905,23 +900,36 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 2144001},
     // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
     {"SuA4", 3082000},
-    // 苏式传统家谱(a3纸张) from the window in PDF, on the hand-typed
-    // genealogy: a colon hung below a full column of a member's carried
-    // text, onto his band's rule.
-    {"A3Su", 88001},
 };
 
-// Kept cases that were found on the hand-typed genealogy: they draw it
-// again, as the case did when it was found.
-constexpr uint32_t kKeptTypedSeeds[] = {88001};
+// Cases kept since a third of the drawn cases print the hand-typed
+// genealogy: they print the genealogy their seed draws, as when they were
+// found.
+const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
+    // 苏式传统家谱(a3纸张) in PDF: a closing bracket, or a colon, hung below a
+    // full column onto the line joining the next band's brothers.
+    {"A3Su", 701001},
+    {"A3Su", 88001},
+    // 表格配偶 on the hand-typed genealogy in PDF after dedud设置: a closing
+    // bracket ended a full line and the pause mark after it hung onto the
+    // table's right rule.
+    {"Ou", 717003},
+};
 
-bool KeptOnTheTypedGenealogy(uint32_t seed) {
-  return std::find(std::begin(kKeptTypedSeeds), std::end(kKeptTypedSeeds), seed) != std::end(kKeptTypedSeeds);
-}
-
+// A case kept before the drawn cases printed the hand-typed genealogy: it
+// prints the small one, as when it was kept.
 bool IsKeptSeed(uint32_t seed) {
   return std::any_of(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept),
                      [seed](const auto& kept) { return kept.second == seed; });
+}
+
+const std::vector<std::pair<const char*, uint32_t>>& KeptPageCases() {
+  static const std::vector<std::pair<const char*, uint32_t>> kept = [] {
+    std::vector<std::pair<const char*, uint32_t>> all(std::begin(kGeneratedCasesKept), std::end(kGeneratedCasesKept));
+    all.insert(all.end(), std::begin(kGeneratedCasesKeptAsDrawn), std::end(kGeneratedCasesKeptAsDrawn));
+    return all;
+  }();
+  return kept;
 }
 
 std::vector<GeneratedCase> GeneratedCases(std::span<const std::pair<const char*, uint32_t>> kept) {
@@ -1133,8 +1141,7 @@ TEST_P(GeneratedPages, HoldNoFault) {
   // A third of the cases on the small genealogy print the hand-typed one
   // instead, by a draw of their own (the kept cases print what they were
   // kept with).
-  if (!c.stress && (!IsKeptSeed(gc.seed) || KeptOnTheTypedGenealogy(gc.seed)))
-    c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
+  if (!c.stress && !IsKeptSeed(gc.seed)) c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);
@@ -1168,7 +1175,7 @@ const std::vector<StyleDraw>& StyleDraws() {
 
 std::string GeneratedCaseName(const ::testing::TestParamInfo<GeneratedCase>& info) { return GeneratedName(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases(kGeneratedCasesKept)),
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(GeneratedCases(KeptPageCases())),
                          GeneratedCaseName);
 
 // ---- The generated heading cases: what a family types into the headings.

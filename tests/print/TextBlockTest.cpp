@@ -146,8 +146,9 @@ TEST_F(PrinterBlocks, TheGlyphBeforeAMarkThatMayNotHangGoesOnWithIt) {
 
 // A table cell's right rule (CPrintRX::blockRight, 120 points = 1000
 // device units here): a pause mark that would hang past a full line and
-// end beyond it goes on with the glyph (or the number) before it; where it
-// fits before the rule, or nothing hangs, the lines are as without a rule.
+// end beyond it goes on with the glyph (or the number) before it, a closing
+// bracket's mark with the glyph the bracket closes; where it fits before
+// the rule, or nothing hangs, the lines are as without a rule.
 TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
   const struct {
     LineCase line;
@@ -167,6 +168,15 @@ TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
        140},
       {{"with the flag off the glyph goes on with its mark", kBlock, "一二三，四", 3, "0", 1000,
         "600:一二 750:三，四", 0, "", 90},
+       120},
+      {{"a closing bracket ending the line takes the glyph it closes along with its mark", kBlock, "一二》，四", 3,
+        "1", 1000, "600:一 750:二》， 900:四", 0, "", 108},
+       120},
+      {{"a bracket and its mark that end before the rule hang", kBlock, "一二》，四", 3, "1", 1000,
+        "600:一二》， 750:四", 0, "", 90},
+       140},
+      {{"an opening bracket the wide flow lets past a full line begins the next one instead of the rule",
+        &CPrintRX::FlowTextBlockWide, "一二、《三》", 3, "1", 1000, "600:一二、 776:《三》", 0, "", 93},
        120},
   };
   for (const auto& c : cases) {

@@ -40,7 +40,11 @@ int A3SuMemberColumns::LimitX(bool rightHalf) const {
 int A3SuMemberColumns::BandFrom() const { return g_.page.frontMargin + 8; }
 
 int A3SuMemberColumns::BandFloor(int band) const {
-  const int penHalf = (g_.lineContent * 72 / 600 + 1) / 2 + 1;
+  // The PDF face draws the line joining the next band's brothers a point
+  // wide whatever the pen; its columns keep above it all the same, so that
+  // no bracket or mark hangs onto it.
+  const int pen = rx_.outputMode == 1 ? 1 : g_.lineContent * 72 / 600;
+  const int penHalf = (pen + 1) / 2 + 1;
   return std::min(A3SuBandsOf(g_).LineBandTop(band + 1) - 10, g_.page.frameBottom - 8) - penHalf - 1;
 }
 

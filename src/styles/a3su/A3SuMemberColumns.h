@@ -72,7 +72,7 @@ class A3SuMemberColumns {
   int BandFrom() const;
 
  private:
-  // The lowest y a glyph of band k reaches on the printer: above the line
+  // The lowest y a glyph of band k reaches, on either face: above the line
   // that joins the next band's brothers and above the frame's foot.
   int BandFloor(int band) const;
   // The highest a glyph of band k starts: below the line that joins the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "store/TreeListData.h"
@@ -122,6 +123,52 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
   QString drawn;
   for (const RecordedCall& c : rs.Calls(QStringLiteral("text"))) drawn += c.text;
   EXPECT_EQ(drawn, QStringLiteral("文华承12生于甲子"));
+}
+
+// A member's columns keep above the line that joins the next band's
+// brothers (10 points above that band: 85 + 142 - 10 = 217) on either face:
+// a closing bracket that would hang below a full column onto that line goes
+// on to the next column with the glyph it closes.
+TEST(A3SuMemberColumnFloor, NoMarkHangsOntoTheNextBandsLine) {
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode == 1 ? "PDF" : "printer");
+    FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
+    RecordedSurface rs{mode};
+    CPrintRX& s = rs.surface;
+    s.SetMainFontName(QStringLiteral("宋体"));
+    s.SetNameFontName(QStringLiteral("黑体"));
+    s.SetNameFontSize(60);
+    s.SetPrintWord2(QStringLiteral("1"));
+    ASSERT_EQ(s.OpenPrinter(), 0);
+    if (mode != 1) {
+      ASSERT_EQ(s.StartDoc(), 0);
+    }
+    ASSERT_EQ(s.StartPage(), 0);
+    rs.Clear();
+    GenealogyData tree;
+    SuColumnGeometry g = A3Sheet();
+    g.textCount = 7;  // seven 14-point rows from 110: the eighth, hanging, would reach 222
+    g.lineContent = 10;
+    A3SuMemberColumns columns(s, tree, g);
+    SuColumnState state;
+    QString text = QStringLiteral("[陈文华]T");
+    for (int k = 0; k < 4; ++k) text += QStringLiteral("甲乙丙丁戊己庚）");
+    columns.Draw(SuColumnInput{text, 1, 1, true, {}}, state);
+    EXPECT_FALSE(state.overflow);
+    RecordedCall page;
+    page.op = QStringLiteral("begin-page");
+    page.size = QSizeF(1190, 842);
+    CallLog log{page};
+    log.insert(log.end(), rs.log->begin(), rs.log->end());
+    const std::vector<LaidPage> pages = LaidPages(log);
+    ASSERT_EQ(pages.size(), 1u);
+    int brackets = 0;
+    for (const LaidText& t : pages.front().texts) {
+      EXPECT_LT(t.box.bottom(), 217) << t.text.toStdString() << " at " << t.box.top();
+      if (t.text == u"）" || t.text == u"︶") ++brackets;
+    }
+    EXPECT_EQ(brackets, 4);
+  }
 }
 
 // The bands of 普通设置's sheet (TOP 30, HIGHT 250 mm: 85 to 793): the

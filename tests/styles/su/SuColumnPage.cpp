@@ -38,6 +38,8 @@ SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
       out.code = flow == overflowAt ? 2 : 0;
       out.remainder = out.stopped() ? QStringLiteral("余下") : QString();
       out.result = a.x - 40;
+      if (recordedNameDepth > 0 && a.text.contains(u'[')) out.nameFoot = a.y + recordedNameDepth;
+      if (recordedTextDepth > 0) out.foot = a.y + recordedTextDepth;
       return out;
     };
   };

@@ -34,6 +34,10 @@ class SuColumnPage : public ::testing::Test {
   // Flows that draw nothing and log their calls; `overflowAt` makes a flow
   // of that name report overflow with the carry "余下".
   SuColumnFlows RecordingFlows(const QString& overflowAt = QString());
+  // How far below its y a recorded flow says its name run reaches (a text
+  // with "["), and its whole text; 0: not told, as a face that cannot tell.
+  int recordedNameDepth = 0;
+  int recordedTextDepth = 0;
 
   FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(595, 842)}};
   ScriptedMessages messages;

@@ -217,20 +217,47 @@ class SuCrossPageMarks : public SuColumns {
   }
 };
 
-TEST_F(SuCrossPageMarks, ArrowsStandBeforeTheTextInTheCaptionFont) {
+// The marks stand in the name's column right below the name (never over
+// it, whichever face sets the name lower), in the caption font; a line down
+// to the member's children begins below the mark.
+TEST_F(SuCrossPageMarks, MarksStandBelowTheNameInTheCaptionFont) {
   CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
   CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("子安"), 30);
   const CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
   const int a = static_cast<int>(1.3 * columns.GlyphWidthPoints(30));
+  recordedNameDepth = 50;
+  recordedTextDepth = 30;
+  struct Case {
+    const char* what;
+    int blockFirst;
+    int y;  // the column top
+    const char* mark;
+  };
+  const Case cases[] = {
+      {"the top band points to the father's page", 2, 75, "▲{12}"},
+      {"the bottom band points to the first child's page", -2, 679, "▼{30}"},
+  };
+  for (const Case& c : cases) {
+    SuColumnState state;
+    EXPECT_EQ(Run(&CSuColumns::DrawMemberColumnPaged, {QStringLiteral("[x]T"), 2, c.blockFirst, true, QStringLiteral("德明")},
+                  state),
+              QStringLiteral("noPhoto(470,%1 limit 72) arrows(%2,%3 limit 65)").arg(c.y).arg(470 + a - 8).arg(c.y + 52))
+        << c.what;
+    EXPECT_EQ(calls.back().text, QString::fromUtf8(c.mark)) << c.what;
+    EXPECT_EQ(state.nameFoot, c.y + 52 + 30) << c.what << ": the line down from him begins below the mark";
+    EXPECT_EQ(rs.surface.mainFontName, QStringLiteral("宋体")) << "the face before the mark comes back";
+  }
+}
+
+// A face that cannot tell where the name ends: the mark stands where the
+// name's column of the printer ends at the usual sizes.
+TEST_F(SuCrossPageMarks, WithoutANameFootTheMarkStandsAtItsUsualPlace) {
+  CPageMaps(pages, family.tree).RecordMemberPage(QStringLiteral("文华"), 12);
+  const CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
+  const int a = static_cast<int>(1.3 * columns.GlyphWidthPoints(30));
   const int b = static_cast<int>(1.6 * columns.GlyphWidthPoints(60));
   EXPECT_EQ(Paged("德明", 2, 2),
-            QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,75 limit 72)").arg(470 + a - 8).arg(75 + b));
-  EXPECT_EQ(calls[0].text, QStringLiteral("▲{12}"));
-  EXPECT_EQ(rs.surface.mainFontName, QStringLiteral("宋体")) << "the face before the mark comes back";
-  // The bottom band points to the first child's page.
-  EXPECT_EQ(Paged("德明", 2, -2), QStringLiteral("arrows(%1,%2 limit 65) noPhoto(470,679 limit 72)")
-                                       .arg(470 + a - 8).arg(679 + b));
-  EXPECT_EQ(calls[0].text, QStringLiteral("▼{30}"));
+            QStringLiteral("noPhoto(470,75 limit 72) arrows(%1,%2 limit 65)").arg(470 + a - 8).arg(75 + b));
 }
 
 TEST_F(SuCrossPageMarks, NoMarkWithoutAKnownPage) {
