@@ -397,6 +397,7 @@ class Walk {
   }
 
   void Full(const QString& glyph) {
+    if (squeezeAt_) return SqueezedMark(glyph);
     if (columns_) return ColumnGlyphFull(glyph);
     NoteGlyphFoot(true);
     face_.DrawFull(st_, glyph);
@@ -418,6 +419,7 @@ class Walk {
   void Half(const QString& glyph) {
     if (columns_) return ColumnGlyphHalf(glyph);
     NoteGlyphFoot(false);
+    halfAt_ = st_.Y;
     face_.DrawHalf(st_, glyph);
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     const bool space = glyph.size() == 1 && glyph[0] == u' ';
@@ -501,7 +503,32 @@ class Walk {
     if (Hangs(*next) && next->isGlyph() && tokens_[i_].isGlyph() && IsDigitGlyph(tokens_[i_].text) &&
         HangsBelowNumber(*next, st_.Y))
       return;
+    if (SqueezesMarkAfter(tokens_[i_], *next)) {
+      squeezeAt_ = halfAt_;
+      return;
+    }
     NewColumn(BreakKind::AfterHalf);
+  }
+  // Where the pause mark after a number that fills its column can neither
+  // hang below it nor go on with its last digit without splitting it, a
+  // face that can sets the mark, smaller, in the lower right of that
+  // digit's own cell: the digit is half-width, turned or upright, and
+  // leaves room there, and the mark stays within the cell, clear of the
+  // rules below the column.
+  bool SqueezesMarkAfter(const MarkupToken& digit, const MarkupToken& mark) const {
+    return !columns_ && !st_.inBrace && d_.numbersWhole && digit.isGlyph() && IsDigitGlyph(digit.text) && !digit.fullWidth &&
+           mark.isGlyph() && IsCornerMark(mark.text) && face_.SqueezesMark(st_);
+  }
+  // The squeezed mark: drawn in the cell of the digit before it, taking no
+  // place of its own; the column ends after it.
+  void SqueezedMark(const QString& glyph) {
+    const int y = st_.Y;
+    st_.Y = *squeezeAt_;
+    squeezeAt_.reset();
+    face_.DrawSqueezedMark(st_, glyph, y);
+    st_.Y = y;
+    if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
+    if (Next() && !NextIsBreakLetter()) NewColumn(BreakKind::AfterHalf);
   }
   // A number too long to go on to the next column with its pause mark (it
   // would not fit there, or it fills this one from its head) stays whole,
@@ -516,7 +543,8 @@ class Walk {
     if (!last.isGlyph() || !IsDigitGlyph(last.text) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
     const double perDigit = ownHalfStep_ ? d_.halfRows : 1;
     const int markY = st_.Y + down_ * AdvanceOf(st_.h);
-    return MarkBeginsColumnAfter(mark, st_.rows + perDigit, markY) && !HangsBelowNumber(mark, markY);
+    return MarkBeginsColumnAfter(mark, st_.rows + perDigit, markY) && !HangsBelowNumber(mark, markY) &&
+           !SqueezesMarkAfter(last, mark);
   }
 
   int Lift(const ColumnLift& lift) const {
@@ -1239,6 +1267,11 @@ class Walk {
   std::optional<double> nameFoot_;
   std::optional<double> foot_;  // the lowest glyph's foot, points
   bool firstNameClosed_ = false;
+  // The last digit of a number that fills its column was set where the
+  // walk stood at this y, and the pause mark next is set in that digit's
+  // own cell (SqueezesMarkAfter); nothing while no mark waits.
+  std::optional<int> squeezeAt_;
+  int halfAt_ = 0;  // where the last half-width glyph was set
 };
 
 }  // namespace

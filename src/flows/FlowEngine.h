@@ -80,6 +80,13 @@ class FlowFace {
   // that far (below a number that fills its column, which would be split
   // otherwise), its cell is what must stay above the floor.
   virtual int PauseMarkCell(const FlowState& state, const QString& /*mark*/) const { return PauseMarkReach(state); }
+  // Whether the face can set a corner mark (，。、) squeezed into the cell
+  // of the half-width glyph before it, where the mark may neither hang
+  // below a number filling its column nor carry its last digit on.
+  virtual bool SqueezesMark(const FlowState&) const { return false; }
+  // Sets that mark: the state stands where the glyph before it was set,
+  // `rowEnd` is where the mark would have stood in a row of its own.
+  virtual void DrawSqueezedMark(FlowState& state, const QString& glyph, int /*rowEnd*/) { DrawFull(state, glyph); }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }

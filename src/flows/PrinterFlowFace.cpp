@@ -248,6 +248,31 @@ int PrinterFlowFace::PauseMarkCell(const FlowState& state, const QString& mark) 
   return IsMiddleMark(mark) ? CellHeight(state) : CellHeight(state) - state.h;
 }
 
+// Across the column the mark keeps where its ink would be in a row of its
+// own (DrawMark: a cell's upright ，。、 moved right by h). Down it, its cell
+// ends with the digit's: within the row the digit's cell takes and the
+// cell the walk kept above the floor for it. Upward flows and the faces
+// that place their half-width glyphs their own way keep the carried digit.
+bool PrinterFlowFace::SqueezesMark(const FlowState& st) const {
+  return !d_.upward && !st.inName && !st.inWhite && !st.inSmall && d_.halfGlyphs == FlowDescription::HalfGlyphs::Usual &&
+         !d_.smallRuns && CellHeight(st) > 0;
+}
+
+void PrinterFlowFace::DrawSqueezedMark(FlowState& st, const QString& g, int rowEnd) {
+  constexpr double kSqueezed = 0.6;  // of the body size
+  LOGFONT small = *current_;
+  small.lfHeight = static_cast<int>(small.lfHeight * kSqueezed);
+  small.lfWidth = static_cast<int>(small.lfWidth * kSqueezed);
+  const int cell = CellHeight(st);
+  const int size = std::abs(small.lfHeight);
+  const int foot = std::min(rowEnd, st.Y + cell);
+  // The upright mark inks the lower left quarter of its cell: that cell's
+  // foot at the digit cell's foot, its left where the full-size ink would
+  // begin, moved right by the half of the size it lost.
+  const int x = st.X + st.h + (cell - size) / 2;
+  Once(small, x, foot - size, g);
+}
+
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
   if (ownPlacement_) return d_.boxed ? DrawBoxedFull(st, g) : DrawColumnFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;

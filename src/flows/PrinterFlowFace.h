@@ -62,6 +62,11 @@ class PrinterFlowFace : public FlowFace {
   int PauseMarkReach(const FlowState& state) const override { return CellHeight(state) - state.h / 2; }
   // ，。、 are drawn a row up (DrawMark), ：； in their own cell.
   int PauseMarkCell(const FlowState& state, const QString& mark) const override;
+  // The glyph before a squeezed mark is a turned or upright half-width
+  // digit, which leaves the foot of its cell free: the mark is set there,
+  // smaller, at its right, its ink ending with the digit's cell.
+  bool SqueezesMark(const FlowState& state) const override;
+  void DrawSqueezedMark(FlowState& state, const QString& glyph, int rowEnd) override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;

@@ -110,14 +110,17 @@ TEST_F(VerticalText, AColumnBreaksBeforeAGlyphWouldPassItsFloor) {
       // A pause mark never heads a column: a number it closes goes on with
       // it; a number that fills a column stays whole, the mark hanging below
       // it where the cell it is drawn in (a row up: 596 - 30 + 67 = 633)
-      // stays above the floor, or, where even that would pass the floor, the
-      // number's last digit goes on with the mark.
+      // stays above the floor, or, where even that would pass the floor, set
+      // at six tenths of the size (40) in the foot of the last digit's own
+      // cell (it ends at 596, where the next row begins), right of where its
+      // ink would begin in a row of its own (833 + 30 + (67 - 40) / 2).
       {"a number goes on with the pause mark that could not hang after it", u"甲12，丁", 74,
        "甲@833,416 1@554,416 2@554,476 ，@530,506 丁@167,416"},
       {"a number as long as the column stays whole: its mark hangs above the floor", u"123，丁", 76,
        "1@887,416 2@887,476 3@887,536 ，@863,566 丁@500,416"},
-      {"a number as long as the column: its last digit goes on with a mark that would pass the floor", u"123，丁", 74,
-       "1@887,416 2@887,476 3@554,416 ，@530,446 丁@500,536"},
+      {"a number as long as the column: a mark that would pass the floor is set in its last digit's cell", u"123，丁", 74,
+       "1@887,416 2@887,476 3@887,536 ，@876,556 丁@500,416"},
+      {"the squeezed mark ends the column", u"123。4", 74, "1@887,416 2@887,476 3@887,536 。@876,556 4@554,416"},
       // The first column holds three rows above the floor, a later one,
       // begun a row higher, four: the number fits there.
       {"a number goes on whole in a later column that begins higher", u"甲乙1952", 74,

@@ -67,22 +67,7 @@ struct OpenFault {
   const char* fault;
   const char* what;
 };
-// The printing-house book's bands keep no room below a full column: a
-// stop hung there would cross the next band's sibling bar.
-constexpr const char* kStopCannotHangInTheHouseBands =
-    "a number exactly as long as the column (0594-2681357 in a column of seven) whose full stop cannot hang below "
-    "it: the band's floor stands a point above the next band's sibling bar, which the hung stop would cross, so the "
-    "number's last digit goes on with the stop";
 const std::vector<OpenFault> kOpenFaults = {
-    {"printing house|苏式带资料", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"printing house|苏式带世系", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"printing house|世代紧凑", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"printing house|打印总世代", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"printing house|小五代 (mode 1)", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"printing house|直系 (mode 2)", "", "number as long as a column split", kStopCannotHangInTheHouseBands},
-    {"Su A4|layout 8 (简单外框)", "stress", "number as long as a column split",
-     "an eleven-digit number filling a printer column of eleven right above a band rule: the stop hung below it "
-     "would lie on the rule, so the number's last digit goes on with the stop"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.

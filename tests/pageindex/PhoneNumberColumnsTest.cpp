@@ -32,6 +32,13 @@ const NumberBook kBooks[] = {
     // Eleven rows a column: the mobile number fills one.
     {"Su A4, layout 0, eleven rows", {"su-book", "--layout", "0"}, true},
     {"Su A4, layout 4, eleven rows", {"su-book", "--layout", "4"}, true},
+    // The simple frame and the printing-house bands keep no room below a
+    // full column: the stop after a number that fills one is set in the
+    // last digit's own cell.
+    {"Su A4, layout 8, eleven rows", {"su-book", "--layout", "8"}, true},
+    {"printing house, 苏式带资料", {"house-book", "--preset", "普通设置", "CHECK_RADIO=0"}},
+    {"printing house, 苏式带世系", {"house-book", "--preset", "普通设置", "CHECK_RADIO=1"}},
+    {"printing house, 小五代", {"house-book", "--preset", "普通设置", "--mode", "1", "--layout-pass"}},
 };
 
 TEST(PhoneNumberColumns, ANumberStaysWholeAndNoStopOrClosingBracketHeadsAColumn) {

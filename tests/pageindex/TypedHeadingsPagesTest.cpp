@@ -445,12 +445,7 @@ TEST_F(TypedHeadingsPages, HouseBookOnANewFolderHoldsEverySheetClean) {
       args << m.options;
       if (printer) args << "--printer";
       const std::vector<LaidPage> pages = Print(started->stress.path(), args + headings);
-      QStringList faults = Faults(pages);
-      // Still open: the book's bands keep no room below a full column, so a
-      // number as long as the column (the eleven-digit mobile numbers) has
-      // its last digit go on with the stop after it, which could not hang
-      // there without crossing the next band's sibling bar.
-      faults.removeIf([](const QString& f) { return f.contains(QStringLiteral("number as long as a column split")); });
+      const QStringList faults = Faults(pages);
       EXPECT_TRUE(faults.isEmpty()) << pages.size() << " sheets, " << Shown(faults);
       EXPECT_EQ(OffArea(pages, 0), QString());
     }

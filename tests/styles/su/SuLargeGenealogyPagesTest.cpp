@@ -92,13 +92,8 @@ TEST_F(SuLargeGenealogyPages, MendedPagesLookAsBlessed) {
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
     ASSERT_GE(int(pages.size()), c.page);
-    QStringList faults = PageFaults(pages[size_t(c.page - 1)], 0, {Heading("地址")},
-                                    {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
-    // Still open on the simple frame's printer face: an eleven-digit number
-    // filling a column right above a band rule has its last digit go on with
-    // the stop after it, which hung below the column would lie on the rule.
-    if (c.printer && c.options.contains(QStringLiteral("8")))
-      faults.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("number as long as a column split")); });
+    const QStringList faults = PageFaults(pages[size_t(c.page - 1)], 0, {Heading("地址")},
+                                          {Heading("堂号"), Heading("续修日期"), Heading("反面日期")});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_TRUE(MatchesBlessedPicture(RenderPdfPage(pdf, c.page, kVisualPageDpi), QString::fromUtf8(c.blessed)));
   }
