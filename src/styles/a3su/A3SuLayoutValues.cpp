@@ -35,7 +35,14 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.charsPerColumn = WToI(form.Text(kA3SuCharsPerColumn));
   v.columnStep = mm(kA3SuColumnStep);
   v.memberSpacing = mm(kA3SuMemberSpacing);
-  if (v.columnStep != 0) v.memberSpacing = (v.memberSpacing / v.columnStep) * v.columnStep - 10;
+  // As on the A4 Su book: whole column steps, 10 points short of them, one
+  // step at least (less would set a member's columns on the previous
+  // member's last one); a page's first columns are set in as two steps set
+  // them.
+  if (v.columnStep > 0) {
+    v.memberSpacing = std::max(v.memberSpacing / v.columnStep, 1) * v.columnStep - 10;
+    v.edgeSpacing = 2 * v.columnStep - 10;
+  }
   v.startPageNumber = WToI(form.Text(kA3SuStartPage));
   v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);
   v.pagesBothSides = form.Checked(kA3SuPagesBothSides);
@@ -63,6 +70,7 @@ SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
   v.frontRightStart = a.rightEdge;
   v.backRightStart = a.rightEdge;
   v.memberSpacing = a.memberSpacing;
+  v.edgeSpacing = a.edgeSpacing;
   v.columnSpacing = a.columnStep;
   v.fishTailPos = a.fishTailPos;
   v.hallNamePos = a.hallNamePos;

@@ -125,12 +125,17 @@ TEST_F(A3SuOutputSettingsTest, TheFormsValuesBecomeTheSheetsPoints) {
   EXPECT_TRUE(v.pagesBothSides);
   EXPECT_TRUE(v.biographyStyle);
 
-  // A spacing below one step rounds to a negative gap, as the Su form's does.
+  EXPECT_EQ(v.EdgeSpacing(), 26);
+
+  // A spacing below one step is laid out as one step, as the Su form's is (a
+  // negative gap set each member's columns on the previous member's); the
+  // page's first columns keep the two steps' room at the frame.
   s.form.SetText(kA3SuMemberSpacing, QStringLiteral("25"));
   s.form.SetText(kA3SuColumnStep, QStringLiteral("65"));
   const A3SuLayoutValues wide = A3SuLayoutFromForm(s.form, 600);
   EXPECT_EQ(wide.columnStep, 184);
-  EXPECT_EQ(wide.memberSpacing, -10);
+  EXPECT_EQ(wide.memberSpacing, 174);
+  EXPECT_EQ(wide.EdgeSpacing(), 358);
   EXPECT_EQ(wide.bodySize, 58);
 }
 
