@@ -35,14 +35,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.charsPerColumn = WToI(form.Text(kA3SuCharsPerColumn));
   v.columnStep = mm(kA3SuColumnStep);
   v.memberSpacing = mm(kA3SuMemberSpacing);
-  // As on the A4 Su book: whole column steps, 10 points short of them, one
-  // step at least (less would set a member's columns on the previous
-  // member's last one); a page's first columns are set in as two steps set
-  // them.
-  if (v.columnStep > 0) {
-    v.memberSpacing = std::max(v.memberSpacing / v.columnStep, 1) * v.columnStep - 10;
-    v.edgeSpacing = 2 * v.columnStep - 10;
-  }
+  // As on the A4 Su book: whole column steps, at least one and as many as a
+  // name glyph is wide; the page's first columns are set in from the frame
+  // as two steps set them.
+  v.memberSpacing = SuLaidMemberSpacing(v.memberSpacing, v.columnStep, v.nameSize, dpi);
+  if (v.columnStep > 0) v.edgeSpacing = 2 * v.columnStep - 10;
   v.startPageNumber = WToI(form.Text(kA3SuStartPage));
   v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);
   v.pagesBothSides = form.Checked(kA3SuPagesBothSides);
