@@ -1,7 +1,16 @@
 #include "vertical/SuColumnGeometry.h"
 
+#include <algorithm>
+
 #include "pages/ColumnRoom.h"
 #include "pages/LayoutRefusal.h"
+
+int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi) {
+  if (columnStep <= 0) return typedSpacing;
+  const int namePoints = dpi > 0 ? (nameGlyphSize * 144 + dpi - 1) / dpi : 0;
+  const int nameSteps = (namePoints + columnStep - 1) / columnStep;
+  return std::max({typedSpacing / columnStep, nameSteps, 1}) * columnStep - 10;
+}
 
 QString SuLayoutProblem(const SuLayoutMeasures& m) {
   if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");

@@ -138,6 +138,15 @@ inline int SuPlainOrigin(const BookGeometry& page, bool front, int memberSpacing
   return right + memberSpacing / 2 - (edgeShortfall + 1) / 2;
 }
 
+// The member spacing as laid out, in points: the typed spacing in whole
+// column steps, 10 points short of them. It keeps at least one step (less
+// would set a member's columns on the previous member's last one) and at
+// least as many steps as a name glyph is wide (brothers' name columns stand
+// one spacing apart). `nameGlyphSize` is in half device units of a surface
+// of `dpi` dots per inch (0: not known). A column step of 0 or less leaves
+// the typed spacing.
+int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
+
 // The measures every check of a Su layout reads, in points. A measure the
 // caller does not know is left unset and not checked.
 struct SuLayoutMeasures {

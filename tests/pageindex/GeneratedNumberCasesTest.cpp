@@ -231,9 +231,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
                       "outside the frame"},
-    {"A3Su_seed8001", kMemberSpacingOverlap},   // 族人间距 1 (小五代)
-    {"A3Su_seed29001", kMemberSpacingOverlap},  // 族人间距 6.6, preset 13 (小五代)
-    {"A3Su_seed38001", kMemberSpacingOverlap},  // 族人间距 1 (世系苏式), two members outside the frame
     {"A3Su_seed13001", "竖行文字间距 7.3 (苏式带资料): a member's columns on the next member's"},
     {"A3Su_seed17001", "页面高度 197.2 (小五代): texts on the band rules and on each other, 3 members outside the frame"},
     {"A3Su_seed20001", "页面高度 190.5: texts across the band rules"},

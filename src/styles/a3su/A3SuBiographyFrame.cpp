@@ -24,7 +24,8 @@ A3SuFrameValues A3SuFrameValuesOf(const A3SuOutputSettings& out, const Genealogy
   su.bookNameOffset = l.bookNamePos;
   su.charsPerColumn = l.charsPerColumn;
   su.columnStep = l.columnStep;
-  su.memberSpacing = l.memberSpacing;
+  // The header stands over a page's first column, set in by the edge spacing.
+  su.memberSpacing = l.EdgeSpacing();
   su.topTextGlyph = l.topTextSize;
   su.bodyGlyph = l.bodySize;
   su.nameGlyph = l.nameSize;

@@ -35,7 +35,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   v.charsPerColumn = WToI(form.Text(kA3SuCharsPerColumn));
   v.columnStep = mm(kA3SuColumnStep);
   v.memberSpacing = mm(kA3SuMemberSpacing);
-  if (v.columnStep != 0) v.memberSpacing = (v.memberSpacing / v.columnStep) * v.columnStep - 10;
+  // As on the A4 Su book: whole column steps, at least one and as many as a
+  // name glyph is wide; the page's first columns are set in from the frame
+  // as two steps set them.
+  v.memberSpacing = SuLaidMemberSpacing(v.memberSpacing, v.columnStep, v.nameSize, dpi);
+  if (v.columnStep > 0) v.edgeSpacing = 2 * v.columnStep - 10;
   v.startPageNumber = WToI(form.Text(kA3SuStartPage));
   v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);
   v.pagesBothSides = form.Checked(kA3SuPagesBothSides);
@@ -63,6 +67,7 @@ SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {
   v.frontRightStart = a.rightEdge;
   v.backRightStart = a.rightEdge;
   v.memberSpacing = a.memberSpacing;
+  v.edgeSpacing = a.edgeSpacing;
   v.columnSpacing = a.columnStep;
   v.fishTailPos = a.fishTailPos;
   v.hallNamePos = a.hallNamePos;

@@ -1,6 +1,8 @@
 #pragma once
+
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 #include "pages/BookGeometry.h"
@@ -28,7 +30,10 @@ struct A3SuLayoutValues {
   int hallNamePos = 0;  // 堂号位置
   int bookNamePos = 0;  // 家谱名称位置
   // The member columns.
-  int memberSpacing = 0;    // 族人间距 rounded down to whole column steps, less 10
+  int memberSpacing = 0;    // 族人间距 rounded down to whole column steps (at least one), less 10
+  // The spacing a page's first columns keep from the frame: two steps less 10.
+  int edgeSpacing = 0;
+  int EdgeSpacing() const { return std::max(memberSpacing, edgeSpacing); }
   int columnStep = 0;       // 竖行文字间距
   int charsPerColumn = 0;   // 竖行显示字数
   int connectorLength = 0;  // 竖线连线位置

@@ -18,6 +18,7 @@ SuLayoutSettings A3SuRunSettingsOf(const A3SuOutputSettings& out) {
   g.lineBandSlack = 5;
   g.siblingLineAbove = 10;
   g.brotherDiffer = v.memberSpacing;
+  g.edgeSpacing = v.EdgeSpacing();
   g.textDiffer = v.columnStep;
   g.textCount = v.charsPerColumn;
   g.nameDiffer = v.connectorLength;

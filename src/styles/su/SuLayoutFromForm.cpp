@@ -43,10 +43,9 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   // member's last one: it is laid out as one step. The page's first
   // columns are set in from the frame as two steps set them, so that a
   // spacing below two steps narrows only the gaps between members.
-  if (v.columnSpacing > 0) {
-    v.memberSpacing = std::max(v.memberSpacing / v.columnSpacing, 1) * v.columnSpacing - 10;
-    v.edgeSpacing = 2 * v.columnSpacing - 10;
-  }
+  // The A4 book's spacing is not widened for its name glyphs.
+  v.memberSpacing = SuLaidMemberSpacing(v.memberSpacing, v.columnSpacing, 0, dpi);
+  if (v.columnSpacing > 0) v.edgeSpacing = 2 * v.columnSpacing - 10;
   v.blockGenerations = WToI(form.Text(kSuBlockGenerations));
   if (v.blockGenerations >= 20) v.blockGenerations = 5;
   v.startPageNumber = WToI(form.Text(kSuStartPage));

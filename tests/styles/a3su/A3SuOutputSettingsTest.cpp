@@ -4,6 +4,8 @@
 // four commands before anything is opened or written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 #include "platform/IniFile.h"
 #include "store/TreeListData.h"
@@ -125,13 +127,39 @@ TEST_F(A3SuOutputSettingsTest, TheFormsValuesBecomeTheSheetsPoints) {
   EXPECT_TRUE(v.pagesBothSides);
   EXPECT_TRUE(v.biographyStyle);
 
-  // A spacing below one step rounds to a negative gap, as the Su form's does.
+  EXPECT_EQ(v.EdgeSpacing(), 26);
+
+  // A spacing below one step is laid out as one step, as the Su form's is (a
+  // negative gap set each member's columns on the previous member's); the
+  // page's first columns keep the two steps' room at the frame.
   s.form.SetText(kA3SuMemberSpacing, QStringLiteral("25"));
   s.form.SetText(kA3SuColumnStep, QStringLiteral("65"));
   const A3SuLayoutValues wide = A3SuLayoutFromForm(s.form, 600);
   EXPECT_EQ(wide.columnStep, 184);
-  EXPECT_EQ(wide.memberSpacing, -10);
+  EXPECT_EQ(wide.memberSpacing, 174);
+  EXPECT_EQ(wide.EdgeSpacing(), 358);
   EXPECT_EQ(wide.bodySize, 58);
+}
+
+// Brothers' name columns stand one member spacing apart: a spacing narrower
+// than a name glyph keeps as many column steps (of 18 points) as the name is
+// wide, less 10, so that the names do not stand on each other.
+TEST_F(A3SuOutputSettingsTest, TheMemberSpacingKeepsTheStepsANameNeeds) {
+  A3SuOutputSettings s = Opened();
+  struct Case {
+    const char* spacing;
+    const char* nameSize;
+    int laid;
+  };
+  for (const Case& c : {Case{"13", "24", 26}, Case{"1", "24", 26}, Case{"6.6", "24", 26},
+                        Case{"1", "12", 8}, Case{"1", "40", 44}, Case{"20", "12", 44}}) {
+    s.form.SetText(kA3SuMemberSpacing, QString::fromUtf8(c.spacing));
+    s.form.SetText(kA3SuNameFontSize, QString::fromUtf8(c.nameSize));
+    const A3SuLayoutValues v = A3SuLayoutFromForm(s.form, 720);
+    ASSERT_EQ(v.columnStep, 18);
+    EXPECT_EQ(v.memberSpacing, c.laid) << "族人间距 " << c.spacing << ", 名称字号 " << c.nameSize;
+    EXPECT_EQ(v.EdgeSpacing(), std::max(26, c.laid)) << "族人间距 " << c.spacing << ", 名称字号 " << c.nameSize;
+  }
 }
 
 // A form the sheet cannot be laid out with is refused with the Su form's
