@@ -92,11 +92,11 @@ void CSuLayoutDriver::LayOutFoldedBlock(const PrintRecordMap::Records& members, 
     // The stop member ends the run: the run ends the sheet and the document.
     if (run.stopWalk || run.sequence.aborted) break;
     const QString& name = record->name;
-    // 苏式普通 passes over every member without children. The small five
-    // generations pass over those heading a later block: they stood, text
-    // and all, in the fifth band of the block before. Those of the run's
-    // first block stand nowhere else, so they are placed.
-    const bool passedOver = plain || (p_.childrenOnly && range.first != s.runStartGeneration);
+    // The small five generations pass over a member without children
+    // heading a later block: he stood, text and all, in the fifth band of
+    // the block before. Those of the run's first block, and those of blocks
+    // that do not overlap, stand nowhere else, so they are placed.
+    const bool passedOver = p_.childrenOnly && range.first != s.runStartGeneration;
     if (passedOver && !walkers.HasTreeChildren(name)) continue;
     const struInfo* member = c_.tree.FindMember(name);
     if (!member) continue;
