@@ -1,5 +1,7 @@
 #include "pages/BookPageSequence.h"
 
+#include <QSet>
+
 #include "pages/PageNumber.h"
 #include "pages/PaperWatch.h"
 #include "print/PrintRX.h"
@@ -51,3 +53,20 @@ void BookPageSequence::Abort(const QString& message) {
 QString BookPageSequence::CannotFitMessage() { return QStringLiteral("内容无法排入页面，打印已停止！"); }
 
 void BookPageSequence::AbortCannotFit() { Abort(CannotFitMessage()); }
+
+void BookPageSequence::AbortForMembersLeftOut(const QStringList& members) {
+  QSet<QString> placed;
+  for (const BookPageLog& page : pages)
+    for (const QString& name : page.members) placed.insert(name);
+  QStringList left;
+  for (const QString& name : members)
+    if (!placed.contains(name) && !left.contains(name)) left << name;
+  if (!left.isEmpty()) Abort(LeftOutMessage(left));
+}
+
+QString BookPageSequence::LeftOutMessage(const QStringList& names) {
+  constexpr int kNamed = 5;
+  QString list = names.mid(0, kNamed).join(QStringLiteral("、"));
+  if (names.size() > kNamed) list += QStringLiteral("等%1人").arg(names.size());
+  return list + QStringLiteral("未排入页面，请修改打印设置！");
+}

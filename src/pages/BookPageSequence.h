@@ -87,6 +87,16 @@ class BookPageSequence {
   // Ended from the progress window rather than by a message.
   bool Cancelled() const { return aborted && abortMessage.isEmpty(); }
 
+  // ---- Members left out ----
+  // Ends the run naming those of `members` (every member of the range the
+  // run was asked for) that no page logs: a run that leaves one out has not
+  // printed what it was asked for, whatever it drew. Only for a walk that
+  // went to the end of its range: one the stop member or the user ended
+  // leaves the rest out by design.
+  void AbortForMembersLeftOut(const QStringList& members);
+  // The message of such a run: the first few named.
+  static QString LeftOutMessage(const QStringList& names);
+
  private:
   int startPageNumber_ = 1;
   bool frontSideFirst_ = true;

@@ -113,3 +113,11 @@ void SuGenerationMap::FileDescendants(const GenealogyData& tree, const TreeItem*
     next.push_back(current->firstChild);
   }
 }
+
+QStringList SuGenerationMap::Members(int first, int last) const {
+  QStringList names;
+  for (const auto& [generation, records] : map_.Generations())
+    if (generation >= first && generation <= last)
+      for (const auto& record : records) names << record->name;
+  return names;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,8 @@ class SuGenerationMap {
   void Build(const GenealogyData& tree, const SuRunScope& scope, LayoutVisits* visits = nullptr);
   const PrintRecordMap::Records& Generation(int generation) const { return map_.Generation(generation); }
   const PrintRecordMap& Map() const { return map_; }
+  // The names of generations `first` to `last`, generation by generation.
+  QStringList Members(int first, int last) const;
 
  private:
   void FileItem(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits);

@@ -92,7 +92,12 @@ void CSuLayoutDriver::LayOutFoldedBlock(const PrintRecordMap::Records& members, 
     // The stop member ends the run: the run ends the sheet and the document.
     if (run.stopWalk || run.sequence.aborted) break;
     const QString& name = record->name;
-    if ((plain || p_.childrenOnly) && !walkers.HasTreeChildren(name)) continue;
+    // The small five generations pass over a member without children
+    // heading a later block: he stood, text and all, in the fifth band of
+    // the block before. Those of the run's first block, and those of blocks
+    // that do not overlap, stand nowhere else, so they are placed.
+    const bool passedOver = p_.childrenOnly && range.first != s.runStartGeneration;
+    if (passedOver && !walkers.HasTreeChildren(name)) continue;
     const struInfo* member = c_.tree.FindMember(name);
     if (!member) continue;
     const auto node = c_.tree.theMemberNodeMap.find(member->id.toInt());

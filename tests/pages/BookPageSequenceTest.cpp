@@ -102,4 +102,21 @@ TEST(BookPageSequence, TheProgressTextNamesThePrintedPage) {
   EXPECT_EQ(sequence.ProgressText(), QStringLiteral("第6页"));
 }
 
+// A run whose pages leave members of its range out ends naming them, the
+// first five and then how many; one whose pages hold them all goes on.
+TEST(BookPageSequence, AMemberOfTheRangeOnNoPageEndsTheRunNamingHim) {
+  BookPageSequence sequence;
+  sequence.StartRun();
+  sequence.CountPage();
+  sequence.LogMember(QStringLiteral("父"));
+  sequence.LogMember(QStringLiteral("子一"));
+  sequence.AbortForMembersLeftOut({QStringLiteral("父"), QStringLiteral("子一")});
+  EXPECT_FALSE(sequence.aborted);
+  sequence.AbortForMembersLeftOut({QStringLiteral("父"), QStringLiteral("女一"), QStringLiteral("女一")});
+  EXPECT_TRUE(sequence.aborted);
+  EXPECT_EQ(sequence.abortMessage, QStringLiteral("女一未排入页面，请修改打印设置！"));
+  EXPECT_EQ(BookPageSequence::LeftOutMessage({"甲", "乙", "丙", "丁", "戊", "己"}),
+            QStringLiteral("甲、乙、丙、丁、戊等6人未排入页面，请修改打印设置！"));
+}
+
 }  // namespace

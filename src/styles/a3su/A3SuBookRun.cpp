@@ -220,6 +220,9 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     driver.LayOutBlock(members, block);
     laidOut = true;
   }
+  // A walk the stop member or the user ended leaves the rest out by design.
+  if (laidOut && !run.sequence.aborted && !run.stopWalk)
+    run.sequence.AbortForMembersLeftOut(map.Members(s.runStartGeneration, s.runEndGeneration));
   BookRunEnding ending;
   ending.pdf = pdf;
   // What the fold cannot hold is said after the print; a typeset pass prints

@@ -12,7 +12,6 @@
 #include "vertical/SuLayoutDriver.h"
 #include "styles/su/SuOuData.h"
 
-#include <QSet>
 #include <map>
 #include <utility>
 
@@ -81,30 +80,6 @@ class SuRunGenerationPages {
   std::map<int, std::map<QString, struPage>> earlier_;
   bool handed_ = false;
 };
-
-// The members of generations `first` to `last` of the map that no page of
-// the run names: a run that leaves one out has not printed what it was
-// asked for, whatever it drew.
-QStringList MembersLeftOut(const PrintRecordMap& map, int first, int last, const std::vector<BookPageLog>& pages) {
-  QSet<QString> placed;
-  for (const BookPageLog& page : pages)
-    for (const QString& name : page.members) placed.insert(name);
-  QStringList left;
-  for (const auto& [generation, records] : map.Generations()) {
-    if (generation < first || generation > last) continue;
-    for (const auto& record : records)
-      if (!placed.contains(record->name) && !left.contains(record->name)) left << record->name;
-  }
-  return left;
-}
-
-// The run's end for members left out: the first few named.
-QString LeftOutMessage(const QStringList& names) {
-  constexpr int kNamed = 5;
-  QString list = names.mid(0, kNamed).join(QStringLiteral("、"));
-  if (names.size() > kNamed) list += QStringLiteral("等%1人").arg(names.size());
-  return list + QStringLiteral("未排入页面，请修改打印设置！");
-}
 
 }  // namespace
 
@@ -189,9 +164,7 @@ bool CSuBookRun::Walk(SuLayoutContext& c, PrintConfig& config, const SuRunScope&
   }
   // A walk the stop member or the user ended leaves the rest out by design.
   if (laidOut && !c.run.sequence.aborted && !c.run.stopWalk)
-    if (const QStringList left = MembersLeftOut(map.Map(), s.runStartGeneration, s.runEndGeneration, c.run.sequence.pages);
-        !left.isEmpty())
-      c.run.sequence.Abort(LeftOutMessage(left));
+    c.run.sequence.AbortForMembersLeftOut(map.Members(s.runStartGeneration, s.runEndGeneration));
   return laidOut;
 }
 

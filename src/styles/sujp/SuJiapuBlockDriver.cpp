@@ -67,6 +67,7 @@ SuDriverPolicy SuJiapuBlockDriverPolicy(const SuJiapuRunContext& c) {
 SuDriverPolicy SuJiapuPlainDriverPolicy(const SuJiapuRunContext& c, bool older) {
   SuDriverPolicy p;
   p.folded = SuDriverPolicy::Folded::Plain;
+  p.childrenOnly = c.mode == 1;
   p.layoutPolicies = [run = &c, older](SuLayoutContext& layout) { return SjHousePolicies(layout, *run, older); };
   CPrintRX* rx = &c.rx;
   const GenealogyData* tree = &c.tree;

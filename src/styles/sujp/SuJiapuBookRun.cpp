@@ -185,6 +185,9 @@ void CSuJiapuBookRun::Walk(SuJiapuRunContext& c, const SuRunScope& scope, const 
     c.run.placement->lastBlock = std::none_of(std::next(b), blocks.end(), walked);
     (*driver)(c, {map.Generation(b->first), *b});
   }
+  // A walk the stop member or the user ended leaves the rest out by design.
+  if (!log.empty() && !c.run.sequence.aborted && !c.run.stopWalk)
+    c.run.sequence.AbortForMembersLeftOut(map.Members(start, c.values.endGene));
 }
 
 void CSuJiapuBookRun::WalkDirectLine(SuJiapuRunContext& c, const SuJiapuDrivers& drivers,

@@ -1,6 +1,7 @@
 // clanbook-driver house-book over a line of seven generations: the 承 / 提
 // marks of mode 1 after a layout pass (and none without one), and the
 // direct line of mode 2.
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
