@@ -80,11 +80,19 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   if (v.nameTextSize <= 0) return QStringLiteral("名称字号");
   if (v.bodyTextSize <= 0) return QStringLiteral("正文字号");
+  // Body glyphs wider than the step from one column to the next stand on the
+  // neighbouring column: the size is refused, as the Su forms refuse it. The
+  // fresh form's frame, larger than the sheet, is left to the run, as the
+  // column's count is below.
+  const double sheetHeight = CPrintRX::PaperOfIndex(kA3Paper).height();
+  if (v.geometry.frameBottom <= sheetHeight &&
+      GlyphWiderThanColumnStep(v.bodyTextSize, v.surfaceDpi, v.columnSpacing))
+    return QStringLiteral("正文字号");
   // The body columns start 5 points under the name band; a count that
   // reaches past the frame's foot sets text across the rule and off the
   // sheet.
   const int bodyTop = v.geometry.topMargin + v.nameBandHeight + 5;
-  if (ColumnRunsPastFoot(v.columnChars, bodyTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(kA3Paper).height(), v.bodyTextSize, v.bodySpacing,
+  if (ColumnRunsPastFoot(v.columnChars, bodyTop, v.geometry.frameBottom, sheetHeight, v.bodyTextSize, v.bodySpacing,
                          v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
   // The A3 sheet holds the spread frame, the page numbers under its foot.

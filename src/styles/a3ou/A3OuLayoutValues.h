@@ -62,8 +62,9 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with
 // (a column step, characters per column, member spacing, name size or body
-// size of 0 or less, or more characters a column than reach from under the
-// name band to the frame's foot); empty when they can.
+// size of 0 or less, body glyphs wider than the column step, or more
+// characters a column than reach from under the name band to the frame's
+// foot); empty when they can.
 QString A3OuLayoutProblem(const A3OuLayoutValues& values);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString A3OuLayoutRefusal(const A3OuLayoutValues& values);

@@ -116,8 +116,10 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
                {"300.9", "0", "70", "790", 852, 0, 807, 60, 2437}};
   settings.LoadForm();
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
-  // glyphs: its 28 a column would be refused.
+  // glyphs: its 28 a column would be refused, as would its 20 mm column
+  // step, narrower than the glyphs.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
+  settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));
@@ -221,6 +223,29 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
   for (const auto& c : cases) {
     settings.LoadForm();
     ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
+        << c.control << "=" << c.text;
+  }
+}
+
+// Body glyphs wider than the step from one column to the next would stand
+// on the neighbouring column: the body size is refused, naming 正文字号, as
+// the Su forms name it, when the step is cut under the glyphs; the preset's
+// pair is not.
+TEST_F(A3OuOutputSettingsTest, BodyGlyphsWiderThanTheColumnStepAreRefusedNamingTheBodySize) {
+  const struct {
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{kA3OuColumnSpacing, "1", "正文字号设置不正确，请修改！"},
+               {kA3OuColumnSpacing, "3", "正文字号设置不正确，请修改！"},
+               {kA3OuColumnSpacing, "7", ""},
+               {kA3OuBodySize, "14", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString());
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
         << c.control << "=" << c.text;
