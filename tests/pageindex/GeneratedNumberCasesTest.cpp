@@ -205,6 +205,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // A text size below the smallest legible one was set, its glyphs on one
     // another: 名称字号 1 (Su), 正文字号 1 (Ou).
     {"SuA4", 36000}, {"Ou", 33003},
+    // 正文大小 1 on the five-generation pages: a column began with a pause mark.
+    {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -269,8 +271,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Gua_seed24005", "字体字号 12.7 (mode 1): names on the connector rules"},
     // The page index and the five generations.
     {"PageIndex_seed34006", "正文字号 54 (打印概况 on A3 sheets): columns on each other"},
-    {"FiveGeneration_seed15007", "正文大小 1: a column begins with a pause mark"},
-    {"FiveGeneration_seed19007", "正文大小 1 (preview): a column begins with a pause mark"},
     {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
 };
 
