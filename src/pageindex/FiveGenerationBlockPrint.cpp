@@ -59,14 +59,14 @@ int FiveGenerationManager::PrintNextBlock(CPrintRX& rx) {
 
 int FiveGenerationManager::BlockText(CPrintRX& rx, int x, int y, const QString& text) {
   printedTexts_.push_back({static_cast<int>(printedPages_.size()), x, y, text});
-  const int glyph = headings.bodySize + 30;
+  const int glyph = FiveGenerationBodyGlyph(headings.bodySize);
   return FiveGenerationMemberText(rx, x, y, text, glyph, FiveGenerationMemberRoom(BlockPrintBandY(2) - BlockPrintBandY(1), 1));
 }
 
 // A text set at x keeps its last column right of the fold column's rule;
 // where it would not, the member begins the next page.
 bool FiveGenerationManager::BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const {
-  const int glyph = headings.bodySize + 30;
+  const int glyph = FiveGenerationBodyGlyph(headings.bodySize);
   const int room = FiveGenerationMemberRoom(BlockPrintBandY(2) - BlockPrintBandY(1), 1);
   auto fits = [&](const FiveGenerationMember& who) {
     return FiveGenerationMemberTextLastColumn(x, FiveGenerationPrintedText(who, true), glyph, room) >= kBlockFoldEdge;
@@ -91,7 +91,7 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
     BlockText(rx, x - 40, yp - 35, FiveGenerationPrintedText(parent, true));
     // The circle under the father's name stands below its foot, the line
     // to his son from there.
-    const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent.name, headings.bodySize + 30) + 1);
+    const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent.name, FiveGenerationBodyGlyph(headings.bodySize)) + 1);
     rx.DrawEllipse(RECT{x - 36, top, x - 30, top + 6}, &pen, 0);
     if (top + 6 < yc - 45) rx.DrawLine(x - 33, top + 6, x - 33, yc - 45, &pen);
     parent.printed = true;
@@ -156,7 +156,7 @@ void FiveGenerationManager::PrintLineagePages(CPrintRX& rx, FiveGenerationBlock&
       if (parent) {
         const int yp = BlockPrintBandY(k - 1);
         BlockText(rx, at - 10, yp - 35, FiveGenerationPrintedText(*parent, true));
-        const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent->name, headings.bodySize + 30) + 1);
+        const int top = std::max(yp + 25, FiveGenerationNameFoot(yp - 35, parent->name, FiveGenerationBodyGlyph(headings.bodySize)) + 1);
         rx.DrawEllipse(RECT{at - 6, top, at, top + 6}, &pen, 0);
         if (top + 6 < y - 45) rx.DrawLine(at - 3, top + 6, at - 3, y - 45, &pen);
       }

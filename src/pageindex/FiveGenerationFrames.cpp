@@ -5,6 +5,8 @@
 
 #include "booktext/FormGenerations.h"
 #include "platform/MarkupData.h"
+#include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
@@ -67,6 +69,17 @@ double FiveGenerationColumnLength(int glyphs, int size) {
   return glyphs * 1.5 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
+int FiveGenerationBodyGlyph(int bodySize) { return bodySize + 30; }
+
+int FiveGenerationTitleGlyph(int titleSize) { return titleSize + 50; }
+
+QString FiveGenerationSizeRefusal(const FiveGenerationHeadings& h) {
+  const auto points = [](int glyph) { return double(glyph) * 72 / CPrintRX::kPrinterResolution; };
+  if (PointsBelowLegibleSize(points(FiveGenerationTitleGlyph(h.titleSize)))) return LayoutRefusalOf(QStringLiteral("标题大小"));
+  if (PointsBelowLegibleSize(points(FiveGenerationBodyGlyph(h.bodySize)))) return LayoutRefusalOf(QStringLiteral("正文大小"));
+  return {};
+}
+
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& h) {
   constexpr int xL = kFiveGenLeft, xR = kFiveGenLeft + 500, top = kFiveGenTop, bottom = kFiveGenBottom;
   constexpr int thick = 15, thin = 5;
@@ -94,7 +107,7 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
           FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 28, h.bodySize + 50));
   }
   f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
-  const int headSize = h.titleSize + 50;
+  const int headSize = FiveGenerationTitleGlyph(h.titleSize);
   FrameText address = FiveGenColumn(h.address, oddPage ? xL - 5 : xR + 5, 225, 15, 100, headSize);
   if (oddPage) {
     // Its right edge 5 points left of the border: measured at the glyphs'

@@ -51,6 +51,15 @@ QString FiveGenerationLabel(int generation);
 int FiveGenerationGlyphWidth(int size);
 // What a column of `glyphs` advances of glyph size `size` covers, in points.
 double FiveGenerationColumnLength(int glyphs, int size);
+// The printed glyph sizes (printer device units) the typed 正文大小 and
+// 标题大小 give the members' texts and the headings.
+int FiveGenerationBodyGlyph(int bodySize);
+int FiveGenerationTitleGlyph(int titleSize);
+// "<field>设置不正确，请修改！" for a typed size whose printed glyphs fall
+// below the smallest legible text size (the flows then break a column
+// before a pause mark and set glyphs on one another); empty when both can
+// be set.
+QString FiveGenerationSizeRefusal(const FiveGenerationHeadings& headings);
 
 PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const FiveGenerationHeadings& headings);
 // The preview's glyph sizes are pixels of a window of `windowDpi` dots per

@@ -283,7 +283,7 @@ int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   printedPages_.push_back({pageCount_, odd, s.band});
   const FiveGenerationBlock& block = BlockAt(s.block);
   const int k = s.band;
-  const int glyph = headings.bodySize + 30;
+  const int glyph = FiveGenerationBodyGlyph(headings.bodySize);
   const CPen pen(15, QColor(255, 0, 0));
   // The page's brothers stand in its lowest band and take the band's
   // height; an ancestor's text ends above the bar of the band below it.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
+#include "platform/MessageService.h"
 #include "JobCountingDevice.h"
 #include "pageindex/FiveGenerationPages.h"
 #include "pageindex/FiveGenerationTexts.h"
@@ -46,6 +47,11 @@ int FiveGenCommand(DriverContext& context) {
              manager.layout <= 1)
       ++i;
     else if (!TypeFiveGenField(manager.headings, o)) return UsageError(context);
+  }
+  // A size the pages cannot set is refused before anything is printed.
+  if (const QString refusal = FiveGenerationSizeRefusal(manager.headings); !refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return kDriverFailed;
   }
   CPrintRX rx;
   CountingPrinter printer(rx, kFiveGenPrinter, QFileInfo(a.at(1)).absoluteFilePath());

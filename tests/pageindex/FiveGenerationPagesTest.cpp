@@ -46,6 +46,28 @@ TEST(FiveGenerationLabels, FramesLabelTheBlocksFiveBandsInTheirBoxes) {
   EXPECT_EQ(preview->y, 39);
 }
 
+// A typed size whose printed glyphs fall below the smallest legible size
+// (5 points: 42 printer units) is refused naming its field; the smallest
+// the floor allows is set. The body glyph is 30 units over 正文大小, the
+// headings' 50 over 标题大小.
+TEST(FiveGenerationSizes, ASizeBelowTheSmallestLegibleOneIsRefusedNamingItsField) {
+  const struct {
+    int title, body;
+    const char* message;
+  } cases[] = {{30, 30, ""},
+               {30, 1, "正文大小设置不正确，请修改！"},
+               {30, 11, "正文大小设置不正确，请修改！"},
+               {30, 12, ""},
+               {-9, 30, "标题大小设置不正确，请修改！"},
+               {-8, 30, ""}};
+  for (const auto& c : cases) {
+    FiveGenerationHeadings h;
+    h.titleSize = c.title;
+    h.bodySize = c.body;
+    EXPECT_EQ(FiveGenerationSizeRefusal(h), QString::fromUtf8(c.message)) << c.title << ' ' << c.body;
+  }
+}
+
 TEST(FiveGenerationMemberTexts, MembersAndAncestorsOnPaperAndOnScreen) {
   FiveGenerationMember m;
   m.name = QString::fromUtf8("永福");
@@ -137,6 +159,13 @@ TEST_F(FiveGenerationRun, ContinuousPrintsEveryFamilyToTheLastGenerationThenStop
   EXPECT_TRUE(texts.filter(QString::fromUtf8("黄氏")).isEmpty());
   // The second block's first page holds its band-1 member alone.
   EXPECT_EQ(texts.filter(QRegularExpression("^text=6\\|")), QStringList({QString::fromUtf8("text=6|475|100|[六]T行一生纪T贤配")}));
+}
+
+TEST_F(FiveGenerationRun, ASizeTooSmallToReadIsRefusedBeforeAnythingIsPrinted) {
+  const ProcessOutput out = FiveGen({"--continuous", QString::fromUtf8("正文大小=1")});
+  EXPECT_NE(out.exitCode, 0);
+  EXPECT_TRUE(out.out.contains(QString::fromUtf8("正文大小设置不正确，请修改！"))) << out.out.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
 }
 
 TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {

@@ -202,6 +202,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // (The same on the A3 sheets, 页面顶边距 21.2, 0 and 43 and 页面左边距 75,
     // are among the cases CI draws.) On the Ou form: 正面页边距 51.
     {"Ou", 19003},
+    // A text size below the smallest legible one was set, its glyphs on one
+    // another: 名称字号 1 (Su), 正文字号 1 (Ou).
+    {"SuA4", 36000}, {"Ou", 33003},
+    // 正文大小 1 on the five-generation pages: a column began with a pause mark.
+    {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -226,7 +231,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed32004", kLargerThanSheet},  // 页面宽度 420 (分栏版式)
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
-    {"SuA4_seed36000", "名称字号 1: every glyph of a name drawn at one place, on each other"},
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
@@ -244,8 +248,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
     {"House_seed38002", "竖行文字间距 4: columns on each other"},
     // Ou.
-    {"Ou_seed1003", "正文字号 1: the body's glyphs on each other"},
-    {"Ou_seed33003", "正文字号 1 (客户家谱): the body's glyphs on each other"},
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
     {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},
@@ -254,7 +256,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
     {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
-    {"A3Ou_seed11004", "边框文本字号 1: the address's glyphs all at one place, on the frame's top rules"},
     {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
     {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
@@ -266,8 +267,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Gua_seed24005", "字体字号 12.7 (mode 1): names on the connector rules"},
     // The page index and the five generations.
     {"PageIndex_seed34006", "正文字号 54 (打印概况 on A3 sheets): columns on each other"},
-    {"FiveGeneration_seed15007", "正文大小 1: a column begins with a pause mark"},
-    {"FiveGeneration_seed19007", "正文大小 1 (preview): a column begins with a pause mark"},
     {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
 };
 

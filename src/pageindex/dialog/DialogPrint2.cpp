@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/MessageService.h"
 #include "platform/dialog/TemplateControls.h"
 #include "print/ImageDevice.h"
 #include "store/TreeListData.h"
@@ -125,6 +126,12 @@ QImage CDialogPrint2::PreviewImage() const {
 
 void CDialogPrint2::OnCommand(int id) {
   ReadLayoutSettings();
+  // A size the pages cannot set is refused before a page is shown or printed.
+  if (id == kFiveGenFirstPage || id == kFiveGenNextPage || id == kFiveGenPrintPage || id == kFiveGenContinuous)
+    if (const QString refusal = FiveGenerationSizeRefusal(manager_.headings); !refusal.isEmpty()) {
+      ShowMessage(refusal);
+      return;
+    }
   switch (id) {
     case kFiveGenFirstPage: manager_.ShowFirstPage(); ShowPreview(); break;
     case kFiveGenNextPage: manager_.ShowNextPage(); ShowPreview(); break;

@@ -7,6 +7,7 @@
 #include "styles/a3ou/A3OuFormControls.h"
 #include "pages/BookGeometry.h"
 #include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
 
 namespace {
@@ -80,6 +81,14 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   if (v.nameTextSize <= 0) return QStringLiteral("名称字号");
   if (v.bodyTextSize <= 0) return QStringLiteral("正文字号");
+  // Below the smallest legible size the flows set a text's glyphs on one
+  // another or all at one place.
+  const QString illegible = FirstIllegibleTextField({{QStringLiteral("边框文本字号"), v.frameTextSize},
+                                                     {QStringLiteral("顶部文本字号"), v.topTextSize},
+                                                     {QStringLiteral("名称字号"), v.nameTextSize},
+                                                     {QStringLiteral("正文字号"), v.bodyTextSize}},
+                                                    v.surfaceDpi);
+  if (!illegible.isEmpty()) return illegible;
   // Body glyphs wider than the step from one column to the next stand on the
   // neighbouring column: the size is refused, as the Su forms refuse it. The
   // fresh form's frame, larger than the sheet, is left to the run, as the

@@ -7,6 +7,7 @@
 #include "store/PrintConfigKeys.h"
 #include "styles/ou/OuFormControls.h"
 #include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
 
 namespace {
@@ -92,6 +93,14 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   if (v.geometry.frameBottom <= v.geometry.topMargin) return QStringLiteral("页面高度");
   if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  // Below the smallest legible size the flows set a text's glyphs on one
+  // another.
+  const QString illegible = FirstIllegibleTextField({{QStringLiteral("名称字号"), v.nameFontSize},
+                                                     {QStringLiteral("正文字号"), v.bodyFontSize},
+                                                     {QStringLiteral("地址字号"), v.addressFontSize},
+                                                     {QStringLiteral("顶部文本字号"), v.topTextFontSize}},
+                                                    v.surfaceDpi);
+  if (!illegible.isEmpty()) return illegible;
   if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");
   // A member's text columns start 5 points under the name row at the
   // highest; a count that reaches past the frame's foot sets text across

@@ -4,6 +4,7 @@
 
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -61,6 +62,12 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
       SuLayoutProblemMessage({v.columnSpacing, v.charsPerColumn, v.geometry.frameWidth,
                               SuMillimetresToPoints(form.Text(kSuMemberSpacing)), v.bodyFontSize, dpi});
   if (!problem.isEmpty()) return problem;
+  const QString illegible = FirstIllegibleTextField({{QStringLiteral("名称字号"), v.nameFontSize},
+                                                     {QStringLiteral("正文字号"), v.bodyFontSize},
+                                                     {QStringLiteral("地址字号"), v.addressFontSize},
+                                                     {QStringLiteral("顶部文本字号"), v.topTextFontSize}},
+                                                    dpi);
+  if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The book's A4 pages: a frame that leaves the sheet on any side loses
   // what stands at its edge, the address beside it as well.
   return LayoutRefusalOf(BookFrameOffPaperField(

@@ -182,7 +182,13 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
                {kA3OuColumnChars, "-3", "竖行显示字数设置不正确，请修改！"},
                {kA3OuMemberSpacing, "无", "族人间距设置不正确，请修改！"},
                {kA3OuNameSize, "0", "名称字号设置不正确，请修改！"},
-               {kA3OuBodySize, "-1", "正文字号设置不正确，请修改！"}};
+               {kA3OuBodySize, "-1", "正文字号设置不正确，请修改！"},
+               // Below the smallest legible size (5 points) a text's glyphs
+               // stand on one another or all at one place.
+               {kA3OuFrameTextSize, "1", "边框文本字号设置不正确，请修改！"},
+               {kA3OuTopTextSize, "4.5", "顶部文本字号设置不正确，请修改！"},
+               {kA3OuNameSize, "1", "名称字号设置不正确，请修改！"},
+               {kA3OuBodySize, "2", "正文字号设置不正确，请修改！"}};
   Select("文华");
   for (bool branch : {false, true}) {
     for (const auto& c : cases) {
@@ -201,6 +207,15 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
   PrintHeadings headings;
   tree.LoadPrintHeadings(&headings);
   EXPECT_TRUE(headings.bookName.isEmpty());
+}
+
+// The smallest legible size itself is set, in every size field.
+TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
+  for (int size : {kA3OuFrameTextSize, kA3OuTopTextSize, kA3OuNameSize, kA3OuBodySize}) {
+    settings.LoadForm();
+    settings.form.SetText(size, QStringLiteral("5"));
+    EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString()) << size;
+  }
 }
 
 // The branch print needs a member to start from; the whole book does not.

@@ -184,7 +184,13 @@ TEST_F(OuOutputSettingsTest, GeometryThatCannotBeLaidOutIsRefusedBeforeAnythingI
                {kOuPageWidth, "15", "页面宽度设置不正确，请修改！"},   // no room on either side
                {kOuPageWidth, "40", "页面宽度设置不正确，请修改！"},   // room on a front page only
                {kOuPageHeight, "70", "页面高度设置不正确，请修改！"},  // above the top margin
-               {kOuBodyFontSize, "0", "正文字号设置不正确，请修改！"}};
+               {kOuBodyFontSize, "0", "正文字号设置不正确，请修改！"},
+               // Below the smallest legible size (5 points) a text's glyphs
+               // stand on one another.
+               {kOuBodyFontSize, "1", "正文字号设置不正确，请修改！"},
+               {kOuNameFontSize, "4.5", "名称字号设置不正确，请修改！"},
+               {kOuAddressFontSize, "1", "地址字号设置不正确，请修改！"},
+               {kOuTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     QFile::remove(folder.file("key.ini"));
@@ -206,6 +212,12 @@ TEST_F(OuOutputSettingsTest, GeometryThatCannotBeLaidOutIsRefusedBeforeAnythingI
   settings.LoadForm();
   settings.form.SetText(kOuPageWidth, "60");
   EXPECT_EQ(settings.Refusal(600), QString());
+  // The smallest legible size itself is set.
+  for (int size : {kOuBodyFontSize, kOuNameFontSize, kOuAddressFontSize, kOuTopTextFontSize}) {
+    settings.LoadForm();
+    settings.form.SetText(size, "5");
+    EXPECT_EQ(settings.Refusal(600), QString()) << size;
+  }
 }
 
 // The A4 sheet holds the frame with its top rule 25 mm over 页面顶边距 and

@@ -165,3 +165,15 @@ TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
 }
 
 }  // namespace
+
+// Below the smallest legible size (5 points) the flows set a text's glyphs
+// on one another or all at one place: each size field is refused by name;
+// the floor itself is set.
+INSTANTIATE_TEST_SUITE_P(
+    LegibleSize, SuLayoutRefusalTest,
+    ::testing::Values(Refusal{kSuNameFontSize, "1", "名称字号设置不正确，请修改！"},
+                      Refusal{kSuBodyFontSize, "4.5", "正文字号设置不正确，请修改！"},
+                      Refusal{kSuAddressFontSize, "1", "地址字号设置不正确，请修改！", "福建晋江"},
+                      Refusal{kSuTopTextFontSize, "0", "顶部文本字号设置不正确，请修改！"},
+                      Refusal{kSuNameFontSize, "5", ""}, Refusal{kSuBodyFontSize, "5", ""},
+                      Refusal{kSuAddressFontSize, "5", "", "福建晋江"}, Refusal{kSuTopTextFontSize, "5", ""}));
