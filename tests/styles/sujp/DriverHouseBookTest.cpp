@@ -32,7 +32,6 @@ TEST_F(DriverHouseBook, ARunThatPrintsNothingSaysSoAndWritesNoFile) {
     const char* box;
   } cases[] = {{{"--branch", "没有此人"}, "no member 没有此人"},
                {{"--mode", "2", "--branch", "陈氏"}, "box: 族谱编印|请在左边树上选择族人！"},
-               {{"--mode", "1", "--preset", "普通设置"}, "box: 族谱编印|没有可打印的族人！"},
                // A frame over a metre wide (the form's old default, for a
                // printing house's large sheets) stands on no A3 sheet, in a
                // PDF or in a printer job, which is a PDF as well.

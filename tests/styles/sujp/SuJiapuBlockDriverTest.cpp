@@ -157,7 +157,9 @@ class SuJiapuBlockDrivers : public ::testing::Test {
 // the second, whose last column stayed right of the fold, goes on left of
 // it behind its header columns; the third, after a block ending left of the
 // fold, opens a sheet with the generation frame. Modes 1 and 2 step four;
-// mode 1 leaves out members without children.
+// mode 1 passes over members without children heading a later block (they
+// stood in the block before), but places those of the run's first
+// generation, who stand nowhere else.
 TEST_F(SuJiapuBlockDrivers, BlocksGoOnOnTheSheetThePreviousLeftOpen) {
   const SuJiapuRunResult r = Run(0);
   ASSERT_TRUE(r.printed) << r.message.toStdString();
@@ -173,7 +175,7 @@ TEST_F(SuJiapuBlockDrivers, BlocksGoOnOnTheSheetThePreviousLeftOpen) {
     const SuJiapuRunResult four = Run(mode);
     EXPECT_EQ(four.blocks, (std::vector<SuBlock>{{1, 5}, {5, 9}, {9, 12}})) << mode;
     EXPECT_NE(ColumnOf(four, "一世乙"), 0) << mode;
-    EXPECT_EQ(ColumnOf(four, "一世丙") != 0, mode == 2) << mode;
+    EXPECT_NE(ColumnOf(four, "一世丙"), 0) << mode;
   }
 }
 
@@ -193,14 +195,15 @@ TEST_F(SuJiapuBlockDrivers, FamiliesKeepAnEmptyColumnUnlessCompact) {
   EXPECT_GT(apart[1], 0);
 }
 
-// 苏式普通 starts every block on a sheet of its own and ends it; members
-// without children are left out in every mode.
+// 苏式普通 starts every block on a sheet of its own and ends it; a member
+// without children of the run's first generation stands nowhere else, so
+// he is placed.
 TEST_F(SuJiapuBlockDrivers, PlainBlocksEachTakeTheirOwnSheets) {
   const SuJiapuRunResult r = Run(0, kSjStylePlain);
   ASSERT_TRUE(r.printed);
   EXPECT_EQ(FramesOf(r), QStringList({"1|DrawPlainPageFrame", "2|DrawPlainPageFrame2", "3|DrawPlainPageFrame2"}));
   EXPECT_LT(ColumnOf(r, "一世乙"), ColumnOf(r, "一世"));
-  EXPECT_EQ(ColumnOf(r, "一世丙"), 0);
+  EXPECT_NE(ColumnOf(r, "一世丙"), 0);
   EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 3u);
   EXPECT_EQ(rs.Calls(QStringLiteral("end-page")).size(), 3u);
 }
@@ -217,7 +220,7 @@ TEST_F(SuJiapuBlockDrivers, TheOlderPlainDriverTakesTheOlderFramesAndRecordsNoPa
   ASSERT_EQ(older.columns.size(), live.columns.size());
   for (size_t i = 0; i < live.columns.size(); ++i)
     EXPECT_EQ(older.columns[i].name, live.columns[i].name) << i;
-  EXPECT_EQ(ColumnOf(older, "一世丙"), 0);
+  EXPECT_NE(ColumnOf(older, "一世丙"), 0);
   const auto entries = [](const SuJiapuRunResult& r) {
     size_t n = 0;
     if (r.pageRecords)

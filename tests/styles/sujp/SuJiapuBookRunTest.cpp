@@ -28,7 +28,11 @@ class SuJiapuBookRuns : public ::testing::Test {
     for (int g = 1; g <= 12; ++g) {
       const QString name = QString::fromUtf8(names[g - 1]);
       family.Add(name, QStringLiteral("男"), parent).gene = QString::number(g);
-      if (g == 2) family.Add(QStringLiteral("二世乙"), QStringLiteral("男"), QStringLiteral("一世")).gene = "2";
+      byGeneration[g] << name;
+      if (g == 2) {
+        family.Add(QStringLiteral("二世乙"), QStringLiteral("男"), QStringLiteral("一世")).gene = "2";
+        byGeneration[g] << QStringLiteral("二世乙");
+      }
       parent = name;
     }
     ASSERT_EQ(rs.surface.OpenPrinter(), 0);
@@ -36,14 +40,25 @@ class SuJiapuBookRuns : public ::testing::Test {
     settings.highestGeneration = 12;
     settings.LoadForm();
     messages.clear();
-    drivers.block = drivers.directLine = [this](SuJiapuRunContext& c, const SuJiapuBlockCall& call) {
-      // One sheet a call, logging the members handed in.
-      c.run.sequence.StartNextPage(c.rx, c.singleDocument, {});
-      for (const auto& record : call.members) {
-        c.run.sequence.LogMember(record->name);
-        if (c.config.m_nPrintName == 1 && record->name == c.config.m_strMemberNameLabel) c.run.stopWalk = true;
+    drivers.directLine = [this](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { LogBlock(c, call, false); };
+    drivers.block = [this](SuJiapuRunContext& c, const SuJiapuBlockCall& call) { LogBlock(c, call, true); };
+  }
+  // One sheet a call, logging the members handed in and, for a block, the
+  // members of its later generations too, as a real driver places them: a
+  // run whose pages leave a member of its range out does not succeed.
+  void LogBlock(SuJiapuRunContext& c, const SuJiapuBlockCall& call, bool wholeBlock) {
+    c.run.sequence.StartNextPage(c.rx, c.singleDocument, {});
+    QStringList names;
+    for (const auto& record : call.members) names << record->name;
+    if (wholeBlock)
+      for (int g = call.block.first + 1; g <= call.block.last; ++g) names += byGeneration[g];
+    for (const QString& name : names) {
+      c.run.sequence.LogMember(name);
+      if (c.config.m_nPrintName == 1 && name == c.config.m_strMemberNameLabel) {
+        c.run.stopWalk = true;
+        return;
       }
-    };
+    }
   }
   void Select(const char* name) {
     family.tree.Tree().SelectItem(family.tree.FindItemByMemberName(
@@ -75,6 +90,7 @@ class SuJiapuBookRuns : public ::testing::Test {
   MiniGenealogy family;
   SuJiapuOutputSettings settings;
   SuJiapuDrivers drivers;
+  std::map<int, QStringList> byGeneration;
 };
 
 // Mode 0 steps five generations, modes 1 and 2 four (the last generation
@@ -105,11 +121,11 @@ TEST_F(SuJiapuBookRuns, ABranchStartsAtItsMember) {
   settings.form.SetChecked(kSjCurrentNode, false);
   const SuJiapuRunResult below = Run(SuJiapuRunKind::PrintBranch, 0);
   EXPECT_EQ(below.blocks, (std::vector<SuBlock>{{8, 12}}));
-  EXPECT_EQ(Members(below), QStringList{"八世"});
+  EXPECT_EQ(Members(below), QStringList({"八世", "九世", "十世", "十一世", "十二世"}));
   settings.form.SetChecked(kSjCurrentNode, true);
   const SuJiapuRunResult at = Run(SuJiapuRunKind::PrintBranch, 0);
   EXPECT_EQ(at.blocks, (std::vector<SuBlock>{{7, 11}, {12, 12}}));
-  EXPECT_EQ(Members(at), QStringList({"七世", "十二世"}));
+  EXPECT_EQ(Members(at), QStringList({"七世", "八世", "九世", "十世", "十一世", "十二世"}));
   ExpectClosed(at);
 }
 
@@ -130,10 +146,10 @@ TEST_F(SuJiapuBookRuns, ARunLeavesTheGenealogysPrintSettingsAsTheyWere) {
     const PrintConfig preset = HousePresetPrintValues(before, style).Values();
     ASSERT_NE(held(preset), held(before)) << style;
     QStringList during, printedWith;
-    drivers.block = [&](SuJiapuRunContext& c, const SuJiapuBlockCall&) {
+    drivers.block = [&](SuJiapuRunContext& c, const SuJiapuBlockCall& call) {
       during = held(family.tree.Config());
       printedWith = held(c.config);
-      c.run.sequence.StartNextPage(c.rx, c.singleDocument, {});
+      LogBlock(c, call, true);
     };
     const SuJiapuRunResult r = Run(SuJiapuRunKind::PrintContinuous, 0);
     EXPECT_TRUE(r.printed) << style;

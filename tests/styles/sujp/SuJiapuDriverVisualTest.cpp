@@ -53,22 +53,21 @@ class HouseBookVisual : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-// Each style prints every member on sheets framed as the style says (苏式普通
-// leaves out a block's first-row member without children: 承德, alone in
-// the last block); the first sheet looks as blessed.
+// Each style prints every member on sheets framed as the style says (in
+// 苏式普通 too 承德, without children and alone heading the last block: he
+// stands nowhere else); the first sheet looks as blessed.
 TEST_F(HouseBookVisual, EveryStylePrintsEveryMemberOnFramedSheets) {
   const struct {
     const char* what;
     QStringList options;
     const char* firstFrame;
     const char* blessed;
-    const char* leftOut = "";
   } styles[] = {
       {"苏式带资料", {}, "page=1|DrawFirstPageFramePdf|文华", "house-book-data-page-1"},
       {"苏式带世系", {"CHECK_RADIO=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-lineage-page-1"},
       {"世代紧凑", {"世代紧凑=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-compact-page-1"},
       {"打印总世代", {"世代紧凑=1", "打印总世代=1"}, "page=1|DrawFirstPageFramePdf|文华", "house-book-total-page-1"},
-      {"苏式普通", {"CHECK_RADIO=2"}, "page=1|DrawPlainPageFramePdf|文华", "house-book-plain-page-1", "承德"},
+      {"苏式普通", {"CHECK_RADIO=2"}, "page=1|DrawPlainPageFramePdf|文华", "house-book-plain-page-1"},
   };
   for (const auto& style : styles) {
     const ProcessOutput run = Book(style.options);
@@ -83,10 +82,6 @@ TEST_F(HouseBookVisual, EveryStylePrintsEveryMemberOnFramedSheets) {
     const QString text = Text();
     for (const auto& m : kHouseFamily) {
       const QString name = QString::fromUtf8(m[1]);
-      if (name == QString::fromUtf8(style.leftOut)) {
-        EXPECT_FALSE(columns.contains(u'|' + name + u'|')) << style.what << " " << m[1];
-        continue;
-      }
       EXPECT_TRUE(columns.contains(u'|' + name + u'|')) << style.what << " " << m[1];
       for (const QChar glyph : name) EXPECT_TRUE(text.contains(glyph)) << style.what << " " << m[1];
     }
