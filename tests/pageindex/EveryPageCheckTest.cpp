@@ -474,13 +474,8 @@ PrintCase SomeMembers(PrintCase c) {
 
 void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.style << ", " << c.choice; }
 
-class EveryPage : public ::testing::TestWithParam<PrintCase> {
+class EveryPage : public StartedGenealogySuite<PrintCase> {
  protected:
-  static void SetUpTestSuite() { started = new StartedGenealogies; }
-  static void TearDownTestSuite() {
-    delete started;
-    started = nullptr;
-  }
   static std::vector<Genealogy> Genealogies() {
     return {{"small", started->small.path(), "陈氏", "陈始一", SuBookFixture::Headings()},
             {"stress", started->stress.path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()},
@@ -525,11 +520,7 @@ class EveryPage : public ::testing::TestWithParam<PrintCase> {
     }
     return open;
   }
-
-  static StartedGenealogies* started;
 };
-
-StartedGenealogies* EveryPage::started = nullptr;
 
 TEST_P(EveryPage, HoldsNoFault) {
   const PrintCase& c = GetParam();
@@ -984,17 +975,7 @@ bool IsHeadingArgument(const QString& argument) {
   return eq > 0 && kLabels.contains(argument.left(eq));
 }
 
-class GeneratedPages : public ::testing::TestWithParam<GeneratedCase> {
- protected:
-  static void SetUpTestSuite() { started = new StartedGenealogies; }
-  static void TearDownTestSuite() {
-    delete started;
-    started = nullptr;
-  }
-  static StartedGenealogies* started;
-};
-
-StartedGenealogies* GeneratedPages::started = nullptr;
+class GeneratedPages : public StartedGenealogySuite<GeneratedCase> {};
 
 // A drawn case printed in `folder`: what its pages show, the run and the
 // layout it wrote, or why nothing could be checked.

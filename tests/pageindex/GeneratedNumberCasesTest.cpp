@@ -330,17 +330,7 @@ QStringList NumberCaseFaults(const generatedpages::FieldsPrinted& p, const Style
   return faults + p.faults;
 }
 
-class GeneratedNumberCases : public ::testing::TestWithParam<NumberCase> {
- protected:
-  static void SetUpTestSuite() { started = new StartedGenealogies; }
-  static void TearDownTestSuite() {
-    delete started;
-    started = nullptr;
-  }
-  static StartedGenealogies* started;
-};
-
-StartedGenealogies* GeneratedNumberCases::started = nullptr;
+class GeneratedNumberCases : public StartedGenealogySuite<NumberCase> {};
 
 TEST_P(GeneratedNumberCases, PrintSoundOrRefuseNamingTheField) {
   const NumberCase& nc = GetParam();

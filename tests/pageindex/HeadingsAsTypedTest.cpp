@@ -78,17 +78,7 @@ const HeadingsCase kCases[] = {
      {}},
 };
 
-class HeadingsAsTyped : public ::testing::TestWithParam<HeadingsCase> {
- protected:
-  static void SetUpTestSuite() { started = new StartedGenealogies; }
-  static void TearDownTestSuite() {
-    delete started;
-    started = nullptr;
-  }
-  static StartedGenealogies* started;
-};
-
-StartedGenealogies* HeadingsAsTyped::started = nullptr;
+class HeadingsAsTyped : public StartedGenealogySuite<HeadingsCase> {};
 
 QString TypedHeadingValue(const QStringList& headings, const QString& label) {
   for (const QString& h : headings)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 // A genealogy in a working folder `init` has started, made once per build
 // as the genealogy itself (key `key` of the fixture cache), with the key.ini
@@ -19,4 +20,17 @@ struct StartedGenealogies {
   QTemporaryDir stress;
   QTemporaryDir typed;
   bool made = false;
+};
+
+// A parameterised suite whose cases print in the started genealogies, made
+// once for the suite and dropped after it.
+template <class Param>
+class StartedGenealogySuite : public ::testing::TestWithParam<Param> {
+ protected:
+  static void SetUpTestSuite() { started = new StartedGenealogies; }
+  static void TearDownTestSuite() {
+    delete started;
+    started = nullptr;
+  }
+  static inline StartedGenealogies* started = nullptr;
 };
