@@ -207,6 +207,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 36000}, {"Ou", 33003},
     // 正文大小 1 on the five-generation pages: a column began with a pause mark.
     {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
+    // 地址字号 36 on 普通欧式 from the window: the address beside the back
+    // pages' frame was printed off the sheet.
+    {"Ou", 62003},
+    // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
+    // stroke, cutting the frame's outer rule, reached past the sheet's edge.
+    {"PageIndex", 63006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

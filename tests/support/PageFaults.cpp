@@ -523,6 +523,8 @@ QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, do
       faults << QStringLiteral("invisible on its %1 ground: ").arg(t.colour.name()) + Describe(t);
   }
   for (const LaidRule& r : page.rules) {
+    // White strokes cut gaps in black shapes; past the sheet they mark nothing.
+    if (IsWhiteInk(r.colour)) continue;
     const QRectF reach = paper.adjusted(-0.5, -0.5, 0.5, 0.5);
     if (!reach.contains(r.line.p1()) || !reach.contains(r.line.p2()))
       faults << QStringLiteral("rule outside the paper: %1-%2").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2()));
