@@ -210,6 +210,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 地址字号 36 on 普通欧式 from the window: the address beside the back
     // pages' frame was printed off the sheet.
     {"Ou", 62003},
+    // 顶部文本字号 45 on 并列配偶: the band broke each title into five
+    // columns, run across the next members' titles.
+    {"Ou", 77003},
     // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
     // stroke, cutting the frame's outer rule, reached past the sheet's edge.
     {"PageIndex", 63006},
