@@ -213,6 +213,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部文本字号 45 on 并列配偶: the band broke each title into five
     // columns, run across the next members' titles.
     {"Ou", 77003},
+    // 标题大小 90 on the five-generation pages: the date ran onto the hall
+    // name and the hall name past the frame's foot.
+    {"FiveGeneration", 65007}, {"FiveGeneration", 76007},
     // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
     // stroke, cutting the frame's outer rule, reached past the sheet's edge.
     {"PageIndex", 63006},
