@@ -876,6 +876,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 2144001},
     // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
     {"SuA4", 3082000},
+    // 世系苏式 in PDF on the stress genealogy: a member's ethnicity, set right
+    // of the line down to his children, stood on the last column of the
+    // brother set before him ("汉" over that column's "诚").
+    {"A3Su", 5017001},
 };
 
 // Cases kept since a third of the drawn cases print the hand-typed
