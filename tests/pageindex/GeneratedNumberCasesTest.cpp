@@ -207,6 +207,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 36000}, {"Ou", 33003},
     // 正文大小 1 on the five-generation pages: a column began with a pause mark.
     {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
+    // 页面左边距 34.3 and 35.6 on the A3 Ou sheets: the spread's fold, set right
+    // of the sheet's middle, had its generation label read as a column's.
+    {"A3Ou", 37004}, {"A3Ou", 38004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
