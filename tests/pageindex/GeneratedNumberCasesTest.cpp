@@ -210,6 +210,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面左边距 34.3 and 35.6 on the A3 Ou sheets: the spread's fold, set right
     // of the sheet's middle, had its generation label read as a column's.
     {"A3Ou", 37004}, {"A3Ou", 38004},
+    // 名称栏位置 44.7 (A3 Ou 世代版式): a column filled to the frame's foot hung
+    // its last pause mark on the foot rule.
+    {"A3Ou", 23004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -259,7 +262,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
     {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
-    {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
     {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
     {"A3Ou_seed40004", "页面宽度 259.4 (世代版式): generation labels on their boxes' rules, a member outside the frame"},

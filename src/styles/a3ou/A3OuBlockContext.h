@@ -74,6 +74,11 @@ struct A3OuBlockContext {
   // would let the last columns run over the double border and off the
   // sheet. The columns stop right of the inner rule whatever it says.
   int InsideFrame(int limit) const;
+  // The lowest y, points, a body column's glyph cell or hanging pause mark
+  // may reach: two points above the frame's inner foot rule (8 above its
+  // foot), so that a mark hanging below a full column never stands on it;
+  // the glyph goes on with its mark to the next column instead.
+  int BodyFloor() const;
   // The fold band of the body flows: a column starting in it would stand on
   // the fold (its centre +/- 30): from 40 left of the centre to 35 right of
   // it, moved right by the body glyph the printer measures. It is the

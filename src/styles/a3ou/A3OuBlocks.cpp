@@ -32,7 +32,7 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
     span.last = OutputsUnlessRefused(
         c.draws.shortLine(rx, {.x = span.startX, .y = bodyTop + 5, .columnStep = step, .perColumn = v.columnChars,
                                .text = block.text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
-                               .limitX = limit, .foldBand = c.BodyFoldBand()}),
+                               .limitX = limit, .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
     return span;
   }
@@ -44,14 +44,14 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
     span.last = OutputsUnlessRefused(
         c.draws.portrait(rx, {.x = span.startX - half, .y = bodyTop + 90, .columnStep = v.columnStep,
                               .perColumn = v.columnChars - 4, .text = block.text, .glyphWidth = v.bodySize,
-                              .glyphStep = v.bodySize, .limitX = limit, .growColumn = block.portraitColumns,
+                              .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .growColumn = block.portraitColumns,
                               .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   } else {
     span.last = OutputsUnlessRefused(
         c.draws.body(rx, {.x = span.startX - half, .y = bodyTop + 5, .columnStep = v.columnStep,
                           .perColumn = v.columnChars, .text = block.text, .glyphWidth = v.bodySize,
-                          .glyphStep = v.bodySize, .limitX = limit, .foldBand = c.BodyFoldBand()}),
+                          .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   }
   return span;

@@ -76,7 +76,8 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   const int bodyEnd = OutputsUnlessRefused(
       c.draws.body(rx, {.x = start - 10, .y = v.geometry.topMargin + v.nameBandHeight + 5, .columnStep = v.columnStep,
                         .perColumn = v.columnChars, .text = text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
-                        .limitX = c.InsideFrame(v.geometry.frontMargin + v.leftDiffer2), .foldBand = c.BodyFoldBand()}),
+                        .limitX = c.InsideFrame(v.geometry.frontMargin + v.leftDiffer2),
+                        .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
       &flow.overflow, &flow.remainder);
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;

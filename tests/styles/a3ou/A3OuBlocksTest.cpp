@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "A3OuBlockPage.h"
+#include "PageLayout.h"
 #include "platform/MarkupData.h"
 #include "styles/a3ou/A3OuBlocks.h"
 #include "styles/a3ou/A3OuMemberColumns.h"
@@ -475,6 +477,64 @@ TEST_F(A3OuBlocks, WithTraditionalScriptConvertNameAndTopBand) {
   Draw(Form::Normal, "司马文", "", 700);
   EXPECT_EQ(Name().text, QStringLiteral("[司馬文]"));
   EXPECT_EQ(TopText(), QStringLiteral("司馬德一T長子"));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts and rules a surface drew, laid out on an A3 sheet.
+LaidPage LaidSheet(const RecordedSurface& surface) {
+  RecordedCall page;
+  page.op = QStringLiteral("begin-page");
+  page.size = QSizeF(1190, 842);
+  CallLog log{page};
+  log.insert(log.end(), surface.log->begin(), surface.log->end());
+  const std::vector<LaidPage> pages = LaidPages(log);
+  return pages.empty() ? LaidPage{} : pages.front();
+}
+
+// A column that fills its count just above the frame's inner foot rule
+// (8 points above the frame's foot) with a pause mark after its last glyph:
+// the mark may not hang below it onto the rule; the glyph goes on with it
+// to the next column. On a printer page and a PDF page, in the block's
+// normal and short-line forms and in the normal style's member columns.
+TEST_F(A3OuBlocks, KeepAHangingMarkOffTheFootRule) {
+  for (const int outputMode : {0, 1}) {
+    RecordedSurface surface{outputMode};
+    Open(surface);
+    surface.surface.SetPrintWord2(QStringLiteral("1"));
+    const auto flowInto = [&](int form, const QString& text) {
+      surface.Clear();
+      const A3OuBlockContext c(surface.surface, family.tree, family.tree.Config(), values);
+      // The frame's inner foot rule, as the spread frame draws it.
+      const CPen rule(15, RGB(0, 0, 0));
+      const int foot = values.geometry.frameBottom - 8;
+      surface.surface.DrawLine(values.geometry.frontMargin + 8, foot, values.RightEdge() - 8, foot, &rule);
+      A3OuBlockFlow flow{0, 0, {}};
+      if (form == 2) return DrawA3OuMemberColumns(c, QStringLiteral("司马文"), text, flow);
+      DrawA3OuBlock(c, {form == 0 ? Form::Normal : Form::ShortLine, QStringLiteral("司马文"), QString(), text, 3},
+                    flow);
+    };
+    for (const int form : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << outputMode << " form " << form);
+      // Where a full column's last glyph ends, the foot set a point below.
+      values.geometry.frameBottom = 780;
+      flowInto(form, QString(values.columnChars, QChar(u'甲')));
+      double lastFoot = 0;
+      for (const LaidText& t : LaidSheet(surface).texts)
+        if (t.text == u"甲") lastFoot = std::max(lastFoot, t.box.bottom());
+      ASSERT_GT(lastFoot, 0);
+      values.geometry.frameBottom = int(std::ceil(lastFoot)) + 1 + 8;
+      flowInto(form, QString(values.columnChars - 1, QChar(u'甲')) + QStringLiteral("乙，丙丁"));
+      const LaidPage sheet = LaidSheet(surface);
+      EXPECT_EQ(int(std::count_if(sheet.texts.begin(), sheet.texts.end(),
+                                  [](const LaidText& t) { return t.text == u"，" || t.text == QChar(0xFE10); })),
+                1);
+      const QStringList onRules = PageFaults(sheet).filter(QStringLiteral("on a rule"));
+      EXPECT_TRUE(onRules.isEmpty()) << onRules.join(u'\n').toStdString();
+    }
+  }
 }
 
 }  // namespace
