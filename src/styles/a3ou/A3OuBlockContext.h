@@ -3,6 +3,7 @@
 
 #include "pages/BookGeometry.h"
 #include "styles/a3ou/A3OuBlockDraws.h"
+#include "styles/a3ou/A3OuShortLine.h"
 
 class CPrintRX;
 class GenealogyData;
@@ -40,7 +41,7 @@ struct A3OuBlockValues {
   // The rightmost column of a side starts from it.
   int TextRightLimit() const { return geometry.frontMargin + geometry.frameWidth - 45; }
   // A short-line slot: the short-line blocks take their column step from it.
-  int ShortLineSlot() const { return (HalfWidth() - 30) / 8; }
+  int ShortLineSlot() const { return A3OuShortLineSlot(geometry.frameWidth); }
 };
 
 // The values the print configuration holds: TOP_POS, SU_TITLE_HEIGHT,

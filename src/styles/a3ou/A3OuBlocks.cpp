@@ -27,7 +27,9 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   if (form == A3OuBlockForm::ShortLine) {
     const int glyph = rx.GlyphWidth2(v.bodySize);
     const int step = (v.ShortLineSlot() - 2 * glyph) / 2;
-    span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - step / 2;
+    // The first column keeps its pause marks off the line right of it.
+    const int lead = A3OuShortLineLead(step, glyph);
+    span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - lead;
     span.right = span.startX + glyph + 1;
     span.last = OutputsUnlessRefused(
         c.draws.shortLine(rx, {.x = span.startX, .y = bodyTop + 5, .columnStep = step, .perColumn = v.columnChars,

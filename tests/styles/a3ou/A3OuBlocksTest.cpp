@@ -537,4 +537,32 @@ TEST_F(A3OuBlocks, KeepAHangingMarkOffTheFootRule) {
   }
 }
 
+// A page so narrow that the short-line slot leaves its two columns next to
+// no gap: a block's first column still stands far enough left of the
+// frame's inner right rule that the pause marks set right of it stay off
+// the rule, on a printer page and a PDF page.
+TEST_F(A3OuBlocks, KeepTheShortLineMarksOffTheRuleRightOfTheFirstColumn) {
+  for (const int outputMode : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "mode " << outputMode);
+    RecordedSurface surface{outputMode};
+    Open(surface);
+    const int glyph = surface.surface.GlyphWidth2(values.bodySize);
+    ASSERT_GT(glyph, 0);
+    // A slot of two glyphs and two points: a gap of one point.
+    const int slot = 2 * glyph + 2;
+    values.geometry.frameWidth = 2 * (8 * slot + 30) - 4;
+    ASSERT_EQ(values.ShortLineSlot(), slot);
+    const A3OuBlockContext c(surface.surface, family.tree, family.tree.Config(), values);
+    const CPen rule(15, RGB(0, 0, 0));
+    const int right = values.RightEdge() - 8;
+    surface.surface.DrawLine(right, values.geometry.topMargin, right, values.geometry.frameBottom - 8, &rule);
+    A3OuBlockFlow flow{0, 0, {}};
+    QString text;
+    for (int k = 0; k < 12; ++k) text += QStringLiteral("甲乙，");
+    DrawA3OuBlock(c, {Form::ShortLine, QStringLiteral("司马文"), QString(), text, 3}, flow);
+    const QStringList onRules = PageFaults(LaidSheet(surface)).filter(QStringLiteral("on a rule"));
+    EXPECT_TRUE(onRules.isEmpty()) << onRules.join(u'\n').toStdString();
+  }
+}
+
 }  // namespace
