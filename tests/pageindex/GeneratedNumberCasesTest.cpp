@@ -217,6 +217,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // than its box, and the first column of each block so near the line right
     // of it that its pause marks stood on the line (318.5 is drawn above).
     {"A3Ou", 40004},
+    // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
+    // a column step apart, over the next members and the frame's rules.
+    {"A3Ou", 30004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -266,7 +269,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
-    {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
     // Gua.
     {"Gua_seed5005", "底部间距 0: the last names on the frame's foot rule, a member outside the frame"},
     {"Gua_seed9005", "字体字号 30: names on the address and on each other, 2 members outside the frame"},

@@ -72,6 +72,8 @@ int A3OuBlockContext::TopBandGlyphs() const {
   return std::min(int(room / advance), kMostGlyphs);
 }
 
+int A3OuBlockContext::TextColumnCount(int ownColumn) const { return std::max(values.columnChars, ownColumn + 1); }
+
 QString A3OuBlockContext::DisplayForm(const QString& text) const {
   return values.traditional ? ToDisplayText(WideToUtf8(text)) : text;
 }

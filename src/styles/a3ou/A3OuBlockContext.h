@@ -90,6 +90,11 @@ struct A3OuBlockContext {
   // SU_TITLE_HEIGHT - 58) and the top band's rule: a longer parent's name
   // would cross the rule.
   int TopBandGlyphs() const;
+  // The count a name or top-band column is drawn with: such a text holds
+  // its own column breaks, at most `ownColumn` glyphs apart, and a smaller
+  // 竖行显示字数 (the body's count) would spread it glyph by glyph, a column
+  // step apart, over the next members' columns and the frame's rules.
+  int TextColumnCount(int ownColumn) const;
   // The text in the book's script.
   QString DisplayForm(const QString& text) const;
 };

@@ -187,7 +187,9 @@ TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].y, 130 + 10 - 58);
   EXPECT_EQ(top[0].step, 10);
-  EXPECT_EQ(top[0].count, 24);
+  // The text holds its own breaks, at most the band's 28 glyphs apart: the
+  // count (竖行显示字数 24) never breaks it sooner.
+  EXPECT_EQ(top[0].count, 28 + 1);
   EXPECT_EQ(top[0].w, 43);
   EXPECT_EQ(top[0].h, 43);
   EXPECT_EQ(top[0].face, QStringLiteral("黑体"));
