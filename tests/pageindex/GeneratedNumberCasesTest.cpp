@@ -219,6 +219,19 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
     // stroke, cutting the frame's outer rule, reached past the sheet's edge.
     {"PageIndex", 63006},
+    // 页面左边距 34.3 and 35.6 on the A3 Ou sheets: the spread's fold, set right
+    // of the sheet's middle, had its generation label read as a column's.
+    {"A3Ou", 37004}, {"A3Ou", 38004},
+    // 名称栏位置 44.7 (A3 Ou 世代版式): a column filled to the frame's foot hung
+    // its last pause mark on the foot rule.
+    {"A3Ou", 23004},
+    // 页面宽度 259.4 (A3 Ou 世代版式, short lines): the generation label wider
+    // than its box, and the first column of each block so near the line right
+    // of it that its pause marks stood on the line (318.5 is drawn above).
+    {"A3Ou", 40004},
+    // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
+    // a column step apart, over the next members and the frame's rules.
+    {"A3Ou", 30004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -267,11 +280,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed6004", "名称字号 66 (世代版式): names on the body and the numbers beside them"},
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
-    {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
-    {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
-    {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
-    {"A3Ou_seed40004", "页面宽度 259.4 (世代版式): generation labels on their boxes' rules, a member outside the frame"},
     // Gua.
     {"Gua_seed5005", "底部间距 0: the last names on the frame's foot rule, a member outside the frame"},
     {"Gua_seed9005", "字体字号 30: names on the address and on each other, 2 members outside the frame"},
