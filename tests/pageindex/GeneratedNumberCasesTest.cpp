@@ -281,11 +281,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
-    // Gua.
-    {"Gua_seed5005", "底部间距 0: the last names on the frame's foot rule, a member outside the frame"},
-    {"Gua_seed9005", "字体字号 30: names on the address and on each other, 2 members outside the frame"},
-    {"Gua_seed20005", "页面宽度 136.3: names on the frame's right rule"},
-    {"Gua_seed24005", "字体字号 12.7 (mode 1): names on the connector rules"},
     // The page index and the five generations.
     {"PageIndex_seed34006", "正文字号 54 (打印概况 on A3 sheets): columns on each other"},
     {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
