@@ -244,9 +244,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // The printing house.
     {"House_seed2002", "页面高度 108: the generation labels on their band rules"},
     {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
-    {"House_seed26002", "正文字号 36: body columns on each other"},
     {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
-    {"House_seed38002", "竖行文字间距 4: columns on each other"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
