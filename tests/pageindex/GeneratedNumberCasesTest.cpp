@@ -264,7 +264,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Gua_seed20005", "页面宽度 136.3: names on the frame's right rule"},
     {"Gua_seed24005", "字体字号 12.7 (mode 1): names on the connector rules"},
     // The page index and the five generations.
-    {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
 };
 
 std::vector<NumberCase> NumberCases() {
