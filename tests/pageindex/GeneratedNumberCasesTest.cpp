@@ -242,7 +242,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed33001", "顶部文本字号 17.7 (小五代): the caption over the header strip's rule"},
     {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
-    {"House_seed2002", "页面高度 108: the generation labels on their band rules"},
     {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
     {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
     // Ou.
