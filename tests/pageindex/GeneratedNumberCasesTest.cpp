@@ -243,7 +243,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
     {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
-    {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
