@@ -242,7 +242,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed33001", "顶部文本字号 17.7 (小五代): the caption over the header strip's rule"},
     {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
-    {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
+    {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
+                        "left of its column and wider than the 15-point step, across the generation strip's rule"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
