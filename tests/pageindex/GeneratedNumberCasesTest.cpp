@@ -267,11 +267,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed33001", "顶部文本字号 17.7 (小五代): the caption over the header strip's rule"},
     {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
-    {"House_seed2002", "页面高度 108: the generation labels on their band rules"},
-    {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
-    {"House_seed26002", "正文字号 36: body columns on each other"},
-    {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
-    {"House_seed38002", "竖行文字间距 4: columns on each other"},
+    {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
+                        "left of its column and wider than the 15-point step, across the generation strip's rule"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
@@ -282,8 +279,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
     // The page index and the five generations.
-    {"PageIndex_seed34006", "正文字号 54 (打印概况 on A3 sheets): columns on each other"},
-    {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
 };
 
 std::vector<NumberCase> NumberCases() {
