@@ -138,6 +138,26 @@ TEST(A3SuFrame, ACaptionTooLargeForTheHeaderStripIsSetSmaller) {
   }
 }
 
+// The volume's cells are as wide as the fold band (60 points here): a 卷号宽度
+// whose glyphs (set four widths of the printer's dots wide) would reach over
+// the fold's lines is set narrower, a tenth of the band free on either side;
+// the preset's width is kept.
+TEST(A3SuFrame, AVolumeWiderThanTheFoldBandIsSetInsideIt) {
+  for (const int width : {70, 110, 212}) {
+    A3SuFrameValues v = Values(false);
+    v.sheet.volumeTyped = v.sheet.frame.volume = QStringLiteral("卷一");
+    v.sheet.frame.volumeGlyphs = 2;
+    v.sheet.volumeWidth = width;
+    v.sheet.volumeHeight = 130;
+    const FrameText* volume = A3SuBiographyFrame(v, Page(), 1).Get<FrameText>(kVolume);
+    ASSERT_TRUE(volume) << width;
+    EXPECT_EQ(volume->cellWidth, 60);
+    EXPECT_LE(4.0 * volume->w * 72 / 600, 60 - 2 * 6) << width;
+    if (width == 70) EXPECT_EQ(volume->w, 70);
+    else EXPECT_LT(volume->w, width);
+  }
+}
+
 TEST(A3SuFrame, SheetNumbersFollowPagesOnBothSides) {
   A3SuFrameValues v = Values(false);
   v.pagesBothSides = true;
