@@ -7,9 +7,14 @@
 
 namespace {
 
-// How far below y (points) each twin's first column begins, and how much
-// higher its later columns begin.
-int TopOffset(PdfTwin twin) {
+void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
+  const QByteArray utf8 = glyph.toUtf8();
+  rx.PdfShowText(x, y, utf8.constData());
+}
+
+}  // namespace
+
+int PdfTwinBaselineBelow(PdfTwin twin) {
   switch (twin) {
     case PdfTwin::First:
       return 12;
@@ -23,13 +28,6 @@ int TopOffset(PdfTwin twin) {
   }
   return 0;
 }
-
-void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
-  const QByteArray utf8 = glyph.toUtf8();
-  rx.PdfShowText(x, y, utf8.constData());
-}
-
-}  // namespace
 
 FlowDescription PdfTwinDescription(PdfTwin twin) {
   FlowDescription d;
@@ -77,7 +75,7 @@ void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   glyphWidth_ = a.glyphWidth;
   stopLine_ = a.limitX + (twin_ == PdfTwin::Fold ? 0 : 5);
   st.X = a.x;
-  st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
+  st.Y0 = st.Y = rx_.pdfPageHeight - a.y - PdfTwinBaselineBelow(twin_);
   st.h = a.glyphStep;
   st.w = a.glyphWidth;
   rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), a.glyphWidth);

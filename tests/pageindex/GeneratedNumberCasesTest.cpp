@@ -232,8 +232,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
-    // A3 Su.
-    {"A3Su_seed23001", "名称字号 28.3 (苏式带资料): a name's first glyph on its band's rule"},
     // The printing house.
     {"House_seed2002", "页面高度 108: the generation labels on their band rules"},
     {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
