@@ -130,8 +130,20 @@ void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) {
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);
+  // A turned glyph runs half an em down the column from 5 points above its
+  // baseline, its ink a tenth of an em short of that end. Where a glyph
+  // steps a fifth of the step (every twin but the Ou one), the next glyph's
+  // cell begins a step below the baseline less its ascent, and a pause mark
+  // inks from its top: a size whose turned ink would reach past it (above
+  // some 17 points) starts the turned glyph higher, a fiftieth of an em to
+  // spare, so that a digit stays off the mark after it.
+  double above = 5;
+  if (twin_ != PdfTwin::Ou) {
+    const double em = rx_.pdfFont.emSize;
+    above = std::max(above, (0.5 - 0.1 + kCellAscent + 0.02) * em - st.h / 5.0);
+  }
   rx_.PdfSetMatrix(0, -1, 1, 0, 0, 0);
-  Show(rx_, -st.Y - 5, st.X + 2, glyph);
+  Show(rx_, -st.Y - above, st.X + 2, glyph);
   rx_.PdfSetMatrix(1, 0, 0, 1, 0, 0);
 }
 

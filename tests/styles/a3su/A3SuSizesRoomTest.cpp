@@ -38,15 +38,20 @@ bool A3SuSizesRoom::made = false;
 
 // A PDF sheet hangs a name from its baseline: a larger 名称字号 rises above
 // the preset's, onto the end of the line down from the father, unless the
-// column goes down by what the name lacks.
-TEST_F(A3SuSizesRoom, ALargerNameStandsClearOfTheLineDownFromTheFather) {
+// column goes down by what the name lacks. A 正文字号 of 18 turns its digits
+// into the column half an em long: begun where a 14-point one begins, a
+// digit reached onto the pause mark after it. 19.6 points are wider than
+// the column step and refused.
+TEST_F(A3SuSizesRoom, LargerSizesPrintCleanOrAreRefused) {
   ASSERT_TRUE(made);
   const struct {
     const char* field;
     const char* value;
     bool printer;
   } cases[] = {{"名称字号", "24", false}, {"名称字号", "28.3", false}, {"名称字号", "32", false},
-               {"名称字号", "36", false}, {"名称字号", "24", true},    {"名称字号", "32", true}};
+               {"名称字号", "36", false}, {"名称字号", "24", true},    {"名称字号", "32", true},
+               {"正文字号", "17", false}, {"正文字号", "18", false},   {"正文字号", "18", true},
+               {"正文字号", "19.6", false}};
   const QString pdf = QDir(folder->path()).filePath(QStringLiteral("a3.pdf"));
   for (const auto& c : cases) {
     const QString typed = QString::fromUtf8(c.field) + u'=' + QString::fromUtf8(c.value);
