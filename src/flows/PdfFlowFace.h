@@ -51,5 +51,9 @@ class PdfFlowFace : public FlowFace {
   int stopLine_ = 0;
 };
 
+// How far below the y a flow is given (points) each twin sets its first
+// column's first baseline; later columns may begin higher.
+int PdfTwinBaselineBelow(PdfTwin twin);
+
 // The walk of the PDF twins (the later-column lift depends on the twin).
 FlowDescription PdfTwinDescription(PdfTwin twin);

@@ -257,15 +257,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
-    // A3 Su.
-    {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
-                      "outside the frame"},
-    {"A3Su_seed13001", "竖行文字间距 7.3 (苏式带资料): a member's columns on the next member's"},
-    {"A3Su_seed17001", "页面高度 197.2 (小五代): texts on the band rules and on each other, 3 members outside the frame"},
-    {"A3Su_seed20001", "页面高度 190.5: texts across the band rules"},
-    {"A3Su_seed23001", "名称字号 28.3 (苏式带资料): a name's first glyph on its band's rule"},
-    {"A3Su_seed33001", "顶部文本字号 17.7 (小五代): the caption over the header strip's rule"},
-    {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
     {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
                         "left of its column and wider than the 15-point step, across the generation strip's rule"},
