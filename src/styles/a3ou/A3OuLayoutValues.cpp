@@ -72,7 +72,7 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
+QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
   // A column step or count of 0 never fills a column, a member spacing of 0
   // never leaves one block, and a glyph of no size places nothing: the
   // run would draw page after page.
@@ -105,10 +105,12 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
                          v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
   // The A3 sheet holds the spread frame, the page numbers under its foot.
-  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach);
+  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
 }
 
-QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }
+QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {
+  return LayoutRefusalOf(A3OuLayoutProblem(v, let));
+}
 
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };

@@ -73,6 +73,9 @@ TEST_F(A3OuOutputSettingsTest, AFreshKeyIniOpensWithTheDefaultsAndThePresetFitsT
   for (int id : {kA3OuLeftPageNumber, kA3OuColumnStyle, kA3OuHideLost}) EXPECT_FALSE(settings.form.Checked(id)) << id;
   EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
 
+  // The form saves that frame, but a run refuses it before anything is
+  // opened: no page of it lies on the sheet.
+  EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), "页面高度设置不正确，请修改！");
   ASSERT_TRUE(settings.SaveSettings(600));
   EXPECT_EQ(settings.layout.geometry.frameWidth, 3033);
   EXPECT_EQ(settings.layout.geometry.frameBottom, 2437);
@@ -213,6 +216,7 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
 TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
   for (int size : {kA3OuFrameTextSize, kA3OuTopTextSize, kA3OuNameSize, kA3OuBodySize}) {
     settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(size, QStringLiteral("5"));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString()) << size;
   }
@@ -221,8 +225,7 @@ TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
 // The branch print needs a member to start from; the whole book does not.
 // The A3 sheet holds the frame of rules, 68 points above 页面顶边距, and the
 // page numbers under its foot: a measure that takes one off the sheet is
-// refused naming its field. (A frame larger than the sheet, as the fresh
-// form's, is left to the run.)
+// refused naming its field, a frame as tall or as wide as the sheet too.
 TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
   const struct {
     int control;
@@ -233,14 +236,20 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
                {kA3OuTop, "45", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "265", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "255", ""},
+               {kA3OuHeight, "297", "页面高度设置不正确，请修改！"},
                {kA3OuLeft, "65", "页面左边距设置不正确，请修改！"},
-               {kA3OuLeft, "60", ""}};
+               {kA3OuLeft, "60", ""},
+               {kA3OuWidth, "420", "页面宽度设置不正确，请修改！"},
+               {kA3OuWidth, "360", ""}};
   for (const auto& c : cases) {
     settings.LoadForm();
     ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
         << c.control << "=" << c.text;
+    // The form's Save, and the run, the same.
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
   }
 }
 
@@ -269,12 +278,16 @@ TEST_F(A3OuOutputSettingsTest, BodyGlyphsWiderThanTheColumnStepAreRefusedNamingT
 
 TEST_F(A3OuOutputSettingsTest, TheBranchPrintNeedsASelectedMember) {
   settings.LoadForm();
+  // A frame the sheet holds: the fresh form's is refused by any run.
+  ApplyBuiltInA3OuPreset(settings);
+  const QStringList keys = IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni());
+  messages.clear();
   tree.Tree().SelectItem(nullptr);
   bool opened = false;
   EXPECT_FALSE(settings.PrepareRun(true, [&] { return opened = true; }));
   EXPECT_FALSE(opened);
   EXPECT_EQ(messages.texts(), QStringList{"请在左边窗口树选择族人！"});
-  EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
+  EXPECT_EQ(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()), keys);
 
   EXPECT_TRUE(settings.PrepareRun(false, [&] { return opened = true; }));
   EXPECT_EQ(settings.branchMode, 0);

@@ -181,13 +181,17 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
                {kA3SuTopMargin, "25", "页面顶边距设置不正确，请修改！"},
                {kA3SuTopMargin, "45", "页面高度设置不正确，请修改！"},
                {kA3SuLeftMargin, "2", "页面左边距设置不正确，请修改！"},
-               {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"}};
+               {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"},
+               // A frame as wide or as tall as the sheet.
+               {kA3SuPageWidth, "420", "页面宽度设置不正确，请修改！"},
+               {kA3SuPageHeight, "297", "页面高度设置不正确，请修改！"}};
   for (const auto& c : cases) {
     messages.clear();
     A3SuOutputSettings s = Opened();
     s.form.SetText(c.control, QString::fromUtf8(c.text));
     s.form.SetText(kA3SuBookName, QStringLiteral("别的名称"));
     EXPECT_EQ(s.Refusal(720), QString::fromUtf8(c.message));
+    EXPECT_EQ(s.Refusal(720, FrameCheck::Run), QString::fromUtf8(c.message));
     EXPECT_FALSE(s.SaveSettings(720));
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(IniFile::Keys("SPRINT2", A3SuKeyIni()), QStringList{"WIDTH"}) << c.message;
