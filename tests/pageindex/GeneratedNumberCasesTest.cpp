@@ -211,6 +211,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // rules, page numbers and members off the paper: 页面宽度 420 (A3 Su
     // 小五代, A3 Ou 分栏版式), 页面高度 297 on the page index's A3 sheets.
     {"A3Su", 10001}, {"A3Ou", 32004}, {"PageIndex", 16006},
+    // 顶部栏位置 1 (客户家谱): the top band's rule over the frame's top rules,
+    // the names on them.
+    {"Ou", 32003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -235,10 +238,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"House_seed26002", "正文字号 36: body columns on each other"},
     {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
     {"House_seed38002", "竖行文字间距 4: columns on each other"},
-    // Ou.
-    {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
-    {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},
     {"A3Ou_seed33004", "顶部栏位置 45 (分栏版式): the generation labels on their boxes' rules"},
     {"A3Ou_seed6004", "名称字号 66 (世代版式): names on the body and the numbers beside them"},
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},

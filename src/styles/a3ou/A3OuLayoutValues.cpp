@@ -1,5 +1,6 @@
 #include "styles/a3ou/A3OuLayoutValues.h"
 
+#include "oucolumns/OuTopBandRoom.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
@@ -105,7 +106,17 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
                          v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
   // The A3 sheet holds the spread frame, the page numbers under its foot.
-  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
+  if (QString frame = SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
+      !frame.isEmpty())
+    return frame;
+  // The top band's rule on or just under the frame's top rules leaves the
+  // titles no room above it: they would run down over the names, which
+  // stand on the rules. (Not for the fresh form's frame, as above.)
+  if (v.geometry.frameBottom <= sheetHeight &&
+      TopBandHoldsNoTitleGlyph(v.geometry.topMargin - kOuTitleAboveTop, v.topBandPos,
+                               OuTopBandGlyphSize(v.topTextSize), v.surfaceDpi))
+    return QStringLiteral("顶部栏位置");
+  return {};
 }
 
 QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {

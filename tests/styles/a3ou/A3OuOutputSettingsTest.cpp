@@ -120,9 +120,11 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
   settings.LoadForm();
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
   // glyphs: its 28 a column would be refused, as would its 20 mm column
-  // step, narrower than the glyphs.
+  // step, narrower than the glyphs, and its 60-point titles, whose first
+  // glyph the top band over the 28 mm rule cannot hold.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
+  settings.form.SetText(kA3OuTopTextSize, QStringLiteral("18"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));
@@ -250,6 +252,28 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
     // The form's Save, and the run, the same.
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
     EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
+// The top band's rule (顶部栏位置, from the sheet's top) on the frame's top
+// rules or just under them leaves a member's title no room for a glyph: it
+// would run down over the names, set on the rules. It is refused by name;
+// the preset's band and one a little lower than the title's first glyph
+// are not.
+TEST_F(A3OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
+  const struct {
+    const char* band;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},
+               {"15", "顶部栏位置设置不正确，请修改！"},
+               {"20", ""},
+               {"30", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.band));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
+    EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
   }
 }
 
