@@ -65,14 +65,28 @@ TEST_F(FrameOffTheSheetRun, IsRefusedBeforeAnythingIsWrittenNamingTheField) {
     EXPECT_FALSE(run.out.contains(QStringLiteral("输出文件"))) << run.out.toStdString();
     EXPECT_FALSE(QFile::exists(Pdf()));
   }
-  // The window's print of the A3 Ou book, where a user types the height.
-  QFile::remove(Pdf());
-  const ProcessOutput window =
-      RunDriverIn(dir.path(), {"window-print", "欧式传统家谱(a3纸张)/普通欧式", "陈氏", "--select", founder, "--file",
-                               Pdf(), "页面高度=297"});
-  EXPECT_TRUE(window.out.contains(QStringLiteral("页面高度设置不正确，请修改！"))) << window.out.toStdString();
-  EXPECT_FALSE(window.out.contains(QStringLiteral("输出文件"))) << window.out.toStdString();
-  EXPECT_FALSE(QFile::exists(Pdf()));
+  // The windows' prints, where a user types the frame: nothing is written,
+  // neither the file chosen nor the window's own PDF.
+  const struct {
+    const char* menu;
+    QStringList more;  // buttons, then the typed field
+    const char* field;
+  } windows[] = {{"欧式传统家谱(a3纸张)/普通欧式", {"页面高度=297"}, "页面高度"},
+                 {"苏式传统家谱(a3纸张)", {"--button", "连续打印", "页面宽度=420"}, "页面宽度"}};
+  const QString windowPdf = dir.filePath(QStringLiteral("file/app.pdf"));
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.menu);
+    QFile::remove(Pdf());
+    QFile::remove(windowPdf);
+    const ProcessOutput window = RunDriverIn(
+        dir.path(), QStringList{"window-print", QString::fromUtf8(w.menu), "陈氏", "--select", founder, "--file", Pdf()} +
+                        w.more);
+    EXPECT_TRUE(window.out.contains(QString::fromUtf8(w.field) + QStringLiteral("设置不正确，请修改！")))
+        << window.out.toStdString();
+    EXPECT_FALSE(window.out.contains(QStringLiteral("输出文件"))) << window.out.toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_FALSE(QFile::exists(windowPdf));
+  }
 }
 
 }  // namespace
