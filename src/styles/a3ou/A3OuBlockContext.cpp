@@ -1,4 +1,5 @@
 #include "styles/a3ou/A3OuBlockContext.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ FoldBand A3OuBlockContext::BodyFoldBand() const {
 
 int A3OuBlockContext::TopBandGlyphs() const {
   constexpr int kMostGlyphs = 28;
-  const int size = int(values.topTextSize * 0.86);
+  const int size = OuTopBandGlyphSize(values.topTextSize);
   // A printer column steps 2 x the size in 600-dpi units, a PDF column the
   // size's fifth in points.
   const double advance = rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / 600;

@@ -1,4 +1,5 @@
 #include "styles/a3ou/A3OuBlocks.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void DrawName(const A3OuBlockContext& c, const QString& text, int x) {
 void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
-  const int s = int(v.topTextSize * 0.86);
+  const int s = OuTopBandGlyphSize(v.topTextSize);
   c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
                   c.TextColumnCount(c.TopBandGlyphs()), text, s, s, v.headingFace);
 }
@@ -143,7 +144,7 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = OuTopBandGlyphSize(v.topTextSize);
   DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
               start + 13 - c.rx.GlyphSize(topSize) + v.topPos);
 }
@@ -172,7 +173,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
 
   const QString topText =
       spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = OuTopBandGlyphSize(v.topTextSize);
   int topX = 0;
   if (form == A3OuBlockForm::ShortLine) {
     // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.

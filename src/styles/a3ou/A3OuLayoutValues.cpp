@@ -1,5 +1,6 @@
 #include "styles/a3ou/A3OuLayoutValues.h"
 
+#include "oucolumns/OuTopBandRoom.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
@@ -73,7 +74,7 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
+QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
   // A column step or count of 0 never fills a column, a member spacing of 0
   // never leaves one block, and a glyph of no size places nothing: the
   // run would draw page after page.
@@ -112,10 +113,22 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
     if (!shortLine.isEmpty()) return shortLine;
   }
   // The A3 sheet holds the spread frame, the page numbers under its foot.
-  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach);
+  if (QString frame = SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
+      !frame.isEmpty())
+    return frame;
+  // The top band's rule on or just under the frame's top rules leaves the
+  // titles no room above it: they would run down over the names, which
+  // stand on the rules. (Not for the fresh form's frame, as above.)
+  if (v.geometry.frameBottom <= sheetHeight &&
+      TopBandHoldsNoTitleGlyph(v.geometry.topMargin - kOuTitleAboveTop, v.topBandPos,
+                               OuTopBandGlyphSize(v.topTextSize), v.surfaceDpi))
+    return QStringLiteral("顶部栏位置");
+  return {};
 }
 
-QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }
+QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {
+  return LayoutRefusalOf(A3OuLayoutProblem(v, let));
+}
 
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };

@@ -64,10 +64,11 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // (a column step, characters per column, member spacing, name size or body
 // size of 0 or less, body glyphs wider than the column step, or more
 // characters a column than reach from under the name band to the frame's
-// foot); empty when they can.
-QString A3OuLayoutProblem(const A3OuLayoutValues& values);
+// foot, or a spread frame off the A3 sheet, larger than it on a side only
+// where `let` lets it through); empty when they can.
+QString A3OuLayoutProblem(const A3OuLayoutValues& values, OversizeLetThrough let = {});
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
-QString A3OuLayoutRefusal(const A3OuLayoutValues& values);
+QString A3OuLayoutRefusal(const A3OuLayoutValues& values, OversizeLetThrough let = {});
 
 // The values by name, for the driver.
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& values);

@@ -1,4 +1,5 @@
 #include "styles/a3ou/A3OuMemberColumns.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
 #include <optional>
@@ -103,7 +104,7 @@ void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int start
   const int start = startX == 0 ? v.TextRightLimit() + place.firstColumn : startX - 35;
   std::optional<FaceFor> face;
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
-  const int s = int(v.topTextSize * 0.86);
+  const int s = OuTopBandGlyphSize(v.topTextSize);
   c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
                                v.columnStep / 2, c.TextColumnCount(c.TopBandGlyphs()), text, s, s);
 }

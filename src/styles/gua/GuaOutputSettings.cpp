@@ -47,7 +47,7 @@ void GuaOutputSettings::MirrorMargins() {
                SymmetricBackMargin(form.Text(kGuaPageWidth), form.Text(kGuaFrontMargin), MarginFormat::Whole));
 }
 
-QString GuaOutputSettings::Refusal(int dpi) const {
+QString GuaOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (QString frame = FrameSizeRefusal(GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight); !frame.isEmpty())
     return frame;
   const GuaLayoutValues values = GuaLayoutFromForm(form, dpi);
@@ -57,7 +57,9 @@ QString GuaOutputSettings::Refusal(int dpi) const {
   if (refusal.isEmpty())
     refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
                                                      AddressColumnWidth(form.Text(kGuaAddress),
-                                                                        form.Text(kGuaAddressFontSize))));
+                                                                        form.Text(kGuaAddressFontSize)),
+                                                     OversizeLetThroughOf(check, GuaFormTable(), form,
+                                                                          kGuaPageWidth, kGuaPageHeight)));
   return LayoutOrGenerationRefusal(refusal, form, kGuaStartGeneration, kGuaEndGeneration);
 }
 
@@ -74,5 +76,6 @@ bool GuaOutputSettings::SaveSettings(int dpi) {
 bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSurface) {
   // Without a member to start from there is nothing to print: say so
   // before a printer is asked for or a file started.
+  // The run checks the frame as the form's Save does (see the Ou book's).
   return PrepareLayoutRun(tree, true, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); });
 }

@@ -73,6 +73,9 @@ TEST_F(A3OuOutputSettingsTest, AFreshKeyIniOpensWithTheDefaultsAndThePresetFitsT
   for (int id : {kA3OuLeftPageNumber, kA3OuColumnStyle, kA3OuHideLost}) EXPECT_FALSE(settings.form.Checked(id)) << id;
   EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
 
+  // The form saves that frame, but a run refuses it before anything is
+  // opened: no page of it lies on the sheet.
+  EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), "页面高度设置不正确，请修改！");
   ASSERT_TRUE(settings.SaveSettings(600));
   EXPECT_EQ(settings.layout.geometry.frameWidth, 3033);
   EXPECT_EQ(settings.layout.geometry.frameBottom, 2437);
@@ -117,11 +120,13 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
   settings.LoadForm();
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
   // glyphs: its 28 a column would be refused, as would its 20 mm column
-  // step, narrower than the glyphs, and its short lines, whose slot of two
-  // columns is narrower than two glyphs.
+  // step, narrower than the glyphs, its short lines, whose slot of two
+  // columns is narrower than two glyphs, and its 60-point titles, whose
+  // first glyph the top band over the 28 mm rule cannot hold.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
   settings.form.SetChecked(kA3OuShortLine, false);
+  settings.form.SetText(kA3OuTopTextSize, QStringLiteral("18"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));
@@ -215,6 +220,7 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
 TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
   for (int size : {kA3OuFrameTextSize, kA3OuTopTextSize, kA3OuNameSize, kA3OuBodySize}) {
     settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(size, QStringLiteral("5"));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString()) << size;
   }
@@ -223,8 +229,7 @@ TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
 // The branch print needs a member to start from; the whole book does not.
 // The A3 sheet holds the frame of rules, 68 points above 页面顶边距, and the
 // page numbers under its foot: a measure that takes one off the sheet is
-// refused naming its field. (A frame larger than the sheet, as the fresh
-// form's, is left to the run.)
+// refused naming its field, a frame as tall or as wide as the sheet too.
 TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
   const struct {
     int control;
@@ -235,14 +240,42 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
                {kA3OuTop, "45", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "265", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "255", ""},
+               {kA3OuHeight, "297", "页面高度设置不正确，请修改！"},
                {kA3OuLeft, "65", "页面左边距设置不正确，请修改！"},
-               {kA3OuLeft, "60", ""}};
+               {kA3OuLeft, "60", ""},
+               {kA3OuWidth, "420", "页面宽度设置不正确，请修改！"},
+               {kA3OuWidth, "360", ""}};
   for (const auto& c : cases) {
     settings.LoadForm();
     ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
         << c.control << "=" << c.text;
+    // The form's Save, and the run, the same.
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
+// The top band's rule (顶部栏位置, from the sheet's top) on the frame's top
+// rules or just under them leaves a member's title no room for a glyph: it
+// would run down over the names, set on the rules. It is refused by name;
+// the preset's band and one a little lower than the title's first glyph
+// are not.
+TEST_F(A3OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
+  const struct {
+    const char* band;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},
+               {"15", "顶部栏位置设置不正确，请修改！"},
+               {"20", ""},
+               {"30", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.band));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
+    EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
   }
 }
 
@@ -271,12 +304,16 @@ TEST_F(A3OuOutputSettingsTest, BodyGlyphsWiderThanTheColumnStepAreRefusedNamingT
 
 TEST_F(A3OuOutputSettingsTest, TheBranchPrintNeedsASelectedMember) {
   settings.LoadForm();
+  // A frame the sheet holds: the fresh form's is refused by any run.
+  ApplyBuiltInA3OuPreset(settings);
+  const QStringList keys = IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni());
+  messages.clear();
   tree.Tree().SelectItem(nullptr);
   bool opened = false;
   EXPECT_FALSE(settings.PrepareRun(true, [&] { return opened = true; }));
   EXPECT_FALSE(opened);
   EXPECT_EQ(messages.texts(), QStringList{"请在左边窗口树选择族人！"});
-  EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
+  EXPECT_EQ(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()), keys);
 
   EXPECT_TRUE(settings.PrepareRun(false, [&] { return opened = true; }));
   EXPECT_EQ(settings.branchMode, 0);
