@@ -880,6 +880,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 2144001},
     // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
     {"SuA4", 3082000},
+    // 世系版式 on the printer face over a range of generations: a member
+    // whose generation header and block went on to the next page was
+    // recorded on the page before.
+    {"Ou", 5006003},
 };
 
 // Cases kept since a third of the drawn cases print the hand-typed
