@@ -898,6 +898,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
     // bracket ended a full line and the pause mark after it hung onto the
     // table's right rule.
     {"Ou", 717003},
+    // 表格配偶 on the hand-typed genealogy on the printer face: the last
+    // row's text closed on the last line above the foot, and the page after
+    // it held the table's frame alone.
+    {"Ou", 5034003},
 };
 
 // A case kept before the drawn cases printed the hand-typed genealogy: it

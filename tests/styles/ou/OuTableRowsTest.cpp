@@ -537,6 +537,47 @@ TEST_F(OuTableRows, ARowThatFillsThePageOpensTheNextOnlyForTheRowAfterIt) {
   }
 }
 
+// A text whose closing line end falls on the last line above its foot stops
+// the surface's flow there with nothing left: the row has set it all and
+// leaves the turn to the next row, so the run's last row opens no page that
+// holds the table's frame alone.
+TEST_F(OuTableRows, ATextClosedOnTheFootsLastLineCarriesNothingOver) {
+  family.tree.theMemberMap[QStringLiteral("陈文")].memo = QString(60, QChar(u'文'));
+  for (const int style : {3, 4}) {
+    SCOPED_TRACE(style);
+    // The first start that brings 陈文's text to the foot's last line.
+    bool closedAtFoot = false;
+    for (int top = 600; top < 760 && !closedAtFoot; ++top) {
+      sets.clear();
+      rules.clear();
+      Run r(*this, style);
+      r.Open();
+      const OuTableDraws::Block logged = r.c.draws.block, loggedWide = r.c.draws.wide;
+      const auto closing = [&closedAtFoot](const OuTableDraws::Block& flow) {
+        return [&closedAtFoot, flow](CPrintRX& rx, int x, int y, int w, int h, QString text, unsigned char* overflow,
+                                     QString* remainder, int bottom, int perLine, int nw, int nh) {
+          const int end = flow(rx, x, y, w, h, text, overflow, remainder, bottom, perLine, nw, nh);
+          if (text.size() > 8 && !*overflow && end + 20 > bottom) {
+            *overflow = 1;
+            closedAtFoot = true;
+          }
+          return end;
+        };
+      };
+      r.c.draws.block = closing(logged);
+      r.c.draws.wide = closing(loggedWide);
+      int y = top;
+      OuRowCarry carry;
+      if (style == 3) DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+      else DrawTableMemberWithSpouses(r.c, QStringLiteral("陈文"), &y, carry);
+      if (!closedAtFoot) continue;
+      EXPECT_EQ(r.run.sequence.PageIndex(), 1) << top << "\n" << Dump().toStdString();
+      EXPECT_FALSE(r.run.sequence.aborted);
+    }
+    EXPECT_TRUE(closedAtFoot);
+  }
+}
+
 // The tree-order walk: each member before his children, the genealogy's own
 // item prints nothing, and children past the last generation are left out.
 TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {
