@@ -884,6 +884,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // whose generation header and block went on to the next page was
     // recorded on the page before.
     {"Ou", 5006003},
+    // 表格版式 in PDF over a range of generations: a row that came too low
+    // for its side cells started the next page, and the member was recorded
+    // on the page before.
+    {"Ou", 7561003},
 };
 
 // Cases kept since a third of the drawn cases print the hand-typed

@@ -578,6 +578,39 @@ TEST_F(OuTableRows, ATextClosedOnTheFootsLastLineCarriesNothingOver) {
   }
 }
 
+// 表格版式 and 表格配偶 record each member on the page his row starts on,
+// after the turn his row asked for when it came too low for its side cells
+// or its portraits: whatever length the rows before it take.
+TEST_F(OuTableRows, TheRecordNamesThePageAMembersRowStartsOn) {
+  family.tree.Config().m_nPrintPage = 1;
+  family.Select(QStringLiteral("陈德"));
+  const auto recorded = [this](const QString& member) {
+    for (const auto& [generation, entries] : pages.m_pageMap)
+      for (const auto& [key, entry] : entries)
+        if (entry.member == member) return entry.page;
+    return -1;
+  };
+  family.tree.theMemberMap[QStringLiteral("陈德")].memo = QString(640, QChar(u'德'));
+  for (const int style : {3, 4}) {
+    // The page's top moved a point at a time brings the rows' ends to every
+    // place near the foot.
+    for (int top = 100; top < 140; ++top) {
+      values.geometry.topMargin = top;
+      sets.clear();
+      rules.clear();
+      pages = BookPageRecords{};
+      Run r(*this, style);
+      ASSERT_TRUE(PrintTable(r.c, family.tree.Tree().GetSelectedItem(), 2));
+      for (const char* member : {"陈文", "陈武"}) {
+        const QString name = QString::fromUtf8(member);
+        const TableSet* row = Find(QStringLiteral("block"), u'[' + name + u']');
+        ASSERT_NE(row, nullptr) << style << " " << top << "\n" << Dump().toStdString();
+        EXPECT_EQ(recorded(name), row->page) << style << " " << top << " " << member;
+      }
+    }
+  }
+}
+
 // The tree-order walk: each member before his children, the genealogy's own
 // item prints nothing, and children past the last generation are left out.
 TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {
