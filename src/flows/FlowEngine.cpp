@@ -520,12 +520,15 @@ class Walk {
            mark.isGlyph() && IsCornerMark(mark.text) && face_.SqueezesMark(st_);
   }
   // The squeezed mark: drawn in the cell of the digit before it, taking no
-  // place of its own; the column ends after it.
+  // place of its own; the column ends after it. Its ink ends with that
+  // cell, and never below where the mark would have stood in a row of its
+  // own.
   void SqueezedMark(const QString& glyph) {
     const int y = st_.Y;
     st_.Y = *squeezeAt_;
     squeezeAt_.reset();
-    face_.DrawSqueezedMark(st_, glyph, y);
+    const int inkFoot = st_.Y + down_ * std::min(Cell(), down_ * (y - st_.Y));
+    face_.DrawSqueezedMark(st_, glyph, inkFoot);
     st_.Y = y;
     if (st_.pending && !KeepsColumnEndFlag(glyph)) ClearPending();
     if (Next() && !NextIsBreakLetter()) NewColumn(BreakKind::AfterHalf);

@@ -8,6 +8,10 @@
 
 class CPrintRX;
 
+// A corner mark squeezed into the cell of the digit before it is set at
+// this share of the body size.
+inline constexpr double kSqueezedMarkScale = 0.6;
+
 // The state of one walk, in the units of the face that draws.
 struct FlowState {
   int X = 0;
@@ -84,9 +88,11 @@ class FlowFace {
   // of the half-width glyph before it, where the mark may neither hang
   // below a number filling its column nor carry its last digit on.
   virtual bool SqueezesMark(const FlowState&) const { return false; }
-  // Sets that mark: the state stands where the glyph before it was set,
-  // `rowEnd` is where the mark would have stood in a row of its own.
-  virtual void DrawSqueezedMark(FlowState& state, const QString& glyph, int /*rowEnd*/) { DrawFull(state, glyph); }
+  // Sets that mark at kSqueezedMarkScale of the body size: the state
+  // stands where the glyph before it was set, and the corner of its em the
+  // mark inks ends down the column at `inkFoot`, the foot of that glyph's
+  // cell (the walk places it the same way on every face).
+  virtual void DrawSqueezedMark(FlowState& state, const QString& glyph, int /*inkFoot*/) { DrawFull(state, glyph); }
   // The fold-shape flows: a length in points in the face's units, and the
   // red ("＠" ... "＃") and white ("@" ... "&") runs.
   virtual int FromPoints(int points) const { return points; }

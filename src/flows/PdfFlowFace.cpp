@@ -7,9 +7,14 @@
 
 namespace {
 
-// How far below y (points) each twin's first column begins, and how much
-// higher its later columns begin.
-int TopOffset(PdfTwin twin) {
+void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
+  const QByteArray utf8 = glyph.toUtf8();
+  rx.PdfShowText(x, y, utf8.constData());
+}
+
+}  // namespace
+
+int PdfTwinBaselineBelow(PdfTwin twin) {
   switch (twin) {
     case PdfTwin::First:
       return 12;
@@ -23,13 +28,6 @@ int TopOffset(PdfTwin twin) {
   }
   return 0;
 }
-
-void Show(CPrintRX& rx, double x, double y, const QString& glyph) {
-  const QByteArray utf8 = glyph.toUtf8();
-  rx.PdfShowText(x, y, utf8.constData());
-}
-
-}  // namespace
 
 FlowDescription PdfTwinDescription(PdfTwin twin) {
   FlowDescription d;
@@ -75,9 +73,10 @@ FlowDescription PdfTwinDescription(PdfTwin twin) {
 
 void PdfFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   glyphWidth_ = a.glyphWidth;
+  columnStep_ = a.columnStep;
   stopLine_ = a.limitX + (twin_ == PdfTwin::Fold ? 0 : 5);
   st.X = a.x;
-  st.Y0 = st.Y = rx_.pdfPageHeight - a.y - TopOffset(twin_);
+  st.Y0 = st.Y = rx_.pdfPageHeight - a.y - PdfTwinBaselineBelow(twin_);
   st.h = a.glyphStep;
   st.w = a.glyphWidth;
   rx_.PdfSetFont(CPrintRX::StripFontName(rx_.mainFontName), a.glyphWidth);
@@ -106,6 +105,41 @@ int PdfFlowFace::PauseMarkCell(const FlowState&, const QString& mark) const {
   return -static_cast<int>(inkFoot * em);
 }
 
+namespace {
+
+// A half-width glyph turned down the column stands on a baseline this far
+// right of the column's x, its top to the right, and begins this far above
+// the walk's y.
+constexpr int kTurnedBaselineRight = 2;
+constexpr int kTurnedLead = 5;
+
+// Where the ink of a squeezed mark begins across the column: right of the
+// cell an upright glyph of `em` takes, which the turned digit before it
+// keeps inside.
+double SqueezedInkLeft(const FlowState& st, double em) { return st.X + em; }
+
+}  // namespace
+
+// The mark inks a corner of half its size; it may reach the next column's
+// cell by the tenth of an em its glyphs keep clear inside their cells.
+bool PdfFlowFace::SqueezesMark(const FlowState& st) const {
+  const double em = glyphWidth_ / 5.0;
+  const double inkRight = SqueezedInkLeft(st, em) + em * kSqueezedMarkScale / 2;
+  return !st.inName && !st.inBrace && twin_ != PdfTwin::Ou && columnStep_ > 0 &&
+         inkRight <= st.X + columnStep_ + em / 10;
+}
+
+// The vertical ，。、 ink the upper right quarter of their em, whose top
+// stands kCellAscent of it above the baseline (PdfShowColumnGlyph).
+void PdfFlowFace::DrawSqueezedMark(FlowState& st, const QString& glyph, int inkFoot) {
+  const FontStyle body = rx_.pdfFont;
+  const double size = body.emSize * kSqueezedMarkScale;
+  rx_.pdfFont.emSize = size;
+  const double x = SqueezedInkLeft(st, body.emSize) - size / 2;
+  rx_.PdfShowColumnGlyph(x, inkFoot - (kCellAscent - 0.5) * size, glyph);
+  rx_.pdfFont = body;
+}
+
 int PdfFlowFace::NameFontSize() const { return rx_.nameFontSize; }
 
 void PdfFlowFace::NameRun(FlowState&, bool open) {
@@ -132,8 +166,20 @@ void PdfFlowFace::DrawFull(FlowState& st, const QString& glyph) {
 
 void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   if (st.inBrace) return Show(rx_, st.X, st.Y, glyph);
+  // A turned glyph runs half an em down the column from 5 points above its
+  // baseline, its ink a tenth of an em short of that end. Where a glyph
+  // steps a fifth of the step (every twin but the Ou one), the next glyph's
+  // cell begins a step below the baseline less its ascent, and a pause mark
+  // inks from its top: a size whose turned ink would reach past it (above
+  // some 17 points) starts the turned glyph higher, a fiftieth of an em to
+  // spare, so that a digit stays off the mark after it.
+  double above = kTurnedLead;
+  if (twin_ != PdfTwin::Ou) {
+    const double em = rx_.pdfFont.emSize;
+    above = std::max(above, (0.5 - 0.1 + kCellAscent + 0.02) * em - st.h / 5.0);
+  }
   rx_.PdfSetMatrix(0, -1, 1, 0, 0, 0);
-  Show(rx_, -st.Y - 5, st.X + 2, glyph);
+  Show(rx_, -st.Y - above, st.X + kTurnedBaselineRight, glyph);
   rx_.PdfSetMatrix(1, 0, 0, 1, 0, 0);
 }
 

@@ -33,6 +33,12 @@ class PdfFlowFace : public FlowFace {
   // What it draws of itself ends above its baseline, though: ，。、 ink the
   // upper half of their cell, ：； its middle.
   int PauseMarkCell(const FlowState& state, const QString& mark) const override;
+  // A turned digit fills its column across and the lower half of its row
+  // down it, so a squeezed mark goes right of the digit's foot, into the
+  // room the column step leaves before the column to its right; with no
+  // such room the digit is carried on with its mark.
+  bool SqueezesMark(const FlowState& state) const override;
+  void DrawSqueezedMark(FlowState& state, const QString& glyph, int inkFoot) override;
   int FloorAt(int points) const override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
 
@@ -41,8 +47,13 @@ class PdfFlowFace : public FlowFace {
   PdfTwin twin_;
   bool turnsDashes_ = false;
   int glyphWidth_ = 0;
+  int columnStep_ = 0;
   int stopLine_ = 0;
 };
+
+// How far below the y a flow is given (points) each twin sets its first
+// column's first baseline; later columns may begin higher.
+int PdfTwinBaselineBelow(PdfTwin twin);
 
 // The walk of the PDF twins (the later-column lift depends on the twin).
 FlowDescription PdfTwinDescription(PdfTwin twin);

@@ -258,19 +258,17 @@ bool PrinterFlowFace::SqueezesMark(const FlowState& st) const {
          !d_.smallRuns && CellHeight(st) > 0;
 }
 
-void PrinterFlowFace::DrawSqueezedMark(FlowState& st, const QString& g, int rowEnd) {
-  constexpr double kSqueezed = 0.6;  // of the body size
+void PrinterFlowFace::DrawSqueezedMark(FlowState& st, const QString& g, int inkFoot) {
   LOGFONT small = *current_;
-  small.lfHeight = static_cast<int>(small.lfHeight * kSqueezed);
-  small.lfWidth = static_cast<int>(small.lfWidth * kSqueezed);
+  small.lfHeight = static_cast<int>(small.lfHeight * kSqueezedMarkScale);
+  small.lfWidth = static_cast<int>(small.lfWidth * kSqueezedMarkScale);
   const int cell = CellHeight(st);
   const int size = std::abs(small.lfHeight);
-  const int foot = std::min(rowEnd, st.Y + cell);
   // The upright mark inks the lower left quarter of its cell: that cell's
-  // foot at the digit cell's foot, its left where the full-size ink would
-  // begin, moved right by the half of the size it lost.
+  // foot at the ink's, its left where the full-size ink would begin, moved
+  // right by the half of the size it lost.
   const int x = st.X + st.h + (cell - size) / 2;
-  Once(small, x, foot - size, g);
+  Once(small, x, inkFoot - size, g);
 }
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {

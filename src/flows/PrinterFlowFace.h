@@ -66,7 +66,7 @@ class PrinterFlowFace : public FlowFace {
   // digit, which leaves the foot of its cell free: the mark is set there,
   // smaller, at its right, its ink ending with the digit's cell.
   bool SqueezesMark(const FlowState& state) const override;
-  void DrawSqueezedMark(FlowState& state, const QString& glyph, int rowEnd) override;
+  void DrawSqueezedMark(FlowState& state, const QString& glyph, int inkFoot) override;
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
   void RedRun(FlowState& state, bool open) override;
   void WhiteRun(FlowState& state, bool open) override;

@@ -211,3 +211,15 @@ void FiveGenerationManager::PrintBandPages(CPrintRX& rx, FiveGenerationBlock& bl
     rx.EndDoc();
   }
 }
+
+bool FiveGenerationManager::BlockTextsFit() {
+  // Every member begins a block page at one place, his ancestors above him.
+  for (int first = startGene_; first <= endGene_; first += 5) {
+    const FiveGenerationBlock& block = BlockAt(first);
+    for (const std::vector<FiveGenerationMember>& band : block.bands)
+      for (const FiveGenerationMember& m : band)
+        if (!BlockTextFits(kBlockPrintLeft + 480 - 40, m, nullptr)) return false;
+    if (!loader_.HasBlockAfter(block)) break;
+  }
+  return true;
+}

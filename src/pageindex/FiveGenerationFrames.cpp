@@ -37,6 +37,18 @@ FrameText FiveGenColumn(const QString& text, int x, int y, int step, int count, 
   return t;
 }
 
+// A heading's column between `top` and `limit`: at `size`, or at the
+// largest size that keeps it there, no smaller than the legible size (a
+// heading that still runs past its place is left out rather than set over
+// the rule or the next heading).
+FrameText FiveGenHeading(const QString& text, int x, int top, int limit, int size) {
+  const auto glyphs = static_cast<int>(text.toUcs4().size());
+  const double room = limit - top;
+  const int legible = static_cast<int>(std::ceil(kMinLegibleTextPoints * CPrintRX::kPrinterResolution / 72.0));
+  while (size > legible && FiveGenerationColumnLength(glyphs, size) > room) --size;
+  return FiveGenColumn(FiveGenerationColumnLength(glyphs, size) > room ? QString() : text, x, top, 15, 100, size);
+}
+
 // A generation label in its box: centred across it, at the given top unless
 // the label would run out at the foot; a label too long for the box at
 // `size` gets the largest glyphs that fit it (the box keeps a margin of
@@ -108,7 +120,7 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   }
   f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
   const int headSize = FiveGenerationTitleGlyph(h.titleSize);
-  FrameText address = FiveGenColumn(h.address, oddPage ? xL - 5 : xR + 5, 225, 15, 100, headSize);
+  FrameText address = FiveGenHeading(h.address, oddPage ? xL - 5 : xR + 5, 225, bottom, headSize);
   if (oddPage) {
     // Its right edge 5 points left of the border: measured at the glyphs'
     // own width, not the bare title size, which would set them on the rule.
@@ -117,13 +129,17 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   }
   f.Add(kAddress, address);
   const int c = oddPage ? xR - 30 : xL;
-  f.Add(kFiveGenGenealogyName, FiveGenColumn(h.genealogy, c + 5, 130, 15, 100, headSize));
+  // The strip's headings keep to their places: the genealogy's name above
+  // the fish tail, the volume word and the date above the fold lines, the
+  // hall name above the inner foot rule.
+  constexpr int kFishTailTop = 350, kFoldLines = 600, kHallTop = 615;
+  f.Add(kFiveGenGenealogyName, FiveGenHeading(h.genealogy, c + 5, 130, kFishTailTop, headSize));
   f.Add(kVolume, FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
   // The date stands below the volume word's glyphs (" 卷之 ": its first
   // three advances), where large title glyphs would otherwise reach it.
   const int dateTop = std::max(420, 380 + static_cast<int>(std::ceil(FiveGenerationColumnLength(3, headSize))));
-  f.Add(kDate, FiveGenColumn(h.date, c + 5, dateTop, 15, 100, headSize));
-  f.Add(kHallName, FiveGenColumn(h.hallName, c + 5, 615, 15, 100, headSize));
+  f.Add(kDate, FiveGenHeading(h.date, c + 5, dateTop, kFoldLines, headSize));
+  f.Add(kHallName, FiveGenHeading(h.hallName, c + 5, kHallTop, bottom - 5, headSize));
   if (oddPage)
     f.Add(kFiveGenFishTail, FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
   else

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flows/MemberFlowServices.h"
+#include "pages/LayoutRefusal.h"
 #include "print/ColumnEngine.h"
 #include "print/PrintRX.h"
 
@@ -17,6 +18,14 @@ int PrintedBandY(int band) {
   const int height = (750 - base) / 5;
   return base + (band - 1) * height + 10;
 }
+
+// A family page sets its first member and his ancestors from 40 points left
+// of this x (the odd page's fold column on the right, the even page's on the
+// left); no member column may start left of the frame's inner side.
+int FamilyPageRightX(bool odd) { return kFiveGenPageLeft + (odd ? 455 : 480); }
+int FamilyPageInnerLeft(bool odd) { return kFiveGenPageLeft + (odd ? 5 : 30) + 2; }
+// The pen of the red links, in printer dots.
+constexpr int kFamilyLinkPen = 15;
 
 int PreviewBandY(int band) { return kFiveGenPageTop + (band - 1) * (170 - 100) - 20; }
 
@@ -284,7 +293,7 @@ int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   const FiveGenerationBlock& block = BlockAt(s.block);
   const int k = s.band;
   const int glyph = FiveGenerationBodyGlyph(headings.bodySize);
-  const CPen pen(15, QColor(255, 0, 0));
+  const CPen pen(kFamilyLinkPen, QColor(255, 0, 0));
   // The page's brothers stand in its lowest band and take the band's
   // height; an ancestor's text ends above the bar of the band below it.
   const int bandStep = PrintedBandY(2) - PrintedBandY(1);
@@ -295,7 +304,7 @@ int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   };
   DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, block.first, headings), MemberFlowServices());
   const int yk = PrintedBandY(k);
-  int x = kFiveGenPageLeft + (odd ? 455 : 480);
+  int x = FamilyPageRightX(odd);
   const std::vector<FiveGenerationMember>& band = block.bands[static_cast<size_t>(k - 1)];
   const FiveGenerationMember& first = band[static_cast<size_t>(s.begin)];
   int next = text(x - 40, yk - 35, FiveGenerationPrintedText(first, false));
@@ -314,7 +323,7 @@ int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
   }
   // The leftmost x a member column may start at: right of the frame's
   // inner side (the odd page's inner rule, the even page's fold edge).
-  const int innerLeft = kFiveGenPageLeft + (odd ? 5 : 30) + 2;
+  const int innerLeft = FamilyPageInnerLeft(odd);
   const int room = bandStep - 5;
   int lineEnd = k == 1 ? x - 40 : x - 33;
   for (int i = s.begin + 1; i < s.end; ++i) {
@@ -329,4 +338,36 @@ int FiveGenerationManager::PrintPage(CPrintRX& rx, const Span& s) {
     lineEnd = x + 8;
   }
   return s.end;
+}
+
+QString FiveGenerationManager::Refusal() {
+  if (const QString refusal = FiveGenerationSizeRefusal(headings); !refusal.isEmpty()) return refusal;
+  return TextsFitTheirPages() ? QString() : LayoutRefusalOf(QStringLiteral("正文大小"));
+}
+
+bool FiveGenerationManager::TextsFitTheirPages() {
+  if (layout == 1) return BlockTextsFit();
+  const int glyph = FiveGenerationBodyGlyph(headings.bodySize);
+  const int bandStep = PrintedBandY(2) - PrintedBandY(1);
+  // Any member may begin a page (a brother the page before had no room
+  // for does), his ancestors above him.
+  const auto fits = [&](const QString& text, int room) {
+    for (const bool odd : {true, false})
+      if (FiveGenerationMemberTextLastColumn(FamilyPageRightX(odd) - 40, text, glyph, room) < FamilyPageInnerLeft(odd))
+        return false;
+    return true;
+  };
+  for (int first = startGene_; first <= endGene_; first += 5) {
+    const FiveGenerationBlock& block = BlockAt(first);
+    for (size_t k = 0; k < block.bands.size(); ++k)
+      for (const FiveGenerationMember& m : block.bands[k]) {
+        if (!fits(FiveGenerationPrintedText(m, false), bandStep - 5)) return false;
+        if (k == 0 || m.parent < 0 || size_t(m.parent) >= block.bands[k - 1].size()) continue;
+        const FiveGenerationMember& parent = block.bands[k - 1][size_t(m.parent)];
+        if (!fits(FiveGenerationPrintedText(parent, true), FiveGenerationMemberRoom(bandStep, kFamilyLinkPen)))
+          return false;
+      }
+    if (!loader_.HasBlockAfter(block)) break;
+  }
+  return true;
 }

@@ -86,6 +86,14 @@ class FiveGenerationManager {
   // -1 when no printer was given.
   int PrintContinuous(CPrintRX& rx);
 
+  // What keeps the pages from being shown or printed, before any is:
+  // FiveGenerationSizeRefusal's sizes, and "正文大小设置不正确，请修改！"
+  // when a member's text at the typed 正文大小 would run past the frame's
+  // inner side where a page begins it (the first of his family on a family
+  // page, or an ancestor above it; any member on the block pages): no page
+  // turn makes room for him. Empty when every page can be set.
+  QString Refusal();
+
   // Draws the page on screen (frame, member columns, links) on `rx`, its
   // glyphs sized for a window of `windowDpi` logical dots per inch.
   void DrawPreview(CPrintRX& rx, int windowDpi = 96);
@@ -116,6 +124,9 @@ class FiveGenerationManager {
   int BlockText(CPrintRX& rx, int x, int y, const QString& text);
   bool BlockTextFits(int x, const FiveGenerationMember& m, const FiveGenerationMember* parent) const;
   std::optional<Span> Advance(Cursor& c);
+  // Whether every text of the range fits where a page of the layout begins it.
+  bool TextsFitTheirPages();
+  bool BlockTextsFit();
   void ComposePreview(const Span& span, CPrintRX* rx, int windowDpi = 96);
   // A family page of the span's brothers; the index of the first brother
   // whose columns would pass the frame's inner side (he and the rest begin

@@ -3,6 +3,7 @@
 #include "pageindex/PageIndexControls.h"
 #include "platform/NumberParse.h"
 #include "settings/PrintSettingsForm.h"
+#include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) {
@@ -85,4 +86,11 @@ QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& v
   add("rowsPerColumn", v.rowsPerColumn);
   add("rowSpacing", v.rowSpacing);
   return out;
+}
+
+QString OverviewColumnsField(const PageIndexLayout& l, bool ruled, int dpi) {
+  if (l.paperChoice == 1 && l.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
+  if (ruled) return {};
+  if (GlyphWiderThanColumnStep(l.bodySize, dpi, l.columnSpacing)) return QStringLiteral("正文字号");
+  return {};
 }

@@ -53,6 +53,15 @@ struct PageIndexLayout {
 // depend on it).
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi);
 
+// What keeps 打印概况's columns from standing apart, by the label of the
+// field to change: unruled, they step by 竖行文字间距 (the A3 sheets reckon
+// the left-hand page's first column in those steps, ruled or not, so a
+// spacing of 0 or below is refused there), and a body glyph wider than the
+// step would stand on the next column (正文字号). The ruled columns are as
+// wide as their glyphs. Empty when the columns stand apart; `dpi` is the surface's
+// the sizes were read for.
+QString OverviewColumnsField(const PageIndexLayout& layout, bool ruled, int dpi);
+
 // Every value as (name, text): the member's name, numbers in decimal,
 // flags as 0 / 1.
 QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& layout);

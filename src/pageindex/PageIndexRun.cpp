@@ -257,6 +257,15 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
+  // Columns that would stand on each other are refused before anything is drawn.
+  if (const QString field = OverviewColumnsField(l, s.form.Checked(kPageRule), SurfaceDpi()); !field.isEmpty()) {
+    watch_.reset();
+    rx_.DiscardOutput();
+    printerOpen = s.printerOpen = false;
+    result.message = LayoutRefusalOf(field);
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
   QString text = OverviewParagraphs(s.hasGivenText == 1 ? s.givenText : overview);
   if (config.m_nFan == 1) text = ToDisplayText(text);
   const OverviewColumnFloor floor(rx_, l);
@@ -342,14 +351,6 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   const int step = l.columnSpacing;
-  if (step <= 0) {
-    // The left-hand page's first column is reckoned in column steps.
-    result.message = QStringLiteral("竖行文字间距设置不正确，请修改！");
-    ShowMessage(result.message, AppTitle());
-    rx_.DiscardOutput();
-    printerOpen = s.printerOpen = false;
-    return;
-  }
   const CBookText numbers(tree_, config);
   const PageIndexSheetInputs sheet =
       PageIndexSheetInputsOf(PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi()), l,

@@ -57,17 +57,30 @@ void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, i
   f.Add(FishTailStroke(name, 3), white(c, notch - d * 3, r, deep - d * 3));
 }
 
-int FoldMarkedGlyphWidth(int w, int cellWidth) {
-  // The marked column sets a glyph 2 x 2.25 w printer dots wide (600 an
-  // inch, whatever the surface).
+namespace {
+
+// How many printer dots (600 an inch, whatever the surface) a cell form sets
+// its glyphs wide for each unit of the width it is given: the font's width
+// is 1.5, 2 or 2.25 w, and a full-width glyph is set twice the font's width.
+double CellGlyphDotsPerWidth(FrameText::Form form) {
+  switch (form) {
+    case FrameText::Form::Cell: return 2 * 1.5;
+    case FrameText::Form::CellMediumApart: return 2 * 2.0;
+    default: return 2 * 2.25;
+  }
+}
+
+}  // namespace
+
+int FoldCellGlyphWidth(FrameText::Form form, int w, int cellWidth) {
   const int room = cellWidth - 2 * (cellWidth / 10);
-  const int widest = room * 600 * 10 / (72 * 45);
+  const int widest = int(room * 600 / (72 * CellGlyphDotsPerWidth(form)));
   return std::min(w, std::max(1, widest));
 }
 
 FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
                    int w, int h) {
-  if (form == FrameText::Form::CellMarked) w = FoldMarkedGlyphWidth(w, 2 * fold.half);
+  w = FoldCellGlyphWidth(form, w, 2 * fold.half);
   FrameText t;
   t.form = form;
   t.text = text;

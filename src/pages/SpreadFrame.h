@@ -65,10 +65,11 @@ void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, i
 
 // A text in a cell as wide as the fold, from the fold's left edge (the book
 // title, the hall name, the volume): step, glyph width and height as the
-// cell forms take them. A marked column's glyphs (the book and hall names)
-// are set narrower where they would fill the strip, so that they stand
-// inside it with a tenth of its width free on either side.
-int FoldMarkedGlyphWidth(int w, int cellWidth);
+// cell forms take them. Its glyphs are set narrower where they would fill
+// the strip (a 卷号宽度 wider than the fold band), so that they stand inside
+// it with a tenth of its width free on either side: the widest glyph width
+// `form` sets in a cell `cellWidth` points wide, `w` at most.
+int FoldCellGlyphWidth(FrameText::Form form, int w, int cellWidth);
 FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
                    int w, int h);
 // A text down the fold beside its edge: on the right of the centre it ends

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/BookFrame.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LayoutRefusal.h"
 
@@ -10,6 +11,11 @@ int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int
   const int namePoints = dpi > 0 ? (nameGlyphSize * 144 + dpi - 1) / dpi : 0;
   const int nameSteps = (namePoints + columnStep - 1) / columnStep;
   return std::max({typedSpacing / columnStep, nameSteps, 1}) * columnStep - 10;
+}
+
+int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {
+  if (pdf) return book_frame::PdfGlyphWidth(nameGlyphSize);
+  return dpi > 0 ? nameGlyphSize * 2 * 72 / dpi : 0;
 }
 
 QString SuLayoutProblem(const SuLayoutMeasures& m) {

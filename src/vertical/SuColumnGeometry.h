@@ -88,6 +88,12 @@ struct SuColumnGeometry {
   // the left half.
   int FrontTextRight() const { return page.frontMargin + page.frameWidth - 45; }
   int BackTextRight() const { return Spread() ? foldCentre - 42 : page.backMargin + page.frameWidth - 75; }
+  int TextRight(bool front) const { return front ? FrontTextRight() : BackTextRight(); }
+  // The x no name glyph of a member column passes on an A4 page: the
+  // outline of the generation label boxes stands 22 points right of the
+  // text's right edge on either side, drawn up to 7 points wide on a PDF
+  // page. (A page without label boxes keeps to it as well.)
+  int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame
   // line of a back page (2 points wide at RIGHT + 8), with a point and a
@@ -146,6 +152,11 @@ inline int SuPlainOrigin(const BookGeometry& page, bool front, int memberSpacing
 // of `dpi` dots per inch (0: not known). A column step of 0 or less leaves
 // the typed spacing.
 int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
+
+// A name glyph's width, points, as the face printed sets it: `nameGlyphSize`
+// half device units of a surface of `dpi` on paper, a PDF page's glyph of
+// that size.
+int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
 
 // The measures every check of a Su layout reads, in points. A measure the
 // caller does not know is left unset and not checked.

@@ -135,7 +135,13 @@ void CSuColumns::DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnSta
 
 void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& state) {
   const FloorScope floor(rx_, BandFloor(in, body == Body::Paged));
-  const int xR = RightX(in, state.cursor, CursorStep(body));
+  int xR = RightX(in, state.cursor, CursorStep(body));
+  // The name's first glyph stands TEXT_POS left of the column's x: a name
+  // glyph wider than the room to the generation label boxes moves the
+  // column left, clear of them.
+  if (!g_.Spread())
+    xR = std::min(xR, g_.NameRightLimit(in.isFront) + g_.textPos -
+                          SuNameGlyphPoints(g_.textWidth2, rx_.dpi, g_.printPdf));
   const int y = ColumnTop(in, body == Body::Paged);
   if (g_.printPictures && !in.name.isEmpty()) DrawPhotoBranch(body, in, state, xR, y);
   else DrawTextBranch(body, in, state, xR, y);

@@ -49,7 +49,7 @@ int FiveGenCommand(DriverContext& context) {
     else if (!TypeFiveGenField(manager.headings, o)) return UsageError(context);
   }
   // A size the pages cannot set is refused before anything is printed.
-  if (const QString refusal = FiveGenerationSizeRefusal(manager.headings); !refusal.isEmpty()) {
+  if (const QString refusal = manager.Refusal(); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return kDriverFailed;
   }

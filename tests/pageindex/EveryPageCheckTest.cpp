@@ -53,10 +53,6 @@ const std::vector<std::pair<const char*, const char*>> kCasesStillFaulty = {
 // all the same with CLANBOOK_CHECK_EVERY_CASE=1; an entry goes once its
 // fault is mended.
 const std::vector<std::pair<const char*, const char*>> kGeneratedCasesStillOpen = {
-    // 苏式传统家谱(a3纸张) from the window in PDF on the hand-typed genealogy.
-    {"A3Su_seed88001",
-     "a number as long as its column is split at its last digit on the PDF face: the stop after it can neither hang "
-     "below the column (the next band's line) nor be set in the digit's cell as the printer face sets it"},
 };
 
 // Faults the checks find in a case that are still open, let pass with what
@@ -888,6 +884,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     // for its side cells started the next page, and the member was recorded
     // on the page before.
     {"Ou", 7561003},
+    // 世系苏式 in PDF on the stress genealogy: a member's ethnicity, set right
+    // of the line down to his children, stood on the last column of the
+    // brother set before him ("汉" over that column's "诚").
+    {"A3Su", 5017001},
 };
 
 // Cases kept since a third of the drawn cases print the hand-typed

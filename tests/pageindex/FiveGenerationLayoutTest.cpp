@@ -118,4 +118,36 @@ TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
   }
 }
 
+// The fold strip's headings at the largest title sizes, long as users
+// type them: each keeps to its place (the name above the fish tail, the date
+// above the fold lines, the hall name above the foot), set smaller where its
+// glyphs would run past it.
+TEST(FiveGenerationFrameLayout, TheStripsHeadingsKeepToTheirPlacesAtAnyTitleSize) {
+  FiveGenerationHeadings h;
+  h.genealogy = QStringLiteral("西河林氏大宗");
+  h.hallName = QStringLiteral("西河敦本颍川世德");
+  h.address = QStringLiteral("福建晋江安海镇西垵村");
+  h.date = QStringLiteral("公元2024年甲辰续修");
+  for (const int title : {0, 40, 90}) {
+    h.titleSize = title;
+    for (const bool odd : {true, false}) {
+      RecordingDevice device;
+      CPrintRX rx;
+      rx.AttachDC(&device);
+      rx.dpi = rx.dpiY = CPrintRX::kPrinterResolution;
+      device.BeginDocument({});
+      device.BeginPage(QSizeF(595, 842));
+      DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, 1, h), MemberFlowServices());
+      device.EndPage();
+      const std::vector<LaidPage> pages = LaidPages(device.log());
+      EXPECT_EQ(Faults(pages), QString()) << title << (odd ? " odd" : " even");
+      QString drawn;
+      for (const LaidText& t : pages.front().texts) drawn += t.text;
+      for (const QString& heading : {h.genealogy, h.hallName, h.date})
+        for (const QString& glyph : heading.split(QString(), Qt::SkipEmptyParts))
+          EXPECT_TRUE(drawn.contains(glyph)) << title << ": " << glyph.toStdString();
+    }
+  }
+}
+
 }  // namespace

@@ -168,6 +168,31 @@ TEST_F(FiveGenerationRun, ASizeTooSmallToReadIsRefusedBeforeAnythingIsPrinted) {
   EXPECT_FALSE(QFile::exists(dir.filePath("out.pdf")));
 }
 
+// A member text no page turn makes room for: with eight wives, 四's text
+// at 正文大小 90 runs past the frame's inner side where a page begins it,
+// on the family pages and the block pages, as his own and as his son's
+// ancestor; it is refused naming 正文大小 before anything is printed. At the
+// preset's 30 his pages print.
+TEST_F(FiveGenerationRun, ATextNoPageHoldsAtItsSizeIsRefusedBeforeAnythingIsPrinted) {
+  for (int k = 1; k <= 8; ++k)
+    ASSERT_EQ(Driver({"add-spouse", "陈氏", "四", QString::fromUtf8("林家%1玉兰氏").arg(QChar(u'甲' + k))}).exitCode, 0);
+  const struct {
+    QStringList options;
+    bool refused;
+  } cases[] = {{{"--continuous", QString::fromUtf8("正文大小=90")}, true},
+               {{"--layout", "1", "--print", "2", QString::fromUtf8("正文大小=90")}, true},
+               {{"--continuous", QString::fromUtf8("正文大小=30")}, false},
+               {{"--layout", "1", "--print", "2", QString::fromUtf8("正文大小=30")}, false}};
+  for (const auto& c : cases) {
+    QFile::remove(dir.filePath("out.pdf"));
+    const ProcessOutput out = FiveGen(c.options);
+    const std::string what = c.options.join(' ').toStdString() + "\n" + out.out.toStdString();
+    EXPECT_EQ(out.exitCode != 0, c.refused) << what;
+    EXPECT_EQ(out.out.contains(QString::fromUtf8("正文大小设置不正确，请修改！")), c.refused) << what;
+    EXPECT_EQ(QFile::exists(dir.filePath("out.pdf")), !c.refused) << what;
+  }
+}
+
 TEST_F(FiveGenerationRun, PreviewStepsToTheLastPageAndPrintsThePageOnScreen) {
   const ProcessOutput first = FiveGen({"--preview"});
   ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();

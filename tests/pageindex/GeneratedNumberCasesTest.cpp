@@ -207,6 +207,31 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 36000}, {"Ou", 33003},
     // 正文大小 1 on the five-generation pages: a column began with a pause mark.
     {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
+    // 地址字号 36 on 普通欧式 from the window: the address beside the back
+    // pages' frame was printed off the sheet.
+    {"Ou", 62003},
+    // 顶部文本字号 45 on 并列配偶: the band broke each title into five
+    // columns, run across the next members' titles.
+    {"Ou", 77003},
+    // 标题大小 90 on the five-generation pages: the date ran onto the hall
+    // name and the hall name past the frame's foot.
+    {"FiveGeneration", 65007}, {"FiveGeneration", 76007},
+    // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
+    // stroke, cutting the frame's outer rule, reached past the sheet's edge.
+    {"PageIndex", 63006},
+    // 页面左边距 34.3 and 35.6 on the A3 Ou sheets: the spread's fold, set right
+    // of the sheet's middle, had its generation label read as a column's.
+    {"A3Ou", 37004}, {"A3Ou", 38004},
+    // 名称栏位置 44.7 (A3 Ou 世代版式): a column filled to the frame's foot hung
+    // its last pause mark on the foot rule.
+    {"A3Ou", 23004},
+    // 页面宽度 259.4 (A3 Ou 世代版式, short lines): the generation label wider
+    // than its box, and the first column of each block so near the line right
+    // of it that its pause marks stood on the line (318.5 is drawn above).
+    {"A3Ou", 40004},
+    // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
+    // a column step apart, over the next members and the frame's rules.
+    {"A3Ou", 30004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -232,21 +257,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
-    // A3 Su.
-    {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
-                      "outside the frame"},
-    {"A3Su_seed13001", "竖行文字间距 7.3 (苏式带资料): a member's columns on the next member's"},
-    {"A3Su_seed17001", "页面高度 197.2 (小五代): texts on the band rules and on each other, 3 members outside the frame"},
-    {"A3Su_seed20001", "页面高度 190.5: texts across the band rules"},
-    {"A3Su_seed23001", "名称字号 28.3 (苏式带资料): a name's first glyph on its band's rule"},
-    {"A3Su_seed33001", "顶部文本字号 17.7 (小五代): the caption over the header strip's rule"},
-    {"A3Su_seed34001", "卷号宽度 75: the volume's glyphs across the fold rules"},
     // The printing house.
-    {"House_seed2002", "页面高度 108: the generation labels on their band rules"},
-    {"House_seed21002", "竖行文字间距 5.4: the first column on the frame's right rule"},
-    {"House_seed26002", "正文字号 36: body columns on each other"},
-    {"House_seed29002", "字间距 58.7: a pause mark out of its cell, onto the glyph above"},
-    {"House_seed38002", "竖行文字间距 4: columns on each other"},
+    {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
+                        "left of its column and wider than the 15-point step, across the generation strip's rule"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
@@ -255,19 +268,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Ou_seed6004", "名称字号 66 (世代版式): names on the body and the numbers beside them"},
     {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
     {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
-    {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
-    {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
-    {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
-    {"A3Ou_seed40004", "页面宽度 259.4 (世代版式): generation labels on their boxes' rules, a member outside the frame"},
-    // Gua.
-    {"Gua_seed5005", "底部间距 0: the last names on the frame's foot rule, a member outside the frame"},
-    {"Gua_seed9005", "字体字号 30: names on the address and on each other, 2 members outside the frame"},
-    {"Gua_seed20005", "页面宽度 136.3: names on the frame's right rule"},
-    {"Gua_seed24005", "字体字号 12.7 (mode 1): names on the connector rules"},
     // The page index and the five generations.
-    {"PageIndex_seed34006", "正文字号 54 (打印概况 on A3 sheets): columns on each other"},
-    {"FiveGeneration_seed20007", "正文大小 90: texts on each other and outside the frame"},
 };
 
 std::vector<NumberCase> NumberCases() {

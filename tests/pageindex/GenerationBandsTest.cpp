@@ -76,6 +76,7 @@ TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
     const char* what;
     std::vector<std::vector<std::tuple<const char*, double, double>>> sheets;  // text, x, y in 15-point glyphs
     const char* fault;  // a fault expected, or none
+    double frameLeft = 0, frameRight = 0;  // the spread frame's sides, when it has one
   };
   const Case cases[] = {
       {"each label before its generation's first column, across sheets",
@@ -84,6 +85,12 @@ TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
        nullptr},
       {"a sheet of one generation named on its fold",
        {{{"二世", 588, 60}, {"王承𠀋", 1090, 60}, {"王承𠀋", 300, 60}}}, nullptr},
+      // A wider left margin sets the whole spread, its fold too, right of
+      // the sheet's middle.
+      {"a sheet of one generation named on the fold of a frame set right",
+       {{{"二世", 615, 60}, {"王承𠀋", 1080, 60}, {"王承𠀋", 500, 60}},
+        {{"三世", 615, 60}, {"王家声", 1080, 60}, {"王家声", 500, 60}}},
+       nullptr, 103, 1109},
       {"a label one generation past its members",
        {{{"一世", 1120, 60}, {"王开基", 1090, 60}, {"三世", 640, 60}, {"王承𠀋", 400, 60}}},
        "page 1: label of another generation: 王承𠀋 of generation 2 after the label of 3"},
@@ -96,6 +103,8 @@ TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
     for (const auto& sheet : c.sheets) {
       LaidPage page;
       page.paper = QSizeF(1190, 842);
+      for (const double x : {c.frameLeft, c.frameRight})
+        if (x > 0) page.rules.push_back({QLineF(x, 17, x, 790), 4, Qt::black, 0});
       for (const auto& [text, x, y] : sheet) Put(page, QString::fromUtf8(text), x, y, 15, true);
       pages.push_back(page);
     }

@@ -116,6 +116,34 @@ TEST_F(PageIndexSettingsTest, ReadsTheLayoutByThePaper) {
   }
 }
 
+// 打印概况's unruled columns step by 竖行文字间距: a body glyph wider than
+// the step is refused naming 正文字号, on A4 pages and A3 sheets, at the
+// printer's and the PDF's resolution; ruled, the columns are as wide as
+// their glyphs. The A3 sheets reckon in steps, ruled or not: none is refused.
+TEST_F(PageIndexSettingsTest, OverviewColumnsNarrowerThanTheirGlyphsAreRefused) {
+  const struct {
+    int paper;
+    bool ruled;
+    const char* size;
+    const char* spacing;
+    const char* field;
+  } cases[] = {{1, false, "54", "12", "正文字号"}, {0, false, "54", "12", "正文字号"},
+               {1, false, "18", "6", "正文字号"},  {1, false, "18", "12", ""},
+               {0, false, "34", "12", ""},        {0, true, "54", "12", ""},
+               {1, true, "54", "0", "竖行文字间距"}, {1, false, "18", "0", "竖行文字间距"}};
+  for (const auto& c : cases) {
+    for (const int dpi : {600, 720}) {
+      PageIndexSettings s = Form();
+      s.SetPaper(c.paper);
+      s.form.SetText(kPageBodyFontSize, QString::fromUtf8(c.size));
+      s.form.SetText(kPageColumnSpacing, QString::fromUtf8(c.spacing));
+      const PageIndexLayout l = PageIndexLayoutFromForm(s.form, dpi);
+      EXPECT_EQ(OverviewColumnsField(l, c.ruled, dpi), QString::fromUtf8(c.field))
+          << c.paper << " " << c.ruled << " " << c.size << " on " << c.spacing << " at " << dpi;
+    }
+  }
+}
+
 TEST_F(PageIndexSettingsTest, SymmetricMirrorsTheFrontMargin) {
   const struct {
     const char *front, *width, *back;

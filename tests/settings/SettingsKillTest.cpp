@@ -90,7 +90,8 @@ TEST_F(SettingsKill, EveryFormsPresetAndSettingsStepLeaveSettingsWhole) {
       {"dialog-preset", "page", "甲谱", "apply", "普通设置"},
       {"gua-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
       {"ou-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
-      {"a3ou-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
+      // (An A3 spread of 150 mm would leave its short-line slots too narrow.)
+      {"a3ou-settings", "甲谱", "页面宽度=300", "家谱名称=甲氏宗谱"},
       {"a3su-settings", "甲谱", "家谱名称=甲氏宗谱"},
       {"house-settings", "甲谱", "家谱名称=甲氏宗谱"},
       {"page-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},

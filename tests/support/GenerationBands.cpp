@@ -36,6 +36,22 @@ const GlyphCell* CellBeside(const std::vector<GlyphCell>& cells, const GlyphCell
   return nearest;
 }
 
+// The middle of a spread: halfway between the outermost rules that run at
+// least half the sheet's height (the frame's sides), where the fold stands
+// whatever the margin; the sheet's middle on a page without such rules.
+double SpreadMiddle(const LaidPage& page) {
+  double left = 0, right = 0;
+  bool found = false;
+  for (const LaidRule& r : page.rules) {
+    if (r.colour.lightness() > 240 || std::abs(r.line.dx()) >= 0.5 || std::abs(r.line.dy()) < page.paper.height() / 2)
+      continue;
+    left = found ? std::min(left, r.line.x1()) : r.line.x1();
+    right = found ? std::max(right, r.line.x1()) : r.line.x1();
+    found = true;
+  }
+  return found && right > left ? (left + right) / 2 : page.paper.width() / 2;
+}
+
 }  // namespace
 
 std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down) {
@@ -154,11 +170,12 @@ QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QS
   }
   int current = 0;  // the generation of the last label read
   for (size_t k = 0; k < pages.size(); ++k) {
-    const double middle = pages[k].paper.width() / 2;
-    // A label on the fold names the whole sheet.
+    const double middle = SpreadMiddle(pages[k]);
+    // A label on the fold (the band between its rules, 30 either side of
+    // the middle) names the whole sheet.
     bool wholeSheet = false;
     for (const BandLabel& l : labelsOf[k])
-      if (std::abs(l.centre.x() - middle) < 15) {
+      if (std::abs(l.centre.x() - middle) < 30) {
         current = l.generation;
         wholeSheet = true;
       }

@@ -49,10 +49,10 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
 
 // What is wrong with the labels of a book read column by column from the
 // right (the A3 Ou book), whose label stands where its generation begins,
-// or on the sheet's fold for a sheet of that generation alone, one line per
-// fault: "label of another generation": a member whose name stands after
-// (left of) a label of another generation than his, the last label before
-// him on his sheet or the sheets before. Names are read as above (the
+// or on the spread's fold (wherever the margin puts it) for a sheet of that
+// generation alone, one line per fault: "label of another generation": a
+// member whose name stands after (left of) a label of another generation
+// than his, the last label before him on his sheet or the sheets before. Names are read as above (the
 // book's name glyphs); members before the book's first label are left
 // alone.
 QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf);

@@ -158,7 +158,8 @@ bool StandsAbove(const LaidText& upper, const LaidText& lower) {
 
 // A mark of a vertical column out of its place: the small marks in the
 // upper right of their cell, ！？ in the middle of it. The cell is the
-// column's width under the glyph drawn before it, a glyph step below that.
+// column's width under the glyph drawn before it, a glyph step below that
+// (the step read from the glyphs above or, at a column's head, below).
 bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next);
 
 void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
@@ -173,9 +174,18 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
     // (a name set larger above a text is not).
+    bool stepped = false;
     if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
         std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
+      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
+    }
+    // At a column's head no glyph above tells the step (a wide 字间距 sets
+    // the glyphs further apart than their em): the glyph of the text below
+    // the mark, two steps under the one above it, tells it.
+    if (!stepped && k + 1 < drawn.size() && !IsMarkGlyph(*drawn[k + 1]) && StandsAbove(t, *drawn[k + 1]) &&
+        std::abs(drawn[k + 1]->em - t.em) <= 0.05 * t.em) {
+      const double gap = (CellOf(*drawn[k + 1]).top() - over.top()) / 2;
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
     }
     const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
@@ -523,6 +533,8 @@ QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, do
       faults << QStringLiteral("invisible on its %1 ground: ").arg(t.colour.name()) + Describe(t);
   }
   for (const LaidRule& r : page.rules) {
+    // White strokes cut gaps in black shapes; past the sheet they mark nothing.
+    if (IsWhiteInk(r.colour)) continue;
     const QRectF reach = paper.adjusted(-0.5, -0.5, 0.5, 0.5);
     if (!reach.contains(r.line.p1()) || !reach.contains(r.line.p2()))
       faults << QStringLiteral("rule outside the paper: %1-%2").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2()));

@@ -128,7 +128,7 @@ void CDialogPrint2::OnCommand(int id) {
   ReadLayoutSettings();
   // A size the pages cannot set is refused before a page is shown or printed.
   if (id == kFiveGenFirstPage || id == kFiveGenNextPage || id == kFiveGenPrintPage || id == kFiveGenContinuous)
-    if (const QString refusal = FiveGenerationSizeRefusal(manager_.headings); !refusal.isEmpty()) {
+    if (const QString refusal = manager_.Refusal(); !refusal.isEmpty()) {
       ShowMessage(refusal);
       return;
     }

@@ -42,6 +42,12 @@ int A3OuBlockContext::InsideFrame(int limit) const {
   return std::max(limit, values.geometry.frontMargin + kInnerRuleClear);
 }
 
+int A3OuBlockContext::BodyFloor() const {
+  constexpr int kInnerFootRule = 8;
+  constexpr int kRuleClear = 2;
+  return values.geometry.frameBottom - kInnerFootRule - kRuleClear;
+}
+
 FoldBand A3OuBlockContext::BodyFoldBand() const {
   // A column is drawn from its x to the right, one body glyph cell wide (2 x
   // the size in 600-dpi units): it may start no nearer the fold's left line
@@ -65,6 +71,8 @@ int A3OuBlockContext::TopBandGlyphs() const {
   if (advance <= 0 || room < advance) return kMostGlyphs;
   return std::min(int(room / advance), kMostGlyphs);
 }
+
+int A3OuBlockContext::TextColumnCount(int ownColumn) const { return std::max(values.columnChars, ownColumn + 1); }
 
 QString A3OuBlockContext::DisplayForm(const QString& text) const {
   return values.traditional ? ToDisplayText(WideToUtf8(text)) : text;

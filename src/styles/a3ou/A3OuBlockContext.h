@@ -3,6 +3,7 @@
 
 #include "pages/BookGeometry.h"
 #include "styles/a3ou/A3OuBlockDraws.h"
+#include "styles/a3ou/A3OuShortLine.h"
 
 class CPrintRX;
 class GenealogyData;
@@ -40,7 +41,7 @@ struct A3OuBlockValues {
   // The rightmost column of a side starts from it.
   int TextRightLimit() const { return geometry.frontMargin + geometry.frameWidth - 45; }
   // A short-line slot: the short-line blocks take their column step from it.
-  int ShortLineSlot() const { return (HalfWidth() - 30) / 8; }
+  int ShortLineSlot() const { return A3OuShortLineSlot(geometry.frameWidth); }
 };
 
 // The values the print configuration holds: TOP_POS, SU_TITLE_HEIGHT,
@@ -74,6 +75,11 @@ struct A3OuBlockContext {
   // would let the last columns run over the double border and off the
   // sheet. The columns stop right of the inner rule whatever it says.
   int InsideFrame(int limit) const;
+  // The lowest y, points, a body column's glyph cell or hanging pause mark
+  // may reach: two points above the frame's inner foot rule (8 above its
+  // foot), so that a mark hanging below a full column never stands on it;
+  // the glyph goes on with its mark to the next column instead.
+  int BodyFloor() const;
   // The fold band of the body flows: a column starting in it would stand on
   // the fold (its centre +/- 30): from 40 left of the centre to 35 right of
   // it, moved right by the body glyph the printer measures. It is the
@@ -84,6 +90,11 @@ struct A3OuBlockContext {
   // SU_TITLE_HEIGHT - 58) and the top band's rule: a longer parent's name
   // would cross the rule.
   int TopBandGlyphs() const;
+  // The count a name or top-band column is drawn with: such a text holds
+  // its own column breaks, at most `ownColumn` glyphs apart, and a smaller
+  // 竖行显示字数 (the body's count) would spread it glyph by glyph, a column
+  // step apart, over the next members' columns and the frame's rules.
+  int TextColumnCount(int ownColumn) const;
   // The text in the book's script.
   QString DisplayForm(const QString& text) const;
 };

@@ -27,12 +27,14 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   if (form == A3OuBlockForm::ShortLine) {
     const int glyph = rx.GlyphWidth2(v.bodySize);
     const int step = (v.ShortLineSlot() - 2 * glyph) / 2;
-    span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - step / 2;
+    // The first column keeps its pause marks off the line right of it.
+    const int lead = A3OuShortLineLead(step, glyph);
+    span.startX = (flow.x == 0 ? v.RightEdge() - 8 : flow.x) - glyph - lead;
     span.right = span.startX + glyph + 1;
     span.last = OutputsUnlessRefused(
         c.draws.shortLine(rx, {.x = span.startX, .y = bodyTop + 5, .columnStep = step, .perColumn = v.columnChars,
                                .text = block.text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
-                               .limitX = limit, .foldBand = c.BodyFoldBand()}),
+                               .limitX = limit, .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
     return span;
   }
@@ -44,14 +46,14 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
     span.last = OutputsUnlessRefused(
         c.draws.portrait(rx, {.x = span.startX - half, .y = bodyTop + 90, .columnStep = v.columnStep,
                               .perColumn = v.columnChars - 4, .text = block.text, .glyphWidth = v.bodySize,
-                              .glyphStep = v.bodySize, .limitX = limit, .growColumn = block.portraitColumns,
+                              .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .growColumn = block.portraitColumns,
                               .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   } else {
     span.last = OutputsUnlessRefused(
         c.draws.body(rx, {.x = span.startX - half, .y = bodyTop + 5, .columnStep = v.columnStep,
                           .perColumn = v.columnChars, .text = block.text, .glyphWidth = v.bodySize,
-                          .glyphStep = v.bodySize, .limitX = limit, .foldBand = c.BodyFoldBand()}),
+                          .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   }
   return span;
@@ -68,14 +70,17 @@ int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
 void DrawName(const A3OuBlockContext& c, const QString& text, int x) {
   const A3OuBlockValues& v = c.values;
   const int y = v.topBandY + 10;
+  // The name text breaks after its fourth character.
+  constexpr int kNameColumn = 4;
+  const int count = c.TextColumnCount(kNameColumn);
   // Characters, not UTF-16 units: a rare character outside the BMP is one.
   if (text.toUcs4().size() >= 4) {
     // A name of four characters or more (two columns from five on) at three
     // quarters of the name size.
     const int s = v.nameSize * 3 / 4;
-    c.draws.plainName(c.rx, x, y, v.columnStep, v.columnChars, text, s, int(s * 1.5), v.nameFace);
+    c.draws.plainName(c.rx, x, y, v.columnStep, count, text, s, int(s * 1.5), v.nameFace);
   } else {
-    c.draws.runName(c.rx, x, y, v.columnStep, v.columnChars, u'[' + text + u']', v.nameSize,
+    c.draws.runName(c.rx, x, y, v.columnStep, count, u'[' + text + u']', v.nameSize,
                     int(v.nameSize * 1.5), v.nameFace);
   }
 }
@@ -84,8 +89,8 @@ void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   const int s = int(v.topTextSize * 0.86);
-  c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2, v.columnChars, text, s, s,
-                  v.headingFace);
+  c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
+                  c.TextColumnCount(c.TopBandGlyphs()), text, s, s, v.headingFace);
 }
 
 // The left edge of the half a block's text starts on: the frame's inner

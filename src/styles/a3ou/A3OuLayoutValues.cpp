@@ -5,6 +5,7 @@
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuFormControls.h"
+#include "styles/a3ou/A3OuShortLine.h"
 #include "pages/BookGeometry.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
@@ -104,6 +105,12 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
   if (ColumnRunsPastFoot(v.columnChars, bodyTop, v.geometry.frameBottom, sheetHeight, v.bodyTextSize, v.bodySpacing,
                          v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
+  // 短线: a header's slot and a block's two columns to it, an eighth of a
+  // half page (the fresh form's frame again left to the run).
+  if (v.shortLine && v.geometry.frameBottom <= sheetHeight) {
+    const QString shortLine = A3OuShortLineProblem(v.geometry.frameWidth, v.bodyTextSize, v.surfaceDpi);
+    if (!shortLine.isEmpty()) return shortLine;
+  }
   // The A3 sheet holds the spread frame, the page numbers under its foot.
   return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach);
 }

@@ -68,7 +68,8 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   int nameEnd = 0;
   {
     const FaceFor nameFace(rx, v.nameFace);
-    nameEnd = rx.DrawVerticalColumnsEp2(start - 10, v.topBandY + 5, v.columnStep, v.columnChars, name, v.nameSize,
+    nameEnd = rx.DrawVerticalColumnsEp2(start - 10, v.topBandY + 5, v.columnStep,
+                                        c.TextColumnCount(NameGlyphsPerColumn(v)), name, v.nameSize,
                                         int(v.nameSize * 1.5));
   }
   flow.overflow = 0;
@@ -76,7 +77,8 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   const int bodyEnd = OutputsUnlessRefused(
       c.draws.body(rx, {.x = start - 10, .y = v.geometry.topMargin + v.nameBandHeight + 5, .columnStep = v.columnStep,
                         .perColumn = v.columnChars, .text = text, .glyphWidth = v.bodySize, .glyphStep = v.bodySize,
-                        .limitX = c.InsideFrame(v.geometry.frontMargin + v.leftDiffer2), .foldBand = c.BodyFoldBand()}),
+                        .limitX = c.InsideFrame(v.geometry.frontMargin + v.leftDiffer2),
+                        .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
       &flow.overflow, &flow.remainder);
   // A name in two columns beside a short text.
   flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
@@ -103,7 +105,7 @@ void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int start
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
   const int s = int(v.topTextSize * 0.86);
   c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
-                               v.columnStep / 2, v.columnChars, text, s, s);
+                               v.columnStep / 2, c.TextColumnCount(c.TopBandGlyphs()), text, s, s);
 }
 
 // The parent-and-rank line of a member above the lowest generation. The

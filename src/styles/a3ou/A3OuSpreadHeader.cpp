@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuSpreadHeader.h"
 
 #include "pages/BookFrame.h"
+#include "styles/a3ou/A3OuShortLine.h"
 #include "styles/a3ou/A3OuSpreadFrame.h"
 
 using namespace frame_element;
@@ -97,7 +98,7 @@ A3OuSpreadHeader ShortLine(const A3OuFrameValues& v, const A3OuSpreadHeaderPlace
   PageFrame& f = out.frame;
   const int L = v.geometry.frontMargin, T = v.geometry.topMargin, B = v.geometry.frameBottom, h = v.Half(),
             R = v.Right();
-  const int TH = v.topBandY, NH = v.nameBandDepth, S8 = (h - 30) / 8;
+  const int TH = v.topBandY, NH = v.nameBandDepth, S8 = A3OuShortLineSlot(v.geometry.frameWidth);
   int t = 0;
   if (p.x == 0 && p.firstPageState == 1) {
     t = R - 8 - 2 * S8;
@@ -113,9 +114,14 @@ A3OuSpreadHeader ShortLine(const A3OuFrameValues& v, const A3OuSpreadHeaderPlace
   if (t > L + S8 + 8 && !inFold) f.Add(kSpreadHeaderLine, BlackLine(t, T + NH, B - 8));
   const int n = int(p.text.toUcs4().size());
   int y = 0;
+  int glyph = v.generationGlyph;
   if (p.openColumn) {
     y = TH + ((B - 8) - (T - 63) - n * p.glyphHeight) / 2 - 100;
   } else {
+    // A narrow slot sets the label smaller, to stand inside its box.
+    glyph = A3OuShortLineHeaderGlyph(v.generationGlyph, S8);
+    const int glyphHeight = v.generationGlyph > 0 ? p.glyphHeight * glyph / v.generationGlyph : p.glyphHeight;
+    y = TH + (T + NH - TH - n * glyphHeight) / 2;
     FrameBox filled;
     filled.rect = {t + 16, TH + 16, t + S8 - 16, T + NH - 16};
     filled.form = FrameBox::Form::RoundFilled;
@@ -125,9 +131,10 @@ A3OuSpreadHeader ShortLine(const A3OuFrameValues& v, const A3OuSpreadHeaderPlace
     outline.rect = {t + 12, TH + 12, t + S8 - 12, T + NH - 12};
     outline.form = FrameBox::Form::RoundOutline;
     f.Add(Numbered(kSpreadHeaderBox, 2), outline);
-    y = TH + (T + NH - TH - n * p.glyphHeight) / 2;
   }
-  AddWhiteText(f, HeaderText(v, p, t + 16, y, S8 - 32), !p.openColumn);
+  FrameText text = HeaderText(v, p, t + 16, y, S8 - 32);
+  text.w = text.h = glyph;
+  AddWhiteText(f, text, !p.openColumn);
   out.nextX = t;
   return out;
 }

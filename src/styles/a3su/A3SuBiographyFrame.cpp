@@ -8,6 +8,7 @@
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuOutputSettings.h"
 #include "print/GlyphWalk.h"
+#include "vertical/SuCaptionSize.h"
 
 using namespace frame_element;
 using namespace spread_frame;
@@ -85,6 +86,7 @@ namespace {
 void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) {
   const SuFrameValues& su = v.su;
   const Fold fold = v.sheet.SheetFold();
+  const int y = su.geometry.topMargin - 10, r = v.sheet.Right();
   PageFrame heading;
   if (!page.nothingCarried && !page.caption.isEmpty()) {
     FrameText t;
@@ -95,11 +97,12 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
     t.y = su.geometry.topMargin + su.titleHeight - 55;
     t.step = su.columnStep;
     t.count = su.charsPerColumn;
-    t.w = t.h = su.topTextGlyph;
+    // The caption hangs over the heading rule: a size whose longest column
+    // would reach the rule is set smaller, as the Su book sets it.
+    t.w = t.h = SuCaptionFittedSize(page.caption, su.topTextGlyph, t.y, y, su.charsPerColumn);
     heading.Add(kTopCaption, t);
   }
   f.InsertBefore(kTopOuterRule, heading);
-  const int y = su.geometry.topMargin - 10, r = v.sheet.Right();
   PageFrame rules;
   rules.Add(kA3SuHeadingRule,
             StrokeLine(FrameLine::Stroke::Pen, su.lineInter, su.geometry.frontMargin + 8, y, fold.Left(), y));

@@ -2,6 +2,7 @@
 
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
 #include "print/PrintRX.h"
 #include "platform/NumberParse.h"
@@ -56,6 +57,13 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
                                                 SuMillimetresToPoints(form.Text(kA3SuMemberSpacing)), v.bodySize, dpi});
       !problem.isEmpty())
     return problem;
+  // A size below the smallest legible one sets its glyphs on one another.
+  const QString illegible = FirstIllegibleTextField({{QStringLiteral("名称字号"), v.nameSize},
+                                                     {QStringLiteral("正文字号"), v.bodySize},
+                                                     {QStringLiteral("边框文本字号"), v.borderSize},
+                                                     {QStringLiteral("顶部文本字号"), v.topTextSize}},
+                                                    dpi);
+  if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The A3 sheet holds the spread frame (the lineage frame the widest of
   // them) and the page numbers under its foot.
   return LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach));

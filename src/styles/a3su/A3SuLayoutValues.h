@@ -65,8 +65,9 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // The one rule of the Su form applied to the A3 sheet: a column step of 0
 // (" 竖行文字间距不能为0！ ") or below, a frame too narrow for its right
 // edge, a negative member spacing as typed, no characters per column, body
-// glyphs (at `dpi`) wider than the column step ("<label>设置不正确，
-// 请修改！"). Empty when the sheet can be laid out.
+// glyphs (at `dpi`) wider than the column step, a text size below the
+// smallest legible one ("<label>设置不正确，请修改！"). Empty when the sheet
+// can be laid out.
 QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& values, int dpi);
 
 // The Su page model over the A3 values: the band geometry of the Su book

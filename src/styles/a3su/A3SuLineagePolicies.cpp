@@ -331,13 +331,14 @@ class A3SuLineageWalk {
         const int floor = std::min(BandTop(in.generation + 1, in.blockFirstGeneration) - 35 - g.siblingLineAbove - 3,
                                    c_.settings.geometry.page.frameBottom - 8 - 3);
         // Right of the line down his column to his children, clear of it by
-        // half its pen and two points, and of what stands right of him.
+        // half its pen and two points; its glyphs (set rightwards from
+        // `left`) two points clear of the column that stands right of him.
         const int lineClear = lineX + c_.LineHalfWidth() + 2;
-        const int left = std::max(x + S - 15, lineClear + glyph + g.textPos);
+        const int left = std::max(x + S - 15, lineClear + g.textPos);
         const int textRight = x - c_.settings.ColumnSpacing() + SideCell(glyph);
         const bool oneColumn = glyphs <= c_.settings.CharsPerColumn();
         if (oneColumn && SideTextTop(at, glyph) + glyphs * SideCell(glyph) <= floor && left >= textRight + 1 &&
-            left - g.textPos + 2 <= SideTextRight(in))
+            left - g.textPos + glyph + 2 <= SideTextRight(in))
           Flow(EscapeMarkupData(ethnicity), left, at, S);
       }
     }

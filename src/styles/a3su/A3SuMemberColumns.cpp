@@ -1,13 +1,16 @@
 #include "styles/a3su/A3SuMemberColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
 #include "flows/MemberPortraits.h"
+#include "flows/PdfFlowFace.h"
 #include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
+#include "print/PageDevice.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -65,11 +68,23 @@ int A3SuMemberColumns::Start(int x, bool rightHalf) const {
 
 int A3SuMemberColumns::ColumnX(int x, bool rightHalf) const { return Start(x, rightHalf) - 10 - g_.textPos; }
 
+int A3SuMemberColumns::NameClearTop(int band) const {
+  if (rx_.outputMode != 1) return 0;
+  // The line down from the father ends 8 points under the band's top, the
+  // bead round its end; the fold twin hangs the name's first glyph from a
+  // baseline under the column top, its cell reaching up the glyph's ascent.
+  const int connectorEnd = A3SuBandsOf(g_).LineBandTop(band) + 8;
+  const double em = rx_.nameFontSize / 5.0;
+  return connectorEnd + static_cast<int>(std::ceil(kCellAscent * em)) - PdfTwinBaselineBelow(PdfTwin::Fold);
+}
+
 A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, int band, int x, bool rightHalf,
                                                          const QString& name) {
   const int xc = Start(x, rightHalf) - 10;
-  // The lifted columns after the name keep below the brothers' line.
-  const int y = std::max(ColumnY(band), BandCeiling(band) + NameStepLift());
+  // The lifted columns after the name keep below the brothers' line, and a
+  // name larger than the band's top leaves room for keeps its first glyph
+  // clear of the connector's end.
+  const int y = std::max({ColumnY(band), BandCeiling(band) + NameStepLift(), NameClearTop(band)});
   const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;

@@ -81,6 +81,11 @@ class A3SuMemberColumns {
   // How far the printer lifts the columns set after a name column (and a
   // carried text, which stands in for one): a name step per name word.
   int NameStepLift() const;
+  // The lowest column top that keeps a PDF sheet's name (hung from its
+  // baseline, so that a larger name rises higher) below the end of the
+  // connector to its father; 0 on the printer, whose names hang from their
+  // top.
+  int NameClearTop(int band) const;
   int Start(int x, bool rightHalf) const;
   Outcome DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf, const QString& name);
   bool PlacePortrait(const QString& key, bool spouse, int left, int top);

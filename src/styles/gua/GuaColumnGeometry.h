@@ -19,6 +19,17 @@ GuaBlockKind GuaBlockKindFor(const GuaLayoutValues& values, bool pdf);
 // points wide.
 int GuaColumnWidth(GuaBlockKind kind, int frameWidth);
 
+// The cell, in points, of a name or spouse glyph of `size` (字体字号,
+// 配偶字体字号 as typed): the member blocks flow their texts at the
+// printer's resolution on either face, in cells of 16 x the size half dots.
+double GuaNameGlyphPoints(int size);
+// The glyphs of the plain blocks' widest line: a name is cut into lines of
+// three.
+inline constexpr int kGuaLineGlyphs = 3;
+// How far a text keeps from a frame rule's line: the rules are at most 2
+// points wide, drawn on their line.
+inline constexpr int kGuaRuleClear = 1;
+
 // The connector pen a page draws with and the names it runs between.
 struct GuaConnectorStroke {
   double pen = 0;    // the pen's width as the page draws it, points
@@ -38,6 +49,13 @@ struct GuaColumnGeometry {
   // name the connector leading to it ends.
   int lead = 60;
   int nameGap = 5;
+  // The plain and simple-frame blocks: the x of the frame's rule right of
+  // the last column (the inner right rule of a front page, the inner fold
+  // rule of a back page, the simple box's inner right rule).
+  int rightRule = 0;
+  // The y of the frame's inner foot rule under the columns (plain and
+  // simple-frame blocks).
+  int footRule = 0;
   // The pen the connectors are drawn with, printer dots; -1: the
   // configured width as it stands.
   int penDots = -1;
@@ -59,3 +77,18 @@ GuaColumnGeometry GuaColumns(GuaBlockKind kind, const GuaLayoutValues& values, b
 // the gap holds.
 GuaColumnGeometry GuaColumns(GuaBlockKind kind, const GuaLayoutValues& values, bool front,
                              const GuaConnectorStroke& stroke);
+
+// The stroke of the plain blocks' names on a surface: a PDF page draws the
+// connectors with its point-wide line, paper with `paperPenPoints`; the
+// glyph is the larger of the name's and the spouse's, whose lines stand in
+// the same column under the name.
+GuaConnectorStroke GuaNameStroke(const GuaLayoutValues& values, bool pdf, double paperPenPoints);
+
+// The form's number that leaves the plain and simple-frame blocks of the
+// run's kind (a PDF page sets the simple frame's columns as the full
+// frame's) no room for their names, on either side of the sheet: 字体字号
+// or 配偶字体字号 whose line of three glyphs with the connectors either
+// side is wider than a column; 页面宽度 whose last column sets that line
+// across the frame's rule; empty when the names fit, and for the name-only
+// and five-generation layouts.
+QString GuaNameRoomProblem(const GuaLayoutValues& values, bool pdf);

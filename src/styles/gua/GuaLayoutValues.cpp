@@ -6,6 +6,7 @@
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
 #include "pages/LengthUnits.h"
+#include "print/PrintRX.h"
 
 int GuaLayoutValues::ColumnWidth() const { return GuaColumnWidth(GuaBlockKindOf(*this), geometry.frameWidth); }
 
@@ -43,6 +44,7 @@ GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLay
   v.address = text(kGuaAddress);
   v.volume = text(kGuaVolume);
   v.fontFace = text(kGuaFontCombo);
+  v.surfaceDpi = dpi;
   return v;
 }
 
@@ -52,7 +54,8 @@ QString GuaLayoutProblem(const GuaLayoutValues& v) {
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   // Every generation column needs room for a name.
   if (v.ColumnWidth() <= 0) return QStringLiteral("页面宽度");
-  return {};
+  // A name's line with its connectors, in every column.
+  return GuaNameRoomProblem(v, v.surfaceDpi == CPrintRX::kPdfResolution);
 }
 
 QString GuaLayoutRefusal(const GuaLayoutValues& v) {

@@ -46,6 +46,9 @@ struct GuaLayoutValues {
   bool memberPages = false;      // 族人页码: page marks and index entries
   // Headings and face.
   QString bookName, hallName, frontDate, backDate, address, volume, fontFace;
+  // The resolution of the surface the values were read for: 720 for a PDF
+  // file, whose pages set the simple frame's columns as the full frame's.
+  int surfaceDpi = 0;
 
   // The width of a generation column of the layout the boxes choose.
   int ColumnWidth() const;
@@ -58,7 +61,8 @@ GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLay
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with (a
 // name or spouse size or member spacing of 0 or less, a page width that
-// leaves generation columns of 0 or less); empty when they can.
+// leaves generation columns of 0 or less, a name size or page width that
+// leaves the names no room in their columns); empty when they can.
 QString GuaLayoutProblem(const GuaLayoutValues& values);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString GuaLayoutRefusal(const GuaLayoutValues& values);

@@ -27,9 +27,11 @@ class Block {
         dry_(dry) {}
 
   int Foot() const { return foot_; }
+  int Top() const { return top_; }
 
   void Draw() {
     Row();
+    top_ = y_;
     switch (c_.kind) {
       case GuaBlockKind::Normal: Normal(); break;
       case GuaBlockKind::SimpleFrame: Simple(); break;
@@ -92,13 +94,16 @@ class Block {
   }
 
   // The flows step a "T" line by 2.5 glyph heights (the Gua flow by 2), a
-  // glyph being 8 x size printer dots high.
+  // glyph height being 8 x size printer dots; the glyph itself is set in a
+  // font the face's body ratio times that height tall, hung from the line's
+  // top.
   void FlowFoot(int y, int size, const QString& text, bool gua) {
-    const double glyph = 8.0 * size * 72 / 600;
+    const double glyph = 8.0 * size * 72 / CPrintRX::kPrinterResolution;
+    const double drawn = glyph * c_.rx.GetBodyRatio(c_.rx.mainFontName);
     qsizetype lines = text.count(u'T') + 1;
     if (text.endsWith(u'T')) --lines;
     const double top = y + double(std::max<qsizetype>(lines - 1, 0)) * glyph * (gua ? 2.0 : 2.5);
-    foot_ = std::max(foot_, int(top + glyph + 0.999));
+    foot_ = std::max(foot_, int(top + std::max(glyph, drawn) + 0.999));
     // A line of the flow clears what follows by its whole step.
     clear_ = std::max(clear_, int(top + glyph * (gua ? 2.0 : 2.5) + 0.999));
   }
@@ -270,6 +275,7 @@ class Block {
   const bool dry_;  // measures only: nothing is drawn or reported
   int y_ = 0;
   int rowTop_ = 0;
+  int top_ = 0;  // the y of the name
   int foot_ = 0;
   int clear_ = 0;  // where a row below this block's texts may start
 };
@@ -280,12 +286,9 @@ int GuaContentLineWidth(const PrintConfig& config) { return WToI(config.m_strLin
 
 GuaColumnGeometry GuaBlockColumns(const GuaBlockContext& c, bool front) {
   const bool pdf = c.rx.outputMode == 1;
-  const int dpi = c.rx.dpi > 0 ? c.rx.dpi : CPrintRX::kPrinterResolution;
-  GuaConnectorStroke stroke;
   // A PDF page draws every connector with its fixed point-wide line.
-  stroke.pen = pdf ? 1.0 : GuaContentLineWidth(c.config) * 72.0 / CPrintRX::kPrinterResolution;
-  // The names flow in cells of 8 x the size in half dots.
-  stroke.glyph = 16.0 * c.values.bodyFontSize * 72 / dpi;
+  const GuaConnectorStroke stroke =
+      GuaNameStroke(c.values, pdf, GuaContentLineWidth(c.config) * 72.0 / CPrintRX::kPrinterResolution);
   return GuaColumns(c.kind, c.values, front, stroke);
 }
 
@@ -301,10 +304,11 @@ void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int
 }
 
 int GuaMemberBlockFoot(const GuaBlockContext& context, const GuaCursors& cursors, int generation,
-                       const QString& name, const TreeItem* item) {
+                       const QString& name, const TreeItem* item, int* top) {
   GuaCursors scratch = cursors;
   Block block(context, scratch, generation, name, item, nullptr, true);
   block.Draw();
+  if (top) *top = block.Top();
   return block.Foot();
 }
 

@@ -80,9 +80,10 @@ struct GuaBlockReport {
 void DrawGuaMemberBlock(const GuaBlockContext& context, GuaCursors& cursors, int generation, const QString& name,
                         const TreeItem* item, GuaBlockReport* report = nullptr);
 // The lowest point, in points, the member's texts would reach if he were
-// placed now; nothing is drawn and the cursors stay as they are.
+// placed now (and in `top`, where given, the y of his name); nothing is
+// drawn and the cursors stay as they are.
 int GuaMemberBlockFoot(const GuaBlockContext& context, const GuaCursors& cursors, int generation,
-                       const QString& name, const TreeItem* item);
+                       const QString& name, const TreeItem* item, int* top = nullptr);
 
 // The generation of the item's member less that of its parent item's
 // member; -1 for an item without a parent item.

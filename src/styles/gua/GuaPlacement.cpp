@@ -51,8 +51,22 @@ int GuaPlacement::BottomLimit() const {
 }
 
 int GuaPlacement::Foot() const {
-  const bool lowFoot = c_.kind == GuaBlockKind::SimpleFrame || c_.kind == GuaBlockKind::FiveGeneration;
+  // The plain blocks' texts stay clear of the frame's inner foot rule.
+  if (PlainKind(c_.kind)) return GuaBlockColumns(c_, cur_.front).footRule - kGuaRuleClear;
+  const bool lowFoot = c_.kind == GuaBlockKind::FiveGeneration;
   return c_.values.geometry.frameBottom + (lowFoot ? 20 : 0);
+}
+
+bool GuaPlacement::TurnGivesRoom(const TreeItem* item, int g, const QString& name) const {
+  int top = 0;
+  const int foot = GuaMemberBlockFoot(c_, cur_, g, name, item, &top);
+  if (foot <= Foot()) return false;
+  if (!PlainKind(c_.kind)) return true;
+  // After the turn the plain blocks set him in the next page's first row, a
+  // member spacing under where its rows begin: where that is no higher than
+  // he stands now (a first child beside his father in the first row), a
+  // frame too short for him gains nothing from another page.
+  return RowsTop() + c_.values.memberSpacing < top;
 }
 
 void GuaPlacement::BeginPage() {
@@ -137,7 +151,7 @@ void GuaPlacement::PlaceMember(const TreeItem* item) {
   // no column in the block.
   if (static_cast<long long>(g) - cur_.g0 > Depth()) return;
   if (breakPending_) BeginPendingPage();
-  else if (placedOnPage_ && GuaMemberBlockFoot(c_, cur_, g, name, item) > Foot()) BreakBefore(item, g);
+  else if (placedOnPage_ && TurnGivesRoom(item, g, name)) BreakBefore(item, g);
   const bool five = c_.kind == GuaBlockKind::FiveGeneration;
   if (!five) cur_.pageBroken = false;
   if (PlainKind(c_.kind) && indexEntry && c_.values.memberPages && (g != cur_.g0 || g == startGeneration))

@@ -64,6 +64,9 @@ class GuaPlacement {
   int RowsTop() const;
   int BottomLimit() const;
   int Foot() const;  // no text of a member passes it
+  // Whether the member's texts would pass the foot where he stands now, and
+  // a page turn would set them higher.
+  bool TurnGivesRoom(const TreeItem* item, int generation, const QString& name) const;
   bool LineEnds(int generation, const TreeItem* item) const;
   bool GoesDeeper(int generation) const;
   int Depth() const;  // the columns of a block less one

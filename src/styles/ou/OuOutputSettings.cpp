@@ -119,6 +119,17 @@ QString OuOutputSettings::Refusal(int dpi) const {
   return LayoutOrGenerationRefusal(refusal, form, kOuStartGeneration, kOuEndGeneration);
 }
 
+QString OuOutputSettings::RunRefusal(int dpi) const {
+  if (QString refusal = Refusal(dpi); !refusal.isEmpty()) return refusal;
+  // The plain styles print the address beside the frame: where no margin
+  // leaves it room on the sheet, nothing is printed rather than the address
+  // cut off. (The modern and table styles set it inside their frames.)
+  if (StyleGroup() != OuStyleGroup::Plain) return {};
+  const OuLayoutValues values = OuLayoutFromForm(form, dpi);
+  return LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize))));
+}
+
 bool OuOutputSettings::SaveSettings(int dpi) {
   if (!SaveLayoutForm(OuFormTable(), form, OuKeyIni(), tree, kHeadings, Refusal(dpi))) return false;
   layout = OuLayoutFromForm(form, dpi);
@@ -128,7 +139,7 @@ bool OuOutputSettings::SaveSettings(int dpi) {
 
 bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
   const int dpi = SurfaceDpi();
-  if (!PrepareLayoutRun(tree, branch, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
+  if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
   branchMode = branch ? 1 : 0;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "styles/ou/OuTableRowKinds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "booktext/BookText.h"
@@ -36,16 +37,22 @@ constexpr int kSpouseNameX = 58;
 constexpr int kHeadingLineGlyphs = 4;
 constexpr int kNameLineGlyphs = 3;
 
+// How far the block flows advance a glyph of `size`, points: 2 x its size
+// in printer dots on either face.
+double CellAdvance(int size) { return 2.0 * size * 72 / CPrintRX::kPrinterResolution; }
 // The glyph size, at most `size`, at which a line of `glyphs` glyphs ends 2
 // points clear of the cell's rule `room` points right of its start: a
 // cell's heading or name set at a larger address or name size is set
-// smaller rather than across the rule and into the next cell. The block
-// flows advance a glyph 2 x its size in printer dots on either face.
+// smaller rather than across the rule and into the next cell.
 int CellGlyphSize(int size, int glyphs, int room) {
-  const auto advance = [](int s) { return 2.0 * s * 72 / CPrintRX::kPrinterResolution; };
-  while (size > 1 && glyphs * advance(size) > room - 2) --size;
+  while (size > 1 && glyphs * CellAdvance(size) > room - 2) --size;
   return size;
 }
+
+// 表格世代's name cell: from 60 points right of the tab's left end to the
+// page's next column rule 70 points on.
+constexpr int kGenerationNameX = 60;
+constexpr int kGenerationNameCell = 70;
 
 // The size of the name runs in a row's text: the address size, no larger
 // than the text's own glyphs, whose size steps its lines.
@@ -650,10 +657,15 @@ class GenerationKind final : public OuTableRowKind {
     const QString name = NameColumnText(c, row, &row.nameChars);
     // The name is centred in its 70-point column right of the heading
     // column (C to C + 60), clear of the black tab, before the portrait at
-    // C + 135.
-    const int offset = (70 - rx.GlyphWidth(v.nameFontSize) * row.nameChars) / 2;
-    const TableBlock block{row.cell + 60 + offset, yc,           v.addressFontSize, v.nameFontSize,
-                           v.geometry.frameBottom, v.columnChars};
+    // C + 135; the page's column rules stand on either side of it. A name
+    // size whose line of three would cross them is set smaller, and the
+    // line is kept between them as the flow advances its glyphs.
+    const int nameSize = CellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell);
+    const int lineWidth = int(std::ceil(std::min(row.nameChars, kNameLineGlyphs) * CellAdvance(nameSize)));
+    const int centred = (kGenerationNameCell - rx.GlyphWidth(nameSize) * row.nameChars) / 2;
+    const int offset = std::max(1, std::min(centred, kGenerationNameCell - 2 - lineWidth));
+    const TableBlock block{row.cell + kGenerationNameX + offset, yc, v.addressFontSize, nameSize,
+                           v.geometry.frameBottom,                v.columnChars};
     row.nameEnd = SetBlock(c, c.draws.block, block, name);
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {

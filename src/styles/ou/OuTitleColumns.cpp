@@ -40,19 +40,35 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   if (text.isEmpty()) return;
   const OuLayoutValues& v = c.values;
   const int columnX = StartsPage(x, place.zeroStartsPage) ? c.StartX(front) + place.startShift : x - place.runningShift;
-  const int s = c.TopBandSize();
-  const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
-  int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
   const int y = v.geometry.topMargin + c.config.m_nSuTitleHeight + place.yShift;
   // A column ends above the top band's rule: a parent's name longer than
   // the band holds goes on in the next column. A printer column steps 2 x
   // the size in 600-dpi units; a PDF one the size's fifth, from 4 points
   // lower.
   const bool pdf = c.rx.outputMode == 1;
-  const double advance = pdf ? s / 5 : 2.0 * s * 72 / 600;
   const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
-  const int perColumn = place.inTopBar ? TitleGlyphsInRoom(room, s, pdf) : 0;
-  const QString columns = FitTitleColumns(text, perColumn);
+  const auto advanceOf = [pdf](int size) { return pdf ? size / 5 : 2.0 * size * 72 / 600; };
+  const auto columnsAt = [&](int size) {
+    return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(room, size, pdf) : 0);
+  };
+  // A title is its own columns (the parent's name, the rank word); one the
+  // band breaks into more, wider than a column step, the least a member
+  // takes, would run onto the next member's title, and a glyph taller than
+  // the band over its rule: its size is set smaller, down to a quarter,
+  // until a glyph fits and the title keeps within the step or its own
+  // columns.
+  const qsizetype ownColumns = text.count(u'T') + 1;
+  int s = c.TopBandSize();
+  for (const int least = std::max(1, s / 4); s > least;) {
+    const qsizetype columnCount = columnsAt(s).count(u'T') + 1;
+    const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(room, s, pdf) > 0;
+    if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing)) break;
+    --s;
+  }
+  const double advance = advanceOf(s);
+  const QString columns = columnsAt(s);
+  const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
+  int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
   // The columns run leftwards a glyph's advance apart (square cells); a
   // block near the page's left edge would set its title's last column on
   // the frame, so the title moves right until that column keeps clear of

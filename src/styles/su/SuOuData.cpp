@@ -203,9 +203,7 @@ int CSuOuDataStage::NameColumnY() const {
 }
 
 int CSuOuDataStage::NameGlyphPoints() const {
-  const SuColumnGeometry& g = c_.settings.geometry;
-  if (c_.rx.outputMode == 1) return book_frame::PdfGlyphWidth(g.textWidth2);
-  return c_.rx.dpi > 0 ? g.textWidth2 * 2 * 72 / c_.rx.dpi : 0;
+  return SuNameGlyphPoints(c_.settings.geometry.textWidth2, c_.rx.dpi, c_.rx.outputMode == 1);
 }
 
 int CSuOuDataStage::NameGlyphsInCell() const {

@@ -102,6 +102,21 @@ HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   return g;
 }
 
+int HouseLabelBoxTop(const HouseFrameValues& v, const HouseSheet& g, int k) {
+  return g.yt + k * g.bandH + 20 - v.geneWidth;
+}
+
+int HouseLabelBoxBottom(const HouseFrameValues& v, const HouseSheet& g, int k) {
+  return HouseLabelBoxTop(v, g, k) + 87 + v.geneHeight;
+}
+
+bool HouseLabelBoxesOverrunBands(const HouseFrameValues& v) {
+  const HouseSheet g = HouseSheetOf(v);
+  constexpr int kOutline = 4;
+  return HouseLabelBoxBottom(v, g, 0) + kOutline > HouseLabelBoxTop(v, g, 1) - kOutline ||
+         HouseLabelBoxBottom(v, g, 4) + kOutline > g.yb - 9;
+}
+
 int HousePaperFoldTextBelowTail(const HouseFrameValues& v) {
   const int n = int(GlyphCount(v.volumeText));
   const int room = (v.volumeHeight * 2 * 72 / 600) * n + 26 + 35;

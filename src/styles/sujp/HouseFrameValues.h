@@ -105,6 +105,16 @@ struct HouseSheet {
 };
 HouseSheet HouseSheetOf(const HouseFrameValues& v);
 
+// The generation label box of band k (0 to 4) of a sheet's header: 20
+// points below its band's top less GENE_WIDTH's raise, 87 points and
+// GENE_HEIGHT high; the printer's frames draw an outline 4 points about it.
+int HouseLabelBoxTop(const HouseFrameValues& v, const HouseSheet& g, int k);
+int HouseLabelBoxBottom(const HouseFrameValues& v, const HouseSheet& g, int k);
+// Whether the bands are too low for their label boxes: a box with its
+// outline would reach the next band's, or the last one the frame's foot
+// (its column rules end 9 points above it), the labels across the rules.
+bool HouseLabelBoxesOverrunBands(const HouseFrameValues& v);
+
 // Where the sheet's fish tail and hall name stand for the headings the run
 // prints: the stored positions, the fish tail moved below a PDF book name
 // that would reach it (the printer sets the book name smaller to fit above

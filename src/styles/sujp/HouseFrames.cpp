@@ -231,8 +231,8 @@ void AddLabelColumn(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g
                     const FrameElementName& boxFill, const FrameElementName& box, const FrameElementName& label,
                     const std::array<QString, 5>& labels, int glyph, int corner, int centreHeight, int cellWidth) {
   for (int k = 0; k < 5; ++k) {
-    const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
-    const int bottom = top + 87 + v.geneHeight;
+    const int top = HouseLabelBoxTop(v, g, k);
+    const int bottom = HouseLabelBoxBottom(v, g, k);
     if (filled) {
       FrameBox fill{RECT{x, top, x + 30, bottom}, FrameBox::Form::RoundFilled};
       fill.corner = corner;

@@ -109,8 +109,8 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
   if (!v.hideGenerations) {
     const int xb = g.xr - 113;
     for (int k = 0; k < 5; ++k) {
-      const int top = g.yt + k * g.bandH + 20 - v.geneWidth;
-      const int bottom = top + 87 + v.geneHeight;
+      const int top = HouseLabelBoxTop(v, g, k);
+      const int bottom = HouseLabelBoxBottom(v, g, k);
       const int right = xb + v.columnSpacing;
       const QString label = (v.numeralNian ? v.numeralNian(GenerationPlus(generation, k)) : QString()) + QStringLiteral("世");
       // The label as large as its box allows, centred in it.

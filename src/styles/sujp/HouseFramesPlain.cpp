@@ -124,8 +124,8 @@ PageFrame PlainBoxes(const HouseFrameValues& v, const HouseSheet& g, int xB, int
   col.Add(kLabelColour, FrameTextColour{Qt::white});
   for (int k = 0; k < 5; ++k) {
     const int corner = k == 2 || k == 3 ? 100 : 65;
-    const int top = g.yt + 20 + k * g.bandH - v.geneWidth;
-    FrameBox fill{RECT{xB, top, xB + s, top + 87 + v.geneHeight}, FrameBox::Form::RoundFilled};
+    const int top = HouseLabelBoxTop(v, g, k);
+    FrameBox fill{RECT{xB, top, xB + s, HouseLabelBoxBottom(v, g, k)}, FrameBox::Form::RoundFilled};
     fill.corner = corner;
     col.Add(Numbered(kLabelBoxFill, k + 1), fill);
     FrameBox outline{RECT{xB - 5, top - 5, xB + s + 5, top + 92 + v.geneHeight}, FrameBox::Form::RoundOutline};

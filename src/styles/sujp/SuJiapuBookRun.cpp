@@ -11,6 +11,7 @@
 #include "pages/BookRun.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/LayoutRefusal.h"
 #include "pages/SpreadFrame.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
@@ -24,6 +25,7 @@
 #include "styles/sujp/HouseFrameSettings.h"
 #include "styles/sujp/SuJiapuBookFrames.h"
 #include "styles/sujp/SuJiapuFormControls.h"
+#include "styles/sujp/SuJiapuFormTable.h"
 #include "styles/sujp/SuJiapuOutputSettings.h"
 #include "styles/sujp/SuJiapuPlacement.h"
 #include "styles/sujp/SuJiapuSheet.h"
@@ -224,6 +226,19 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   PrintConfig config = HousePresetPrintValues(tree_.Config(), s.styleChoice).Values();
   config.m_nSuPrintName = 0;
   const SuJiapuLayoutValues& v = s.layout;
+  // Bands too low for their generation label boxes set the boxes on each
+  // other and the labels across the rules: refused before anything is drawn
+  // or the page records are touched.
+  if (!HouseOuStyle(v.styleChoice)) {
+    const CBookText labelWords(tree_, config);
+    if (HouseLabelBoxesOverrunBands(HouseFrameValuesOf(s, tree_, labelWords, rx_.dpi > 0 ? rx_.dpi : SurfaceDpi(), config))) {
+      rx_.DiscardOutput();
+      printerOpen = false;
+      result.message = LayoutRefusalOf(SuJiapuFormTable().FindId(kSjPageHeight)->Name());
+      ShowMessage(result.message, AppTitle());
+      return result;
+    }
+  }
   const bool pdf = config.m_nPrintPdf != 0;
   ConfigureSurface(v, config);
   SuLayoutSettings layoutSettings = SuJiapuLayoutSettingsOf(v, &config);

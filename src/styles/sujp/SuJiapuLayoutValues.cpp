@@ -6,6 +6,7 @@
 #include "store/PrintConfigKeys.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
+#include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 #include "print/PrintRX.h"
 #include "styles/sujp/SuJiapuFormControls.h"
@@ -18,6 +19,11 @@ constexpr int kSjDefaultJuanTable = 28;
 
 bool SjOuColumnStyle(int style) {
   return style == kSjStyleOuColumns || style == kSjStyleOuData || style == kSjStyleOuColumns2;
+}
+
+// The Su styles step their member texts' columns by 竖行文字间距.
+bool SjSuColumnStyle(int style) {
+  return style == kSjStyleData || style == kSjStyleLineage || style == kSjStylePlain;
 }
 
 QString SjLabel(int id) {
@@ -89,6 +95,10 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   else if (v.textCount <= 0) field = kSjTextCount;
   else if (v.geometry.frameBottom <= v.geometry.topMargin) field = kSjPageHeight;
   else if (SjOuColumnStyle(v.styleChoice) && v.juanTable <= 0) field = kSjJuanTable;
+  // The Su styles' member texts step from column to column by 竖行文字间距:
+  // a body glyph wider than that step stands on the next column's.
+  else if (SjSuColumnStyle(v.styleChoice) && GlyphWiderThanColumnStep(v.textFontSize, v.sizeDpi, v.columnSpacing))
+    field = kSjTextFontSize;
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 

@@ -71,7 +71,8 @@ SuJiapuLayoutValues SuJiapuLayoutFromForm(const PrintSettingsForm& form, int sty
 
 // What a sheet cannot be laid out with, naming the field: a column spacing
 // of 0 or below, a width that leaves no room right of the margin for the
-// first column, no characters per column, a page bottom at or above its top
+// first column, no characters per column, a page bottom at or above its top,
+// a Su style's body glyph wider than the step between its columns
 // ("<label>设置不正确，请修改！"). Empty when the sheet can be laid out.
 QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& values);
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "A3OuBlockPage.h"
+#include "PageLayout.h"
 #include "platform/MarkupData.h"
 #include "styles/a3ou/A3OuBlocks.h"
 #include "styles/a3ou/A3OuMemberColumns.h"
@@ -185,7 +187,9 @@ TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0].y, 130 + 10 - 58);
   EXPECT_EQ(top[0].step, 10);
-  EXPECT_EQ(top[0].count, 24);
+  // The text holds its own breaks, at most the band's 28 glyphs apart: the
+  // count (竖行显示字数 24) never breaks it sooner.
+  EXPECT_EQ(top[0].count, 28 + 1);
   EXPECT_EQ(top[0].w, 43);
   EXPECT_EQ(top[0].h, 43);
   EXPECT_EQ(top[0].face, QStringLiteral("黑体"));
@@ -475,6 +479,92 @@ TEST_F(A3OuBlocks, WithTraditionalScriptConvertNameAndTopBand) {
   Draw(Form::Normal, "司马文", "", 700);
   EXPECT_EQ(Name().text, QStringLiteral("[司馬文]"));
   EXPECT_EQ(TopText(), QStringLiteral("司馬德一T長子"));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts and rules a surface drew, laid out on an A3 sheet.
+LaidPage LaidSheet(const RecordedSurface& surface) {
+  RecordedCall page;
+  page.op = QStringLiteral("begin-page");
+  page.size = QSizeF(1190, 842);
+  CallLog log{page};
+  log.insert(log.end(), surface.log->begin(), surface.log->end());
+  const std::vector<LaidPage> pages = LaidPages(log);
+  return pages.empty() ? LaidPage{} : pages.front();
+}
+
+// A column that fills its count just above the frame's inner foot rule
+// (8 points above the frame's foot) with a pause mark after its last glyph:
+// the mark may not hang below it onto the rule; the glyph goes on with it
+// to the next column. On a printer page and a PDF page, in the block's
+// normal and short-line forms and in the normal style's member columns.
+TEST_F(A3OuBlocks, KeepAHangingMarkOffTheFootRule) {
+  for (const int outputMode : {0, 1}) {
+    RecordedSurface surface{outputMode};
+    Open(surface);
+    surface.surface.SetPrintWord2(QStringLiteral("1"));
+    const auto flowInto = [&](int form, const QString& text) {
+      surface.Clear();
+      const A3OuBlockContext c(surface.surface, family.tree, family.tree.Config(), values);
+      // The frame's inner foot rule, as the spread frame draws it.
+      const CPen rule(15, RGB(0, 0, 0));
+      const int foot = values.geometry.frameBottom - 8;
+      surface.surface.DrawLine(values.geometry.frontMargin + 8, foot, values.RightEdge() - 8, foot, &rule);
+      A3OuBlockFlow flow{0, 0, {}};
+      if (form == 2) return DrawA3OuMemberColumns(c, QStringLiteral("司马文"), text, flow);
+      DrawA3OuBlock(c, {form == 0 ? Form::Normal : Form::ShortLine, QStringLiteral("司马文"), QString(), text, 3},
+                    flow);
+    };
+    for (const int form : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << outputMode << " form " << form);
+      // Where a full column's last glyph ends, the foot set a point below.
+      values.geometry.frameBottom = 780;
+      flowInto(form, QString(values.columnChars, QChar(u'甲')));
+      double lastFoot = 0;
+      for (const LaidText& t : LaidSheet(surface).texts)
+        if (t.text == u"甲") lastFoot = std::max(lastFoot, t.box.bottom());
+      ASSERT_GT(lastFoot, 0);
+      values.geometry.frameBottom = int(std::ceil(lastFoot)) + 1 + 8;
+      flowInto(form, QString(values.columnChars - 1, QChar(u'甲')) + QStringLiteral("乙，丙丁"));
+      const LaidPage sheet = LaidSheet(surface);
+      EXPECT_EQ(int(std::count_if(sheet.texts.begin(), sheet.texts.end(),
+                                  [](const LaidText& t) { return t.text == u"，" || t.text == QChar(0xFE10); })),
+                1);
+      const QStringList onRules = PageFaults(sheet).filter(QStringLiteral("on a rule"));
+      EXPECT_TRUE(onRules.isEmpty()) << onRules.join(u'\n').toStdString();
+    }
+  }
+}
+
+// A page so narrow that the short-line slot leaves its two columns next to
+// no gap: a block's first column still stands far enough left of the
+// frame's inner right rule that the pause marks set right of it stay off
+// the rule, on a printer page and a PDF page.
+TEST_F(A3OuBlocks, KeepTheShortLineMarksOffTheRuleRightOfTheFirstColumn) {
+  for (const int outputMode : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "mode " << outputMode);
+    RecordedSurface surface{outputMode};
+    Open(surface);
+    const int glyph = surface.surface.GlyphWidth2(values.bodySize);
+    ASSERT_GT(glyph, 0);
+    // A slot of two glyphs and two points: a gap of one point.
+    const int slot = 2 * glyph + 2;
+    values.geometry.frameWidth = 2 * (8 * slot + 30) - 4;
+    ASSERT_EQ(values.ShortLineSlot(), slot);
+    const A3OuBlockContext c(surface.surface, family.tree, family.tree.Config(), values);
+    const CPen rule(15, RGB(0, 0, 0));
+    const int right = values.RightEdge() - 8;
+    surface.surface.DrawLine(right, values.geometry.topMargin, right, values.geometry.frameBottom - 8, &rule);
+    A3OuBlockFlow flow{0, 0, {}};
+    QString text;
+    for (int k = 0; k < 12; ++k) text += QStringLiteral("甲乙，");
+    DrawA3OuBlock(c, {Form::ShortLine, QStringLiteral("司马文"), QString(), text, 3}, flow);
+    const QStringList onRules = PageFaults(LaidSheet(surface)).filter(QStringLiteral("on a rule"));
+    EXPECT_TRUE(onRules.isEmpty()) << onRules.join(u'\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "A3OuBlockPage.h"
 #include "flows/OuFlows.h"
@@ -136,6 +137,30 @@ TEST_F(A3OuMemberColumns, PlainHeadingAndGivenTextStandWhereTheirFormsSay) {
   EXPECT_TRUE(drawn([](const A3OuBlockContext& c) { DrawMemberHeadingPlain(c, QStringLiteral("陈远山"), 0); }).empty())
       << "the lowest generation";
   EXPECT_EQ(rs.surface.SetFontName(QStringLiteral("宋体")), QStringLiteral("宋体")) << "the face is put back";
+}
+
+// A column count (竖行显示字数) below a name's or a heading's glyphs: the
+// body's columns hold one glyph each, the name still stands in one column
+// and the heading in its two (parent, rank), not spread glyph by glyph over
+// the next members' columns.
+TEST_F(A3OuMemberColumns, KeepTheNameAndHeadingInTheirColumnsWhateverTheCount) {
+  values.columnChars = 1;
+  Draw("司马文", QStringLiteral("生于某年"), 700);
+  DrawA3OuMemberColumnHeading(RealContext(), QStringLiteral("司马文"), 700);
+  const auto columnsIn = [&](const QString& face) {
+    std::set<double> xs;
+    QString glyphs;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+      if (call.font.face == face) {
+        xs.insert(call.points.front().x());
+        glyphs += call.text;
+      }
+    return std::make_pair(int(xs.size()), glyphs);
+  };
+  EXPECT_EQ(columnsIn(values.nameFace), std::make_pair(1, QStringLiteral("司马文")));
+  const auto heading = columnsIn(values.headingFace);
+  EXPECT_EQ(heading.second.size(), 6);
+  EXPECT_EQ(heading.first, 2) << heading.second.toStdString();
 }
 
 }  // namespace

@@ -117,9 +117,11 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
   settings.LoadForm();
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
   // glyphs: its 28 a column would be refused, as would its 20 mm column
-  // step, narrower than the glyphs.
+  // step, narrower than the glyphs, and its short lines, whose slot of two
+  // columns is narrower than two glyphs.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
+  settings.form.SetChecked(kA3OuShortLine, false);
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));

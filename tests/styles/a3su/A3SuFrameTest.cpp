@@ -1,5 +1,6 @@
 // The biography frame of an A3 Su-style sheet as element lists, in its
 // printer and PDF forms, and the reference texts between two blocks.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "pages/BookFrame.h"
@@ -104,6 +105,56 @@ TEST(A3SuFrame, APdfLabelTooLargeForItsBoxIsSetInsideIt) {
       if (c.kept) EXPECT_EQ(label->size, c.size);
       else EXPECT_GT(label->size, 0);
     }
+  }
+}
+
+// The caption hangs from 55 points over the frame's top towards the heading
+// rule 10 points over it: a 顶部文本字号 whose longest column would reach the
+// rule is set smaller, the size as typed where it ends above the rule. A
+// glyph steps two sizes of the printer's dots.
+TEST(A3SuFrame, ACaptionTooLargeForTheHeaderStripIsSetSmaller) {
+  const struct {
+    QString caption;
+    int size;
+    bool kept;
+  } cases[] = {{QStringLiteral("文华T长子"), 50, true},      {QStringLiteral("文华T长子"), 88, true},
+               {QStringLiteral("文华T长子"), 200, false},    {QStringLiteral("西河林氏𠀋子"), 30, true},
+               {QStringLiteral("西河林氏𠀋子"), 50, false}};
+  for (const auto& c : cases) {
+    A3SuFrameValues v = Values(false);
+    v.su.topTextGlyph = c.size;
+    SuFramePage page = Page();
+    page.caption = c.caption;
+    const FrameText* t = A3SuBiographyFrame(v, page, 1).Get<FrameText>(kTopCaption);
+    ASSERT_TRUE(t) << c.size;
+    const FrameLine* rule = A3SuBiographyFrame(v, page, 1).Get<FrameLine>(kA3SuHeadingRule);
+    ASSERT_TRUE(rule);
+    int longest = 0;
+    for (const QString& column : c.caption.split(u'T')) longest = std::max(longest, int(column.toUcs4().size()));
+    const double foot = t->y + (longest + 0.125) * 2.0 * t->h * 72 / 600;
+    EXPECT_LE(foot, rule->from.y) << c.caption.toStdString() << " at " << c.size;
+    if (c.kept) EXPECT_EQ(t->h, c.size) << c.caption.toStdString();
+    else EXPECT_LT(t->h, c.size) << c.caption.toStdString();
+  }
+}
+
+// The volume's cells are as wide as the fold band (60 points here): a 卷号宽度
+// whose glyphs (set four widths of the printer's dots wide) would reach over
+// the fold's lines is set narrower, a tenth of the band free on either side;
+// the preset's width is kept.
+TEST(A3SuFrame, AVolumeWiderThanTheFoldBandIsSetInsideIt) {
+  for (const int width : {70, 110, 212}) {
+    A3SuFrameValues v = Values(false);
+    v.sheet.volumeTyped = v.sheet.frame.volume = QStringLiteral("卷一");
+    v.sheet.frame.volumeGlyphs = 2;
+    v.sheet.volumeWidth = width;
+    v.sheet.volumeHeight = 130;
+    const FrameText* volume = A3SuBiographyFrame(v, Page(), 1).Get<FrameText>(kVolume);
+    ASSERT_TRUE(volume) << width;
+    EXPECT_EQ(volume->cellWidth, 60);
+    EXPECT_LE(4.0 * volume->w * 72 / 600, 60 - 2 * 6) << width;
+    if (width == 70) EXPECT_EQ(volume->w, 70);
+    else EXPECT_LT(volume->w, width);
   }
 }
 

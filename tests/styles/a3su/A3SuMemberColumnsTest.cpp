@@ -125,6 +125,43 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
   EXPECT_EQ(drawn, QStringLiteral("文华承12生于甲子"));
 }
 
+// One member's text in the first band of 普通设置's sheet, seven 14-point
+// rows a column from 110 + SU_POS (the eighth, hanging, would reach 222),
+// on the printer face (mode 0) or the PDF face (mode 1): the page it lays
+// out.
+LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0) {
+  FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
+  RecordedSurface rs{mode};
+  CPrintRX& s = rs.surface;
+  s.SetMainFontName(QStringLiteral("宋体"));
+  s.SetNameFontName(QStringLiteral("黑体"));
+  s.SetNameFontSize(60);
+  s.SetPrintWord2(QStringLiteral("1"));
+  EXPECT_EQ(s.OpenPrinter(), 0);
+  if (mode != 1) {
+    EXPECT_EQ(s.StartDoc(), 0);
+  }
+  EXPECT_EQ(s.StartPage(), 0);
+  rs.Clear();
+  GenealogyData tree;
+  SuColumnGeometry g = A3Sheet();
+  g.textCount = 7;
+  g.lineContent = 10;
+  g.suPos = suPos;
+  A3SuMemberColumns columns(s, tree, g);
+  SuColumnState state;
+  columns.Draw(SuColumnInput{text, 1, 1, true, {}}, state);
+  EXPECT_FALSE(state.overflow);
+  RecordedCall page;
+  page.op = QStringLiteral("begin-page");
+  page.size = QSizeF(1190, 842);
+  CallLog log{page};
+  log.insert(log.end(), rs.log->begin(), rs.log->end());
+  const std::vector<LaidPage> pages = LaidPages(log);
+  EXPECT_EQ(pages.size(), 1u);
+  return pages.empty() ? LaidPage{} : pages.front();
+}
+
 // A member's columns keep above the line that joins the next band's
 // brothers (10 points above that band: 85 + 142 - 10 = 217) on either face:
 // a closing bracket that would hang below a full column onto that line goes
@@ -132,43 +169,47 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
 TEST(A3SuMemberColumnFloor, NoMarkHangsOntoTheNextBandsLine) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode == 1 ? "PDF" : "printer");
-    FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
-    RecordedSurface rs{mode};
-    CPrintRX& s = rs.surface;
-    s.SetMainFontName(QStringLiteral("宋体"));
-    s.SetNameFontName(QStringLiteral("黑体"));
-    s.SetNameFontSize(60);
-    s.SetPrintWord2(QStringLiteral("1"));
-    ASSERT_EQ(s.OpenPrinter(), 0);
-    if (mode != 1) {
-      ASSERT_EQ(s.StartDoc(), 0);
-    }
-    ASSERT_EQ(s.StartPage(), 0);
-    rs.Clear();
-    GenealogyData tree;
-    SuColumnGeometry g = A3Sheet();
-    g.textCount = 7;  // seven 14-point rows from 110: the eighth, hanging, would reach 222
-    g.lineContent = 10;
-    A3SuMemberColumns columns(s, tree, g);
-    SuColumnState state;
     QString text = QStringLiteral("[陈文华]T");
     for (int k = 0; k < 4; ++k) text += QStringLiteral("甲乙丙丁戊己庚）");
-    columns.Draw(SuColumnInput{text, 1, 1, true, {}}, state);
-    EXPECT_FALSE(state.overflow);
-    RecordedCall page;
-    page.op = QStringLiteral("begin-page");
-    page.size = QSizeF(1190, 842);
-    CallLog log{page};
-    log.insert(log.end(), rs.log->begin(), rs.log->end());
-    const std::vector<LaidPage> pages = LaidPages(log);
-    ASSERT_EQ(pages.size(), 1u);
     int brackets = 0;
-    for (const LaidText& t : pages.front().texts) {
+    for (const LaidText& t : DrawnInTheFirstBand(mode, text).texts) {
       EXPECT_LT(t.box.bottom(), 217) << t.text.toStdString() << " at " << t.box.top();
       if (t.text == u"）" || t.text == u"︶") ++brackets;
     }
     EXPECT_EQ(brackets, 4);
   }
+}
+
+// A number as long as a column, with a stop after it that may not hang
+// below the column onto that line, stays whole in its column on the PDF
+// face: four points lower (SU_POS 4) the seventh row's cell still ends above
+// the line (at 214 - 2 - 1 on this face's one-point line) but a stop below
+// it would not, so the stop is set smaller in the foot of the last digit's
+// cell, right of the digit and clear of it, and the text goes on in the next
+// column. (The printer face's squeezed stop is placed in VerticalText.)
+TEST(A3SuMemberColumnFloor, ANumberAsLongAsItsColumnStaysWholeWithItsStop) {
+  const LaidPage page = DrawnInTheFirstBand(1, QStringLiteral("[陈文华]T甲乙丙丁戊己庚2681357。辛"), 4);
+  std::vector<const LaidText*> digits;
+  const LaidText* stop = nullptr;
+  const LaidText* after = nullptr;
+  for (const LaidText& t : page.texts) {
+    if (t.text.size() == 1 && t.text.at(0).isDigit()) digits.push_back(&t);
+    if (t.text == u"。" || t.text == u"︒") stop = &t;
+    if (t.text == u"辛") after = &t;
+  }
+  ASSERT_EQ(digits.size(), 7u);
+  ASSERT_TRUE(stop && after);
+  for (const LaidText* d : digits) EXPECT_NEAR(d->box.left(), digits.front()->box.left(), 0.5) << d->text.toStdString();
+  const LaidText& last = *digits.back();
+  EXPECT_LT(stop->em, 0.7 * last.em);
+  // The stop's ink (the upper right quarter of its em) ends with the
+  // digit's cell, above the floor, right of the digit's ink.
+  EXPECT_GT(stop->box.top() + stop->em / 2, last.box.top());
+  EXPECT_LE(stop->box.top() + stop->em / 2, 214);
+  EXPECT_GE(stop->box.left() + stop->em / 2, last.box.left() + 0.9 * last.em);
+  EXPECT_LT(after->box.right(), last.box.left());
+  const QStringList faults = DocumentFaults({page});
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // The bands of 普通设置's sheet (TOP 30, HIGHT 250 mm: 85 to 793): the

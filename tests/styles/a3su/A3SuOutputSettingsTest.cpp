@@ -181,7 +181,12 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
                {kA3SuTopMargin, "25", "页面顶边距设置不正确，请修改！"},
                {kA3SuTopMargin, "45", "页面高度设置不正确，请修改！"},
                {kA3SuLeftMargin, "2", "页面左边距设置不正确，请修改！"},
-               {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"}};
+               {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"},
+               // A size below the smallest legible one (5 points).
+               {kA3SuNameFontSize, "1", "名称字号设置不正确，请修改！"},
+               {kA3SuBodyFontSize, "4.9", "正文字号设置不正确，请修改！"},
+               {kA3SuBorderFontSize, "1", "边框文本字号设置不正确，请修改！"},
+               {kA3SuTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"}};
   for (const auto& c : cases) {
     messages.clear();
     A3SuOutputSettings s = Opened();

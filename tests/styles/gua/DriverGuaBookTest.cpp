@@ -55,12 +55,14 @@ struct LayoutCase {
 // five-generation layouts, the parent alone in the name-only one).
 TEST_F(DriverGuaBook, EachLayoutBreaksItsPagesAndRepeatsTheAncestors) {
   const LayoutCase cases[] = {
+      // 德二's row (140) would set his name (21.6 points tall) across the
+      // frame's inner foot rule (162): the page turns before him.
       {"normal",
        {"--select", "文华"},
-       {"page=1|文华|德一|永一|永二|德二|永三", "page=2|文华|德三|永四"},
+       {"page=1|文华|德一|永一|永二", "page=2|文华|德二|永三|德三|永四"},
        // The back page's columns start at 反面页边距 (32 mm, 90 pt) + 15.
        {"box=1|文华|124|77|文华", "box=1|德一|211|77|德一", "box=1|永二|298|110|永二", "box=2|文华|105|77|文华",
-        "box=2|德三|192|77|德三"}},
+        "box=2|德二|192|77|德二", "box=2|德三|192|110|德三"}},
       {"打印字辈",
        {"--select", "文华", "打印字辈=1"},
        {"page=1|文华|德一|永一|永二", "page=2|文华|德二|永三", "page=3|文华|德三|永四"},
@@ -113,6 +115,14 @@ TEST_F(DriverGuaBook, RefusedPrintsSayWhyAndWriteNothing) {
       {{"--select", "文华", "配偶字体字号=-1"}, "box: 族谱编印|配偶字体字号设置不正确，请修改！"},
       {{"--select", "文华", "族人间距=0"}, "box: 族谱编印|族人间距设置不正确，请修改！"},
       {{"--select", "文华", "页面宽度=10"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+      // Names whose line of three glyphs is wider than a column, on either
+      // face, whichever size sets the wider line; a page whose last column
+      // sets the names across the frame's right rule.
+      {{"--select", "文华", "字体字号=30"}, "box: 族谱编印|字体字号设置不正确，请修改！"},
+      {{"--select", "文华", "--printer", "字体字号=30"}, "box: 族谱编印|字体字号设置不正确，请修改！"},
+      {{"--select", "文华", "配偶字体字号=24"}, "box: 族谱编印|配偶字体字号设置不正确，请修改！"},
+      {{"--select", "文华", "页面宽度=136.3"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
+      {{"--select", "文华", "--mode", "1", "--printer", "页面宽度=120"}, "box: 族谱编印|页面宽度设置不正确，请修改！"},
   };
   for (const auto& [options, message] : cases) {
     const ProcessOutput out = Book(options);
@@ -151,7 +161,10 @@ TEST_F(DriverGuaBook, EveryPrintWritesAWholeDocument) {
   const ProcessOutput jobs =
       Book({"--select", "文华", "--printer", "CONTENT.PRINT_ADOBE=0", "CONTENT.PRINT_SINGLE=0"});
   ASSERT_EQ(jobs.exitCode, 0) << jobs.out.toStdString();
-  EXPECT_TRUE(jobs.Lines().contains("jobs=2")) << jobs.out.toStdString();
+  // The printer's taller names turn the short frame's page before 永二 and
+  // before 德二: four pages, four jobs.
+  EXPECT_TRUE(jobs.Lines().contains("pages=4")) << jobs.out.toStdString();
+  EXPECT_TRUE(jobs.Lines().contains("jobs=4")) << jobs.out.toStdString();
 }
 
 }  // namespace

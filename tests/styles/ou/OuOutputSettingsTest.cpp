@@ -250,12 +250,49 @@ TEST_F(OuOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
   }
 }
 
+// The address stands beside the frame, left of a back page's: one the
+// margins leave no room for on the sheet is saved with the form but refused
+// by the run before anything is opened, naming the margin to change.
+TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
+  const struct {
+    const char* address;
+    const char* size;
+    const char* backMargin;
+    const char* message;
+  } cases[] = {{"安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
+               {"安海镇西垵", "12", "11", ""},
+               {"安海镇西垵", "36", "25", ""},
+               {"", "36", "11", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " " + c.size + " " + c.backMargin);
+    settings.LoadForm();
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuTopMargin, "35"},
+          {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"},
+          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuBookName, "陈氏宗谱"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
+    settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.backMargin));
+    EXPECT_EQ(settings.Refusal(600), QString());
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+    if (!*c.message) continue;
+    messages.clear();
+    bool opened = false;
+    EXPECT_FALSE(settings.PrepareRun(false, [&] { return opened = true; }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+}
+
 // The settings step: the headings with the genealogy and the [EPRINT] keys
 // as typed, then the layout values; the A3 Su book's name switch is cleared.
 TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {
   settings.LoadForm();
   settings.form.SetText(kOuBookName, QStringLiteral("陈氏宗谱"));
   settings.form.SetText(kOuAddress, QStringLiteral("福建"));
+  // An address the margins leave room for (the fresh form's 80 points has none).
+  settings.form.SetText(kOuAddressFontSize, "12");
   settings.form.SetText(kOuPageWidth, "185");
   settings.form.SetText(kOuFrontMargin, "12abc");
   settings.form.SetText(kOuSideCombo, QStringLiteral("反面"));

@@ -248,3 +248,25 @@ TEST_F(OuTitleColumns, KeepTheirLastColumnClearOfThePagesLeftRules) {
 }
 
 }  // namespace
+
+// A top-band size far larger than the band: the title, broken into more
+// columns than its own two, would run across the next member's; it is set
+// smaller until it keeps within a column step (or its own two columns),
+// down to a quarter of the size.
+TEST_F(OuTitleColumns, ATitleTheBandBreaksIntoManyColumnsIsSetSmallerToKeepWithinAStep) {
+  struct Case {
+    int typedHalfUnits;  // 顶部文本字号 at 600 dpi, half units
+    bool smaller;
+    bool withinStep;  // false: the quarter reached first
+  } cases[] = {{50, false, true}, {188, true, true}, {400, true, false}};
+  for (const Case& k : cases) {
+    values.topTextFontSize = k.typedHalfUnits;
+    const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true);
+    const int size = int(k.typedHalfUnits * 0.86);
+    EXPECT_EQ(d.w < size, k.smaller) << k.typedHalfUnits << ": " << d.w;
+    EXPECT_GE(d.w, size / 4);
+    const qsizetype columns = d.text.count(u'T') + 1;
+    EXPECT_EQ(columns <= 2 || columns * 2.0 * d.w * 72 / 600 <= values.columnSpacing, k.withinStep)
+        << k.typedHalfUnits << ": " << d.text.toStdString() << " at " << d.w;
+  }
+}

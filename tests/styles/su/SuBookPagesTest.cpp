@@ -209,6 +209,30 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          next.em = 13.44;
          p.texts.push_back(next);
        }, nullptr},
+      {"a comma after a turned digit at a column's head, a wide glyph step below it", [](LaidPage& p) {
+         LaidText digit = Glyph("0", QRectF(324.84, 193.92, 10.8, 9));
+         digit.em = 10.8;
+         digit.rotation = 270;
+         p.texts.push_back(digit);
+         LaidText comma = Glyph("，", QRectF(328.92, 204.48, 12, 13.44));
+         comma.em = 13.44;
+         p.texts.push_back(comma);
+         LaidText next = Glyph("手", QRectF(322.92, 227.04, 12, 13.44));
+         next.em = 13.44;
+         p.texts.push_back(next);
+       }, nullptr},
+      {"a comma after a turned digit at a column's head, sunk into the lower half of its wide cell", [](LaidPage& p) {
+         LaidText digit = Glyph("0", QRectF(324.84, 193.92, 10.8, 9));
+         digit.em = 10.8;
+         digit.rotation = 270;
+         p.texts.push_back(digit);
+         LaidText comma = Glyph("，", QRectF(328.92, 214.48, 12, 13.44));
+         comma.em = 13.44;
+         p.texts.push_back(comma);
+         LaidText next = Glyph("手", QRectF(322.92, 227.04, 12, 13.44));
+         next.em = 13.44;
+         p.texts.push_back(next);
+       }, "punctuation out of its cell"},
       {"a stretched opening bracket turned down the column, inked in its lower half", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(477.96, 236.04, 14.4, 16.2)));
          LaidText bracket = Glyph("（", QRectF(479.16, 242.88, 12.96, 21.6));

@@ -275,7 +275,9 @@ TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
 // layouts make room. 欧式资料 starts its name cell lower on a PDF page,
 // under the header rule, and sets a name glyph wider than the room to the
 // frame's inner right rule left of it; 横排 sets its names no larger than
-// its name column holds. Every page is clean, every member on it.
+// its name column holds; the page's first member column sets a name glyph
+// wider than the room to the generation label boxes left of them (普通,
+// 分支, 世系 on paper). Every page is clean, every member on it.
 TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   ASSERT_TRUE(made);
   struct Case {
@@ -284,7 +286,8 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
     const char* size;
   };
   const Case cases[] = {{5, false, "36"}, {5, true, "36"}, {5, false, "40"}, {7, true, "31"},
-                        {7, true, "36"},  {7, true, "60"}, {7, false, "40"}, {7, false, "60"}};
+                        {7, true, "36"},  {7, true, "60"}, {7, false, "40"}, {7, false, "60"},
+                        {0, true, "40"},  {1, true, "40"}, {4, true, "40"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("layout %1, %2, 名称字号 %3")
                      .arg(c.layout)

@@ -92,6 +92,32 @@ TEST(HouseFrames, HeaderColumnsAreTwoOrThreeMemberColumnsWideAndTheBoxesCentredI
   EXPECT_EQ(HouseHeaderWidth(HouseFrameKind::FirstPdf, Values()), 60);
 }
 
+// Bands too low for their label boxes: a box with its outline reaching the
+// next band's, or the last one reaching the frame's foot, where the header's
+// column rules end 9 points above it. The sheet's bands of 120 hold boxes
+// 87 high raised 10; 108 are too low for the last; 30 more of GENE_HEIGHT
+// reach the next box. The frame draws the boxes where the rule reckons them.
+TEST(HouseFrames, BandsTooLowForTheirLabelBoxesAreTold) {
+  const struct {
+    int bottom, geneHeight;
+    bool overrun;
+  } cases[] = {{700, 0, false}, {650, 0, false}, {640, 0, true}, {406, 0, true}, {700, 30, true}, {700, 7, false}};
+  for (const auto& c : cases) {
+    HouseFrameValues v = Values();
+    v.geometry.frameBottom = c.bottom;
+    v.geneHeight = c.geneHeight;
+    EXPECT_EQ(HouseLabelBoxesOverrunBands(v), c.overrun) << c.bottom << " " << c.geneHeight;
+  }
+  const HouseFrameValues v = Values();
+  const HouseSheet g = HouseSheetOf(v);
+  const PageFrame f = HouseFrameOf(HouseFrameKind::Generation, v, 3);
+  for (int k = 0; k < 5; ++k) {
+    const FrameBox& box = Box(f, QStringLiteral("label box fill %1").arg(k + 1));
+    EXPECT_EQ(box.rect.top, HouseLabelBoxTop(v, g, k)) << k;
+    EXPECT_EQ(box.rect.bottom, HouseLabelBoxBottom(v, g, k)) << k;
+  }
+}
+
 TEST(HouseFrames, TheVariantIsChosenByPdfThenTotalGenerationThenPrinter) {
   struct Case {
     bool pdf, total, first;

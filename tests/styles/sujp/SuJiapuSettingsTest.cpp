@@ -206,4 +206,32 @@ TEST_F(SuJiapuSettingsTest, AGeometryThatCannotBeLaidOutIsRefusedAndNothingWritt
   }
 }
 
+// The Su styles step their body columns by 竖行文字间距: a body glyph wider
+// than that step is refused naming 正文字号, before anything is written,
+// whichever of the two was changed; a glyph as wide as the step, 普通设置's
+// 12 points on 7.6 mm and 欧式资料's 18 points (whose columns step two and
+// a half spacings) print.
+TEST_F(SuJiapuSettingsTest, ABodyGlyphWiderThanTheColumnStepIsRefused) {
+  const struct {
+    int style;
+    const char* size;
+    const char* spacing;
+    bool refused;
+  } cases[] = {{kSjStyleData, "36", "7.6", true},   {kSjStyleData, "12", "4", true},
+               {kSjStyleLineage, "22", "7.6", true}, {kSjStylePlain, "12", "4", true},
+               {kSjStyleData, "12", "7.6", false},  {kSjStyleData, "12", "4.3", false},
+               {kSjStylePlain, "21", "7.6", false}, {kSjStyleOuData, "18", "4", false}};
+  for (const auto& c : cases) {
+    SuJiapuOutputSettings s = settings;
+    s.LoadForm();
+    s.styleChoice = c.style;
+    ASSERT_TRUE(ApplyBuiltInSuJiapuPreset(s));
+    s.form.SetText(kSjTextFontSize, QString::fromUtf8(c.size));
+    s.form.SetText(kSjColumnSpacing, QString::fromUtf8(c.spacing));
+    const QString refusal = c.refused ? QStringLiteral("正文字号设置不正确，请修改！") : QString();
+    EXPECT_EQ(s.Refusal(600), refusal) << c.style << " " << c.size << " on " << c.spacing;
+    EXPECT_EQ(s.Refusal(720), refusal) << c.style << " " << c.size << " on " << c.spacing << " (PDF)";
+  }
+}
+
 }  // namespace
