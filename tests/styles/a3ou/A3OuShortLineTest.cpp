@@ -25,6 +25,7 @@ A3OuLayoutValues PresetValues() {
   v.geometry.frameWidth = Points(350);
   v.geometry.frameBottom = Points(250) + v.geometry.topMargin;
   v.nameBandHeight = Points(35);
+  v.topBandPos = Points(30);
   v.columnChars = 28;
   v.columnSpacing = Points(25);
   v.memberSpacing = Points(4);

@@ -269,7 +269,7 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     for (const auto& [control, text] :
          {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuTopMargin, "35"},
           {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"},
-          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuBookName, "陈氏宗谱"}})
+          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}, {kOuBookName, "陈氏宗谱"}})
       settings.form.SetText(control, QString::fromUtf8(text));
     settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
     settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
