@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/TextConvert.h"
@@ -65,18 +67,53 @@ int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
   return last + 10;
 }
 
-void DrawName(const A3OuBlockContext& c, const QString& text, int x) {
+// A name of four characters or more (two columns from five on) is set at
+// three quarters of the name size, a shorter one as a name run.
+bool PlainName(const QString& text) { return text.toUcs4().size() >= 4; }
+constexpr int kBlockNameTop = 10;
+constexpr int kBlockNameClear = 2;
+
+// The size a name is set at, half device units: the name size where the
+// band holds it, else smaller, so that its column ends above the name
+// band's rule (the text starts below it) and its glyphs are no wider than
+// the slot or column step a block takes beside its neighbours. A name run
+// steps 1.5 x 1.5 of its size (in 600-dpi units); a plain name's column
+// steps 1.5 x its height (1.5 x its size) on the printer and the height's
+// fifth in points in PDF, which starts it 5 points lower.
+int NameSizeInBand(const A3OuBlockContext& c, const QString& text, A3OuBlockForm form) {
   const A3OuBlockValues& v = c.values;
-  const int y = v.topBandY + 10;
+  const bool plain = PlainName(text);
+  const bool pdf = c.rx.outputMode == 1;
+  int glyphs = 0;
+  for (const QString& column : text.split(u'T')) glyphs = std::max(glyphs, int(column.toUcs4().size()));
+  const double room = v.geometry.topMargin + v.nameBandHeight - kBlockNameClear - (v.topBandY + kBlockNameTop) -
+                      (plain && pdf ? 5 : 0);
+  const int across = form == A3OuBlockForm::ShortLine ? std::min(v.ShortLineSlot(), v.columnStep) : v.columnStep;
+  const auto fits = [&](int size) {
+    const int set = plain ? size * 3 / 4 : size;
+    const int height = int(set * 1.5);
+    const double step = !plain ? int(size * 1.5 * 1.5) * 72.0 / 600
+                               : pdf ? height / 5 : int(1.5 * height) * 72.0 / 600;
+    return glyphs * step <= room && !GlyphWiderThanColumnStep(set, c.rx.dpi, across);
+  };
+  return LargestLegibleSizeThatFits(v.nameSize, c.rx.dpi, fits);
+}
+
+void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
+  const A3OuBlockValues& v = c.values;
+  const int y = v.topBandY + kBlockNameTop;
   // Characters, not UTF-16 units: a rare character outside the BMP is one.
-  if (text.toUcs4().size() >= 4) {
-    // A name of four characters or more (two columns from five on) at three
-    // quarters of the name size.
-    const int s = v.nameSize * 3 / 4;
+  if (PlainName(text)) {
+    const int s = size * 3 / 4;
     c.draws.plainName(c.rx, x, y, v.columnStep, v.columnChars, text, s, int(s * 1.5), v.nameFace);
   } else {
-    c.draws.runName(c.rx, x, y, v.columnStep, v.columnChars, u'[' + text + u']', v.nameSize,
-                    int(v.nameSize * 1.5), v.nameFace);
+    // A name run takes its glyphs' size from the surface's name size: set
+    // smaller with the name.
+    const int surfaceNameSize = c.rx.nameFontSize;
+    if (size != v.nameSize && v.nameSize > 0) c.rx.SetNameFontSize(surfaceNameSize * size / v.nameSize);
+    c.draws.runName(c.rx, x, y, v.columnStep, v.columnChars, u'[' + text + u']', size, int(size * 1.5),
+                    v.nameFace);
+    c.rx.SetNameFontSize(surfaceNameSize);
   }
 }
 
@@ -162,8 +199,9 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   // A part cut short is centred over a half's edge: nudged off it.
   const int shift = flow.overflow != 0 ? v.topPos + 5 : 0;
   const QString nameText = A3OuBlockNameText(c, person, spouse, form);
-  const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(v.nameSize) / 2 + shift, span.startX);
-  DrawName(c, nameText, nameX);
+  const int nameSize = NameSizeInBand(c, nameText, form);
+  const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(nameSize) / 2 + shift, span.startX);
+  DrawName(c, nameText, nameX, nameSize);
 
   const QString topText =
       spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
@@ -171,7 +209,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   int topX = 0;
   if (form == A3OuBlockForm::ShortLine) {
     // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
-    const double nameHalf = v.nameSize * 2.25 * 72 / 600 / 2;
+    const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
     topX = int(nameX + nameHalf - c.rx.GlyphWidth2(topSize) / 2.0) + v.topPos;
   } else {
     topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);

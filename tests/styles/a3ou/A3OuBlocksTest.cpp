@@ -82,6 +82,33 @@ TEST_F(A3OuBlocks, SetTheNameInItsFormByLength) {
   }
 }
 
+// A name size the name band cannot hold (from 10 under the top band's rule
+// at 75 to 2 above the name band's rule at 130 + 60; the glyphs no wider
+// than the column step of 20 points) sets the name smaller, a name run
+// stepping 1.5 x 1.5 of its size (600-dpi units), a plain name of four
+// glyphs a column 1.5 x its height; a size the band holds is kept.
+TEST_F(A3OuBlocks, SetANameTheBandCannotHoldSmaller) {
+  const struct {
+    int nameSize;
+    const char* member;
+    bool kept;
+  } cases[] = {{60, "司马文", true},       {200, "司马文", false},   {80, "司马文", true},
+               {60, "上官司马德一", true}, {200, "上官司马德一", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.nameSize) + " " + k.member);
+    values.nameSize = k.nameSize;
+    Draw(Form::Normal, k.member, "", 500);
+    const A3OuDrawn name = Name();
+    const bool plain = name.routine == QStringLiteral("plainName");
+    const int size = plain ? k.nameSize * 3 / 4 : k.nameSize;
+    EXPECT_EQ(name.w == size, k.kept) << name.w;
+    EXPECT_LE(name.w, size);
+    EXPECT_LE(name.w * 2 * 72.0 / 600, 20);
+    const double step = plain ? int(1.5 * name.h) * 72.0 / 600 : int(name.w * 2.25) * 72.0 / 600;
+    EXPECT_LE(name.y + (plain ? 4 : 3) * step, 130 + 60 - 2);
+  }
+}
+
 // The parent's printed name in one column and the rank (or heir text) in
 // the next; a parent of five characters runs on with the rank, broken after
 // his fourth, and in the short-line form breaks before the rank as well. The

@@ -3,7 +3,10 @@
 // side's first member) or 35 left of x, and the heading drawn once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "A3OuBlockPage.h"
 #include "flows/OuFlows.h"
@@ -61,6 +64,45 @@ TEST_F(A3OuMemberColumns, LeaveANameOfTwoColumnsRoom) {
   // A longer text reaches beyond the name again.
   const QString text(200, QChar(u'甲'));
   EXPECT_EQ(Draw("上官司马德一", text, 900).x, Draw("司马文", text, 900).x);
+}
+
+// A name size the name band cannot hold (the band from 5 under the top
+// band's rule at 75 to the name band's rule at 130 + 60) sets the name
+// smaller: each glyph ends above the rule and is no wider than the 35
+// points to the separator right of it; a name of up to four glyphs stays in
+// one column, a longer one takes two. At a size the band holds (in two
+// columns where one does not hold it) the name keeps it.
+TEST_F(A3OuMemberColumns, SetANameTheBandCannotHoldSmaller) {
+  const struct {
+    int nameSize;  // half units at 600 dpi
+    const char* member;
+    int columns;
+    bool kept;
+  } cases[] = {
+      {60, "司马文", 1, true},  {275, "司马文", 1, false},         {275, "上官司", 1, false},
+      {137, "司马文", 2, true},  {275, "上官司马德一", 2, false}, {60, "上官司马德一", 2, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.nameSize) + " " + k.member);
+    values.nameSize = k.nameSize;
+    Draw(k.member, QStringLiteral("生于某年"), 700);
+    std::set<double> columns;
+    QString glyphs;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) {
+      if (call.font.face != QStringLiteral("楷体")) continue;
+      glyphs += call.text;
+      const double perPoint = call.units.perInch / 72;
+      const double em = call.font.emSize / perPoint;
+      const double top = call.points[0].y() / perPoint - (call.anchor == TextAnchor::Baseline ? kCellAscent * em : 0);
+      EXPECT_LE(top + em, 130 + 60) << call.Describe().toStdString();
+      EXPECT_LE(em * call.font.horizontalScale, 35) << call.Describe().toStdString();
+      EXPECT_EQ(std::abs(em * call.font.horizontalScale - k.nameSize * 2 * 72.0 / 600) < 1, k.kept)
+          << call.Describe().toStdString();
+      columns.insert(std::round(call.points[0].x()));
+    }
+    EXPECT_EQ(glyphs, QString::fromUtf8(k.member));
+    EXPECT_EQ(int(columns.size()), k.columns);
+  }
 }
 
 TEST_F(A3OuMemberColumns, StopAtTheLeftLimitWithTheRestKept) {
