@@ -210,6 +210,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // A3 Ou names larger than the name band holds, over its rule, the frame's
     // right rule and the text below: 名称字号 66 (普通欧式), 32.9 (分栏版式).
     {"A3Ou", 19004}, {"A3Ou", 35004},
+    // An A3 Ou top band's rule too low for the names under it (顶部栏位置 45):
+    // names and generation labels over the name band's rules.
+    {"A3Ou", 33004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -253,8 +256,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
     // A3 Ou.
-    {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},
-    {"A3Ou_seed33004", "顶部栏位置 45 (分栏版式): the generation labels on their boxes' rules"},
     {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
     {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
     {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},

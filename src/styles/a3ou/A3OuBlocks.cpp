@@ -8,6 +8,7 @@
 #include "store/GenealogyData.h"
 #include "store/TextConvert.h"
 #include "styles/a3ou/A3OuBlockContext.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 
 namespace {
 
@@ -70,8 +71,6 @@ int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
 // A name of four characters or more (two columns from five on) is set at
 // three quarters of the name size, a shorter one as a name run.
 bool PlainName(const QString& text) { return text.toUcs4().size() >= 4; }
-constexpr int kBlockNameTop = 10;
-constexpr int kBlockNameClear = 2;
 
 // The size a name is set at, half device units: the name size where the
 // band holds it, else smaller, so that its column ends above the name
@@ -86,13 +85,13 @@ int NameSizeInBand(const A3OuBlockContext& c, const QString& text, A3OuBlockForm
   const bool pdf = c.rx.outputMode == 1;
   int glyphs = 0;
   for (const QString& column : text.split(u'T')) glyphs = std::max(glyphs, int(column.toUcs4().size()));
-  const double room = v.geometry.topMargin + v.nameBandHeight - kBlockNameClear - (v.topBandY + kBlockNameTop) -
+  const double room = v.geometry.topMargin + v.nameBandHeight - kA3OuNameBandClear - (v.topBandY + kA3OuNameBandTop) -
                       (plain && pdf ? 5 : 0);
   const int across = form == A3OuBlockForm::ShortLine ? std::min(v.ShortLineSlot(), v.columnStep) : v.columnStep;
   const auto fits = [&](int size) {
     const int set = plain ? size * 3 / 4 : size;
     const int height = int(set * 1.5);
-    const double step = !plain ? int(size * 1.5 * 1.5) * 72.0 / 600
+    const double step = !plain ? A3OuNameRunStep(size)
                                : pdf ? height / 5 : int(1.5 * height) * 72.0 / 600;
     return glyphs * step <= room && !GlyphWiderThanColumnStep(set, c.rx.dpi, across);
   };
@@ -101,7 +100,7 @@ int NameSizeInBand(const A3OuBlockContext& c, const QString& text, A3OuBlockForm
 
 void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
   const A3OuBlockValues& v = c.values;
-  const int y = v.topBandY + kBlockNameTop;
+  const int y = v.topBandY + kA3OuNameBandTop;
   // Characters, not UTF-16 units: a rare character outside the BMP is one.
   if (PlainName(text)) {
     const int s = size * 3 / 4;

@@ -44,6 +44,7 @@ QString A3OuOutputSettings::Refusal(int dpi) const {
     return frame;
   A3OuLayoutValues values = A3OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
+  if (tree) values.suTitleHeight = tree->Config().m_nSuTitleHeight;
   return LayoutOrGenerationRefusal(A3OuLayoutRefusal(values), form, kA3OuStartGeneration,
                                    kA3OuEndGeneration);
 }
