@@ -213,6 +213,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // An A3 Ou top band's rule too low for the names under it (顶部栏位置 45):
     // names and generation labels over the name band's rules.
     {"A3Ou", 33004},
+    // An A3 Ou caption's single-byte "*" in half a step, the next glyph over
+    // it (顶部文本字号 16.1).
+    {"A3Ou", 28004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -258,7 +261,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Ou.
     {"A3Ou_seed7004", "页面宽度 318.5 (分栏版式): hanging pause marks on the frame's right rule"},
     {"A3Ou_seed23004", "名称栏位置 44.7 (世代版式): a column's last pause mark below the frame's foot"},
-    {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
     {"A3Ou_seed30004", "竖行显示字数 1: names on the fold rule and on each other"},
     {"A3Ou_seed40004", "页面宽度 259.4 (世代版式): generation labels on their boxes' rules, a member outside the frame"},
     // Gua.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/MarkupData.h"
+#include "pages/BookFrame.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
 #include "platform/NumberParse.h"
@@ -147,6 +148,16 @@ struct TopBandPlace {
   QString face;
 };
 
+// The column sets a single-byte character upright in half a glyph's step,
+// the glyph after it over its lower half (an heir text's "次子*出继"): each
+// is set in its full-width form, a glyph's step like the others. The column
+// breaks stay.
+QString UprightColumnText(const QString& text) {
+  QStringList columns = text.split(u'T');
+  for (QString& column : columns) column = book_frame::FullWidthCellText(column);
+  return columns.join(u'T');
+}
+
 void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int startX, const TopBandPlace& place) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
@@ -155,7 +166,7 @@ void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int start
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
   const int s = int(v.topTextSize * 0.86);
   c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
-                               v.columnStep / 2, v.columnChars, text, s, s);
+                               v.columnStep / 2, v.columnChars, UprightColumnText(text), s, s);
 }
 
 // The parent-and-rank line of a member above the lowest generation. The

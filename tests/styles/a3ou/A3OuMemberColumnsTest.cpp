@@ -137,6 +137,23 @@ TEST_F(A3OuMemberColumns, HeadTheColumnsWithTheParentAndRankOnce) {
   EXPECT_TRUE(heading("无名氏", 0).empty());
 }
 
+// A single-byte character of a top-band text (an heir text's "次子*出继")
+// is set in its full-width form, a glyph's step down like the others,
+// rather than in half a step with the next glyph over it.
+TEST_F(A3OuMemberColumns, SetTheTopBandsSingleByteCharactersInAFullStep) {
+  rs.Clear();
+  DrawHeadingText(RealContext(), QStringLiteral("次子*出继"), 0);
+  const auto calls = rs.Calls(QStringLiteral("text"));
+  QString glyphs;
+  for (const RecordedCall& call : calls) glyphs += call.text;
+  EXPECT_EQ(glyphs, QStringLiteral("次子＊出继"));
+  ASSERT_EQ(calls.size(), 5u);
+  const double step = calls[1].points[0].y() - calls[0].points[0].y();
+  EXPECT_GT(step, 0);
+  for (size_t k = 2; k < calls.size(); ++k)
+    EXPECT_NEAR(calls[k].points[0].y() - calls[k - 1].points[0].y(), step, 1.0) << k;
+}
+
 // The heading's other forms against the live one: the plain form 35 right
 // of the text right limit without TOP_POS, 13 points lower, in the face in
 // force; a given text where the live heading stands, 18 points lower, in
