@@ -208,8 +208,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正文大小 1 on the five-generation pages: a column began with a pause mark.
     {"FiveGeneration", 15007}, {"FiveGeneration", 19007},
     // A3 Ou names larger than the name band holds, over its rule, the frame's
-    // right rule and the text below: 名称字号 66 (普通欧式), 32.9 (分栏版式).
-    {"A3Ou", 19004}, {"A3Ou", 35004},
+    // right rule and the text below: 名称字号 66 (普通欧式), 32.9 (分栏版式);
+    // at 32.5 (普通欧式) names of three glyphs split over two columns far apart.
+    {"A3Ou", 19004}, {"A3Ou", 35004}, {"A3Ou", 61004},
     // An A3 Ou top band's rule too low for the names under it (顶部栏位置 45):
     // names and generation labels over the name band's rules.
     {"A3Ou", 33004},

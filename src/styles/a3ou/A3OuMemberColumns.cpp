@@ -67,9 +67,10 @@ struct BandName {
 };
 
 // The name at the name size where the band holds it; else set smaller, so
-// that it ends above the band's rule, in one column when it has no more
-// glyphs than a column takes (in two else), and its glyphs stand clear of
-// the separator and the frame's right rule.
+// that it ends above the band's rule and its glyphs stand clear of the
+// separator and the frame's right rule. A name of no more glyphs than a
+// column takes stands in one column, a longer one in two: a short name
+// split over two columns far apart would not read as one.
 BandName NameInBand(const A3OuBlockContext& c, const QString& member) {
   const A3OuBlockValues& v = c.values;
   const QString plain = c.tree.GetPrintName(member.trimmed());
@@ -80,15 +81,11 @@ BandName NameInBand(const A3OuBlockContext& c, const QString& member) {
     return perColumn > 0 && glyphs - perColumn <= NameRoom(v) / NameAdvance(size) && narrow(size);
   };
   const auto inOneColumn = [&](int size) { return glyphs * NameAdvance(size) <= NameRoom(v) && narrow(size); };
+  const bool oneColumn = glyphs <= kMostNameGlyphs;
   BandName name;
-  name.size = v.nameSize;
-  name.perColumn = std::max(NameGlyphsPerColumn(v, name.size), 1);
-  if (!inTwoColumns(name.size)) {
-    const bool oneColumn = glyphs <= kMostNameGlyphs;
-    name.size = LargestLegibleSizeThatFits(v.nameSize, c.rx.dpi, oneColumn ? std::function<bool(int)>(inOneColumn)
-                                                                            : std::function<bool(int)>(inTwoColumns));
-    name.perColumn = oneColumn ? kMostNameGlyphs : std::max(NameGlyphsPerColumn(v, name.size), 1);
-  }
+  name.size = LargestLegibleSizeThatFits(v.nameSize, c.rx.dpi, oneColumn ? std::function<bool(int)>(inOneColumn)
+                                                                          : std::function<bool(int)>(inTwoColumns));
+  name.perColumn = oneColumn ? kMostNameGlyphs : std::max(NameGlyphsPerColumn(v, name.size), 1);
   name.broken = GenealogyData::InsertColumnBreak(EscapeMarkupData(plain), 3 * name.perColumn);
   return name;
 }

@@ -70,8 +70,8 @@ TEST_F(A3OuMemberColumns, LeaveANameOfTwoColumnsRoom) {
 // band's rule at 75 to the name band's rule at 130 + 60) sets the name
 // smaller: each glyph ends above the rule and is no wider than the 35
 // points to the separator right of it; a name of up to four glyphs stays in
-// one column, a longer one takes two. At a size the band holds (in two
-// columns where one does not hold it) the name keeps it.
+// one column, a longer one takes two. At a size the band holds the name
+// keeps it.
 TEST_F(A3OuMemberColumns, SetANameTheBandCannotHoldSmaller) {
   const struct {
     int nameSize;  // half units at 600 dpi
@@ -80,7 +80,7 @@ TEST_F(A3OuMemberColumns, SetANameTheBandCannotHoldSmaller) {
     bool kept;
   } cases[] = {
       {60, "司马文", 1, true},  {275, "司马文", 1, false},         {275, "上官司", 1, false},
-      {137, "司马文", 2, true},  {275, "上官司马德一", 2, false}, {60, "上官司马德一", 2, true},
+      {150, "司马文", 1, false}, {275, "上官司马德一", 2, false}, {60, "上官司马德一", 2, true},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(std::to_string(k.nameSize) + " " + k.member);
