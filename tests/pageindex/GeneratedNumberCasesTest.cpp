@@ -217,6 +217,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // An A3 Ou caption's single-byte "*" in half a step, the next glyph over
     // it (顶部文本字号 16.1).
     {"A3Ou", 28004},
+    // A3 Ou short-line captions wider than their slot over the next block's
+    // (顶部文本字号 26.9, 世代版式).
+    {"A3Ou", 74004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -116,10 +116,23 @@ void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
   }
 }
 
-void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
+// The size the top band's texts are set at: 0.86 of the top text size.
+int TopBandSize(const A3OuBlockValues& v) { return int(v.topTextSize * 0.86); }
+
+// A short-line block's caption runs left from over its name, a column a
+// glyph (the PDF form a glyph of size / 5 points), and the next block's
+// starts a slot further left: a caption whose columns are wider than the
+// slot at the top band's size is set smaller, its columns inside the slot.
+int CaptionSizeInSlot(const A3OuBlockContext& c, const QString& text) {
+  const int columns = int(text.count(u'T')) + 1;
+  const auto glyph = [&](int s) { return c.rx.outputMode == 1 ? s / 5 : c.rx.GlyphWidth2(s); };
+  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi,
+                                    [&](int s) { return columns * glyph(s) <= c.values.ShortLineSlot() - 2; });
+}
+
+void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x, int s) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
-  const int s = int(v.topTextSize * 0.86);
   c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2, v.columnChars, text, s, s,
                   v.headingFace);
 }
@@ -174,9 +187,9 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = TopBandSize(v);
   DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
-              start + 13 - c.rx.GlyphSize(topSize) + v.topPos);
+              start + 13 - c.rx.GlyphSize(topSize) + v.topPos, topSize);
 }
 
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
@@ -204,7 +217,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
 
   const QString topText =
       spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = form == A3OuBlockForm::ShortLine ? CaptionSizeInSlot(c, topText) : TopBandSize(v);
   int topX = 0;
   if (form == A3OuBlockForm::ShortLine) {
     // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
@@ -214,7 +227,7 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
     topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
     if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
   }
-  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX));
+  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX), topSize);
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
   // A name of two columns sets its second one a column step left of the

@@ -109,6 +109,28 @@ TEST_F(A3OuBlocks, SetANameTheBandCannotHoldSmaller) {
   }
 }
 
+// A short-line caption runs left from over its name a column a glyph, the
+// next block's a slot (58 points) further left: a top text size whose
+// caption columns are wider than the slot sets the caption smaller, inside
+// it; the size the slot holds is kept (0.86 of the top text size).
+TEST_F(A3OuBlocks, SetAShortLineCaptionWiderThanItsSlotSmaller) {
+  const struct {
+    int topTextSize;
+    const char* member;
+    bool kept;
+  } cases[] = {{50, "司马文", true}, {50, "欧阳文", true}, {150, "司马文", false}, {150, "欧阳文", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.topTextSize) + " " + k.member);
+    values.topTextSize = k.topTextSize;
+    Draw(Form::ShortLine, k.member, "", 500);
+    const auto top = Of(QStringLiteral("topBand"));
+    ASSERT_EQ(top.size(), 1u);
+    const int columns = int(top.front().text.count(u'T')) + 1;
+    EXPECT_EQ(top.front().w == int(k.topTextSize * 0.86), k.kept) << top.front().w;
+    EXPECT_LE(columns * rs.surface.GlyphWidth2(top.front().w), 58 - 2);
+  }
+}
+
 // The parent's printed name in one column and the rank (or heir text) in
 // the next; a parent of five characters runs on with the rank, broken after
 // his fourth, and in the short-line form breaks before the rank as well. The
