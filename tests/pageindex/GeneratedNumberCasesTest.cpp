@@ -218,8 +218,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // it (顶部文本字号 16.1).
     {"A3Ou", 28004},
     // A3 Ou short-line captions wider than their slot over the next block's
-    // (顶部文本字号 26.9, 世代版式).
-    {"A3Ou", 74004},
+    // (顶部文本字号 26.9, 世代版式), or at 54 past the half's left rule.
+    {"A3Ou", 74004}, {"A3Ou", 77004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -1,6 +1,7 @@
 #include "styles/a3ou/A3OuBlocks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
@@ -119,15 +120,22 @@ void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
 // The size the top band's texts are set at: 0.86 of the top text size.
 int TopBandSize(const A3OuBlockValues& v) { return int(v.topTextSize * 0.86); }
 
+// How far left of the one before a top-band column stands, points: the PDF
+// form a glyph of size / 5 points, the printer form twice the size in
+// printer dots (a glyph's full cell, wider than the glyph it measures).
+double TopBandColumnShift(const A3OuBlockContext& c, int size) {
+  return c.rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+}
+
 // A short-line block's caption runs left from over its name, a column a
 // glyph (the PDF form a glyph of size / 5 points), and the next block's
 // starts a slot further left: a caption whose columns are wider than the
 // slot at the top band's size is set smaller, its columns inside the slot.
 int CaptionSizeInSlot(const A3OuBlockContext& c, const QString& text) {
   const int columns = int(text.count(u'T')) + 1;
-  const auto glyph = [&](int s) { return c.rx.outputMode == 1 ? s / 5 : c.rx.GlyphWidth2(s); };
-  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi,
-                                    [&](int s) { return columns * glyph(s) <= c.values.ShortLineSlot() - 2; });
+  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi, [&](int s) {
+    return columns * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
+  });
 }
 
 void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x, int s) {
@@ -149,13 +157,12 @@ int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
 // "T" part; its last column must stay inside its half, so a block at the
 // half's left edge has its top band moved right by what it would overhang:
 // a narrow block ending at the fold would set its last column over the
-// fold's rule, one at the left edge over the frame. The PDF form sets a
-// column one glyph (size / 5 points) left of the one before, the printer
-// form a glyph width.
+// fold's rule, one at the left edge over the frame. Each column stands
+// TopBandColumnShift left of the one before.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
-  const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
+  const double glyph = TopBandColumnShift(c, size);
   const int columns = int(text.count(u'T')) + 1;
-  return std::max(x, HalfLeftEdge(c, textStart) + 2 + (columns - 1) * glyph);
+  return std::max(x, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
 }
 
 // The name is centred over its block's span, which reaches a column step

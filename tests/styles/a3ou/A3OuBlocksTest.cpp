@@ -109,8 +109,8 @@ TEST_F(A3OuBlocks, SetANameTheBandCannotHoldSmaller) {
   }
 }
 
-// A short-line caption runs left from over its name a column a glyph, the
-// next block's a slot (58 points) further left: a top text size whose
+// A short-line caption runs left from over its name a glyph cell a column,
+// the next block's a slot (58 points) further left: a top text size whose
 // caption columns are wider than the slot sets the caption smaller, inside
 // it; the size the slot holds is kept (0.86 of the top text size).
 TEST_F(A3OuBlocks, SetAShortLineCaptionWiderThanItsSlotSmaller) {
@@ -127,7 +127,8 @@ TEST_F(A3OuBlocks, SetAShortLineCaptionWiderThanItsSlotSmaller) {
     ASSERT_EQ(top.size(), 1u);
     const int columns = int(top.front().text.count(u'T')) + 1;
     EXPECT_EQ(top.front().w == int(k.topTextSize * 0.86), k.kept) << top.front().w;
-    EXPECT_LE(columns * rs.surface.GlyphWidth2(top.front().w), 58 - 2);
+    // A printer column stands twice the size in printer dots left of the one before.
+    EXPECT_LE(columns * 2.0 * top.front().w * 72 / 600, 58 - 2);
   }
 }
 
