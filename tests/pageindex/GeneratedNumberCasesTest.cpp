@@ -239,6 +239,19 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部栏位置 1 (客户家谱): the top band's rule over the frame's top rules,
     // the names on them.
     {"Ou", 32003},
+    // A3 Ou names larger than the name band holds, over its rule, the frame's
+    // right rule and the text below: 名称字号 66 (普通欧式), 32.9 (分栏版式);
+    // at 32.5 (普通欧式) names of three glyphs split over two columns far apart.
+    {"A3Ou", 19004}, {"A3Ou", 35004}, {"A3Ou", 61004},
+    // An A3 Ou top band's rule too low for the names under it (顶部栏位置 45):
+    // names and generation labels over the name band's rules.
+    {"A3Ou", 33004},
+    // An A3 Ou caption's single-byte "*" in half a step, the next glyph over
+    // it (顶部文本字号 16.1).
+    {"A3Ou", 28004},
+    // A3 Ou short-line captions wider than their slot over the next block's
+    // (顶部文本字号 26.9, 世代版式), or at 54 past the half's left rule.
+    {"A3Ou", 74004}, {"A3Ou", 77004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -251,12 +264,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // The printing house.
     {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
                         "left of its column and wider than the 15-point step, across the generation strip's rule"},
-    // A3 Ou.
-    {"A3Ou_seed33004", "顶部栏位置 45 (分栏版式): the generation labels on their boxes' rules"},
-    {"A3Ou_seed6004", "名称字号 66 (世代版式): names on the body and the numbers beside them"},
-    {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
-    {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
-    {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
 };
 
 std::vector<NumberCase> NumberCases() {

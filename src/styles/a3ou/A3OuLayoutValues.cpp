@@ -20,6 +20,10 @@ constexpr int kBackEdgeBase = 60;
 constexpr int kRightRoom = 45;
 // The A3 sheet.
 constexpr int kA3Paper = 1;
+// How much larger than the body the name band must be able to set a name:
+// a name stands out from the text under it (the presets set names of 22
+// points over a body of 18).
+constexpr double kNameOverBody = 1.15;
 
 }  // namespace
 
@@ -116,14 +120,30 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
   if (QString frame = SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
       !frame.isEmpty())
     return frame;
-  // The top band's rule on or just under the frame's top rules leaves the
-  // titles no room above it: they would run down over the names, which
-  // stand on the rules. (Not for the fresh form's frame, as above.)
-  if (v.geometry.frameBottom <= sheetHeight &&
-      TopBandHoldsNoTitleGlyph(v.geometry.topMargin - kOuTitleAboveTop, v.topBandPos,
-                               OuTopBandGlyphSize(v.topTextSize), v.surfaceDpi))
-    return QStringLiteral("顶部栏位置");
+  // The top band's rule (顶部栏位置) stands between the parent-and-rank
+  // column above it and the names under it: above the column's first glyph
+  // it would leave the column no room and stand over or off the frame's top,
+  // and too low it would leave the names no room. Names the band cannot hold
+  // are set smaller, but a name no larger than the text under it would read
+  // as the text's own: the band holds a name of three glyphs somewhat larger
+  // than the body.
+  if (v.geometry.frameBottom <= sheetHeight) {
+    const int topBandTop = A3OuTopBandTop(v.geometry.topMargin, v.suTitleHeight);
+    const int nameRoom = v.geometry.topMargin + v.nameBandHeight - kA3OuNameBandClear - (v.topBandPos + kA3OuNameBandTop);
+    if (v.topBandPos - 1 - topBandTop < A3OuTopBandAdvance(v.topTextSize, false) ||
+        nameRoom < 3 * A3OuNameRunStep(int(v.bodyTextSize * kNameOverBody)))
+      return QStringLiteral("顶部栏位置");
+  }
   return {};
+}
+
+double A3OuNameRunStep(int size) { return int(size * 1.5 * 1.5) * 72.0 / CPrintRX::kPrinterResolution; }
+
+int A3OuTopBandTop(int topMargin, int suTitleHeight) { return topMargin + suTitleHeight - 58; }
+
+double A3OuTopBandAdvance(int topTextSize, bool pdf) {
+  const int size = OuTopBandGlyphSize(topTextSize);
+  return pdf ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
 QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {

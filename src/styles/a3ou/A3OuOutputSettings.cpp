@@ -44,6 +44,7 @@ QString A3OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     return frame;
   A3OuLayoutValues values = A3OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
+  if (tree) values.suTitleHeight = tree->Config().m_nSuTitleHeight;
   const OversizeLetThrough let = OversizeLetThroughOf(check, A3OuFormTable(), form, kA3OuWidth, kA3OuHeight);
   return LayoutOrGenerationRefusal(A3OuLayoutRefusal(values, let), form, kA3OuStartGeneration, kA3OuEndGeneration);
 }

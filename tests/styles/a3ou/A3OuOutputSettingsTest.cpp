@@ -120,13 +120,16 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
   settings.LoadForm();
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
   // glyphs: its 28 a column would be refused, as would its 20 mm column
-  // step, narrower than the glyphs, its short lines, whose slot of two
-  // columns is narrower than two glyphs, and its 60-point titles, whose
-  // first glyph the top band over the 28 mm rule cannot hold.
+  // step, narrower than the glyphs, and its short lines, whose slot of two
+  // columns is narrower than two glyphs. Its 60-point top text would leave
+  // the top band no glyph, and a name as large as its body would not fit the
+  // name band: the top band's rule would be refused. The frames are read
+  // with the preset's sizes.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
   settings.form.SetChecked(kA3OuShortLine, false);
   settings.form.SetText(kA3OuTopTextSize, QStringLiteral("18"));
+  settings.form.SetText(kA3OuBodySize, QStringLiteral("18"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));
@@ -141,7 +144,8 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
     EXPECT_EQ(v.geometry.frameBottom, c.frameBottom) << c.width;
   }
   // 80 points at 600 dots: 333 half units; at 72 dots: 40.
-  EXPECT_EQ(settings.layout.bodyTextSize, 333);
+  settings.form.SetText(kA3OuBodySize, QStringLiteral("80"));
+  EXPECT_EQ(A3OuLayoutFromForm(settings.form, 600).bodyTextSize, 333);
   EXPECT_EQ(A3OuLayoutFromForm(settings.form, 72).bodyTextSize, 40);
 }
 
@@ -276,6 +280,30 @@ TEST_F(A3OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
     settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.band));
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
     EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
+  }
+}
+
+// The top band's rule (顶部栏位置) stands under the parent-and-rank column's
+// first glyph (the column from 58 above 页面顶边距, at 0.86 of the 18-point
+// top text) and over a name of three glyphs 1.15 times the 18-point body
+// (from 10 under the rule to 2 above the name band's rule,
+// 名称栏位置 under the frame's top): outside that it is refused naming its
+// field; the presets' 30 and 35 are held.
+TEST_F(A3OuOutputSettingsTest, ATopBandRuleLeavingABandNoRoomIsRefusedNamingTheField) {
+  const struct {
+    const char* topBand;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},  {"15", "顶部栏位置设置不正确，请修改！"},
+               {"16", ""},
+               {"30", ""},
+               {"35", ""},
+               {"36", ""},
+               {"36.5", "顶部栏位置设置不正确，请修改！"}, {"45", "顶部栏位置设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.topBand));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.topBand;
   }
 }
 
