@@ -63,6 +63,8 @@ TEST(A3OuShortLine, TheFormRefusesASlotTooNarrowForItsHeaderOrItsTwoColumns) {
     // whatever the body: only the slot is in question.
     v.columnChars = 10;
     v.columnSpacing = std::max(v.columnSpacing, int(c.bodyPoints * 2));
+    // A name band that holds a name somewhat larger than the body.
+    v.nameBandHeight = Points(85);
     EXPECT_EQ(A3OuLayoutProblem(v), QString::fromUtf8(c.refused));
   }
 }
