@@ -1235,15 +1235,17 @@ QStringList Characters(const QString& text) {
 }
 
 // The most characters of `heading` in a row that `page` holds with one of
-// them Chinese (a run of digits or letters alone may be a page number).
+// them Chinese (a run of digits or letters alone may be a page number), two
+// where the part is three characters long (a member's date holds "0月6" of
+// a heading typed with it by chance).
 int LongestPartHeld(const QString& page, const QStringList& heading) {
   int longest = 0;
   for (qsizetype from = 0; from < heading.size(); ++from)
     for (qsizetype to = from + 1; to <= heading.size(); ++to) {
       const QStringList part = heading.mid(from, to - from);
       if (!page.contains(part.join(QString()))) break;
-      const bool chinese = std::any_of(part.begin(), part.end(), [](const QString& c) { return c.at(0).unicode() >= 0x3000; });
-      if (chinese) longest = std::max(longest, int(to - from));
+      const auto chinese = std::count_if(part.begin(), part.end(), [](const QString& c) { return c.at(0).unicode() >= 0x3000; });
+      if (chinese >= (part.size() > 3 ? 1 : 2)) longest = std::max(longest, int(to - from));
     }
   return longest;
 }
