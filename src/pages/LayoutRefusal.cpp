@@ -27,7 +27,7 @@ QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameT
 
 }  // namespace
 
-QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth) {
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, int foldReach) {
   if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
   if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop); !foot.isEmpty())
     return foot;
@@ -35,11 +35,14 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return {};
   // One that leaves no room beside it for its address, whatever its margins.
   const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  if (g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
-  // The address stands right of a front frame and left of a back one.
-  if (g.frontMargin < -kRuleSlack || g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
+  if (foldReach + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  // The address stands right of a front frame and left of a back one; the
+  // rules past the fold strip on the other side.
+  if (g.frontMargin - foldReach < -kRuleSlack ||
+      g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
     return QStringLiteral("正面页边距");
-  if (g.backMargin - address < -kRuleSlack || g.backMargin + g.frameWidth + 20 > paper.width() + kRuleSlack)
+  if (g.backMargin - address < -kRuleSlack ||
+      g.backMargin + g.frameWidth + 20 + foldReach > paper.width() + kRuleSlack)
     return QStringLiteral("反面页边距");
   return {};
 }

@@ -232,6 +232,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
     // a column step apart, over the next members and the frame's rules.
     {"A3Ou", 30004},
+    // 正面页边距 8.4 on the Gua printer's full frame: its rules, 25 points
+    // past the fold strip, left the sheet's edge.
+    {"Gua", 58005},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
