@@ -235,6 +235,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 8.4 on the Gua printer's full frame: its rules, 25 points
     // past the fold strip, left the sheet's edge.
     {"Gua", 58005},
+    // 页面高度 125 and 142.3 on the A3 世系苏式 sheets: bands too low for the
+    // generation label boxes and the members' names, set on one another.
+    {"A3Su", 74001}, {"A3Su", 83001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
