@@ -24,6 +24,9 @@ inline constexpr int kFrameRuleAboveTop = 71;
 // page number set 10 points under the foot rule, its digits' cells up to 14
 // points tall (a frame's outer foot rule 20 points under it).
 inline constexpr int kFrameInkBelowFoot = 24;
+// How far a book frame's outer rules run past its fold strip's side: left
+// of a front page's 正面页边距, right of a back page's right edge, points.
+inline constexpr int kFoldStripPastFrame = 25;
 // Where the address column beside the frame begins: 5 points right of a
 // front frame's right edge, left of a back frame's left edge.
 inline constexpr int kAddressBesideFrame = 5;
@@ -47,9 +50,12 @@ struct OversizeLetThrough {
 // 反面页边距), or 页面宽度 where the frame is wider than the sheet or no
 // margin leaves room for the address; empty when the frame lies on the
 // paper, or is larger than it on a side `let` lets through. A frame rule
-// may stand a point past the edge, where its width centres on it.
+// may stand a point past the edge, where its width centres on it. The
+// frame's rules reach `foldReach` points past its fold strip's side
+// (kFoldStripPastFrame for the book frame's rules; 0 for a frame that stops
+// at its margins).
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0,
-                               OversizeLetThrough let = {});
+                               OversizeLetThrough let = {}, int foldReach = 0);
 // How far an A3 sheet's spread frame reaches past its geometry, points: its
 // outer top rule above 页面顶边距, its outer sides outside the margin and the
 // right edge (margin + frameWidth + 20; negative: inside them). The page

@@ -26,18 +26,22 @@ QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameT
 
 }  // namespace
 
-QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let) {
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
+                               int foldReach) {
   if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
   if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height); !foot.isEmpty())
     return foot;
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // One that leaves no room beside it for its address, whatever its margins.
   const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  if (g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
-  // The address stands right of a front frame and left of a back one.
-  if (g.frontMargin < -kRuleSlack || g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
+  if (foldReach + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  // The address stands right of a front frame and left of a back one; the
+  // rules past the fold strip on the other side.
+  if (g.frontMargin - foldReach < -kRuleSlack ||
+      g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
     return QStringLiteral("正面页边距");
-  if (g.backMargin - address < -kRuleSlack || g.backMargin + g.frameWidth + 20 > paper.width() + kRuleSlack)
+  if (g.backMargin - address < -kRuleSlack ||
+      g.backMargin + g.frameWidth + 20 + foldReach > paper.width() + kRuleSlack)
     return QStringLiteral("反面页边距");
   return {};
 }

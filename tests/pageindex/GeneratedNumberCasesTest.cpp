@@ -252,6 +252,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // A3 Ou short-line captions wider than their slot over the next block's
     // (顶部文本字号 26.9, 世代版式), or at 54 past the half's left rule.
     {"A3Ou", 74004}, {"A3Ou", 77004},
+    // 正面页边距 8.4 on the Gua printer's full frame: its rules, 25 points
+    // past the fold strip, left the sheet's edge.
+    {"Gua", 58005},
+    // 页面高度 125 and 142.3 on the A3 世系苏式 sheets: bands too low for the
+    // generation label boxes and the members' names, set on one another.
+    {"A3Su", 74001}, {"A3Su", 83001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -7,6 +7,7 @@
 #include "store/GenealogyData.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
+#include "styles/gua/GuaFrames.h"
 #include "settings/FormNumberRanges.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
@@ -55,11 +56,11 @@ QString GuaOutputSettings::Refusal(int dpi, FrameCheck check) const {
   // The book's A4 pages, as the Su book's: a frame or the address beside it
   // off the sheet loses what stands at its edge.
   if (refusal.isEmpty())
-    refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                     AddressColumnWidth(form.Text(kGuaAddress),
-                                                                        form.Text(kGuaAddressFontSize)),
-                                                     OversizeLetThroughOf(check, GuaFormTable(), form,
-                                                                          kGuaPageWidth, kGuaPageHeight)));
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(
+        values.geometry, CPrintRX::PaperOfIndex(0),
+        AddressColumnWidth(form.Text(kGuaAddress), form.Text(kGuaAddressFontSize)),
+        OversizeLetThroughOf(check, GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight),
+        GuaFoldReach(GuaFrameBodyOf(values, dpi == CPrintRX::kPdfResolution))));
   return LayoutOrGenerationRefusal(refusal, form, kGuaStartGeneration, kGuaEndGeneration);
 }
 
