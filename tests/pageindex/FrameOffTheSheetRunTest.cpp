@@ -91,7 +91,7 @@ TEST_F(FrameOffTheSheetRun, IsRefusedBeforeAnythingIsWrittenNamingTheField) {
 
 }  // namespace
 
-// The A4 books (Ou, its page list, Gua; driver and window, either face)
+// The A4 books (Ou, its page list, Gua, Su; driver and window, either face)
 // refuse the fresh form's frame (480 by 750 mm) and any other frame larger
 // than the sheet before anything is written, where they printed it and then
 // reported pages off the paper; a preset's frame (or one typed on the sheet)
@@ -119,6 +119,11 @@ TEST_F(FrameOffTheSheetRun, TheA4BooksRefuseAFrameLargerThanTheSheetBeforeWritin
       {"Gua", {"gua-book", "--select", member, "页面高度=60"}, "页面宽度"},
       {"Gua", QStringList{"gua-book", "--select", member} + guaPage, ""},
       {"Gua", QStringList{"gua-book", "--select", member, "--printer"} + guaPage, ""},
+      {"Su A4", {"su-book"}, "页面高度"},
+      {"Su A4", {"su-book", "--printer", "--layout", "8"}, "页面高度"},
+      {"Su A4", {"su-book", "--branch", member, "HIGHT=273", "TOP=35"}, "页面宽度"},
+      {"Su A4", QStringList{"su-book"} + SuBookFixture::A4Book(), ""},
+      {"Su A4", QStringList{"su-book", "--printer"} + SuBookFixture::A4Book(), ""},
   };
   for (const auto& c : cases) {
     QStringList args{c.args.first(), QStringLiteral("陈氏"), Pdf()};
@@ -145,19 +150,26 @@ TEST_F(FrameOffTheSheetRun, TheA4BooksRefuseAFrameLargerThanTheSheetBeforeWritin
   // The windows' prints of a form that still holds the fresh frame (its
   // Save lets it through): nothing is written, neither the file chosen nor
   // the window's own PDF.
-  const char* const windows[] = {"欧式家谱输出(a4纸张)/普通欧式", "欧式家谱输出(a4纸张)/表格版式", "瓜迭家谱输出(a4纸张)"};
+  const struct {
+    const char* menu;
+    QStringList buttons;
+  } windows[] = {{"欧式家谱输出(a4纸张)/普通欧式", {}},
+                 {"欧式家谱输出(a4纸张)/表格版式", {}},
+                 {"瓜迭家谱输出(a4纸张)", {}},
+                 {"苏式世系家谱(a4纸张)/普通苏式", {"--button", "连续打印"}}};
   const QString windowPdf = dir.filePath(QStringLiteral("file/app.pdf"));
-  for (const char* menu : windows) {
-    SCOPED_TRACE(menu);
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.menu);
     ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
     QFile ini(dir.filePath(QStringLiteral("key.ini")));
     ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("[EPRINT]\nWIDTH=480\nHIGHT=750\n[GUA]\nWIDTH=480\nHIGHT=750\n");
+    ini.write("[EPRINT]\nWIDTH=480\nHIGHT=750\n[GUA]\nWIDTH=480\nHIGHT=750\n[SPRINT]\nWIDTH=480\nHIGHT=750\n");
     ini.close();
     QFile::remove(Pdf());
     QFile::remove(windowPdf);
     const ProcessOutput window = RunDriverIn(
-        dir.path(), {"window-print", QString::fromUtf8(menu), "陈氏", "--select", founder, "--file", Pdf()});
+        dir.path(),
+        QStringList{"window-print", QString::fromUtf8(w.menu), "陈氏", "--select", founder, "--file", Pdf()} + w.buttons);
     EXPECT_TRUE(window.out.contains(QStringLiteral("页面高度设置不正确，请修改！"))) << window.out.toStdString();
     EXPECT_FALSE(window.out.contains(QStringLiteral("输出文件"))) << window.out.toStdString();
     EXPECT_FALSE(QFile::exists(Pdf()));
