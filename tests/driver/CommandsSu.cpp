@@ -13,7 +13,8 @@ namespace {
 // su-settings GENEALOGY [KEY=VALUE...]: the KEY=VALUE pairs go into key.ini
 // [SPRINT], the form opens as the dialog's start reads it, and its layout
 // values are printed one "name=value" a line, sorted. A form the runs would
-// refuse prints its message and fails.
+// refuse prints its message and fails; the fresh form's frame, larger than
+// the sheet, is shown (the runs refuse it, as they refuse any such frame).
 int SuSettings(DriverContext& context) {
   if (context.args.isEmpty()) return UsageError(context);
   for (const QString& pair : context.args.mid(1)) {

@@ -90,3 +90,89 @@ TEST_F(FrameOffTheSheetRun, IsRefusedBeforeAnythingIsWrittenNamingTheField) {
 }
 
 }  // namespace
+
+// The A4 books (Ou, its page list, Gua, Su; driver and window, either face)
+// refuse the fresh form's frame (480 by 750 mm) and any other frame larger
+// than the sheet before anything is written, where they printed it and then
+// reported pages off the paper; a preset's frame (or one typed on the sheet)
+// prints.
+TEST_F(FrameOffTheSheetRun, TheA4BooksRefuseAFrameLargerThanTheSheetBeforeWriting) {
+  const QString founder = SuBookFixture::Members().at(0);
+  const QString member = SuBookFixture::Members().at(1);
+  // A frame on the Gua sheet, its rows 10 mm apart.
+  const QStringList guaPage{"LEFT=28", "WIDTH=178", "TOP=35", "HIGHT=60", "DIFFER=10", "DIFFER2=10"};
+  const struct {
+    const char* book;
+    QStringList args;   // after the genealogy and the file
+    const char* field;  // empty: printed
+  } cases[] = {
+      {"Ou", {"ou-book"}, "页面高度"},
+      {"Ou", {"ou-book", "--printer"}, "页面高度"},
+      {"Ou", {"ou-book", "--style", "3", "--branch", member}, "页面高度"},
+      {"Ou", {"ou-book", "--preset", "普通设置", "页面宽度=250"}, "页面宽度"},
+      {"Ou", {"ou-book", "--preset", "普通设置"}, ""},
+      {"Ou", {"ou-book", "--preset", "普通设置", "--printer"}, ""},
+      {"Ou page list", {"ou-page-list"}, "页面高度"},
+      {"Ou page list", {"ou-page-list", "--preset", "普通设置"}, ""},
+      {"Gua", {"gua-book", "--select", member}, "页面高度"},
+      {"Gua", {"gua-book", "--select", member, "--printer"}, "页面高度"},
+      {"Gua", {"gua-book", "--select", member, "页面高度=60"}, "页面宽度"},
+      {"Gua", QStringList{"gua-book", "--select", member} + guaPage, ""},
+      {"Gua", QStringList{"gua-book", "--select", member, "--printer"} + guaPage, ""},
+      {"Su A4", {"su-book"}, "页面高度"},
+      {"Su A4", {"su-book", "--printer", "--layout", "8"}, "页面高度"},
+      {"Su A4", {"su-book", "--branch", member, "HIGHT=273", "TOP=35"}, "页面宽度"},
+      {"Su A4", QStringList{"su-book"} + SuBookFixture::A4Book(), ""},
+      {"Su A4", QStringList{"su-book", "--printer"} + SuBookFixture::A4Book(), ""},
+  };
+  for (const auto& c : cases) {
+    QStringList args{c.args.first(), QStringLiteral("陈氏"), Pdf()};
+    args += c.args.mid(1);
+    SCOPED_TRACE(std::string(c.book) + ": " + args.join(u' ').toStdString());
+    // Each case starts from the fresh form: key.ini keeps what a run saved.
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    QFile::remove(Pdf());
+    const ProcessOutput run = RunDriverIn(dir.path(), args);
+    if (*c.field) {
+      EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.field) + QStringLiteral("设置不正确，请修改！")))
+          << run.out.toStdString();
+      EXPECT_NE(run.exitCode, 0);
+      EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张或外框"))) << run.out.toStdString();
+      EXPECT_FALSE(run.out.contains(QStringLiteral("输出文件"))) << run.out.toStdString();
+      EXPECT_FALSE(QFile::exists(Pdf()));
+    } else {
+      EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+      for (const char* field : {"页面宽度", "页面高度"})
+        EXPECT_FALSE(run.out.contains(QString::fromUtf8(field) + QStringLiteral("设置不正确"))) << run.out.toStdString();
+      EXPECT_TRUE(QFile::exists(Pdf()));
+    }
+  }
+  // The windows' prints of a form that still holds the fresh frame (its
+  // Save lets it through): nothing is written, neither the file chosen nor
+  // the window's own PDF.
+  const struct {
+    const char* menu;
+    QStringList buttons;
+  } windows[] = {{"欧式家谱输出(a4纸张)/普通欧式", {}},
+                 {"欧式家谱输出(a4纸张)/表格版式", {}},
+                 {"瓜迭家谱输出(a4纸张)", {}},
+                 {"苏式世系家谱(a4纸张)/普通苏式", {"--button", "连续打印"}}};
+  const QString windowPdf = dir.filePath(QStringLiteral("file/app.pdf"));
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.menu);
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    QFile ini(dir.filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[EPRINT]\nWIDTH=480\nHIGHT=750\n[GUA]\nWIDTH=480\nHIGHT=750\n[SPRINT]\nWIDTH=480\nHIGHT=750\n");
+    ini.close();
+    QFile::remove(Pdf());
+    QFile::remove(windowPdf);
+    const ProcessOutput window = RunDriverIn(
+        dir.path(),
+        QStringList{"window-print", QString::fromUtf8(w.menu), "陈氏", "--select", founder, "--file", Pdf()} + w.buttons);
+    EXPECT_TRUE(window.out.contains(QStringLiteral("页面高度设置不正确，请修改！"))) << window.out.toStdString();
+    EXPECT_FALSE(window.out.contains(QStringLiteral("输出文件"))) << window.out.toStdString();
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_FALSE(QFile::exists(windowPdf));
+  }
+}

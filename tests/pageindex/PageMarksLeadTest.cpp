@@ -17,6 +17,7 @@
 #include "DriverProcess.h"
 #include "PageLayout.h"
 #include "StressGenealogy.h"
+#include "SuBookFixture.h"
 
 namespace {
 
@@ -157,8 +158,10 @@ QTemporaryDir* PageMarksLead::folder = nullptr;
 bool PageMarksLead::made = false;
 
 // The A4 Su book's small-five layout: its layout pass, then the print.
+// (On an A4 book's frame: a run refuses the fresh form's, larger than the
+// sheet.)
 TEST_F(PageMarksLead, TheSmallFiveBookAfterItsLayoutPass) {
-  ExpectMarksLead({"su-book", "--layout", "3", "--layout-pass"}, PageAPage);
+  ExpectMarksLead(QStringList{"su-book", "--layout", "3", "--layout-pass"} + SuBookFixture::A4Book(), PageAPage);
 }
 
 // The A3 book's 苏式小五代, two pages a sheet: typeset, then printed by the

@@ -77,6 +77,7 @@ bool GuaOutputSettings::SaveSettings(int dpi) {
 bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSurface) {
   // Without a member to start from there is nothing to print: say so
   // before a printer is asked for or a file started.
-  // The run checks the frame as the form's Save does (see the Ou book's).
-  return PrepareLayoutRun(tree, true, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); });
+  // The run refuses a frame larger than the A4 sheet whatever the form
+  // holds (the fresh form's 480 by 750 mm as well).
+  return PrepareLayoutRun(tree, true, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); });
 }

@@ -122,7 +122,7 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
 }
 
 QString OuOutputSettings::RunRefusal(int dpi) const {
-  if (QString refusal = Refusal(dpi); !refusal.isEmpty()) return refusal;
+  if (QString refusal = Refusal(dpi, FrameCheck::Run); !refusal.isEmpty()) return refusal;
   // The plain styles print the address beside the frame: where no margin
   // leaves it room on the sheet, nothing is printed rather than the address
   // cut off. (The modern and table styles set it inside their frames.)
@@ -131,7 +131,7 @@ QString OuOutputSettings::RunRefusal(int dpi) const {
   return LayoutRefusalOf(BookFrameOffPaperField(
       values.geometry, CPrintRX::PaperOfIndex(0),
       AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-      OversizeLetThroughOf(FrameCheck::Save, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {
@@ -143,9 +143,9 @@ bool OuOutputSettings::SaveSettings(int dpi) {
 
 bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
   const int dpi = SurfaceDpi();
-  // The run checks the frame as the form's Save does (the A4 book still
-  // prints the form's frame from before any preset, which its page checks
-  // report), and the address beside it.
+  // The run refuses a frame larger than the A4 sheet whatever the form
+  // holds (the fresh form's 480 by 750 mm as well), and an address beside
+  // the frame no margin leaves room for, before anything is opened.
   if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
   branchMode = branch ? 1 : 0;
   return true;

@@ -47,9 +47,10 @@ class OuOutputSettings {
   // form's value from before any preset (a check for a run: whatever it
   // holds).
   QString Refusal(int dpi, FrameCheck check = FrameCheck::Save) const;
-  // The refusal a run gets: the form's, and an address beside the frame
-  // that no margin leaves room for on the sheet (the fresh form's 80-point
-  // address is saved, and refused only when it is printed).
+  // The refusal a run gets: the form's, with any frame larger than the
+  // sheet refused, and an address beside the frame that no margin leaves
+  // room for on the sheet (the fresh form's 80-point address is saved, and
+  // refused only when it is printed).
   QString RunRefusal(int dpi) const;
   // The settings step of a print: the form is checked first and a value
   // that cannot be laid out is refused with a message naming the field,

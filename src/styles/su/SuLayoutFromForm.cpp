@@ -67,7 +67,7 @@ bool SuHoldsValueBeforePreset(const PrintSettingsForm& form, int control) {
 
 }  // namespace
 
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi) {
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi, FrameCheck check) {
   // A spacing below one column step is allowed (the picture and aligned
   // presets put 6 mm under 8 mm): it is laid out as one step. Only a
   // negative spacing as typed cannot be laid out.
@@ -82,10 +82,12 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
                                                     dpi);
   if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The book's A4 pages: a frame that leaves the sheet on any side loses
-  // what stands at its edge, the address beside it as well. (The form's
-  // frame from before any preset, larger than the sheet, is left to the
-  // run's own check of its pages.)
+  // what stands at its edge, the address beside it as well. (A check other
+  // than a run's lets the form's frame from before any preset through.)
+  OversizeLetThrough let;
+  if (check == FrameCheck::Save)
+    let = {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)};
   return LayoutRefusalOf(BookFrameOffPaperField(
       v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)),
-      {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)}));
+      let));
 }

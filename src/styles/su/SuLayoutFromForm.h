@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "settings/FormNumberRanges.h"
 #include "vertical/SuLayoutValues.h"
 
 class PrintSettingsForm;
@@ -14,5 +15,10 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // (" 竖行文字间距不能为0！ ") or below, a page width that leaves a negative
 // text width, a member spacing below the column spacing, no characters per
 // column, body glyphs (at `dpi`) wider than the column spacing ("<label>
-// 设置不正确，请修改！"). Empty when they can.
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values, int dpi);
+// 设置不正确，请修改！"), a frame or the address beside it off the A4
+// sheet (页面宽度 / 页面高度 / 页面左边距 ...). Empty when they can. A frame
+// side larger than the sheet is let through only on a Save's check and only
+// while it holds the form's value from before any preset; a run's refuses
+// it whatever it holds.
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values, int dpi,
+                        FrameCheck check = FrameCheck::Save);

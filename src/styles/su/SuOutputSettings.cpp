@@ -79,13 +79,15 @@ void SuOutputSettings::ApplyPrintMode() {
   if (tree) tree->Config().m_nPrintPage = flag;
 }
 
-QString SuOutputSettings::Refusal(int dpi) const {
-  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi), form, kSuStartGeneration,
-                                   kSuEndGeneration);
+QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
+  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check), form,
+                                   kSuStartGeneration, kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {
-  const QString refusal = Refusal(dpi);
+  // Every run starts here: a frame larger than the A4 sheet is refused
+  // whatever the form holds, before anything is written or opened.
+  const QString refusal = Refusal(dpi, FrameCheck::Run);
   if (!refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;

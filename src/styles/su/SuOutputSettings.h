@@ -53,7 +53,9 @@ class SuOutputSettings {
   // settings, SuRunSettingsOf). False when refused.
   bool ReadLayoutSettings(int dpi = 600);
   // The refusal the form's geometry gets now; empty when it can be laid out.
-  QString Refusal(int dpi = 600) const;
+  // A frame larger than the sheet is refused unless its side still holds the
+  // form's value from before any preset (a run's check: whatever it holds).
+  QString Refusal(int dpi = 600, FrameCheck check = FrameCheck::Save) const;
 
  private:
   void StageFormKeys(SettingsWriteSet& keys) const;

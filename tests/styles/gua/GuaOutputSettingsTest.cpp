@@ -178,6 +178,9 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
 // no printer asked for, nothing written.
 TEST_F(GuaOutputSettingsTest, NoSelectedMemberStopsThePrintBeforeThePrinterIsAskedFor) {
   settings.LoadForm();
+  // 普通设置's frame: a run refuses the fresh form's, larger than the sheet.
+  for (const auto& [control, text] : {std::pair{kGuaPageWidth, "178"}, {kGuaPageHeight, "273"}})
+    settings.form.SetText(control, QString::fromUtf8(text));
   tree.Tree().SelectItem(nullptr);
   bool opened = false;
   EXPECT_FALSE(settings.PrepareRun(600, [&] { return opened = true; }));

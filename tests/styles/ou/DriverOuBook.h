@@ -21,10 +21,14 @@ class DriverOuBook : public ::testing::Test {
       ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  // Each case prints on 普通设置 unless it names its own preset: a run
+  // refuses the fresh form's frame (480 by 750 mm), larger than the sheet.
   ProcessOutput Book(const QStringList& options) {
     // key.ini keeps what a run was given: each case starts from the defaults.
     QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-    return Driver(QStringList{"ou-book", "陈氏", Pdf()} + options);
+    const QStringList preset =
+        options.contains(QStringLiteral("--preset")) ? QStringList{} : QStringList{"--preset", "普通设置"};
+    return Driver(QStringList{"ou-book", "陈氏", Pdf()} + preset + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   // Stores a portrait for the member in the genealogy's folder, as the

@@ -89,8 +89,9 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
   }
   // The customer name column stands 3 points right of the classic one (no
   // column gap) and its text starts at the top margin (30 mm: 85 points),
-  // the classic text below the name band.
-  const QStringList options{"TOP=30", "TEXT_DIFFER_2=0"};
+  // the classic text below the name band. (Typed, as the preset's top
+  // margin would stand over a key.ini value.)
+  const QStringList options{"页面顶边距=30", "栏目间距=0"};
   const QStringList customer = Starting(Book(QStringList{"--style", "8", "--branch", "陈氏"} + options), "at=1|");
   const QStringList classic = Starting(Book(QStringList{"--style", "8"} + options), "at=1|");
   ASSERT_EQ(customer.size(), 1);

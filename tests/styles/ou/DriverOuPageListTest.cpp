@@ -19,9 +19,13 @@ class DriverOuPageList : public ::testing::Test {
     ASSERT_EQ(Driver({"create", "陈氏"}).exitCode, 0);
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
+  // Each case prints on 普通设置 unless it names its own preset: a run
+  // refuses the fresh form's frame (480 by 750 mm), larger than the sheet.
   ProcessOutput List(const QStringList& options) {
     QFile::remove(dir.filePath(QStringLiteral("key.ini")));
-    return Driver(QStringList{"ou-page-list", "陈氏", Pdf()} + options);
+    const QStringList preset =
+        options.contains(QStringLiteral("--preset")) ? QStringList{} : QStringList{"--preset", "普通设置"};
+    return Driver(QStringList{"ou-page-list", "陈氏", Pdf()} + preset + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("list.pdf")); }
   // The lines of a kind, each cut to its first `fields` fields.

@@ -77,10 +77,11 @@ TEST_F(DriverOuSettings, ARefusedFormPrintsItsMessageFailsAndStoresNothing) {
                {"WIDTH=15", "box: 族谱编印|页面宽度设置不正确，请修改！"},
                {"HIGHT=10", "box: 族谱编印|页面高度设置不正确，请修改！"},
                {"正文字号=0", "box: 族谱编印|正文字号设置不正确，请修改！"}};
-  // Each run leaves its key.ini values: every case sets the others back.
+  // Each run leaves its key.ini values: every case sets the others back to
+  // the new folder's (普通设置's), which a run prints on.
   for (const auto& c : cases) {
     const ProcessOutput run =
-        Settings({"TEXT_COUNT=28", "TEXT_DIFFER=50", "WIDTH=480", "HIGHT=750", "家谱名称=新谱", c.pair});
+        Settings({"TEXT_COUNT=32", "TEXT_DIFFER=12", "WIDTH=178", "HIGHT=270", "家谱名称=新谱", c.pair});
     EXPECT_EQ(run.exitCode, 1) << c.pair;
     EXPECT_EQ(run.Lines(), QStringList{QString::fromUtf8(c.box)}) << c.pair;
   }

@@ -10,6 +10,7 @@
 #include "store/TreeListData.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuPresets.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ class OuBookRunPages : public ::testing::Test {
     settings.highestGeneration = tree.GetMaxGene().toInt();
     settings.style = style;
     settings.LoadForm();
+    // 普通设置's frame: a run refuses the fresh form's, larger than the sheet.
+    EXPECT_TRUE(ApplyBuiltInOuPreset(settings));
     OuRunResult result = runs.PrintBook(settings);
     kept.Keep(result);
     return result;

@@ -11,6 +11,7 @@
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 #include "styles/ou/OuOutputSettings.h"
+#include "styles/ou/OuPresets.h"
 
 namespace {
 
@@ -316,6 +317,8 @@ TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
 // as typed, then the layout values; the A3 Su book's name switch is cleared.
 TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {
   settings.LoadForm();
+  // 普通设置's frame: a run refuses the fresh form's, larger than the sheet.
+  ASSERT_TRUE(ApplyBuiltInOuPreset(settings));
   settings.form.SetText(kOuBookName, QStringLiteral("陈氏宗谱"));
   settings.form.SetText(kOuAddress, QStringLiteral("福建"));
   // An address the margins leave room for (the fresh form's 80 points has none).
@@ -334,7 +337,7 @@ TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {
   EXPECT_EQ(Ini("LEFT"), "12abc");
   EXPECT_EQ(Ini("DOUBLE"), "反面");
   EXPECT_EQ(Ini("WIFE_LINE"), "1");
-  EXPECT_EQ(Ini("TEXT_COUNT"), "28");
+  EXPECT_EQ(Ini("TEXT_COUNT"), "32");
   EXPECT_EQ(Ini("GENE_START"), "4");
   PrintHeadings stored;
   tree.LoadPrintHeadings(&stored);
@@ -356,6 +359,7 @@ TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {
 
 TEST_F(OuOutputSettingsTest, TheBranchPrintNeedsAMemberSelected) {
   settings.LoadForm();
+  ASSERT_TRUE(ApplyBuiltInOuPreset(settings));
   tree.Tree().SelectItem(nullptr);
   bool opened = false;
   EXPECT_FALSE(settings.PrepareRun(true, [&] { return opened = true; }));

@@ -17,11 +17,18 @@ class DriverSuBook : public ::testing::Test {
     for (const auto& [parent, name] : std::initializer_list<std::pair<const char*, const char*>>{
              {"陈氏", "文华"}, {"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}})
       ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+    QFile::remove(NewFolderKeys());
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("key.ini")), NewFolderKeys()));
   }
   ProcessOutput Driver(const QStringList& args) { return RunDriverIn(dir.path(), args); }
   // key.ini keeps what a run was given, as the form does: each case starts
-  // from the form's defaults.
-  void ForgetFormValues() { QFile::remove(dir.filePath(QStringLiteral("key.ini"))); }
+  // from a new folder's form (普通设置; a run refuses the fresh form's frame
+  // of 480 by 750 mm, larger than the sheet).
+  void ForgetFormValues() {
+    QFile::remove(dir.filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(QFile::copy(NewFolderKeys(), dir.filePath(QStringLiteral("key.ini"))));
+  }
+  QString NewFolderKeys() const { return dir.filePath(QStringLiteral("key.ini.new-folder")); }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
   // The lines after the messages: pages=N and one per page.
   static QStringList Pages(const ProcessOutput& out) {
@@ -66,24 +73,22 @@ TEST_F(DriverSuBook, EveryLayoutChoicePrintsItsPages) {
   // his own.
   ASSERT_EQ(Driver({"add-member", "陈氏", "陈氏", "文贵", "男"}).exitCode, 0);
   const QStringList together{"pages=1", "1 文华 德昌 永安 德明 文贵"};
-  // The form's own defaults put a member spacing of 25 mm under a column
-  // step of 65 mm: laid out as one step (the columns of 文贵 would
-  // otherwise stand on those of 文华), 文贵 no longer finds room beside 文华
-  // in the layouts that count their room in member spacings.
+  // A member spacing of 10 mm under a column step of 30 mm is laid out as
+  // one step (the columns of 文贵 would otherwise stand on those of 文华):
+  // 文贵 no longer finds room beside 文华 in the rows of 横排.
   const QStringList apart{"pages=2", "1 文华 德昌 永安 德明", "2 文贵"};
   const RunCase cases[] = {
-      {"资料分支", {"--layout", "2"}, apart},
+      {"资料分支", {"--layout", "2"}, together},
       {"资料简单", {"--layout", "4"}, together},
-      // The defaults' names of 85 points take a column a glyph: 文华's
-      // entries, their names broken over several columns, go on a page of
-      // their own.
+      // 文华's entries run onto a second page; 文贵's start a page of his own.
       {"欧式资料", {"--layout", "5"}, {"pages=3", "1 文华 德昌 永安 德明", "2 ", "3 文贵"}},
-      {"世代", {"--layout", "6"}, apart},
-      {"横排", {"--layout", "7"}, apart},
+      {"世代", {"--layout", "6"}, together},
+      {"横排, a member spacing under the column step", {"--layout", "7", "TEXT_DIFFER=30", "BROTHER_DIFFER=10"},
+       apart},
       {"横排, rows a member spacing wider than the page: the page fills at 德明",
-       {"--layout", "7", "BROTHER_DIFFER=400"},
+       {"--layout", "7", "BROTHER_DIFFER=100"},
        {"pages=3", "1 文华 德昌 永安", "2 德明", "3 文贵"}},
-      {"简单外框", {"--layout", "8"}, apart},
+      {"简单外框", {"--layout", "8"}, together},
   };
   for (const RunCase& c : cases) {
     ForgetFormValues();

@@ -30,6 +30,13 @@ class SuOutputSettingsTest : public ::testing::Test {
   }
   QString Ini(const char* key) { return IniFile::GetString("SPRINT", key, "<none>", SuKeyIni()); }
   QString Text(int id) const { return settings.form.Text(id); }
+  // 普通设置's frame on the A4 sheet: a run refuses the fresh form's 480 by
+  // 750 mm.
+  void TypeFrameOnTheSheet() {
+    for (const auto& [control, text] : {std::pair{kSuPageWidth, "178"}, {kSuPageHeight, "273"}, {kSuTopMargin, "35"},
+                                        {kSuFrontMargin, "11"}, {kSuBackMargin, "17"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+  }
 
   TempWorkingFolder folder;
   ScriptedMessages messages;
@@ -129,6 +136,7 @@ TEST_F(SuOutputSettingsTest, AnAcceptedFormIsWrittenAsTypedAndRead) {
   settings.form.SetText(kSuBlockGenerations, "25");
   settings.form.SetChecked(kSuAlignNames, false);
   settings.form.SetText(kSuHallName, "新堂");
+  TypeFrameOnTheSheet();
   settings.layoutChoice = 4;
   ASSERT_TRUE(settings.ReadLayoutSettings());
   EXPECT_TRUE(messages.texts().isEmpty());
@@ -169,6 +177,7 @@ TEST_F(SuOutputSettingsTest, ARunReadsTheAcceptedFormAndTheTreesPrintConfigurati
   tree.Config().m_strDifferColor = "1";
   tree.Config().m_nPrintPdf = 1;
   tree.Config().m_strTitleFont = "黑体";
+  TypeFrameOnTheSheet();
   ASSERT_TRUE(settings.ReadLayoutSettings());
   const SuLayoutSettings s = SuRunSettingsOf(settings);
   const SuLayoutValues& v = settings.layout;

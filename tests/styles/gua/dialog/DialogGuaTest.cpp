@@ -74,6 +74,9 @@ TEST_F(DialogGuaTest, APrintRunsOnlyWithAMemberAndALayableForm) {
   EXPECT_EQ(Ini("DIFFER"), "<none>");
 
   dialog.SetDlgItemText(kGuaMemberSpacing, "9");
+  // A frame on the sheet: a run refuses the fresh form's 480 by 750 mm.
+  dialog.SetDlgItemText(kGuaPageWidth, "178");
+  dialog.SetDlgItemText(kGuaPageHeight, "273");
   dialog.Item<QPushButton>(kGuaPrint)->click();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(opened, 1);

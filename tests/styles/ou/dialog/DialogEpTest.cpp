@@ -97,6 +97,9 @@ TEST_F(DialogEpTest, APrintRunsOnlyWithALayableFormAndKeepsTheDialogOpen) {
   dialog.m_run = [&runs](int command) { runs << command; };
   dialog.m_openSurface = [&opened](int) { return ++opened > 0; };
   Open(dialog, 0);
+  // 普通设置's frame: a run refuses the fresh form's, larger than the sheet.
+  emit dialog.Item<QComboBox>(kOuPresetCombo)->activated(0);
+  messages.clear();
   EXPECT_TRUE(dialog.GetDlgItem(kOuContinuousPrint)->isEnabled());
   dialog.SetDlgItemText(kOuColumnSpacing, "0");
   dialog.Item<QPushButton>(kOuContinuousPrint)->click();
@@ -133,7 +136,7 @@ TEST_F(DialogEpTest, TheHiddenPageListCommandRunsTheList) {
     return true;
   };
   Open(dialog, 0);
-  dialog.SetDlgItemText(kOuAddressFontSize, "12");
+  emit dialog.Item<QComboBox>(kOuPresetCombo)->activated(0);
   EXPECT_FALSE(dialog.GetDlgItem(kOuPageNumberList)->isVisible());
   dialog.SendCommand(kOuPageNumberList);
   EXPECT_EQ(opened, QList<int>{kOuPageNumberList});

@@ -105,6 +105,10 @@ TEST_F(DialogPrintSuTest, ARunStartsOnlyWithALayableForm) {
   EXPECT_EQ(Ini("TEXT_DIFFER"), "7");
 
   dialog.SetDlgItemText(kSuColumnSpacing, "7");
+  // A frame on the sheet: a run refuses the fresh form's 750 mm height.
+  dialog.SetDlgItemText(kSuPageHeight, "273");
+  dialog.SetDlgItemText(kSuTopMargin, "35");
+  dialog.SetDlgItemText(kSuBackMargin, "17");
   dialog.Item<QRadioButton>(1027)->setChecked(true);
   dialog.SendCommand(kSuBranchPrint);
   EXPECT_EQ(runs, QList<int>{kSuBranchPrint});
