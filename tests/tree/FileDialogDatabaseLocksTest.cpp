@@ -196,6 +196,9 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
       request.command = QStringLiteral("普通苏式");
       request.genealogy = QStringLiteral("陈氏");
       request.cancelPrint = true;
+      // The form's first preset: a run refuses the fresh form's frame,
+      // larger than the sheet, before the print dialog.
+      request.checkPreset = true;
       request.workPrintDialog = OutputFileWork(file, browse, &listed);
       const WindowPrintResult result = RunWindowPrint(*Frame(), request);
       EXPECT_EQ(result.printDialogs, 1);
