@@ -219,6 +219,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 9.3 on the page index of the Ou book: the fish tail's white
     // stroke, cutting the frame's outer rule, reached past the sheet's edge.
     {"PageIndex", 63006},
+    // 顶部栏位置 90 (普通欧式 from the window; 客户家谱's continuous print):
+    // the top band's rule below the name band's, the names and the text
+    // over it.
+    {"Ou", 116003}, {"Ou", 131003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

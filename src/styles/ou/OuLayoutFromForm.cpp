@@ -9,6 +9,7 @@
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
+#include "styles/ou/OuNameBand.h"
 
 namespace {
 
@@ -110,6 +111,22 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
                          v.bodyFontSize, v.bodySpacing, v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
   return {};
+}
+
+QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
+  // A name the band cannot hold at the name size is set smaller; a top
+  // band's rule so low that not even a name of three glyphs at the smallest
+  // legible size ends above the name band's rule leaves the names none: they
+  // would run over the rule into the text under it, and the text over the
+  // top band's rule.
+  constexpr int kShortName = 3;
+  const int smallest = SmallestLegibleHalfUnits(v.surfaceDpi);
+  const bool fits =
+      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, false), v.topBarPos,
+                                         v.geometry.topMargin + kOuCustomerNameBand)
+               : OuNameEndsAboveBandRule(kShortName, OuClassicNameStep(smallest), v.topBarPos,
+                                         v.geometry.topMargin + v.nameBarPos);
+  return fits ? QString() : QStringLiteral("顶部栏位置");
 }
 
 QString OuLayoutRefusal(const OuLayoutValues& v) {

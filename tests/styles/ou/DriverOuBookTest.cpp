@@ -73,8 +73,10 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
     QStringList pages;
     QStringList frames;
   } cases[] = {
+      // The fresh form's top band rule (100 mm) stands below the customer
+      // frame's name band: the branch print takes 普通设置's.
       {"customer branch",
-       {"--style", "8", "--branch", "陈氏"},
+       {"--style", "8", "--branch", "陈氏", "TEXT_HEIGHT=30"},
        classicPages,
        {"frame=1|DrawCustomerFrontFrame|1", "frame=2|DrawCustomerBackFrame|2", "frame=3|DrawCustomerFrontFrame|3"}},
       {"customer continuous", {"--style", "8"}, classicPages, classicFrames},
@@ -90,7 +92,7 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
   // The customer name column stands 3 points right of the classic one (no
   // column gap) and its text starts at the top margin (30 mm: 85 points),
   // the classic text below the name band.
-  const QStringList options{"TOP=30", "TEXT_DIFFER_2=0"};
+  const QStringList options{"TOP=30", "TEXT_DIFFER_2=0", "TEXT_HEIGHT=30"};
   const QStringList customer = Starting(Book(QStringList{"--style", "8", "--branch", "陈氏"} + options), "at=1|");
   const QStringList classic = Starting(Book(QStringList{"--style", "8"} + options), "at=1|");
   ASSERT_EQ(customer.size(), 1);
