@@ -223,6 +223,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the top band's rule below the name band's, the names and the text
     // over it.
     {"Ou", 116003}, {"Ou", 131003},
+    // 顶部栏位置 23.3 on 普通欧式's PDF face: a member's title set smaller
+    // to fit the top band started lower than its room was reckoned from, its
+    // last glyph on the band's rule.
+    {"Ou", 115003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
