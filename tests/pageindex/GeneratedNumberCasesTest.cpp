@@ -227,6 +227,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // to fit the top band started lower than its room was reckoned from, its
     // last glyph on the band's rule.
     {"Ou", 115003},
+    // 名称栏位置 1 (世代版式, 齿录): the name band's rule above the names'
+    // first glyphs, names on it and on the text under it.
+    {"Ou", 119003}, {"Ou", 135003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -126,7 +126,11 @@ QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
                                          v.geometry.topMargin + kOuCustomerNameBand)
                : OuNameEndsAboveBandRule(kShortName, OuClassicNameStep(smallest), v.topBarPos,
                                          v.geometry.topMargin + v.nameBarPos);
-  return fits ? QString() : QStringLiteral("顶部栏位置");
+  if (fits) return {};
+  // Every preset sets the top band's rule above the top margin and the name
+  // band's rule below it: a top band's rule below the top margin is the one
+  // out of place, else the name band's rule stands too high.
+  return v.topBarPos > v.geometry.topMargin ? QStringLiteral("顶部栏位置") : QStringLiteral("名称栏位置");
 }
 
 QString OuLayoutRefusal(const OuLayoutValues& v) {
