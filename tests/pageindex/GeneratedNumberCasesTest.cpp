@@ -230,6 +230,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称栏位置 1 (世代版式, 齿录): the name band's rule above the names'
     // first glyphs, names on it and on the text under it.
     {"Ou", 119003}, {"Ou", 135003},
+    // 名称栏位置 28.6 on 普通欧式 from the window: a pause mark hanging below
+    // a full column stood on the frame's foot rules.
+    {"Ou", 103003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -51,7 +51,7 @@ int FlowText(const OuColumnContext& c, const OuColumnDraws::Flow& flow, int x, i
   const OuLayoutValues& v = c.values;
   return OutputsUnlessRefused(flow(c.rx, {.x = x, .y = y, .columnStep = v.columnSpacing, .perColumn = v.columnChars,
                                           .text = text, .glyphWidth = v.bodyFontSize, .glyphStep = v.bodyFontSize,
-                                          .limitX = c.FlowLimit(slot.front)}),
+                                          .limitX = c.FlowLimit(slot.front), .floor = c.BodyFloor()}),
                               &slot.more, &slot.remainder);
 }
 
