@@ -233,6 +233,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称栏位置 28.6 on 普通欧式 from the window: a pause mark hanging below
     // a full column stood on the frame's foot rules.
     {"Ou", 103003},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"SuA4", 144000}, {"Ou", 101003}, {"Ou", 149003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -258,6 +260,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
+    {"SuA4_seed144000", "页面高度 137 (layout 3, PDF): the five generation label boxes, each taller than its band, "
+                        "run past the frame's foot"},
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
                       "outside the frame"},
@@ -275,6 +279,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"House_seed38002", "竖行文字间距 4: columns on each other"},
     // Ou.
     {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
+    {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
+                      "off the frame's rules, set on the previous member's title"},
+    {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
     // A3 Ou.
     {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},
     {"A3Ou_seed33004", "顶部栏位置 45 (分栏版式): the generation labels on their boxes' rules"},
