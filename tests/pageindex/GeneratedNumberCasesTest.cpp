@@ -233,8 +233,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称栏位置 28.6 on 普通欧式 from the window: a pause mark hanging below
     // a full column stood on the frame's foot rules.
     {"Ou", 103003},
+    // 页面高度 137 on the Su A4 PDF face (layout 3): the five generation
+    // label boxes, each taller than its band, ran past the frame's foot.
+    {"SuA4", 144000},
     // Found with them and still open (kNumberCasesStillOpen).
-    {"SuA4", 144000}, {"Ou", 101003}, {"Ou", 149003},
+    {"Ou", 101003}, {"Ou", 149003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -260,8 +263,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
-    {"SuA4_seed144000", "页面高度 137 (layout 3, PDF): the five generation label boxes, each taller than its band, "
-                        "run past the frame's foot"},
     // A3 Su.
     {"A3Su_seed5001", "竖行显示字数 21 (preset 7): columns run across the band rules onto the next band, 54 members "
                       "outside the frame"},
