@@ -25,6 +25,8 @@ int OuColumnContext::PageFullThreshold(bool front) const {
   return front ? values.geometry.frontMargin + g + 50 + leftDiffer : values.geometry.backMargin + g + 20 + leftDiffer;
 }
 
+int OuColumnContext::BodyFloor() const { return BodyFloorOverFoot(values.geometry.frameBottom); }
+
 int OuColumnContext::FlowLimit(bool front) const {
   const int leftDiffer2 = WToI(config.m_strLeftDiffer2);
   // LEFT_DIFFER_2 gives room at the left edge; a negative one (普通设置's

@@ -61,6 +61,9 @@ struct OuColumnContext {
   // No text column begins left of it: margin + LEFT_DIFFER_2 + 35 (front)
   // or + 5 (back), never left of RuleClearX.
   int FlowLimit(bool front) const;
+  // The lowest y a member text's glyph cell or hanging pause mark may
+  // reach: BodyFloorOverFoot of the frame's foot.
+  int BodyFloor() const;
   // Two points right of the fold strip's inner rule (front) or the inner
   // left rule (back): no glyph stands left of it.
   int RuleClearX(bool front) const;

@@ -18,6 +18,17 @@ struct BookGeometry {
   int Margin(bool front) const { return front ? frontMargin : backMargin; }
 };
 
+// The lowest y, points, a body column's glyph cell or hanging pause mark may
+// reach in a frame whose foot stands at `frameBottom`: two points above the
+// frame's inner foot rule (8 above its foot), so that a mark hanging below a
+// full column never stands on it; the glyph goes on with its mark to the
+// next column instead.
+inline constexpr int BodyFloorOverFoot(int frameBottom) {
+  constexpr int kInnerFootRule = 8;
+  constexpr int kRuleClear = 2;
+  return frameBottom - kInnerFootRule - kRuleClear;
+}
+
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
 // How far the frame's ink reaches below its foot (frameBottom), points: the

@@ -4,8 +4,10 @@ bool TextBelowLegibleSize(int halfUnits, int dpi) {
   if (dpi <= 0) return false;
   // The floor as a form's size becomes at this resolution: what the floor
   // typed gives is accepted, whatever the units round it to.
-  return halfUnits < int(kMinLegibleTextPoints * dpi / 72 / 2);
+  return halfUnits < SmallestLegibleHalfUnits(dpi);
 }
+
+int SmallestLegibleHalfUnits(int dpi) { return int(kMinLegibleTextPoints * dpi / 72 / 2); }
 
 bool PointsBelowLegibleSize(double points) { return points < kMinLegibleTextPoints; }
 

@@ -15,6 +15,8 @@ inline constexpr double kMinLegibleTextPoints = 5;
 // the smallest legible size: the floor itself typed is accepted. False
 // where the resolution is not known (0).
 bool TextBelowLegibleSize(int halfUnits, int dpi);
+// The smallest legible size in half device units of a surface of `dpi`.
+int SmallestLegibleHalfUnits(int dpi);
 // The same for a size in points as typed.
 bool PointsBelowLegibleSize(double points);
 

@@ -258,6 +258,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 125 and 142.3 on the A3 世系苏式 sheets: bands too low for the
     // generation label boxes and the members' names, set on one another.
     {"A3Su", 74001}, {"A3Su", 83001},
+    // 顶部栏位置 90 (普通欧式 from the window; 客户家谱's continuous print):
+    // the top band's rule below the name band's, the names and the text
+    // over it.
+    {"Ou", 116003}, {"Ou", 131003},
+    // 顶部栏位置 23.3 on 普通欧式's PDF face: a member's title set smaller
+    // to fit the top band started lower than its room was reckoned from, its
+    // last glyph on the band's rule.
+    {"Ou", 115003},
+    // 名称栏位置 1 (世代版式, 齿录): the name band's rule above the names'
+    // first glyphs, names on it and on the text under it.
+    {"Ou", 119003}, {"Ou", 135003},
+    // 名称栏位置 28.6 on 普通欧式 from the window: a pause mark hanging below
+    // a full column stood on the frame's foot rules.
+    {"Ou", 103003},
+    // 页面高度 137 on the Su A4 PDF face (layout 3): the five generation
+    // label boxes, each taller than its band, ran past the frame's foot.
+    {"SuA4", 144000},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"Ou", 101003}, {"Ou", 149003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -270,6 +289,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // The printing house.
     {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
                         "left of its column and wider than the 15-point step, across the generation strip's rule"},
+    // Ou.
+    {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
+                      "off the frame's rules, set on the previous member's title"},
+    {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
 };
 
 std::vector<NumberCase> NumberCases() {

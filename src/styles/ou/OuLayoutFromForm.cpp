@@ -10,6 +10,7 @@
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
+#include "styles/ou/OuNameBand.h"
 
 namespace {
 
@@ -120,6 +121,26 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
                                OuTopBandGlyphSize(v.topTextFontSize), v.surfaceDpi))
     return QStringLiteral("顶部栏位置");
   return {};
+}
+
+QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
+  // A name the band cannot hold at the name size is set smaller; a top
+  // band's rule so low that not even a name of three glyphs at the smallest
+  // legible size ends above the name band's rule leaves the names none: they
+  // would run over the rule into the text under it, and the text over the
+  // top band's rule.
+  constexpr int kShortName = 3;
+  const int smallest = SmallestLegibleHalfUnits(v.surfaceDpi);
+  const bool fits =
+      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, false), v.topBarPos,
+                                         v.geometry.topMargin + kOuCustomerNameBand)
+               : OuNameEndsAboveBandRule(kShortName, OuClassicNameStep(smallest), v.topBarPos,
+                                         v.geometry.topMargin + v.nameBarPos);
+  if (fits) return {};
+  // Every preset sets the top band's rule above the top margin and the name
+  // band's rule below it: a top band's rule below the top margin is the one
+  // out of place, else the name band's rule stands too high.
+  return v.topBarPos > v.geometry.topMargin ? QStringLiteral("顶部栏位置") : QStringLiteral("名称栏位置");
 }
 
 QString OuLayoutRefusal(const OuLayoutValues& v) {

@@ -17,5 +17,11 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // characters a column than reach from under the name row to the foot);
 // empty when they can.
 QString OuLayoutProblem(const OuLayoutValues& values);
+// The plain styles' name band, under the top band's rule (顶部栏位置) and
+// above the name band's rule (the customer book's 50 points under 页面顶边距,
+// the others' at 页面顶边距 + 名称栏位置): where it holds no name of three
+// glyphs at the smallest legible size, "顶部栏位置" for a top band's rule
+// below the top margin, else "名称栏位置"; empty where it does.
+QString OuNameBandProblem(const OuLayoutValues& values, bool customer);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString OuLayoutRefusal(const OuLayoutValues& values);

@@ -11,6 +11,7 @@
 #include "store/TextConvert.h"
 #include "oucolumns/OuColumnContext.h"
 #include "oucolumns/OuLayoutValues.h"
+#include "styles/ou/OuNameBand.h"
 
 namespace {
 
@@ -22,21 +23,19 @@ QString WithoutTrailingBreak(QString name) {
 }
 
 // More than `bytes` bytes of UTF-8: a name that needs a second column.
-// The customer frame's name band ends this far below the top margin.
-constexpr int kCustomerNameBand = 50;
-
 bool LongerThan(const QString& plainName, size_t bytes) { return WideToUtf8(plainName).size() > bytes; }
 
 enum class NameForm { Print, Stripped };
 
 // The name size, at most `size`, at which a name of `glyphs` glyphs set
-// from `nameY` down, `step(size)` points a glyph, ends 2 points above the
-// name band's rule at `bandRule`: a larger name would run over the rule
-// into the text below it. Never below the smallest legible size at the
-// surface's `dpi`.
+// from under the top band's rule at `topBarPos`, `step(size)` points a
+// glyph, ends above the name band's rule at `bandRule`: a larger name would
+// run over the rule into the text below it. Never below the smallest legible
+// size at the surface's `dpi`.
 template <typename Step>
-int NameSizeInBand(int size, int dpi, int glyphs, int nameY, int bandRule, Step step) {
-  return LargestLegibleSizeThatFits(size, dpi, [&](int s) { return nameY + glyphs * step(s) <= bandRule - 2; });
+int NameSizeInBand(int size, int dpi, int glyphs, int topBarPos, int bandRule, Step step) {
+  return LargestLegibleSizeThatFits(
+      size, dpi, [&](int s) { return OuNameEndsAboveBandRule(glyphs, step(s), topBarPos, bandRule); });
 }
 
 // The glyphs of a name's first column.
@@ -54,7 +53,7 @@ int FlowText(const OuColumnContext& c, const OuColumnDraws::Flow& flow, int x, i
   const OuLayoutValues& v = c.values;
   return OutputsUnlessRefused(flow(c.rx, {.x = x, .y = y, .columnStep = v.columnSpacing, .perColumn = v.columnChars,
                                           .text = text, .glyphWidth = v.bodyFontSize, .glyphStep = v.bodyFontSize,
-                                          .limitX = c.FlowLimit(slot.front)}),
+                                          .limitX = c.FlowLimit(slot.front), .floor = c.BodyFloor()}),
                               &slot.more, &slot.remainder);
 }
 
@@ -103,11 +102,10 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
   // The name stands in the band above its rule at the name bar, the text
   // below it: a name the band cannot hold at the name size is set smaller.
   // A name run steps 1.5 x the glyph width, in steps of the flow's 1.5.
-  const int nameY = v.topBarPos + 10;
+  const int nameY = v.topBarPos + kOuNameBandTop;
   const int nameSize =
-      NameSizeInBand(v.nameFontSize, rx.dpi, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), nameY,
-                     v.geometry.topMargin + v.nameBarPos,
-                     [&](int size) { return int(width(size) * 1.5 * 1.5) * 72.0 / CPrintRX::kPrinterResolution; });
+      NameSizeInBand(v.nameFontSize, rx.dpi, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), v.topBarPos,
+                     v.geometry.topMargin + v.nameBarPos, [&](int size) { return OuClassicNameStep(width(size)); });
   const int surfaceNameSize = rx.nameFontSize;
   const bool smaller = narrow || nameSize != v.nameFontSize;
   if (smaller) rx.SetNameFontSize(width(surfaceNameSize * nameSize / v.nameFontSize));
@@ -203,11 +201,11 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   // step 1.5 x their size, as the classic name's do: a step of the size
   // alone would set them on each other.
   const bool pdf = c.rx.outputMode == 1;
-  const int nameY = v.topBarPos + 10;
-  const int bandRule = v.geometry.topMargin + kCustomerNameBand;
-  const auto step = [pdf](int size) { return pdf ? size / 5 : int(size * 1.5 * 1.5) * 72.0 / 600; };
+  const int nameY = v.topBarPos + kOuNameBandTop;
+  const int bandRule = v.geometry.topMargin + kOuCustomerNameBand;
+  const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
   const int nameGlyphs = FirstColumnGlyphs(printed);
-  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, nameY, bandRule, step);
+  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, v.topBarPos, bandRule, step);
   c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, v.columnChars, printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));

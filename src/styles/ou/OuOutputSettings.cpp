@@ -118,11 +118,20 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
         OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+  // The plain styles set the names between the top band's rule and the name
+  // band's; the modern and table styles have no such band.
+  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)
+    refusal = LayoutRefusalOf(OuNameBandProblem(values, false));
   return LayoutOrGenerationRefusal(refusal, form, kOuStartGeneration, kOuEndGeneration);
 }
 
-QString OuOutputSettings::RunRefusal(int dpi) const {
+QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   if (QString refusal = Refusal(dpi, FrameCheck::Run); !refusal.isEmpty()) return refusal;
+  // 客户家谱's branch print sets its names in the customer frame's own name
+  // band, 50 points under the top margin.
+  if (branch && style == 8)
+    if (QString refusal = LayoutRefusalOf(OuNameBandProblem(OuLayoutFromForm(form, dpi), true)); !refusal.isEmpty())
+      return refusal;
   // The plain styles print the address beside the frame: where no margin
   // leaves it room on the sheet, nothing is printed rather than the address
   // cut off. (The modern and table styles set it inside their frames.)
@@ -146,7 +155,8 @@ bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& open
   // The run refuses a frame larger than the A4 sheet whatever the form
   // holds (the fresh form's 480 by 750 mm as well), and an address beside
   // the frame no margin leaves room for, before anything is opened.
-  if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
+  if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi, branch), openSurface, [&] { return SaveSettings(dpi); }))
+    return false;
   branchMode = branch ? 1 : 0;
   return true;
 }

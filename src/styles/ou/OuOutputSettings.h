@@ -50,8 +50,9 @@ class OuOutputSettings {
   // The refusal a run gets: the form's, with any frame larger than the
   // sheet refused, and an address beside the frame that no margin leaves
   // room for on the sheet (the fresh form's 80-point address is saved, and
-  // refused only when it is printed).
-  QString RunRefusal(int dpi) const;
+  // refused only when it is printed), and for 客户家谱's branch print a
+  // customer name band the top band's rule leaves no room.
+  QString RunRefusal(int dpi, bool branch = false) const;
   // The settings step of a print: the form is checked first and a value
   // that cannot be laid out is refused with a message naming the field,
   // nothing written. Otherwise the headings (stored with the genealogy) and

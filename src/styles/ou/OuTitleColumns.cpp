@@ -8,6 +8,7 @@
 #include "booktext/MemberTitleText.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
+#include "print/PageDevice.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -43,13 +44,18 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const int y = v.geometry.topMargin + c.config.m_nSuTitleHeight + place.yShift;
   // A column ends above the top band's rule: a parent's name longer than
   // the band holds goes on in the next column. A printer column steps 2 x
-  // the size in 600-dpi units; a PDF one the size's fifth, from 4 points
-  // lower.
+  // the size in 600-dpi units from y; a PDF one the size's fifth, its first
+  // glyph's baseline 13 points under y and its cell reaching 0.88 of the
+  // glyph above that, so that a smaller glyph starts lower.
   const bool pdf = c.rx.outputMode == 1;
-  const int room = v.topBarPos - 1 - (y + (pdf ? 4 : 0));
+  const auto roomAt = [&](int size) {
+    constexpr int kPdfFirstBaseline = 13;
+    return pdf ? int(std::floor(v.topBarPos - 1 - (y + kPdfFirstBaseline - kCellAscent * (size / 5))))
+               : v.topBarPos - 1 - y;
+  };
   const auto advanceOf = [pdf](int size) { return pdf ? size / 5 : 2.0 * size * 72 / 600; };
   const auto columnsAt = [&](int size) {
-    return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(room, size, pdf) : 0);
+    return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(roomAt(size), size, pdf) : 0);
   };
   // A title is its own columns (the parent's name, the rank word); one the
   // band breaks into more, wider than a column step, the least a member
@@ -61,7 +67,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   int s = c.TopBandSize();
   for (const int least = std::max(1, s / 4); s > least;) {
     const qsizetype columnCount = columnsAt(s).count(u'T') + 1;
-    const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(room, s, pdf) > 0;
+    const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(roomAt(s), s, pdf) > 0;
     if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing)) break;
     --s;
   }

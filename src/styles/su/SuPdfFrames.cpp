@@ -75,7 +75,15 @@ void AddPdfLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page,
     // The brief lineage's labels stand by its raised bands, as on paper.
     const int y = v.BriefLineage() ? v.BriefLineageLabelY(k) : v.geometry.topMargin + 20 + k * step;
     const int raise = LabelBoxRaise(v.geneWidth);
-    const int top = y - raise, bottom = y + 65 - raise + v.geneHeight;
+    // A box ends above its band's foot (the next band's rule, the last
+    // band's the frame's inner foot rule): on a page too low for the bands
+    // to hold their boxes it is set shorter, its label smaller to fit it,
+    // rather than over the next box and past the frame's foot.
+    constexpr int kBandFootClear = 2;
+    const int bandFoot = v.geometry.topMargin - 15 + (k + 1) * step - kBandFootClear;
+    const int top = y - raise;
+    const int bottom = v.BriefLineage() ? y + 65 - raise + v.geneHeight
+                                        : std::min(y + 65 - raise + v.geneHeight, bandFoot);
     f.Add(Numbered(kLabelBox, k + 1),
           FrameLabelBox{{{left, top}, {left + 20, top}, {left + 20, bottom}, {left, bottom}, {left, top}, {left + 20, top}},
                         FittedPdfLabelGlyph(v.geneFontWidth, 20, 5, bottom - top,

@@ -73,8 +73,10 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
     QStringList pages;
     QStringList frames;
   } cases[] = {
+      // The fresh form's top band rule (100 mm) stands below the customer
+      // frame's name band: the branch print takes 普通设置's.
       {"customer branch",
-       {"--style", "8", "--branch", "陈氏"},
+       {"--style", "8", "--branch", "陈氏", "TEXT_HEIGHT=30"},
        classicPages,
        {"frame=1|DrawCustomerFrontFrame|1", "frame=2|DrawCustomerBackFrame|2", "frame=3|DrawCustomerFrontFrame|3"}},
       {"customer continuous", {"--style", "8"}, classicPages, classicFrames},
@@ -91,7 +93,7 @@ TEST_F(DriverOuBook, TheClassicVariantsPrintInTheirOwnFrames) {
   // column gap) and its text starts at the top margin (30 mm: 85 points),
   // the classic text below the name band. (Typed, as the preset's top
   // margin would stand over a key.ini value.)
-  const QStringList options{"页面顶边距=30", "栏目间距=0"};
+  const QStringList options{"页面顶边距=30", "栏目间距=0", "顶部栏位置=30"};
   const QStringList customer = Starting(Book(QStringList{"--style", "8", "--branch", "陈氏"} + options), "at=1|");
   const QStringList classic = Starting(Book(QStringList{"--style", "8"} + options), "at=1|");
   ASSERT_EQ(customer.size(), 1);

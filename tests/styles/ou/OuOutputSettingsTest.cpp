@@ -313,6 +313,48 @@ TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
   }
 }
 
+// A name stands between the top band's rule (顶部栏位置) and the name band's
+// rule: a top band's rule so low that the band holds no name of three glyphs
+// at the smallest legible size is refused naming 顶部栏位置, by the form for
+// the plain styles' band (页面顶边距 35 mm + 名称栏位置 25 mm: 169 points) and
+// by 客户家谱's branch run for the customer frame's (50 points under the top
+// margin: 149). The table styles have no name band. A name band's rule
+// (名称栏位置) too close under the top band's is refused naming 名称栏位置.
+TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
+  const struct {
+    int style;
+    const char* topBar;
+    const char* nameBar;
+    const char* form;
+    const char* branchRun;
+  } cases[] = {{0, "30", "25", "", ""},
+               {0, "49", "25", "", ""},  // 139 points: a name of three 5-point glyphs ends at 165
+               {0, "50", "25", "顶部栏位置设置不正确，请修改！", "顶部栏位置设置不正确，请修改！"},
+               {0, "90", "25", "顶部栏位置设置不正确，请修改！", "顶部栏位置设置不正确，请修改！"},
+               {0, "30", "1", "名称栏位置设置不正确，请修改！", "名称栏位置设置不正确，请修改！"},
+               {0, "30", "6", "", ""},  // a rule at 116: the name ends at 111.2
+               {0, "30", "5", "名称栏位置设置不正确，请修改！", "名称栏位置设置不正确，请修改！"},
+               {8, "42", "25", "", ""},  // 119 points: the customer name ends at 145
+               {8, "43", "25", "", "顶部栏位置设置不正确，请修改！"},
+               {12, "90", "1", "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style) + " " + c.topBar + " " + c.nameBar);
+    OuOutputSettings s;
+    s.tree = &tree;
+    s.LoadForm();
+    s.ApplyStyle(c.style);
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuColumnSpacing, "12"}, {kOuAddress, ""}})
+      s.form.SetText(control, QString::fromUtf8(text));
+    s.form.SetText(kOuTopBarPos, QString::fromUtf8(c.topBar));
+    s.form.SetText(kOuNameBarPos, QString::fromUtf8(c.nameBar));
+    EXPECT_EQ(s.Refusal(600), QString::fromUtf8(c.form));
+    EXPECT_EQ(s.RunRefusal(600, true), QString::fromUtf8(c.branchRun));
+  }
+}
+
 // The settings step: the headings with the genealogy and the [EPRINT] keys
 // as typed, then the layout values; the A3 Su book's name switch is cleared.
 TEST_F(OuOutputSettingsTest, TheSettingsStepWritesKeysAndHeadingsAsTyped) {

@@ -808,4 +808,37 @@ TEST(SuFrameVariants, EveryEditFindsItsElement) {
   for (const auto& [name, found] : record.Found()) EXPECT_TRUE(found) << name.toStdString();
 }
 
+// The PDF label boxes end above their bands' feet (the next band's rule, the
+// frame's inner foot rule for the last): on a frame too low for the bands to
+// hold their boxes (a page height of 137 mm) each is set shorter, not over
+// the next box and past the frame's foot; a tall frame keeps them as long as
+// the form sets them.
+TEST(SuPdfFrames, LabelBoxesEndAboveTheirBandsFeet) {
+  for (const int frameBottom : {388, 765}) {
+    SuFrameValues v = Values();
+    v.geometry.topMargin = 99;
+    v.geometry.frameBottom = frameBottom;
+    v.cancelLineage = true;
+    const int step = v.BandStep();
+    for (const bool front : {true, false})
+      for (const SuPdfBody body : {SuPdfBody::Base, SuPdfBody::DataSimple, SuPdfBody::Style}) {
+        const PageFrame f = front ? SuPdfFrontFrame(v, Page(front), body) : SuPdfBackFrame(v, Page(front), body);
+        for (int k = 1; k <= 5; ++k) {
+          const auto* box = f.Get<FrameLabelBox>(frame_element::Numbered(frame_element::kLabelBox, k));
+          ASSERT_NE(box, nullptr) << frameBottom << " " << k;
+          const int top = box->points[0].y;
+          int bottom = top;
+          for (const POINT& at : box->points) bottom = std::max(bottom, int(at.y));
+          EXPECT_LE(bottom, v.geometry.topMargin - 15 + k * step) << frameBottom << " " << k;
+          EXPECT_LE(bottom, frameBottom - 8) << frameBottom << " " << k;
+          // The tall frame's boxes as the form sets them: 65 points and
+          // the generation height.
+          if (frameBottom == 765) {
+            EXPECT_EQ(bottom - top, 65 + v.geneHeight) << k;
+          }
+        }
+      }
+  }
+}
+
 }  // namespace
