@@ -258,6 +258,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 125 and 142.3 on the A3 世系苏式 sheets: bands too low for the
     // generation label boxes and the members' names, set on one another.
     {"A3Su", 74001}, {"A3Su", 83001},
+    // 字间距 31.8 on the printing house's Su sheets (PDF face): a 9-point
+    // glyph pitch under 13.4-point body glyphs, every column's glyphs set on
+    // one another.
+    {"House", 169002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
