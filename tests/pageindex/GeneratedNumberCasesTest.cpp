@@ -277,6 +277,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 144000},
     // Found with them and still open (kNumberCasesStillOpen).
     {"Ou", 101003}, {"Ou", 149003},
+    // 字间距 31.8 on the printing house's Su sheets (PDF face): a 9-point
+    // glyph pitch under 13.4-point body glyphs, every column's glyphs set on
+    // one another.
+    {"House", 169002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -1,4 +1,6 @@
 #include "styles/a3ou/A3OuBlockContext.h"
+
+#include "pages/BookGeometry.h"
 #include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
@@ -44,11 +46,7 @@ int A3OuBlockContext::InsideFrame(int limit) const {
   return std::max(limit, values.geometry.frontMargin + kInnerRuleClear);
 }
 
-int A3OuBlockContext::BodyFloor() const {
-  constexpr int kInnerFootRule = 8;
-  constexpr int kRuleClear = 2;
-  return values.geometry.frameBottom - kInnerFootRule - kRuleClear;
-}
+int A3OuBlockContext::BodyFloor() const { return BodyFloorOverFoot(values.geometry.frameBottom); }
 
 FoldBand A3OuBlockContext::BodyFoldBand() const {
   // A column is drawn from its x to the right, one body glyph cell wide (2 x

@@ -2,10 +2,11 @@
 
 #include "platform/NumberParse.h"
 #include "store/PrintConfig.h"
+#include "styles/sujp/HouseBodyPitch.h"
 #include "styles/sujp/SuJiapuFormControls.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
-SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintConfig& config) {
+SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintConfig& config, CPrintRX& rx) {
   SuColumnGeometry g;
   g.page.topMargin = v.geometry.topMargin;
   g.page.frontMargin = v.geometry.frontMargin;
@@ -26,7 +27,7 @@ SuColumnGeometry HouseColumnGeometry(const SuJiapuLayoutValues& v, const PrintCo
   g.folded.width = v.geometry.frameWidth;
   g.folded.fishWidth = v.fishWidth;
   g.folded.rightLimit = v.rightLimit;
-  g.folded.boxPitch = v.wordSpacing;
+  g.folded.boxPitch = HouseBodyPitch(rx, v);
   g.folded.lineageStyle = v.styleChoice == kSjStyleLineage;
   g.folded.compactSpacing = v.compactCheck;
   return g;

@@ -10,6 +10,7 @@
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "styles/sujp/HouseBodyPitch.h"
 #include "styles/sujp/HouseOuPieces.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
 
@@ -44,18 +45,6 @@ struct HouseOuDataLimits {
   // The frame's inner left rule stands this far right of the page's left edge.
   static constexpr int kFrameInner = 8;
 };
-
-// The glyph pitch of the member texts, in tenths of a point: 字间距, but
-// never less than the flow's body glyph is high (its face's ratio times the
-// size, in the printer's units the flow draws in), so that the glyphs of a
-// column never overlap: 18-point text under 普通设置's 字间距 of 50 mm would
-// step 14 points.
-int HouseOuDataPitch(HouseOuContext& c) {
-  const int dpi = c.rx.GetDC()->unitsPerInch();
-  const double em = c.rx.GetBodyRatio(c.rx.mainFontName) * SuJiapuPrinterFormSize(c.values, c.values.textFontSize);
-  const int glyphTenths = dpi > 0 ? int(std::ceil(em * 720 / dpi)) : 0;
-  return std::max(c.values.wordSpacing, glyphTenths);
-}
 
 // The glyphs a column of member text holds: 每列字数, but no more than end,
 // with one mark hanging below them, above the frame's inner foot rule (a
@@ -156,7 +145,7 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
     HouseOuLogPlacement(c, name, -1, x0);
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
-  const int pitch = HouseOuDataPitch(c);
+  const int pitch = HouseBodyPitch(c.rx, c.values);
   const int end = OutputsUnlessRefused(
       RunFlow(c.rx, FlowId::BoxedOu,
               {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,

@@ -5,6 +5,7 @@
 #include "booktext/TextPieces.h"
 #include "pages/BookFrame.h"
 #include "pages/BookPageSequence.h"
+#include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PageFrame.h"
 #include "print/PrintRX.h"

@@ -122,7 +122,7 @@ void SjBreak(SuJiapuPlacementWork& w, CSuPageFull& pageFull, const TreeItem* ite
 // as long as the columns that read it.
 struct SjHouseColumns {
   explicit SjHouseColumns(const SuJiapuRunContext& c)
-      : geometry(HouseColumnGeometry(c.values, c.config)),
+      : geometry(HouseColumnGeometry(c.values, c.config, c.rx)),
         columns(c.rx, c.tree, c.config, geometry, SuColumnFlows::Standard(), &c.pages) {}
   SuColumnGeometry geometry;
   CSuColumns columns;

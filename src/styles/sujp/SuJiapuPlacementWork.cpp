@@ -9,6 +9,7 @@
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "styles/sujp/HouseBodyPitch.h"
 
 int SuJiapuPlacementWork::LeftDiffer() const { return WToI(c.config.m_strLeftDiffer); }
 
@@ -138,7 +139,7 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
                               {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
                                .glyphWidth = size, .glyphStep = size, .limitX = limit,
-                               .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = v.wordSpacing, .limitMargin = Step(),
+                               .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = HouseBodyPitch(c.rx, v), .limitMargin = Step(),
                                .bandExtension = v.fishWidth}),
                       &state, &rest);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -201,6 +202,55 @@ TEST_F(DriverHouseBook, TheFirstSheetsAddressStandsClearOfTheRules) {
             << l.x1();
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 字间距 is the member texts' glyph pitch: one less than a body glyph is
+// high (31.8 mm reads as a 9-point pitch, under 12-point text the PDF face
+// sets 13.4 points high) still sets the glyphs of a column one under the
+// next, never on each other, on either face and in every Su and Ou style.
+TEST_F(DriverHouseBook, AWordSpacingBelowTheGlyphNeverSetsAColumnsGlyphsOnEachOther) {
+  for (const auto& [parent, name] : {std::pair{"文华", "德昌"}, {"文华", "德明"}, {"德昌", "永安"}})
+    ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                   "update info set bdate='1950年三月初八日', mother='王氏', wife='李氏', "
+                                   "memo='务农为业勤俭持家乐善好施乡里称贤' where name in ('德昌','德明');"})
+                .exitCode,
+            0);
+  struct Case {
+    const char* spacing;  // 字间距, millimetres
+    int style;            // 苏式带资料, 苏式带世系, 苏式普通, 欧式分栏, 欧式资料
+    bool printer;
+  };
+  std::vector<Case> cases;
+  for (const char* spacing : {"31.8", "10", "1"})
+    for (const int style : {0, 1, 2, 3, 4})
+      for (const bool printer : {false, true}) cases.push_back({spacing, style, printer});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("字间距 %1, style %2, %3")
+                     .arg(QString::fromUtf8(c.spacing))
+                     .arg(c.style)
+                     .arg(c.printer ? "printer" : "PDF")
+                     .toStdString());
+    QFile::remove(Out() + QStringLiteral(".layout"));
+    QStringList args{"house-book", "陈氏", Out(), QStringLiteral("CHECK_RADIO=%1").arg(c.style),
+                     QStringLiteral("WORD_DIFFER=%1").arg(QString::fromUtf8(c.spacing))};
+    if (c.printer) args << QStringLiteral("--printer");
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile file(Out() + QStringLiteral(".layout"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    ASSERT_FALSE(pages.empty());
+    QStringList overlaps;
+    for (const LaidPage& page : pages)
+      for (const QString& fault : LayoutFaults(page))
+        if (fault.startsWith(QStringLiteral("overlapping"))) overlaps << fault;
+    EXPECT_EQ(overlaps.mid(0, 3), QStringList()) << overlaps.size() << " overlaps";
   }
 }
 
