@@ -346,7 +346,7 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
     for (const auto& [control, text] :
          {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
           {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuAddress, ""}})
+          {kOuColumnSpacing, "12"}, {kOuTopTextFontSize, "15"}, {kOuAddress, ""}})
       s.form.SetText(control, QString::fromUtf8(text));
     s.form.SetText(kOuTopBarPos, QString::fromUtf8(c.topBar));
     s.form.SetText(kOuNameBarPos, QString::fromUtf8(c.nameBar));
