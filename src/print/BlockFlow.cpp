@@ -1,6 +1,7 @@
 #include "print/BlockFlow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupReader.h"
@@ -131,35 +132,45 @@ std::optional<MarkedGlyph> MarkedGlyphAt(const QList<MarkupToken>& tokens, qsize
   return MarkedGlyph{marks, end};
 }
 
-// Whether the line rules, the glyphs from token `at` set on a line that
-// holds `count` places, would break the line right before one of the
-// closing marks of the glyph there.
-bool MarkWouldBeginLine(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
-                        const BlockRules& rules, const BlockFrame& frame) {
+// The first of the closing marks of the glyph at token `at` before which
+// the line rules would break the line, the glyphs from `at` set on a line
+// that holds `count` places; none when every mark stays on its line.
+std::optional<qsizetype> MarkBeginningLine(const QString& text, const QList<MarkupToken>& tokens, qsizetype at,
+                                           double count, const BlockRules& rules, const BlockFrame& frame) {
   const std::optional<MarkedGlyph> unit = MarkedGlyphAt(tokens, at);
-  if (!unit) return false;
+  if (!unit) return std::nullopt;
   for (qsizetype k = at; k < unit->end; ++k) {
     const MarkupToken& t = tokens[k];
     if (!t.isGlyph()) continue;
-    const bool markHere = k >= unit->marks;
-    if (k > at && OverrunsByHalfAPlace(rules.rule, t, count, frame)) return markHere;
+    if (k > at && OverrunsByHalfAPlace(rules.rule, t, count, frame)) {
+      if (k >= unit->marks) return k;
+      return std::nullopt;
+    }
     count += t.fullWidth ? 1.0 : rules.halfCount;
     const qsizetype next = GlyphAtOrAfter(tokens, k + 1);
     if (next >= unit->end || k + 1 == tokens.size()) continue;
-    if (BreaksAtLimit(rules.rule, t.fullWidth, count, frame, Next(text, tokens[k + 1]))) return next >= unit->marks;
+    if (BreaksAtLimit(rules.rule, t.fullWidth, count, frame, Next(text, tokens[k + 1]))) {
+      if (next >= unit->marks) return next;
+      return std::nullopt;
+    }
   }
-  return false;
+  return std::nullopt;
 }
 
 // A glyph whose closing mark could not stay on this begun line (it may not
 // hang past the full line: hanging is off, the rule lets none hang, or it
 // is a second mark) begins the next line with it, where the two fit on a
-// line of their own: no line begins with a pause mark.
+// line of their own: no line begins with a pause mark. Where they do not
+// (a cell a glyph or two wide), the glyph still goes on when that keeps
+// more of its marks on its line: only the last then hangs past the line's
+// end (the block flow's hanging fallback).
 bool GlyphGoesOnWithItsMark(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
                             const BlockRules& rules, const BlockFrame& frame) {
   if (count <= 0 || rules.rule == FullLineRule::None) return false;
-  return MarkWouldBeginLine(text, tokens, at, count, rules, frame) &&
-         !MarkWouldBeginLine(text, tokens, at, 0, rules, frame);
+  const std::optional<qsizetype> here = MarkBeginningLine(text, tokens, at, count, rules, frame);
+  if (!here) return false;
+  const std::optional<qsizetype> alone = MarkBeginningLine(text, tokens, at, 0, rules, frame);
+  return !alone || *alone > *here;
 }
 
 }  // namespace
@@ -240,6 +251,19 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     return at + advanceIn(tokens[end], inName) > frame.right;
   };
 
+  // Whether the pause mark or closing bracket after the glyph at token `i`,
+  // which fills its line, stands past the line's end instead of beginning
+  // the next: the carrying rules (GlyphGoesOnWithItsMark, marksPastRight)
+  // found no line that holds the glyph with its marks, a cell too narrow
+  // for them, so the mark hangs, as long as it stays inside the cell's rule.
+  auto hangsForWantOfRoom = [&](qsizetype i) {
+    if (rules.rule == FullLineRule::None) return false;
+    const qsizetype k = GlyphAtOrAfter(tokens, i + 1);
+    if (k >= tokens.size() || !IsNoLineHead(tokens[k].text)) return false;
+    return frame.right <= 0 || frame.direction < 0 || x + advance(tokens[k]) <= frame.right;
+  };
+  bool hanging = false;  // the next glyph hangs past the full line
+
   for (qsizetype i = 0; i < tokens.size(); ++i) {
     const MarkupToken& token = tokens[i];
     bool full = false;
@@ -271,9 +295,10 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         painter.NameRun(inName);
         continue;
       case MarkupKind::Glyph: {
-        if (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
-            NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i) ||
-            GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame)) {
+        if (!std::exchange(hanging, false) &&
+            (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
+             NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i) ||
+             GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame))) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);
@@ -287,6 +312,10 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         justBrokeAtLimit = limitBreakAfterSingleByte = false;
         if (i + 1 == tokens.size()) break;  // no text remains: no break
         if (BreaksAtLimit(rules.rule, token.fullWidth, count, frame, Next(text, tokens[i + 1]))) {
+          if (hangsForWantOfRoom(i)) {
+            hanging = true;
+            break;
+          }
           full = lineBreak(rules.limitStep);
           justBrokeAtLimit = true;
           limitBreakAfterSingleByte = rules.rule == FullLineRule::HangWide && !token.fullWidth;

@@ -906,6 +906,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
     // row's text closed on the last line above the foot, and the page after
     // it held the table's frame alone.
     {"Ou", 5034003},
+    // 苏式横排 on the hand-typed genealogy on the printer face: a row carried
+    // to the next page set its text two glyphs wide, and the stop after
+    // "行）" began a line of its own.
+    {"SuA4", 8108000},
 };
 
 // A case kept before the drawn cases printed the hand-typed genealogy: it

@@ -134,14 +134,51 @@ TEST_F(PrinterBlocks, TheGlyphBeforeAMarkThatMayNotHangGoesOnWithIt) {
        "600:一二 750:三，四", 0, "", 115},
       {"a mark that ends its paragraph", kBlock, "一二三，\r\n四五六七", 3, "0", 1000,
        "600:一二 750:三， 900:四五六 1050:七", 0, "", 126},
-      {"a glyph and mark longer than a line are set where they fall", kBlock, "一二，三", 1, "0", 1000,
-       "600:一 750:二 900:， 1050:三", 0, "", 126},
+      {"a mark after a glyph that fills a line of its own hangs past it", kBlock, "一二，三", 1, "0", 1000,
+       "600:一 750:二， 900:三", 0, "", 108},
   };
   for (const LineCase& c : cases) {
     rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));
     const BlockOutcome out = Flow(c.routine, c.text, c.perLine, c.bottom);
     Check(c, out, Texts());
   }
+}
+
+// A cell too narrow to take a glyph with its closing marks on a line of
+// its own (the Su rows' text two glyphs wide): no line begins with a pause
+// mark or a closing bracket even so. The glyph goes on where that keeps
+// more of its marks on its line, and the last mark hangs past the line's
+// end; before a cell's rule it begins the line as before.
+TEST_F(PrinterBlocks, AMarkNoLineOfItsOwnHoldsWithItsGlyphHangs) {
+  constexpr auto kSu = &CPrintRX::FlowTextBlockSu;
+  const struct {
+    LineCase line;
+    int right;  // points; 0: no rule
+  } cases[] = {
+      {{"a bracket and its stop after the glyph beginning a line", kSu, "年刊行）。", 2, "1", 5,
+        "600:年刊 750:行）。", 0, "", 115},
+      0},
+      {{"the glyph the bracket closes goes on, the stop hanging", kSu, "一行）。", 2, "1", 5, "600:一 750:行）。", 0,
+        "", 115},
+       0},
+      {{"a title mark and its pause mark", kSu, "一志》、二", 2, "1", 5, "600:一 750:志》、 900:二", 0, "", 115},
+       0},
+      {{"a stop after a glyph a line a glyph wide", kSu, "一二。三", 1, "1", 5, "600:一 750:二。 900:三", 0, "", 100},
+       0},
+      {{"the block rules alike, hanging off", kBlock, "一二）。三", 2, "0", 1000, "600:一 750:二）。 900:三", 0, "",
+        108},
+       0},
+      {{"a stop that would pass the cell's rule begins the line", kBlock, "一二，三", 1, "0", 1000,
+        "600:一 750:二 900:， 1050:三", 0, "", 126},
+       90},
+  };
+  for (const auto& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
+    rs.surface.blockRight = c.right;
+    const BlockOutcome out = Flow(c.line.routine, c.line.text, c.line.perLine, c.line.bottom);
+    Check(c.line, out, Texts());
+  }
+  rs.surface.blockRight = 0;
 }
 
 // A table cell's right rule (CPrintRX::blockRight, 120 points = 1000
