@@ -232,6 +232,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
     // a column step apart, over the next members and the frame's rules.
     {"A3Ou", 30004},
+    // 名称字号 54 on a Su A4 PDF page (取消世系): a three-glyph name ran past its
+    // band and wrapped into a column one step beside its first, its glyphs on
+    // one another and the last on the header rule.
+    {"SuA4", 62000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
