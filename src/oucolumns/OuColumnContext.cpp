@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "oucolumns/OuTopBandRoom.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
@@ -53,7 +54,7 @@ int OuColumnContext::NameHalfGlyph() const { return rx.GlyphSize(values.nameFont
 
 int OuColumnContext::BodyHalfGlyph() const { return rx.GlyphSize(values.bodyFontSize) / 2; }
 
-int OuColumnContext::TopBandSize() const { return int(values.topTextFontSize * 0.86); }
+int OuColumnContext::TopBandSize() const { return OuTopBandGlyphSize(values.topTextFontSize); }
 
 QString OuColumnContext::DisplayForm(const QString& text) const {
   return config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;

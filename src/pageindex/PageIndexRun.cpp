@@ -219,6 +219,12 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
 }
 
 bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
+  // A frame that cannot lie on the sheet chosen is refused before a file
+  // is begun or a printer asked for, whatever the form held before.
+  if (const QString refusal = s.Refusal(FrameCheck::Run); !refusal.isEmpty()) {
+    ShowMessage(refusal);
+    return false;
+  }
   if (!OpenSurface(s, &result.message)) return false;
   if (!s.ReadLayoutSettings(SurfaceDpi())) {
     rx_.DiscardOutput();

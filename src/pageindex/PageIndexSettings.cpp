@@ -71,15 +71,21 @@ void PageIndexSettings::MirrorMargins() {
   form.SetText(kPageBackMargin, SymmetricBackMargin(form.Text(kPageWidth), form.Text(kPageFrontMargin)));
 }
 
-QString PageIndexSettings::Refusal() const {
+QString PageIndexSettings::Refusal(FrameCheck check) const {
   if (QString range = NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); !range.isEmpty()) return range;
-  // A frame off its A4 sheet loses what stands at its edge, as the Su
-  // book's does, the address beside it as well. (An A3 sheet's frame is
-  // left to the run's own check of its pages.)
+  const OversizeLetThrough let = OversizeLetThroughOf(check, PageIndexFormTable(), form, kPageWidth, kPageHeight);
   const PageIndexLayout l = PageIndexLayoutFromForm(form, CPrintRX::kPdfResolution);
-  if (l.paperChoice == 1) return {};
+  // An A3 sheet holds one frame of rules across it, the page numbers under
+  // its foot; its left edge is the form's 正面页边距.
+  if (l.paperChoice == 1) {
+    const QString field = SpreadFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(1), kSheetFrameReach, let);
+    return LayoutRefusalOf(field == QStringLiteral("页面左边距") ? QStringLiteral("正面页边距") : field);
+  }
+  // A frame off its A4 sheet loses what stands at its edge, as the Su
+  // book's does, the address beside it as well.
   return LayoutRefusalOf(BookFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(0),
-                                                AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize))));
+                                                AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize)),
+                                                let));
 }
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "pageindex/PageIndexLayout.h"
+#include "settings/FormNumberRanges.h"
 #include "settings/PrintSettingsForm.h"
 
 class GenealogyData;
@@ -38,8 +39,11 @@ class PageIndexSettings {
   // 对称: the back margin mirroring the front one on a 206 mm sheet.
   void MirrorMargins();
   // "<label>设置不正确，请修改！" for the first size, position or count that
-  // is not a number in its range; empty when the pages can be laid out.
-  QString Refusal() const;
+  // is not a number in its range, or the field that takes the frame off the
+  // sheet chosen (an A4 page's or an A3 sheet's; a run refuses a frame
+  // larger than it, a Save one no longer at the form's values from before
+  // any preset); empty when the pages can be laid out.
+  QString Refusal(FrameCheck check = FrameCheck::Save) const;
   // The start of each print command, after the surface is open: a refusal
   // shown and nothing written; else the layout at the surface's `dpi`, the
   // headings stored with the genealogy and the [PRINT_PAGE] keys as typed,

@@ -24,20 +24,38 @@ inline constexpr int kFrameRuleAboveTop = 71;
 // page number set 10 points under the foot rule, its digits' cells up to 14
 // points tall (a frame's outer foot rule 20 points under it).
 inline constexpr int kFrameInkBelowFoot = 24;
+// How far a book frame's outer rules run past its fold strip's side: left
+// of a front page's 正面页边距, right of a back page's right edge, points.
+inline constexpr int kFoldStripPastFrame = 25;
 // Where the address column beside the frame begins: 5 points right of a
 // front frame's right edge, left of a back frame's left edge.
 inline constexpr int kAddressBesideFrame = 5;
+
+// The sides of a frame larger than its sheet that a check lets through,
+// leaving them to the run's own check of its pages. A run lets none
+// through: such a frame prints its rules, page numbers and members off the
+// paper. A form's Save lets through a side that still holds the form's
+// value from before any preset (750 by 480 mm, 790 by 1070 mm: frames for
+// a printing house's large sheets, which a fresh folder holds and saves).
+struct OversizeLetThrough {
+  bool width = false;
+  bool height = false;
+};
 
 // The label of the field that takes a bound page's frame off its paper
 // (points, as the page lies): its top rule above the sheet (页面顶边距), the
 // page number under its foot below the sheet (页面高度), its left or right
 // edge or the address column beside it (`addressWidth` points wide, 0 for
 // no address) past the sheet on a front or a back page (正面页边距,
-// 反面页边距) where the frame is no wider or taller than the sheet, or
-// 页面宽度 where no margin leaves room for the address; empty when the frame
-// lies on the paper. A frame rule may stand a point past the
-// edge, where its width centres on it.
-QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0);
+// 反面页边距), or 页面宽度 where the frame is wider than the sheet or no
+// margin leaves room for the address; empty when the frame lies on the
+// paper, or is larger than it on a side `let` lets through. A frame rule
+// may stand a point past the edge, where its width centres on it. The
+// frame's rules reach `foldReach` points past its fold strip's side
+// (kFoldStripPastFrame for the book frame's rules; 0 for a frame that stops
+// at its margins).
+QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0,
+                               OversizeLetThrough let = {}, int foldReach = 0);
 // How far an A3 sheet's spread frame reaches past its geometry, points: its
 // outer top rule above 页面顶边距, its outer sides outside the margin and the
 // right edge (margin + frameWidth + 20; negative: inside them). The page
@@ -52,10 +70,11 @@ inline constexpr SpreadFrameReach kLineageFrameReach{79, 8};
 
 // The label of the field that takes an A3 sheet's spread frame, reaching
 // `reach` past its geometry, off its paper: its top rule above the sheet
-// (页面顶边距), its foot's page numbers below it (页面高度), a side past it
-// (页面左边距), where the frame is no larger than the sheet; empty when the
-// frame lies on the paper.
-QString SpreadFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, SpreadFrameReach reach);
+// (页面顶边距), its foot's page numbers below it (页面高度), a frame wider
+// than the sheet (页面宽度), a side past it (页面左边距); empty when the frame
+// lies on the paper, or is larger than it on a side `let` lets through.
+QString SpreadFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, SpreadFrameReach reach,
+                                 OversizeLetThrough let = {});
 
 // The width of the address column beside a frame: the typed size of its
 // glyphs (points), none when there is no address.

@@ -16,41 +16,43 @@ namespace {
 constexpr int kRuleSlack = 1;
 
 // 页面高度 where the page number under the frame's foot falls below the
-// sheet, the frame's outer top rule standing at `frameTop`.
-QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop) {
+// sheet, the frame's outer top rule standing at `frameTop`; a frame taller
+// than the sheet is let through where `letTaller` says.
+QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller) {
   const int foot = g.frameBottom + kFrameInkBelowFoot;
-  // A frame taller than the sheet is what the forms hold before any preset
-  // is chosen (750 mm by 480 mm): that is left to the run's own check.
-  if (foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
+  if (letTaller && foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
   return foot > paper.height() + kRuleSlack ? QStringLiteral("页面高度") : QString();
 }
 
 }  // namespace
 
-QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth) {
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
+                               int foldReach) {
   if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
-  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop); !foot.isEmpty())
+  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height); !foot.isEmpty())
     return foot;
-  // A frame wider than the sheet: as one taller than it, left to the run.
-  if (g.frameWidth + 20 > paper.width() + kRuleSlack) return {};
+  if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // One that leaves no room beside it for its address, whatever its margins.
   const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  if (g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
-  // The address stands right of a front frame and left of a back one.
-  if (g.frontMargin < -kRuleSlack || g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
+  if (foldReach + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  // The address stands right of a front frame and left of a back one; the
+  // rules past the fold strip on the other side.
+  if (g.frontMargin - foldReach < -kRuleSlack ||
+      g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
     return QStringLiteral("正面页边距");
-  if (g.backMargin - address < -kRuleSlack || g.backMargin + g.frameWidth + 20 > paper.width() + kRuleSlack)
+  if (g.backMargin - address < -kRuleSlack ||
+      g.backMargin + g.frameWidth + 20 + foldReach > paper.width() + kRuleSlack)
     return QStringLiteral("反面页边距");
   return {};
 }
 
-QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, SpreadFrameReach reach) {
+QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, SpreadFrameReach reach,
+                                 OversizeLetThrough let) {
   const int top = g.topMargin - reach.aboveTop;
   if (top < -kRuleSlack) return QStringLiteral("页面顶边距");
-  if (QString foot = FootOffPaperField(g, paper, top); !foot.isEmpty()) return foot;
+  if (QString foot = FootOffPaperField(g, paper, top, let.height); !foot.isEmpty()) return foot;
   const int left = g.frontMargin - reach.besideSides, width = g.frameWidth + 20 + 2 * reach.besideSides;
-  // A frame wider than the sheet is left to the run, as on the book pages.
-  if (width > paper.width() + kRuleSlack) return {};
+  if (width > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   if (left < -kRuleSlack || left + width > paper.width() + kRuleSlack) return QStringLiteral("页面左边距");
   return {};
 }

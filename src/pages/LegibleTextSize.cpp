@@ -14,3 +14,9 @@ QString FirstIllegibleTextField(std::initializer_list<std::pair<QString, int>> s
     if (TextBelowLegibleSize(halfUnits, dpi)) return label;
   return {};
 }
+
+int LargestLegibleSizeThatFits(int halfUnits, int dpi, const std::function<bool(int)>& fits) {
+  int size = halfUnits;
+  while (size > 1 && !fits(size) && !TextBelowLegibleSize(size - 1, dpi)) --size;
+  return size;
+}

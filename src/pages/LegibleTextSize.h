@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -21,3 +22,10 @@ bool PointsBelowLegibleSize(double points);
 // surface of `dpi`: the label of the first below the smallest legible size,
 // empty when none is.
 QString FirstIllegibleTextField(std::initializer_list<std::pair<QString, int>> sizes, int dpi);
+
+// The largest text size, at most `halfUnits` half device units of a surface
+// of `dpi` dots per inch and not below the smallest legible size, at which
+// `fits` holds: a text whose room is smaller than its size asks is set
+// smaller rather than over what stands beside it. The smallest legible size
+// (or `halfUnits`, when that is already below it) when no size fits.
+int LargestLegibleSizeThatFits(int halfUnits, int dpi, const std::function<bool(int)>& fits);

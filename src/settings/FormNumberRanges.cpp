@@ -1,6 +1,7 @@
 #include "settings/FormNumberRanges.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
@@ -40,4 +41,17 @@ QString FrameSizeRefusal(const FormTable& table, const PrintSettingsForm& form, 
   const FormNumberRange sides[] = {{widthControl, 1, kLongestFrameMillimetres},
                                    {heightControl, 1, kLongestFrameMillimetres}};
   return NumberRangeRefusal(table, sides, form);
+}
+
+OversizeLetThrough OversizeLetThroughOf(FrameCheck check, const FormTable& table, const PrintSettingsForm& form,
+                                        int widthControl, int heightControl) {
+  if (check == FrameCheck::Run) return {};
+  const auto asBeforePreset = [&](int control) {
+    const FormField* field = table.FindId(control);
+    bool typed = false, stored = false;
+    const double value = form.Text(control).trimmed().toDouble(&typed);
+    const double before = field && field->fallback ? QString::fromUtf8(field->fallback).toDouble(&stored) : 0;
+    return typed && stored && std::abs(value - before) < 1e-9;
+  };
+  return {asBeforePreset(widthControl), asBeforePreset(heightControl)};
 }

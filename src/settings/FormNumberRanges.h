@@ -3,6 +3,7 @@
 #include <span>
 
 #include "booktext/FormGenerations.h"
+#include "pages/BookGeometry.h"
 #include "settings/FormFields.h"
 
 class PrintSettingsForm;
@@ -42,3 +43,12 @@ QString NumberRangeRefusal(const FormTable& table, std::span<const FormNumberRan
 // value would overflow the page's points long before it reached a sheet.
 QString FrameSizeRefusal(const FormTable& table, const PrintSettingsForm& form, int widthControl,
                          int heightControl);
+
+// Who checks a frame against its sheet: a form's Save, or a run about to
+// print (the driver's and the window's, on either face).
+enum class FrameCheck { Save, Run };
+// The sides of a frame larger than its sheet that a check lets through: none
+// on a run; on a Save, the width and the height whose edit still holds the
+// table's value from before any preset.
+OversizeLetThrough OversizeLetThroughOf(FrameCheck check, const FormTable& table, const PrintSettingsForm& form,
+                                        int widthControl, int heightControl);

@@ -876,6 +876,14 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKept[] = {
     {"A3Su", 2144001},
     // Su A4 in PDF on a new folder's keys with a long volume and date: the date stood on the hall name.
     {"SuA4", 3082000},
+    // 世系版式 on the printer face over a range of generations: a member
+    // whose generation header and block went on to the next page was
+    // recorded on the page before.
+    {"Ou", 5006003},
+    // 表格版式 in PDF over a range of generations: a row that came too low
+    // for its side cells started the next page, and the member was recorded
+    // on the page before.
+    {"Ou", 7561003},
     // 世系苏式 in PDF on the stress genealogy: a member's ethnicity, set right
     // of the line down to his children, stood on the last column of the
     // brother set before him ("汉" over that column's "诚").
@@ -894,6 +902,10 @@ const std::pair<const char*, uint32_t> kGeneratedCasesKeptAsDrawn[] = {
     // bracket ended a full line and the pause mark after it hung onto the
     // table's right rule.
     {"Ou", 717003},
+    // 表格配偶 on the hand-typed genealogy on the printer face: the last
+    // row's text closed on the last line above the foot, and the page after
+    // it held the table's frame alone.
+    {"Ou", 5034003},
 };
 
 // A case kept before the drawn cases printed the hand-typed genealogy: it
@@ -1223,15 +1235,17 @@ QStringList Characters(const QString& text) {
 }
 
 // The most characters of `heading` in a row that `page` holds with one of
-// them Chinese (a run of digits or letters alone may be a page number).
+// them Chinese (a run of digits or letters alone may be a page number), two
+// where the part is three characters long (a member's date holds "0月6" of
+// a heading typed with it by chance).
 int LongestPartHeld(const QString& page, const QStringList& heading) {
   int longest = 0;
   for (qsizetype from = 0; from < heading.size(); ++from)
     for (qsizetype to = from + 1; to <= heading.size(); ++to) {
       const QStringList part = heading.mid(from, to - from);
       if (!page.contains(part.join(QString()))) break;
-      const bool chinese = std::any_of(part.begin(), part.end(), [](const QString& c) { return c.at(0).unicode() >= 0x3000; });
-      if (chinese) longest = std::max(longest, int(to - from));
+      const auto chinese = std::count_if(part.begin(), part.end(), [](const QString& c) { return c.at(0).unicode() >= 0x3000; });
+      if (chinese >= (part.size() > 3 ? 1 : 2)) longest = std::max(longest, int(to - from));
     }
   return longest;
 }

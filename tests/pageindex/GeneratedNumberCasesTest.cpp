@@ -232,6 +232,32 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 (A3 Ou 普通欧式): names and headings spread glyph by glyph,
     // a column step apart, over the next members and the frame's rules.
     {"A3Ou", 30004},
+    // A frame larger than the A3 sheet was printed, the run reporting its
+    // rules, page numbers and members off the paper: 页面宽度 420 (A3 Su
+    // 小五代, A3 Ou 分栏版式), 页面高度 297 on the page index's A3 sheets.
+    {"A3Su", 10001}, {"A3Ou", 32004}, {"PageIndex", 16006},
+    // 顶部栏位置 1 (客户家谱): the top band's rule over the frame's top rules,
+    // the names on them.
+    {"Ou", 32003},
+    // A3 Ou names larger than the name band holds, over its rule, the frame's
+    // right rule and the text below: 名称字号 66 (普通欧式), 32.9 (分栏版式);
+    // at 32.5 (普通欧式) names of three glyphs split over two columns far apart.
+    {"A3Ou", 19004}, {"A3Ou", 35004}, {"A3Ou", 61004},
+    // An A3 Ou top band's rule too low for the names under it (顶部栏位置 45):
+    // names and generation labels over the name band's rules.
+    {"A3Ou", 33004},
+    // An A3 Ou caption's single-byte "*" in half a step, the next glyph over
+    // it (顶部文本字号 16.1).
+    {"A3Ou", 28004},
+    // A3 Ou short-line captions wider than their slot over the next block's
+    // (顶部文本字号 26.9, 世代版式), or at 54 past the half's left rule.
+    {"A3Ou", 74004}, {"A3Ou", 77004},
+    // 正面页边距 8.4 on the Gua printer's full frame: its rules, 25 points
+    // past the fold strip, left the sheet's edge.
+    {"Gua", 58005},
+    // 页面高度 125 and 142.3 on the A3 世系苏式 sheets: bands too low for the
+    // generation label boxes and the members' names, set on one another.
+    {"A3Su", 74001}, {"A3Su", 83001},
     // 名称字号 54 on a Su A4 PDF page (取消世系): a three-glyph name ran past its
     // band and wrapped into a column one step beside its first, its glyphs on
     // one another and the last on the header rule.
@@ -241,39 +267,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
-constexpr const char* kLargerThanSheet =
-    "a frame larger than the sheet with its rules and page numbers is printed, the run reporting pages off the "
-    "paper: the forms refuse only a frame that fits the sheet at some margin, since their values before any preset "
-    "(480 by 750, or 1070 by 790 mm) are such frames and are left to the run's own check";
-constexpr const char* kPageIndexA3Frame =
-    "the page index on A3 sheets: a frame whose page numbers fall below the sheet is printed, the run reporting "
-    "pages off the paper; the form checks the A4 frame only";
 constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // The frame off the sheet, where the form does not check it.
-    {"PageIndex_seed7006", kPageIndexA3Frame},   // 页面高度 255.5
-    {"PageIndex_seed16006", kPageIndexA3Frame},  // 页面高度 297
-    {"A3Ou_seed3004", kLargerThanSheet},   // 页面高度 297
-    {"A3Ou_seed16004", kLargerThanSheet},  // 页面高度 297
-    {"A3Ou_seed22004", kLargerThanSheet},  // 页面高度 297
-    {"A3Su_seed10001", kLargerThanSheet},  // 页面宽度 420 (小五代)
-    {"A3Ou_seed32004", kLargerThanSheet},  // 页面宽度 420 (分栏版式)
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
-    {"SuA4_seed10000", "layout 8 (简单外框) with 地址字号 34.2: a two-digit number split across two columns"},
     // The printing house.
     {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
                         "left of its column and wider than the 15-point step, across the generation strip's rule"},
-    // Ou.
-    {"Ou_seed32003", "顶部栏位置 1 (客户家谱): names on the frame's top rules"},
-    // A3 Ou.
-    {"A3Ou_seed1004", "顶部栏位置 1: names on and above the frame's top rules, 128 members outside the frame"},
-    {"A3Ou_seed33004", "顶部栏位置 45 (分栏版式): the generation labels on their boxes' rules"},
-    {"A3Ou_seed6004", "名称字号 66 (世代版式): names on the body and the numbers beside them"},
-    {"A3Ou_seed19004", "名称字号 66: names on the frame's right rules and the band rule, 7 members outside the frame"},
-    {"A3Ou_seed35004", "名称字号 32.9 (分栏版式): names on the band rule and the texts under it"},
-    {"A3Ou_seed28004", "顶部文本字号 16.1: a caption's mark on its next glyph"},
-    // The page index and the five generations.
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -252,7 +252,8 @@ TEST_F(PageIndexDriver, TheOverviewRunsOnOverPages) {
                                   "正面页边距=25", "PRINT.PRINT_PDF=0", "PRINT.PAGE=0"});
   ASSERT_EQ(a3.exitCode, 0) << a3.out.toStdString();
   EXPECT_TRUE(a3.Lines().contains("frame=1|sheet|1/2")) << a3.out.toStdString();
-  const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
+  const ProcessOutput refused = Index({"--overview", "单面(a3纸张)=1", "页面宽度=350", "页面高度=250", "正面页边距=25",
+                                       "竖行文字间距=0", "PRINT.PRINT_PDF=0"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.Lines().contains("box: 族谱编印|竖行文字间距设置不正确，请修改！")) << refused.out.toStdString();
 }

@@ -69,9 +69,9 @@ TEST(PageIndexRowsRoom, RowsTheFrameCannotHoldAreRefusedNamingTheField) {
   }
 }
 
-// A page wider than the sheet sets the index's texts past its edge: the run
-// says so instead of its success.
-TEST(PageIndexRowsRoom, TextsPastTheSheetAreReportedNotPrintedAsASuccess) {
+// A page wider than the sheet would set the index's texts past its edge:
+// the run refuses it, naming the field, before anything is written.
+TEST(PageIndexRowsRoom, AFrameWiderThanTheSheetIsRefusedBeforePrinting) {
   QTemporaryDir folder;
   ASSERT_TRUE(StressGenealogy::Create(folder.path()));
   ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
@@ -82,7 +82,8 @@ TEST(PageIndexRowsRoom, TextsPastTheSheetAreReportedNotPrintedAsASuccess) {
         folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all"} + IndexForm() +
                            QStringList{"页码行数=20", QStringLiteral("页面宽度=") + QString::fromUtf8(width)});
     const bool past = QByteArray(width) == "260";
-    EXPECT_EQ(run.out.contains(QStringLiteral("内容无法排入页面")), past) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("页面宽度设置不正确，请修改！")), past) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("内容无法排入页面"))) << run.out.toStdString();
     EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !past) << run.out.toStdString();
   }
 }

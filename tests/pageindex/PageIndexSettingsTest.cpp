@@ -59,9 +59,10 @@ TEST_F(PageIndexSettingsTest, OpensWithTheDefaultsWithoutItsSection) {
 // Glyph sizes in half device units, lengths in points, truncated after
 // the A4 width loses its fold column and the A3 height gains the top margin.
 // On A4 pages the frame's foot with the page number under it and the
-// address beside it stay on the sheet: a value that takes one off it is
-// refused naming its field. (An A3 sheet's frame is left to the run.)
-TEST_F(PageIndexSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
+// address beside it stay on the sheet, on an A3 sheet its frame of rules
+// and the page numbers under it: a value that takes one off it is refused
+// naming its field.
+TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
   const struct {
     int paper;
     int control;
@@ -72,7 +73,10 @@ TEST_F(PageIndexSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                {0, kPageWidth, "210", "正面页边距设置不正确，请修改！"},
                {0, kPageWidth, "190", ""},
                {0, kPageBackMargin, "5", "反面页边距设置不正确，请修改！"},
-               {1, kPageHeight, "292", ""}};
+               {1, kPageHeight, "292", "页面高度设置不正确，请修改！"},
+               {1, kPageHeight, "250", ""},
+               {1, kPageWidth, "420", "页面宽度设置不正确，请修改！"},
+               {1, kPageFrontMargin, "250", "正面页边距设置不正确，请修改！"}};
   for (const auto& c : cases) {
     PageIndexSettings s = Form();
     s.SetPaper(c.paper);
@@ -81,8 +85,29 @@ TEST_F(PageIndexSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                                         {kPageBackMargin, "17"}, {kPageTopMargin, "35"}, {kPageAddressFontSize, "18"},
                                         {kPageAddress, "福建晋江"}})
       s.form.SetText(control, QString::fromUtf8(text));
+    // The A3 sheet's height is the frame's below its top margin: its
+    // 普通设置's.
+    if (c.paper == 1) s.form.SetText(kPageHeight, QStringLiteral("250"));
     s.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(s.Refusal(), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+    EXPECT_EQ(s.Refusal(FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
+// The form's frame from before any preset, 480 by 750 mm, is larger than
+// either sheet: the form saves it as it always has, but a run refuses it
+// before anything is opened, naming the field; so does the form once one
+// side is typed other than it was.
+TEST_F(PageIndexSettingsTest, TheFrameFromBeforeAnyPresetIsSavedButNotRun) {
+  for (int paper : {0, 1}) {
+    PageIndexSettings s = Form();
+    s.SetPaper(paper);
+    s.form.SetText(kPageWidth, "480");
+    s.form.SetText(kPageHeight, "750");
+    EXPECT_EQ(s.Refusal(), QString()) << paper;
+    EXPECT_EQ(s.Refusal(FrameCheck::Run), "页面高度设置不正确，请修改！") << paper;
+    s.form.SetText(kPageHeight, "760");
+    EXPECT_EQ(s.Refusal(), "页面高度设置不正确，请修改！") << paper;
   }
 }
 

@@ -80,7 +80,9 @@ TEST_F(DriverFormRanges, EveryFormRefusesAValueOutOfRangeAndWritesNothing) {
       EXPECT_EQ(KeyIni(), before);
     }
   }
-  EXPECT_EQ(RunDriverIn(dir.path(), {"page-settings", "甲谱", "页面宽度=178", "正面页边距=-3"}).exitCode, 0);
+  // A negative margin is a number in range: taken where the A3 sheet's
+  // frame, its outer rule 3 points inside the margin, still lies on it.
+  EXPECT_EQ(RunDriverIn(dir.path(), {"page-settings", "甲谱", "页面宽度=178", "正面页边距=-1"}).exitCode, 0);
 }
 
 // The books that walk the generations in blocks: with 结束世代 at the last

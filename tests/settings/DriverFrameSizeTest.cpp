@@ -1,5 +1,7 @@
 // Every book form takes its frame's width and height only as sizes a sheet
 // can hold: the largest int is refused, naming the field, in each form alike.
+// The form's own frame from before any preset, larger than the sheet, is
+// saved as it always was (a run refuses it).
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,9 +28,8 @@ TEST_F(DriverFrameSize, TheLargestIntIsRefusedAsAFrameSideByEveryForm) {
       EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
       EXPECT_TRUE(run.Lines().contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(side))))
           << run.out.toStdString();
-      // A frame of a metre is taken.
-      EXPECT_EQ(Driver({form, "陈氏", QString::fromUtf8(side) + "=1000"}).exitCode, 0) << side;
     }
+    EXPECT_EQ(Driver({form, "陈氏"}).exitCode, 0) << form;
   }
 }
 

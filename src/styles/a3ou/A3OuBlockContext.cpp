@@ -1,4 +1,5 @@
 #include "styles/a3ou/A3OuBlockContext.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "store/PrintConfig.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 
 void A3OuBlockValuesFromConfig(A3OuBlockValues& values, const PrintConfig& config) {
   values.topPos = config.m_nTopPos;
@@ -62,11 +64,8 @@ FoldBand A3OuBlockContext::BodyFoldBand() const {
 
 int A3OuBlockContext::TopBandGlyphs() const {
   constexpr int kMostGlyphs = 28;
-  const int size = int(values.topTextSize * 0.86);
-  // A printer column steps 2 x the size in 600-dpi units, a PDF column the
-  // size's fifth in points.
-  const double advance = rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / 600;
-  const int room = values.topBandY - 1 - (values.geometry.topMargin + values.suTitleHeight - 58);
+  const double advance = A3OuTopBandAdvance(values.topTextSize, rx.outputMode == 1);
+  const int room = values.topBandY - 1 - A3OuTopBandTop(values.geometry.topMargin, values.suTitleHeight);
   // Values that leave no room for a glyph place no band to fit.
   if (advance <= 0 || room < advance) return kMostGlyphs;
   return std::min(int(room / advance), kMostGlyphs);

@@ -1,11 +1,16 @@
 #include "styles/a3ou/A3OuBlocks.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/TextConvert.h"
 #include "styles/a3ou/A3OuBlockContext.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 
 namespace {
 
@@ -67,28 +72,81 @@ int SpanLeft(const A3OuBlockContext& c, int overflow, int last) {
   return last + 10;
 }
 
-void DrawName(const A3OuBlockContext& c, const QString& text, int x) {
+// A name of four characters or more (two columns from five on) is set at
+// three quarters of the name size, a shorter one as a name run.
+bool PlainName(const QString& text) { return text.toUcs4().size() >= 4; }
+
+// The size a name is set at, half device units: the name size where the
+// band holds it, else smaller, so that its column ends above the name
+// band's rule (the text starts below it) and its glyphs are no wider than
+// the slot or column step a block takes beside its neighbours. A name run
+// steps 1.5 x 1.5 of its size (in 600-dpi units); a plain name's column
+// steps 1.5 x its height (1.5 x its size) on the printer and the height's
+// fifth in points in PDF, which starts it 5 points lower.
+int NameSizeInBand(const A3OuBlockContext& c, const QString& text, A3OuBlockForm form) {
   const A3OuBlockValues& v = c.values;
-  const int y = v.topBandY + 10;
+  const bool plain = PlainName(text);
+  const bool pdf = c.rx.outputMode == 1;
+  int glyphs = 0;
+  for (const QString& column : text.split(u'T')) glyphs = std::max(glyphs, int(column.toUcs4().size()));
+  const double room = v.geometry.topMargin + v.nameBandHeight - kA3OuNameBandClear - (v.topBandY + kA3OuNameBandTop) -
+                      (plain && pdf ? 5 : 0);
+  const int across = form == A3OuBlockForm::ShortLine ? std::min(v.ShortLineSlot(), v.columnStep) : v.columnStep;
+  const auto fits = [&](int size) {
+    const int set = plain ? size * 3 / 4 : size;
+    const int height = int(set * 1.5);
+    const double step = !plain ? A3OuNameRunStep(size)
+                               : pdf ? height / 5 : int(1.5 * height) * 72.0 / 600;
+    return glyphs * step <= room && !GlyphWiderThanColumnStep(set, c.rx.dpi, across);
+  };
+  return LargestLegibleSizeThatFits(v.nameSize, c.rx.dpi, fits);
+}
+
+void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
+  const A3OuBlockValues& v = c.values;
+  const int y = v.topBandY + kA3OuNameBandTop;
   // The name text breaks after its fourth character.
   constexpr int kNameColumn = 4;
   const int count = c.TextColumnCount(kNameColumn);
   // Characters, not UTF-16 units: a rare character outside the BMP is one.
-  if (text.toUcs4().size() >= 4) {
-    // A name of four characters or more (two columns from five on) at three
-    // quarters of the name size.
-    const int s = v.nameSize * 3 / 4;
+  if (PlainName(text)) {
+    const int s = size * 3 / 4;
     c.draws.plainName(c.rx, x, y, v.columnStep, count, text, s, int(s * 1.5), v.nameFace);
   } else {
-    c.draws.runName(c.rx, x, y, v.columnStep, count, u'[' + text + u']', v.nameSize,
-                    int(v.nameSize * 1.5), v.nameFace);
+    // A name run takes its glyphs' size from the surface's name size: set
+    // smaller with the name.
+    const int surfaceNameSize = c.rx.nameFontSize;
+    if (size != v.nameSize && v.nameSize > 0) c.rx.SetNameFontSize(surfaceNameSize * size / v.nameSize);
+    c.draws.runName(c.rx, x, y, v.columnStep, count, u'[' + text + u']', size, int(size * 1.5),
+                    v.nameFace);
+    c.rx.SetNameFontSize(surfaceNameSize);
   }
 }
 
-void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x) {
+// The size the top band's texts are set at: 0.86 of the top text size.
+int TopBandSize(const A3OuBlockValues& v) { return OuTopBandGlyphSize(v.topTextSize); }
+
+// How far left of the one before a top-band column stands, points: the PDF
+// form a glyph of size / 5 points, the printer form twice the size in
+// printer dots (a glyph's full cell, wider than the glyph it measures).
+double TopBandColumnShift(const A3OuBlockContext& c, int size) {
+  return c.rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+}
+
+// A short-line block's caption runs left from over its name, a column a
+// glyph (the PDF form a glyph of size / 5 points), and the next block's
+// starts a slot further left: a caption whose columns are wider than the
+// slot at the top band's size is set smaller, its columns inside the slot.
+int CaptionSizeInSlot(const A3OuBlockContext& c, const QString& text) {
+  const int columns = int(text.count(u'T')) + 1;
+  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi, [&](int s) {
+    return columns * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
+  });
+}
+
+void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x, int s) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
-  const int s = int(v.topTextSize * 0.86);
   c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
                   c.TextColumnCount(c.TopBandGlyphs()), text, s, s, v.headingFace);
 }
@@ -105,13 +163,12 @@ int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
 // "T" part; its last column must stay inside its half, so a block at the
 // half's left edge has its top band moved right by what it would overhang:
 // a narrow block ending at the fold would set its last column over the
-// fold's rule, one at the left edge over the frame. The PDF form sets a
-// column one glyph (size / 5 points) left of the one before, the printer
-// form a glyph width.
+// fold's rule, one at the left edge over the frame. Each column stands
+// TopBandColumnShift left of the one before.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
-  const int glyph = c.rx.outputMode == 1 ? size / 5 : c.rx.GlyphWidth2(size);
+  const double glyph = TopBandColumnShift(c, size);
   const int columns = int(text.count(u'T')) + 1;
-  return std::max(x, HalfLeftEdge(c, textStart) + 2 + (columns - 1) * glyph);
+  return std::max(x, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
 }
 
 // The name is centred over its block's span, which reaches a column step
@@ -143,9 +200,9 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = TopBandSize(v);
   DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
-              start + 13 - c.rx.GlyphSize(topSize) + v.topPos);
+              start + 13 - c.rx.GlyphSize(topSize) + v.topPos, topSize);
 }
 
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
@@ -167,22 +224,23 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   // A part cut short is centred over a half's edge: nudged off it.
   const int shift = flow.overflow != 0 ? v.topPos + 5 : 0;
   const QString nameText = A3OuBlockNameText(c, person, spouse, form);
-  const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(v.nameSize) / 2 + shift, span.startX);
-  DrawName(c, nameText, nameX);
+  const int nameSize = NameSizeInBand(c, nameText, form);
+  const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(nameSize) / 2 + shift, span.startX);
+  DrawName(c, nameText, nameX, nameSize);
 
   const QString topText =
       spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
-  const int topSize = int(v.topTextSize * 0.86);
+  const int topSize = form == A3OuBlockForm::ShortLine ? CaptionSizeInSlot(c, topText) : TopBandSize(v);
   int topX = 0;
   if (form == A3OuBlockForm::ShortLine) {
     // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
-    const double nameHalf = v.nameSize * 2.25 * 72 / 600 / 2;
+    const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
     topX = int(nameX + nameHalf - c.rx.GlyphWidth2(topSize) / 2.0) + v.topPos;
   } else {
     topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
     if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
   }
-  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX));
+  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX), topSize);
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
   // A name of two columns sets its second one a column step left of the

@@ -1,5 +1,6 @@
 #include "styles/a3ou/A3OuLayoutValues.h"
 
+#include "oucolumns/OuTopBandRoom.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
@@ -19,6 +20,10 @@ constexpr int kBackEdgeBase = 60;
 constexpr int kRightRoom = 45;
 // The A3 sheet.
 constexpr int kA3Paper = 1;
+// How much larger than the body the name band must be able to set a name:
+// a name stands out from the text under it (the presets set names of 22
+// points over a body of 18).
+constexpr double kNameOverBody = 1.15;
 
 }  // namespace
 
@@ -73,7 +78,7 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
+QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
   // A column step or count of 0 never fills a column, a member spacing of 0
   // never leaves one block, and a glyph of no size places nothing: the
   // run would draw page after page.
@@ -112,10 +117,38 @@ QString A3OuLayoutProblem(const A3OuLayoutValues& v) {
     if (!shortLine.isEmpty()) return shortLine;
   }
   // The A3 sheet holds the spread frame, the page numbers under its foot.
-  return SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach);
+  if (QString frame = SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(kA3Paper), kSheetFrameReach, let);
+      !frame.isEmpty())
+    return frame;
+  // The top band's rule (顶部栏位置) stands between the parent-and-rank
+  // column above it and the names under it: above the column's first glyph
+  // it would leave the column no room and stand over or off the frame's top,
+  // and too low it would leave the names no room. Names the band cannot hold
+  // are set smaller, but a name no larger than the text under it would read
+  // as the text's own: the band holds a name of three glyphs somewhat larger
+  // than the body.
+  if (v.geometry.frameBottom <= sheetHeight) {
+    const int topBandTop = A3OuTopBandTop(v.geometry.topMargin, v.suTitleHeight);
+    const int nameRoom = v.geometry.topMargin + v.nameBandHeight - kA3OuNameBandClear - (v.topBandPos + kA3OuNameBandTop);
+    if (v.topBandPos - 1 - topBandTop < A3OuTopBandAdvance(v.topTextSize, false) ||
+        nameRoom < 3 * A3OuNameRunStep(int(v.bodyTextSize * kNameOverBody)))
+      return QStringLiteral("顶部栏位置");
+  }
+  return {};
 }
 
-QString A3OuLayoutRefusal(const A3OuLayoutValues& v) { return LayoutRefusalOf(A3OuLayoutProblem(v)); }
+double A3OuNameRunStep(int size) { return int(size * 1.5 * 1.5) * 72.0 / CPrintRX::kPrinterResolution; }
+
+int A3OuTopBandTop(int topMargin, int suTitleHeight) { return topMargin + suTitleHeight - 58; }
+
+double A3OuTopBandAdvance(int topTextSize, bool pdf) {
+  const int size = OuTopBandGlyphSize(topTextSize);
+  return pdf ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+}
+
+QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {
+  return LayoutRefusalOf(A3OuLayoutProblem(v, let));
+}
 
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& v) {
   const auto n = [](int value) { return QString::number(value); };

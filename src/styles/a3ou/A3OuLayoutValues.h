@@ -38,6 +38,7 @@ struct A3OuLayoutValues {
   int topTextSize = 0;    // 顶部文本字号
   int surfaceDpi = 600;   // the resolution the sizes are in
   double bodySpacing = 2.25;  // 字间距系数: a body glyph's step, times its size
+  int suTitleHeight = 0;      // [PRINT] SU_TITLE_HEIGHT: the top band's column shifted down
   // Pages and the run.
   int firstPageNumber = 1;      // 起始页码
   int firstGeneration = 0;      // 起始世代
@@ -62,12 +63,29 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with
 // (a column step, characters per column, member spacing, name size or body
-// size of 0 or less, body glyphs wider than the column step, or more
-// characters a column than reach from under the name band to the frame's
-// foot); empty when they can.
-QString A3OuLayoutProblem(const A3OuLayoutValues& values);
+// size of 0 or less, body glyphs wider than the column step, a top band's
+// rule that leaves the top band no glyph or the name band no name of three
+// glyphs at the body size, or more characters a column than reach from
+// under the name band to the frame's foot, or a spread frame off the A3
+// sheet, larger than it on a side only where `let` lets it through); empty
+// when they can.
+QString A3OuLayoutProblem(const A3OuLayoutValues& values, OversizeLetThrough let = {});
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
-QString A3OuLayoutRefusal(const A3OuLayoutValues& values);
+QString A3OuLayoutRefusal(const A3OuLayoutValues& values, OversizeLetThrough let = {});
+
+// The bands' measures the form and the blocks share. A name run's glyph
+// steps 1.5 x 1.5 of its size (half units) in 600-dpi units: its step in
+// points.
+double A3OuNameRunStep(int size);
+// A name column in the name band starts this far under the top band's rule
+// (顶部栏位置) and ends this far above the name band's rule.
+inline constexpr int kA3OuNameBandTop = 10;
+inline constexpr int kA3OuNameBandClear = 2;
+// The top band's column starts at TOP + SU_TITLE_HEIGHT - 58 and sets its
+// glyphs at 0.86 of the top text size: a printer column steps 2 x that in
+// 600-dpi units, a PDF column its fifth in points.
+int A3OuTopBandTop(int topMargin, int suTitleHeight);
+double A3OuTopBandAdvance(int topTextSize, bool pdf);
 
 // The values by name, for the driver.
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& values);

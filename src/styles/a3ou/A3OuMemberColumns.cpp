@@ -1,9 +1,14 @@
 #include "styles/a3ou/A3OuMemberColumns.h"
+#include "oucolumns/OuTopBandRoom.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "platform/MarkupData.h"
+#include "pages/BookFrame.h"
+#include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -29,21 +34,66 @@ class FaceFor {
 };
 
 // The name column starts 5 points under the top band's rule and must end
-// above the name band's: four glyphs a column, fewer where a large name
-// size would cross that rule (its glyphs step 1.5 x 1.5 of the size, in
-// 600-dpi units).
-int NameGlyphsPerColumn(const A3OuBlockValues& v) {
-  constexpr int kMostGlyphs = 4;
-  const double advance = int(v.nameSize * 1.5 * 1.5) * 72.0 / 600;
-  const int room = v.geometry.topMargin + v.nameBandHeight - 1 - (v.topBandY + 5);
-  if (advance <= 0 || room < advance) return kMostGlyphs;
-  return std::min(int(room / advance), kMostGlyphs);
+// above the name band's: four glyphs a column at most, its glyphs stepping
+// 1.5 x 1.5 of the size (in 600-dpi units), the rest of the name in a
+// second column, which stands 2.5 x 1.5 of the size left of the first.
+constexpr int kMostNameGlyphs = 4;
+constexpr int kNameTop = 5;
+// The name's first column stands 10 left of the member's start, which is
+// 35 left of where the member before him ended; the separator between them
+// stands 10 left of that end: 35 points right of the name's left edge, the
+// frame's inner right rule 37 right of a side's first name.
+constexpr int kNameColumnInset = 10;
+constexpr int kNameWidthRoom = 35 - 2;
+
+double NameAdvance(int size) { return int(size * 1.5 * 1.5) * 72.0 / 600; }
+
+int NameRoom(const A3OuBlockValues& v) {
+  return v.geometry.topMargin + v.nameBandHeight - 1 - (v.topBandY + kNameTop);
 }
 
-// The printed name broken into its columns.
-QString BrokenName(const A3OuBlockContext& c, const QString& member) {
-  return GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.GetPrintName(member.trimmed())),
-                                          3 * NameGlyphsPerColumn(c.values));
+int NameGlyphsPerColumn(const A3OuBlockValues& v, int size) {
+  const double advance = NameAdvance(size);
+  const int room = NameRoom(v);
+  if (advance <= 0 || room < advance) return 0;
+  return std::min(int(room / advance), kMostNameGlyphs);
+}
+
+// A name as the band sets it: its size, the glyphs of its first column and
+// the name broken into its columns.
+struct BandName {
+  int size = 0;
+  int perColumn = 0;
+  QString broken;
+};
+
+// The name at the name size where the band holds it; else set smaller, so
+// that it ends above the band's rule and its glyphs stand clear of the
+// separator and the frame's right rule. A name of no more glyphs than a
+// column takes stands in one column, a longer one in two: a short name
+// split over two columns far apart would not read as one.
+BandName NameInBand(const A3OuBlockContext& c, const QString& member) {
+  const A3OuBlockValues& v = c.values;
+  const QString plain = c.tree.GetPrintName(member.trimmed());
+  const int glyphs = int(plain.toUcs4().size());
+  const auto narrow = [&](int size) { return !GlyphWiderThanColumnStep(size, c.rx.dpi, kNameWidthRoom); };
+  const auto inTwoColumns = [&](int size) {
+    const int perColumn = NameGlyphsPerColumn(v, size);
+    return perColumn > 0 && glyphs - perColumn <= NameRoom(v) / NameAdvance(size) && narrow(size);
+  };
+  const auto inOneColumn = [&](int size) { return glyphs * NameAdvance(size) <= NameRoom(v) && narrow(size); };
+  const bool oneColumn = glyphs <= kMostNameGlyphs;
+  BandName name;
+  name.size = LargestLegibleSizeThatFits(v.nameSize, c.rx.dpi, oneColumn ? std::function<bool(int)>(inOneColumn)
+                                                                          : std::function<bool(int)>(inTwoColumns));
+  name.perColumn = oneColumn ? kMostNameGlyphs : std::max(NameGlyphsPerColumn(v, name.size), 1);
+  name.broken = GenealogyData::InsertColumnBreak(EscapeMarkupData(plain), 3 * name.perColumn);
+  return name;
+}
+
+// How far left of the first column the name's second column stands.
+int SecondNameColumnShift(const A3OuBlockValues& v, int size) {
+  return std::max(v.columnStep, int(int(2.5 * int(size * 1.5)) * 72.0 / 600 + 0.5));
 }
 
 }  // namespace
@@ -51,8 +101,9 @@ QString BrokenName(const A3OuBlockContext& c, const QString& member) {
 int A3OuMemberColumnsLeftEdge(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = ColumnStart(v, x);
-  const int nameColumns = int(BrokenName(c, member).count(u'T')) + 1;
-  const int nameLeft = start - 10 - (nameColumns - 1) * v.columnStep;
+  const BandName name = NameInBand(c, member);
+  const int nameColumns = int(name.broken.count(u'T')) + 1;
+  const int nameLeft = start - kNameColumnInset - (nameColumns - 1) * SecondNameColumnShift(v, name.size);
   // The heading runs to a second column for the rank word.
   const int headingLeft = start + v.topPos - v.columnStep / 2;
   return std::min(nameLeft, headingLeft);
@@ -63,14 +114,13 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
   const A3OuBlockValues& v = c.values;
   CPrintRX& rx = c.rx;
   const int start = ColumnStart(v, flow.x);
-  const QString broken = BrokenName(c, member);
-  const QString name = u'[' + c.DisplayForm(broken) + u']';
+  const BandName band = NameInBand(c, member);
+  const QString name = u'[' + c.DisplayForm(band.broken) + u']';
   int nameEnd = 0;
   {
     const FaceFor nameFace(rx, v.nameFace);
-    nameEnd = rx.DrawVerticalColumnsEp2(start - 10, v.topBandY + 5, v.columnStep,
-                                        c.TextColumnCount(NameGlyphsPerColumn(v)), name, v.nameSize,
-                                        int(v.nameSize * 1.5));
+    nameEnd = rx.DrawVerticalColumnsEp2(start - kNameColumnInset, v.topBandY + kNameTop, v.columnStep,
+                                        c.TextColumnCount(band.perColumn), name, band.size, int(band.size * 1.5));
   }
   flow.overflow = 0;
   flow.remainder.clear();
@@ -81,7 +131,7 @@ void DrawA3OuMemberColumns(const A3OuBlockContext& c, const QString& member, con
                         .floor = c.BodyFloor(), .foldBand = c.BodyFoldBand()}),
       &flow.overflow, &flow.remainder);
   // A name in two columns beside a short text.
-  flow.x = name.toUcs4().size() > 6 && nameEnd < bodyEnd ? nameEnd : bodyEnd;
+  flow.x = band.broken.contains(u'T') && nameEnd < bodyEnd ? nameEnd : bodyEnd;
 }
 
 namespace {
@@ -97,15 +147,25 @@ struct TopBandPlace {
   QString face;
 };
 
+// The column sets a single-byte character upright in half a glyph's step,
+// the glyph after it over its lower half (an heir text's "次子*出继"): each
+// is set in its full-width form, a glyph's step like the others. The column
+// breaks stay.
+QString UprightColumnText(const QString& text) {
+  QStringList columns = text.split(u'T');
+  for (QString& column : columns) column = book_frame::FullWidthCellText(column);
+  return columns.join(u'T');
+}
+
 void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int startX, const TopBandPlace& place) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   const int start = startX == 0 ? v.TextRightLimit() + place.firstColumn : startX - 35;
   std::optional<FaceFor> face;
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
-  const int s = int(v.topTextSize * 0.86);
+  const int s = OuTopBandGlyphSize(v.topTextSize);
   c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
-                               v.columnStep / 2, c.TextColumnCount(c.TopBandGlyphs()), text, s, s);
+                               v.columnStep / 2, c.TextColumnCount(c.TopBandGlyphs()), UprightColumnText(text), s, s);
 }
 
 // The parent-and-rank line of a member above the lowest generation. The

@@ -39,13 +39,14 @@ void A3OuOutputSettings::LoadForm() {
 
 int A3OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
-QString A3OuOutputSettings::Refusal(int dpi) const {
+QString A3OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (QString frame = FrameSizeRefusal(A3OuFormTable(), form, kA3OuWidth, kA3OuHeight); !frame.isEmpty())
     return frame;
   A3OuLayoutValues values = A3OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
-  return LayoutOrGenerationRefusal(A3OuLayoutRefusal(values), form, kA3OuStartGeneration,
-                                   kA3OuEndGeneration);
+  if (tree) values.suTitleHeight = tree->Config().m_nSuTitleHeight;
+  const OversizeLetThrough let = OversizeLetThroughOf(check, A3OuFormTable(), form, kA3OuWidth, kA3OuHeight);
+  return LayoutOrGenerationRefusal(A3OuLayoutRefusal(values, let), form, kA3OuStartGeneration, kA3OuEndGeneration);
 }
 
 bool A3OuOutputSettings::SaveSettings(int dpi) {
@@ -63,7 +64,8 @@ bool A3OuOutputSettings::SaveSettings(int dpi) {
 
 bool A3OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
   const int dpi = SurfaceDpi();
-  const bool saved = PrepareLayoutRun(tree, branch, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); });
+  const bool saved =
+      PrepareLayoutRun(tree, branch, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); });
   if (saved) branchMode = branch ? 1 : 0;
   return saved;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "settings/FormNumberRanges.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3ou/A3OuLayoutValues.h"
 
@@ -32,8 +33,10 @@ class A3OuOutputSettings {
 
   // The resolution the sizes are converted for, as the A4 Ou book's.
   int SurfaceDpi() const;
-  // The refusal the form gets now; empty when its pages can be laid out.
-  QString Refusal(int dpi) const;
+  // The refusal the form gets now; empty when its pages can be laid out. A
+  // run refuses a frame larger than the sheet, a Save one no longer at the
+  // form's values from before any preset.
+  QString Refusal(int dpi, FrameCheck check = FrameCheck::Save) const;
   // The settings step of a print: the form is checked first and a value
   // that cannot be laid out is refused with a message naming the field,
   // nothing written. Otherwise the headings (stored with the genealogy) and

@@ -5,6 +5,7 @@
 #include "pages/BookRun.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/LayoutRefusal.h"
 #include "pages/PageNumber.h"
 #include "pages/SpreadFrame.h"
 #include "platform/MessageService.h"
@@ -14,6 +15,8 @@
 #include "styles/a3su/A3SuBiographyFrame.h"
 #include "styles/a3su/A3SuCommands.h"
 #include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuFormTable.h"
+#include "styles/a3su/A3SuLineageFrame.h"
 #include "styles/a3su/A3SuLineageRun.h"
 #include "styles/a3su/A3SuOutputSettings.h"
 #include "styles/a3su/A3SuPolicies.h"
@@ -108,6 +111,16 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     rx_.DiscardOutput();
     printerOpen = false;
     result.message = QStringLiteral("请在左边窗口树选择族人！");
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
+  // Bands too low for the lineage frame's generation label boxes set the
+  // boxes on each other and on the foot: refused before anything is drawn
+  // or the page records are touched.
+  if (lineage && A3SuLineageLabelBoxesOverrunBands(A3SuFrameValuesOf(settings, tree_).su, pdf)) {
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = LayoutRefusalOf(A3SuFormTable().FindId(kA3SuPageHeight)->Name());
     ShowMessage(result.message, AppTitle());
     return result;
   }

@@ -50,7 +50,7 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
-QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v, int dpi) {
+QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& v, int dpi, OversizeLetThrough let) {
   // The columns run from the right edge leftwards: a frame narrower than the
   // edge's inset has no room for them.
   if (QString problem = SuLayoutProblemMessage({v.columnStep, v.charsPerColumn, v.geometry.frameWidth - 45,
@@ -66,7 +66,7 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
   if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The A3 sheet holds the spread frame (the lineage frame the widest of
   // them) and the page numbers under its foot.
-  return LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach));
+  return LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach, let));
 }
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {

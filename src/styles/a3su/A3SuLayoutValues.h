@@ -66,9 +66,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // (" 竖行文字间距不能为0！ ") or below, a frame too narrow for its right
 // edge, a negative member spacing as typed, no characters per column, body
 // glyphs (at `dpi`) wider than the column step, a text size below the
-// smallest legible one ("<label>设置不正确，请修改！"). Empty when the sheet
-// can be laid out.
-QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& values, int dpi);
+// smallest legible one ("<label>设置不正确，请修改！"), a spread frame off
+// the A3 sheet (larger than it on a side only where `let` lets it through).
+// Empty when the sheet can be laid out.
+QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues& values, int dpi,
+                          OversizeLetThrough let = {});
 
 // The Su page model over the A3 values: the band geometry of the Su book
 // with the frame's right edge as the start of every band, and sheets

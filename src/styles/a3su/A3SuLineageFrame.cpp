@@ -103,6 +103,9 @@ FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int 
   return t;
 }
 
+// The printer draws its label boxes' outline 5 points outside them.
+constexpr int kLabelOutline = 5;
+
 // The header columns: the native place of the sheet's first member and, on
 // the full frame, the five generation boxes with labels and names. Returns
 // the leftmost x they draw at, the inner right rule's when they draw none.
@@ -121,10 +124,9 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   // The generation names stand left of the boxes (the printer's outer box
   // 5 points outside them).
   leftmost = std::min({leftmost, x0 - 5, x0 - bd - bd / 2});
-  const int D = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5,
-            gw = su_frame::LabelBoxRaise(su.geneWidth), gh = su.geneHeight;
+  const int gw = su_frame::LabelBoxRaise(su.geneWidth), gh = su.geneHeight;
   for (int k = 0; k < 5; ++k) {
-    const int y = su.geometry.topMargin + k * D + 20;
+    const int y = A3SuLineageLabelBoxOf(su, k).top + gw;
     const QString label = s.labels[size_t(k)].trimmed();
     if (v.base.pdf) {
       FrameLabelBox box;
@@ -141,7 +143,8 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
     } else {
       const int corner = (k == 2 || k == 3) ? 100 : 65;
       f.Add(Numbered(kLabelBox, k + 1),
-            FrameBox{{x0 - 5, y - 5 - gw, x0 + bd + 5, y + 92 - gw + gh}, FrameBox::Form::RoundOutline, corner,
+            FrameBox{{x0 - kLabelOutline, y - kLabelOutline - gw, x0 + bd + kLabelOutline, y + 87 + kLabelOutline - gw + gh},
+                     FrameBox::Form::RoundOutline, corner,
                      kLineageMediumPen});
       if (!su.plainLabels)
         f.Add(Numbered(kA3SuLabelInner, k + 1), FrameBox{{x0, y - gw, x0 + bd, y + 87 - gw + gh},
@@ -313,4 +316,18 @@ A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int ge
   }
   s.pageText = A3SuLineagePageText(PrintedPageNumber(counter, startPage), [&words](int n) { return words.FormatNumeralNian(n); });
   return s;
+}
+
+A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band) {
+  const int step = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
+  const int top = su.geometry.topMargin + band * step + 20 - su_frame::LabelBoxRaise(su.geneWidth);
+  return {top, top + 87 + su.geneHeight};
+}
+
+bool A3SuLineageLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
+  // A box keeps clear of the next band's box by a point, and of the inner
+  // foot rule (8 points above the foot) by a point and its pen.
+  const int outline = pdf ? 1 : kLabelOutline + 1;
+  return A3SuLineageLabelBoxOf(su, 0).bottom + outline >= A3SuLineageLabelBoxOf(su, 1).top - outline ||
+         A3SuLineageLabelBoxOf(su, 4).bottom + outline > su.geometry.frameBottom - 9;
 }

@@ -45,6 +45,20 @@ struct A3SuLineageFrame {
 
 A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuLineageSheet& sheet);
 
+// Where the full frame's generation label box of a band (0 to 4) stands,
+// points: the box as filled on a PDF sheet; the printer outlines it 5
+// points outside.
+struct A3SuLineageLabelBox {
+  int top = 0;
+  int bottom = 0;
+};
+A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band);
+// Whether the bands are too low for their label boxes: a box (with its
+// printer outline) reaching the next band's box or the frame's foot sets
+// the boxes, their labels and the band rules on one another. The run
+// refuses 页面高度 then, before anything is drawn.
+bool A3SuLineageLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf);
+
 // The operation a frame is known by in the recorded page list: the printer
 // or the PDF form of the full or the continuation frame.
 QString A3SuLineageFrameOperation(bool full, bool pdf);

@@ -57,10 +57,11 @@ void A3SuOutputSettings::LoadForm() {
   form.SetChecked(kA3SuCurrentNode, true);
 }
 
-QString A3SuOutputSettings::Refusal(int dpi) const {
+QString A3SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (QString frame = FrameSizeRefusal(A3SuFormTable(), form, kA3SuPageWidth, kA3SuPageHeight); !frame.isEmpty())
     return frame;
-  return LayoutOrGenerationRefusal(A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi), dpi), form,
+  const OversizeLetThrough let = OversizeLetThroughOf(check, A3SuFormTable(), form, kA3SuPageWidth, kA3SuPageHeight);
+  return LayoutOrGenerationRefusal(A3SuLayoutRefusal(form, A3SuLayoutFromForm(form, dpi), dpi, let), form,
                                    kA3SuStartGeneration, kA3SuEndGeneration);
 }
 
@@ -89,7 +90,9 @@ QString A3SuOutputSettings::CommandRefusal(int command, bool pagesRecorded, int 
     return QStringLiteral("请在左边窗口树选择族人！");
   if (steps.needsRecordedPages && form.Checked(kA3SuSmallFiveStyle) && !pagesRecorded)
     return QStringLiteral("请排版再打印！");
-  return Refusal(dpi);
+  // A command runs: a frame larger than the sheet is refused whatever the
+  // form held before.
+  return Refusal(dpi, FrameCheck::Run);
 }
 
 bool A3SuOutputSettings::PrepareCommand(int command, bool pagesRecorded, int dpi,

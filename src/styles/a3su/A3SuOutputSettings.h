@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "settings/FormNumberRanges.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3su/A3SuLayoutValues.h"
 #include "vertical/SuPageModel.h"
@@ -31,8 +32,10 @@ class A3SuOutputSettings {
   // 苏式带资料 and 当前节点.
   void LoadForm();
 
-  // The refusal the form gets now; empty when its sheets can be laid out.
-  QString Refusal(int dpi) const;
+  // The refusal the form gets now; empty when its sheets can be laid out. A
+  // run refuses a frame larger than the sheet, a Save one no longer at the
+  // form's values from before any preset.
+  QString Refusal(int dpi, FrameCheck check = FrameCheck::Save) const;
   // The settings step of a command: a form that cannot be laid out is
   // refused with a message naming the field, nothing written. Otherwise the
   // headings (stored with the genealogy) and the [SPRINT2] keys as typed are

@@ -24,14 +24,24 @@ int RuleTop(int y, int width) { return y - (width * 72 / CPrintRX::kPrinterResol
 
 }  // namespace gua_frame
 
-GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in) {
-  if (in.fiveGenerations) return GuaFrameBody::FiveGeneration;
-  if (in.generationNames) return GuaFrameBody::GenerationStrip;
+GuaFrameBody GuaFrameBodyOf(const GuaLayoutValues& v, bool pdf) {
+  if (v.fiveGenerations) return GuaFrameBody::FiveGeneration;
+  if (v.generationNames) return GuaFrameBody::GenerationStrip;
   // A PDF page gets the PDF frame whatever 简单外框 says.
-  if (in.pdf) return GuaFrameBody::Pdf;
-  if (in.simpleFrame) return GuaFrameBody::Simple;
+  if (pdf) return GuaFrameBody::Pdf;
+  if (v.simpleFrame) return GuaFrameBody::Simple;
   return GuaFrameBody::Printer;
 }
+
+GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in) {
+  GuaLayoutValues v;
+  v.fiveGenerations = in.fiveGenerations;
+  v.generationNames = in.generationNames;
+  v.simpleFrame = in.simpleFrame;
+  return GuaFrameBodyOf(v, in.pdf);
+}
+
+int GuaFoldReach(GuaFrameBody body) { return body == GuaFrameBody::Printer ? kFoldStripPastFrame : 0; }
 
 QString GuaFrameRoutine(GuaFrameBody body, bool front) {
   const QString side = front ? QStringLiteral("Front") : QStringLiteral("Back");

@@ -4,6 +4,7 @@
 
 #include "print/PageFrame.h"
 #include "styles/gua/GuaFrameInputs.h"
+#include "styles/gua/GuaLayoutValues.h"
 
 class CPrintRX;
 
@@ -40,6 +41,11 @@ enum class GuaFrameBody {
   FiveGeneration,   // x打印五代: a double box with six labelled columns
 };
 GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in);
+// The body the run draws for a form's values on a PDF or a printer's page.
+GuaFrameBody GuaFrameBodyOf(const GuaLayoutValues& values, bool pdf);
+// How far a body's rules run past its fold strip's side: the printer's full
+// frame is the book frame, the others stop at their margins.
+int GuaFoldReach(GuaFrameBody body);
 // The name of the routine that draws a body on one side ("DrawFrontPageFramePdf").
 QString GuaFrameRoutine(GuaFrameBody body, bool front);
 // The lowest y (points) the generation headings over the member columns

@@ -7,6 +7,7 @@
 #include "store/GenealogyData.h"
 #include "styles/gua/GuaFormControls.h"
 #include "styles/gua/GuaFormTable.h"
+#include "styles/gua/GuaFrames.h"
 #include "settings/FormNumberRanges.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
@@ -47,7 +48,7 @@ void GuaOutputSettings::MirrorMargins() {
                SymmetricBackMargin(form.Text(kGuaPageWidth), form.Text(kGuaFrontMargin), MarginFormat::Whole));
 }
 
-QString GuaOutputSettings::Refusal(int dpi) const {
+QString GuaOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (QString frame = FrameSizeRefusal(GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight); !frame.isEmpty())
     return frame;
   const GuaLayoutValues values = GuaLayoutFromForm(form, dpi);
@@ -55,9 +56,11 @@ QString GuaOutputSettings::Refusal(int dpi) const {
   // The book's A4 pages, as the Su book's: a frame or the address beside it
   // off the sheet loses what stands at its edge.
   if (refusal.isEmpty())
-    refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                     AddressColumnWidth(form.Text(kGuaAddress),
-                                                                        form.Text(kGuaAddressFontSize))));
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(
+        values.geometry, CPrintRX::PaperOfIndex(0),
+        AddressColumnWidth(form.Text(kGuaAddress), form.Text(kGuaAddressFontSize)),
+        OversizeLetThroughOf(check, GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight),
+        GuaFoldReach(GuaFrameBodyOf(values, dpi == CPrintRX::kPdfResolution))));
   return LayoutOrGenerationRefusal(refusal, form, kGuaStartGeneration, kGuaEndGeneration);
 }
 
@@ -74,5 +77,6 @@ bool GuaOutputSettings::SaveSettings(int dpi) {
 bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSurface) {
   // Without a member to start from there is nothing to print: say so
   // before a printer is asked for or a file started.
+  // The run checks the frame as the form's Save does (see the Ou book's).
   return PrepareLayoutRun(tree, true, Refusal(dpi), openSurface, [&] { return SaveSettings(dpi); });
 }

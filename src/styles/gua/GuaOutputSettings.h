@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+#include "settings/FormNumberRanges.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/gua/GuaLayoutValues.h"
 
@@ -30,8 +31,11 @@ class GuaOutputSettings {
   // 对称: the back margin mirroring the front one on a 206 mm sheet.
   void MirrorMargins();
 
-  // The refusal the form gets now; empty when its pages can be laid out.
-  QString Refusal(int dpi) const;
+  // The refusal the form gets now; empty when its pages can be laid out. A
+  // frame larger than the sheet is refused unless its side still holds the
+  // form's value from before any preset (a check for a run: whatever it
+  // holds).
+  QString Refusal(int dpi, FrameCheck check = FrameCheck::Save) const;
   // The settings step of a print: the form is checked first and a value
   // that cannot be laid out is refused with a message naming the field,
   // nothing written. Otherwise the headings (stored with the genealogy) and

@@ -94,8 +94,8 @@ bool OuFamilyDriver::Hidden(const QString& name) const {
 
 void OuFamilyDriver::RecordPage(const QString& name) {
   if (run_.config.m_nPrintPage != 1) return;
-  // The page the walk stood on when the entry began; the first page of the
-  // run carries 起始页码 whichever side it is.
+  // The page being laid; the first page of the run carries 起始页码
+  // whichever side it is.
   CPageMaps maps(pages_, run_.tree);
   const int page = run_.sequence.PrintedPageNumber();
   // Style 9 keeps a member's first page; the portrait pages record every one.
@@ -117,7 +117,6 @@ void OuFamilyDriver::DrawFamilyMember(const QString& name) {
     if (run_.sequence.aborted) return;
   }
   if (!TurnFullPage()) return;
-  RecordPage(name);
   const bool listed = run_.config.m_strWifeList == u"1";
   const QStringList spouses = listed ? SpouseBlocks(run_.tree, name) : QStringList();
   DrawFamilyBlock(name, QString(), listed && spouses.isEmpty() ? kLastOfGroup : kOwnBeforeSpouses);
@@ -157,6 +156,9 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   if (own) {
     const int generation = WToI(run_.tree.FindMember(member)->gene);
     if (generation != generation_ && !OpenGeneration(generation, portraitRoom)) return;
+    // Recorded once the portrait's room and the generation header have
+    // turned what pages they turn: the page his name column stands on.
+    RecordPage(member);
   }
   const bool front = run_.FrontPage();
   const int x0 = x_;

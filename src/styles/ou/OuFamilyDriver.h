@@ -62,6 +62,7 @@ class OuFamilyDriver {
   void DrawBlockColumn(const QString& name, bool own, const QString& text, OuColumnSlot& slot);
   void DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front);
   void DrawSeparator(int x, int place);
+  // The page the member's own block begins on, in the page record.
   void RecordPage(const QString& name);
   bool Hidden(const QString& name) const;
   QString OwnBlockText(const QString& member) const;

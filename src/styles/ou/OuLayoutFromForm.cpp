@@ -1,5 +1,6 @@
 #include "styles/ou/OuLayoutFromForm.h"
 
+#include "oucolumns/OuTopBandRoom.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
@@ -109,6 +110,15 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   if (ColumnRunsPastFoot(v.columnChars, textTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(0).height(),
                          v.bodyFontSize, v.bodySpacing, v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
+  // The top band's rule on or just under the frame's top rules leaves the
+  // titles no room above it: they would run down over the names, which
+  // stand on the rules. (The fresh form's frame, larger than the sheet, is
+  // left to the run, as the column's count above.)
+  const bool pdf = v.surfaceDpi == CPrintRX::kPdfResolution;
+  if (v.geometry.frameBottom <= CPrintRX::PaperOfIndex(0).height() &&
+      TopBandHoldsNoTitleGlyph(v.geometry.topMargin - kOuTitleAboveTop + (pdf ? 4 : 0), v.topBarPos,
+                               OuTopBandGlyphSize(v.topTextFontSize), v.surfaceDpi))
+    return QStringLiteral("顶部栏位置");
   return {};
 }
 

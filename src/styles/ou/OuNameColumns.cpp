@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "booktext/BookText.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -31,11 +32,11 @@ enum class NameForm { Print, Stripped };
 // The name size, at most `size`, at which a name of `glyphs` glyphs set
 // from `nameY` down, `step(size)` points a glyph, ends 2 points above the
 // name band's rule at `bandRule`: a larger name would run over the rule
-// into the text below it. Never below 10.
+// into the text below it. Never below the smallest legible size at the
+// surface's `dpi`.
 template <typename Step>
-int NameSizeInBand(int size, int glyphs, int nameY, int bandRule, Step step) {
-  while (size > 10 && nameY + glyphs * step(size) > bandRule - 2) --size;
-  return size;
+int NameSizeInBand(int size, int dpi, int glyphs, int nameY, int bandRule, Step step) {
+  return LargestLegibleSizeThatFits(size, dpi, [&](int s) { return nameY + glyphs * step(s) <= bandRule - 2; });
 }
 
 // The glyphs of a name's first column.
@@ -104,7 +105,7 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
   // A name run steps 1.5 x the glyph width, in steps of the flow's 1.5.
   const int nameY = v.topBarPos + 10;
   const int nameSize =
-      NameSizeInBand(v.nameFontSize, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), nameY,
+      NameSizeInBand(v.nameFontSize, rx.dpi, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), nameY,
                      v.geometry.topMargin + v.nameBarPos,
                      [&](int size) { return int(width(size) * 1.5 * 1.5) * 72.0 / CPrintRX::kPrinterResolution; });
   const int surfaceNameSize = rx.nameFontSize;
@@ -206,7 +207,7 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const int bandRule = v.geometry.topMargin + kCustomerNameBand;
   const auto step = [pdf](int size) { return pdf ? size / 5 : int(size * 1.5 * 1.5) * 72.0 / 600; };
   const int nameGlyphs = FirstColumnGlyphs(printed);
-  const int nameSize = NameSizeInBand(v.nameFontSize, nameGlyphs, nameY, bandRule, step);
+  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, nameY, bandRule, step);
   c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, v.columnChars, printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));

@@ -107,7 +107,7 @@ OuStyleGroup OuOutputSettings::StyleGroup() const {
 
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
-QString OuOutputSettings::Refusal(int dpi) const {
+QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   OuLayoutValues values = OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
   QString refusal = OuLayoutRefusal(values);
@@ -115,7 +115,9 @@ QString OuOutputSettings::Refusal(int dpi) const {
   // it off the sheet loses what stands there. (The address beside it is left
   // to the run: the fresh form's is 80 points, wider than most margins.)
   if (refusal.isEmpty())
-    refusal = LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0)));
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(
+        values.geometry, CPrintRX::PaperOfIndex(0), 0,
+        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
   return LayoutOrGenerationRefusal(refusal, form, kOuStartGeneration, kOuEndGeneration);
 }
 
@@ -126,8 +128,10 @@ QString OuOutputSettings::RunRefusal(int dpi) const {
   // cut off. (The modern and table styles set it inside their frames.)
   if (StyleGroup() != OuStyleGroup::Plain) return {};
   const OuLayoutValues values = OuLayoutFromForm(form, dpi);
-  return LayoutRefusalOf(BookFrameOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize))));
+  return LayoutRefusalOf(BookFrameOffPaperField(
+      values.geometry, CPrintRX::PaperOfIndex(0),
+      AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
+      OversizeLetThroughOf(FrameCheck::Save, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {
@@ -139,6 +143,9 @@ bool OuOutputSettings::SaveSettings(int dpi) {
 
 bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
   const int dpi = SurfaceDpi();
+  // The run checks the frame as the form's Save does (the A4 book still
+  // prints the form's frame from before any preset, which its page checks
+  // report), and the address beside it.
   if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi), openSurface, [&] { return SaveSettings(dpi); })) return false;
   branchMode = branch ? 1 : 0;
   return true;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "settings/FormNumberRanges.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/ou/OuFormTable.h"
 #include "oucolumns/OuLayoutValues.h"
@@ -41,8 +42,11 @@ class OuOutputSettings {
 
   // The resolution the sizes are converted for: 72 in PDF mode.
   int SurfaceDpi() const;
-  // The refusal the form gets now; empty when its pages can be laid out.
-  QString Refusal(int dpi) const;
+  // The refusal the form gets now; empty when its pages can be laid out. A
+  // frame larger than the sheet is refused unless its side still holds the
+  // form's value from before any preset (a check for a run: whatever it
+  // holds).
+  QString Refusal(int dpi, FrameCheck check = FrameCheck::Save) const;
   // The refusal a run gets: the form's, and an address beside the frame
   // that no margin leaves room for on the sheet (the fresh form's 80-point
   // address is saved, and refused only when it is printed).

@@ -1,7 +1,5 @@
 #include "styles/ou/OuTableDriver.h"
 
-#include "booktext/PageMaps.h"
-#include "pages/PageNumber.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuFormControls.h"
@@ -43,6 +41,7 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
   const OuDecoration& stamp = c.style == 3 ? run.decorations.tableStamp : run.decorations.table2Stamp;
   int y = run.values.geometry.topMargin - 40;
   bool opened = false;
+  c.recordsRowPages = true;
   OuWalkTreeOrder(run.tree, start, lastGeneration, [&](const QString& name) {
     if (!opened) {
       run.OpenFirstPage(stamp, 0);
@@ -50,10 +49,6 @@ bool PrintTable(OuTableContext& c, const TreeItem* start, int lastGeneration) {
     }
     TurnPendingPage(c, &y);
     if (run.sequence.aborted) return false;
-    // The record holds the number the page's stamp prints, on either side.
-    if (run.config.m_nPrintPage == 1)
-      CPageMaps(c.pages, run.tree)
-          .RecordMemberPage(name, PrintedPageNumber(run.sequence.pageCounter, run.sequence.StartPageNumber()));
     OuRowCarry carry;
     if (c.style == 3) DrawTableMemberRow(c, name, &y, carry);
     else DrawTableMemberWithSpouses(c, name, &y, carry);

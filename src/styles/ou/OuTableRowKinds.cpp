@@ -99,7 +99,10 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
                      b.nameSize);
   c.run.rx.blockRight = before;
   if (carry) {
-    carry->overflow = overflow != 0;
+    // A flow stopped by the line end that closes its text on the last line
+    // above the foot has set it all: nothing goes to the next page, which
+    // would else hold the table's frame alone.
+    carry->overflow = overflow != 0 && !remainder.isEmpty();
     carry->remainder = remainder;
   }
   return y;

@@ -5,6 +5,7 @@
 
 #include "booktext/PageMaps.h"
 #include "flows/MemberPortraits.h"
+#include "pages/PageNumber.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuPageRun.h"
@@ -100,11 +101,16 @@ void DrawTableRow(OuTableContext& c, const OuTableRowKind& kind, OuTableRow& row
   }
   kind.OpenRow(c, row, y);
   if (run.sequence.aborted) return;
-  // The row starts on this page, after any turn its portraits or its
-  // generation's header asked for: 横排齿录排版 records it as the member's
-  // first page for the output pass.
-  if (c.style == 11 && row.spouse.isEmpty() && run.config.m_nPrintPage == 1)
-    CPageMaps(c.pages, run.tree).RecordMemberFirstPage(row.member, run.sequence.PrintedPageNumber());
+  // The row starts on this page, after any turn its portraits, its side
+  // cells or its generation's header asked for: 横排齿录排版 records it as
+  // the member's first page for the output pass, the tables as his page.
+  if (row.spouse.isEmpty() && run.config.m_nPrintPage == 1) {
+    CPageMaps maps(c.pages, run.tree);
+    if (c.style == 11) maps.RecordMemberFirstPage(row.member, run.sequence.PrintedPageNumber());
+    // The tables record the number their page's stamp prints, on either side.
+    else if (c.recordsRowPages)
+      maps.RecordMemberPage(row.member, PrintedPageNumber(run.sequence.pageCounter, run.sequence.StartPageNumber()));
+  }
   run.sequence.LogMember(row.spouse.isEmpty() ? row.member : row.spouse);
   if (row.spouse.isEmpty() && c.rowPlaced) c.rowPlaced(row.member, row.cell != 0 ? row.cell : row.x, row.top);
   kind.DrawColumns(c, row, y);

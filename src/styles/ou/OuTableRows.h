@@ -62,6 +62,9 @@ struct OuTableContext {
   // Told where each member's own row begins: its x base (the cell's left in
   // 表格世代) and top, once the row has its page.
   std::function<void(const QString& member, int x, int y)> rowPlaced;
+  // The page record takes each member where his own row starts (表格版式 and
+  // 表格配偶 with the page-number switch on).
+  bool recordsRowPages = false;
   // The page break a full page asked for after a row that left no text to
   // carry: taken when the next row comes, so that the run never ends on a
   // page holding its frame alone.

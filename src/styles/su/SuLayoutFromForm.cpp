@@ -1,6 +1,7 @@
 #include "styles/su/SuLayoutFromForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
@@ -54,6 +55,18 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
+namespace {
+
+// Whether a number edit still holds the form's value from before any preset.
+bool SuHoldsValueBeforePreset(const PrintSettingsForm& form, int control) {
+  for (const SuFormKey& k : SuFormKeys())
+    if (k.control == control)
+      return std::abs(LeadingDecimal(form.Text(control)) - LeadingDecimal(QString::fromUtf8(k.fallback))) < 1e-9;
+  return false;
+}
+
+}  // namespace
+
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi) {
   // A spacing below one column step is allowed (the picture and aligned
   // presets put 6 mm under 8 mm): it is laid out as one step. Only a
@@ -69,7 +82,10 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
                                                     dpi);
   if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The book's A4 pages: a frame that leaves the sheet on any side loses
-  // what stands at its edge, the address beside it as well.
+  // what stands at its edge, the address beside it as well. (The form's
+  // frame from before any preset, larger than the sheet, is left to the
+  // run's own check of its pages.)
   return LayoutRefusalOf(BookFrameOffPaperField(
-      v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize))));
+      v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)),
+      {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)}));
 }

@@ -84,6 +84,56 @@ TEST_F(A3OuBlocks, SetTheNameInItsFormByLength) {
   }
 }
 
+// A name size the name band cannot hold (from 10 under the top band's rule
+// at 75 to 2 above the name band's rule at 130 + 60; the glyphs no wider
+// than the column step of 20 points) sets the name smaller, a name run
+// stepping 1.5 x 1.5 of its size (600-dpi units), a plain name of four
+// glyphs a column 1.5 x its height; a size the band holds is kept.
+TEST_F(A3OuBlocks, SetANameTheBandCannotHoldSmaller) {
+  const struct {
+    int nameSize;
+    const char* member;
+    bool kept;
+  } cases[] = {{60, "司马文", true},       {200, "司马文", false},   {80, "司马文", true},
+               {60, "上官司马德一", true}, {200, "上官司马德一", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.nameSize) + " " + k.member);
+    values.nameSize = k.nameSize;
+    Draw(Form::Normal, k.member, "", 500);
+    const A3OuDrawn name = Name();
+    const bool plain = name.routine == QStringLiteral("plainName");
+    const int size = plain ? k.nameSize * 3 / 4 : k.nameSize;
+    EXPECT_EQ(name.w == size, k.kept) << name.w;
+    EXPECT_LE(name.w, size);
+    EXPECT_LE(name.w * 2 * 72.0 / 600, 20);
+    const double step = plain ? int(1.5 * name.h) * 72.0 / 600 : int(name.w * 2.25) * 72.0 / 600;
+    EXPECT_LE(name.y + (plain ? 4 : 3) * step, 130 + 60 - 2);
+  }
+}
+
+// A short-line caption runs left from over its name a glyph cell a column,
+// the next block's a slot (58 points) further left: a top text size whose
+// caption columns are wider than the slot sets the caption smaller, inside
+// it; the size the slot holds is kept (0.86 of the top text size).
+TEST_F(A3OuBlocks, SetAShortLineCaptionWiderThanItsSlotSmaller) {
+  const struct {
+    int topTextSize;
+    const char* member;
+    bool kept;
+  } cases[] = {{50, "司马文", true}, {50, "欧阳文", true}, {150, "司马文", false}, {150, "欧阳文", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.topTextSize) + " " + k.member);
+    values.topTextSize = k.topTextSize;
+    Draw(Form::ShortLine, k.member, "", 500);
+    const auto top = Of(QStringLiteral("topBand"));
+    ASSERT_EQ(top.size(), 1u);
+    const int columns = int(top.front().text.count(u'T')) + 1;
+    EXPECT_EQ(top.front().w == int(k.topTextSize * 0.86), k.kept) << top.front().w;
+    // A printer column stands twice the size in printer dots left of the one before.
+    EXPECT_LE(columns * 2.0 * top.front().w * 72 / 600, 58 - 2);
+  }
+}
+
 // The parent's printed name in one column and the rank (or heir text) in
 // the next; a parent of five characters runs on with the rank, broken after
 // his fourth, and in the short-line form breaks before the rank as well. The

@@ -3,8 +3,10 @@
 // side's first member) or 35 left of x, and the heading drawn once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "A3OuBlockPage.h"
 #include "flows/OuFlows.h"
@@ -64,6 +66,45 @@ TEST_F(A3OuMemberColumns, LeaveANameOfTwoColumnsRoom) {
   EXPECT_EQ(Draw("上官司马德一", text, 900).x, Draw("司马文", text, 900).x);
 }
 
+// A name size the name band cannot hold (the band from 5 under the top
+// band's rule at 75 to the name band's rule at 130 + 60) sets the name
+// smaller: each glyph ends above the rule and is no wider than the 35
+// points to the separator right of it; a name of up to four glyphs stays in
+// one column, a longer one takes two. At a size the band holds the name
+// keeps it.
+TEST_F(A3OuMemberColumns, SetANameTheBandCannotHoldSmaller) {
+  const struct {
+    int nameSize;  // half units at 600 dpi
+    const char* member;
+    int columns;
+    bool kept;
+  } cases[] = {
+      {60, "司马文", 1, true},  {275, "司马文", 1, false},         {275, "上官司", 1, false},
+      {150, "司马文", 1, false}, {275, "上官司马德一", 2, false}, {60, "上官司马德一", 2, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.nameSize) + " " + k.member);
+    values.nameSize = k.nameSize;
+    Draw(k.member, QStringLiteral("生于某年"), 700);
+    std::set<double> columns;
+    QString glyphs;
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) {
+      if (call.font.face != QStringLiteral("楷体")) continue;
+      glyphs += call.text;
+      const double perPoint = call.units.perInch / 72;
+      const double em = call.font.emSize / perPoint;
+      const double top = call.points[0].y() / perPoint - (call.anchor == TextAnchor::Baseline ? kCellAscent * em : 0);
+      EXPECT_LE(top + em, 130 + 60) << call.Describe().toStdString();
+      EXPECT_LE(em * call.font.horizontalScale, 35) << call.Describe().toStdString();
+      EXPECT_EQ(std::abs(em * call.font.horizontalScale - k.nameSize * 2 * 72.0 / 600) < 1, k.kept)
+          << call.Describe().toStdString();
+      columns.insert(std::round(call.points[0].x()));
+    }
+    EXPECT_EQ(glyphs, QString::fromUtf8(k.member));
+    EXPECT_EQ(int(columns.size()), k.columns);
+  }
+}
+
 TEST_F(A3OuMemberColumns, StopAtTheLeftLimitWithTheRestKept) {
   const QString text(600, QChar(u'甲'));
   const A3OuBlockFlow flow = Draw("司马文", text, 300);
@@ -94,6 +135,23 @@ TEST_F(A3OuMemberColumns, HeadTheColumnsWithTheParentAndRankOnce) {
   EXPECT_TRUE(heading("陈远山", 0).empty());
   EXPECT_TRUE(heading("陈德一", 0).empty());
   EXPECT_TRUE(heading("无名氏", 0).empty());
+}
+
+// A single-byte character of a top-band text (an heir text's "次子*出继")
+// is set in its full-width form, a glyph's step down like the others,
+// rather than in half a step with the next glyph over it.
+TEST_F(A3OuMemberColumns, SetTheTopBandsSingleByteCharactersInAFullStep) {
+  rs.Clear();
+  DrawHeadingText(RealContext(), QStringLiteral("次子*出继"), 0);
+  const auto calls = rs.Calls(QStringLiteral("text"));
+  QString glyphs;
+  for (const RecordedCall& call : calls) glyphs += call.text;
+  EXPECT_EQ(glyphs, QStringLiteral("次子＊出继"));
+  ASSERT_EQ(calls.size(), 5u);
+  const double step = calls[1].points[0].y() - calls[0].points[0].y();
+  EXPECT_GT(step, 0);
+  for (size_t k = 2; k < calls.size(); ++k)
+    EXPECT_NEAR(calls[k].points[0].y() - calls[k - 1].points[0].y(), step, 1.0) << k;
 }
 
 // The heading's other forms against the live one: the plain form 35 right

@@ -73,6 +73,9 @@ TEST_F(A3OuOutputSettingsTest, AFreshKeyIniOpensWithTheDefaultsAndThePresetFitsT
   for (int id : {kA3OuLeftPageNumber, kA3OuColumnStyle, kA3OuHideLost}) EXPECT_FALSE(settings.form.Checked(id)) << id;
   EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
 
+  // The form saves that frame, but a run refuses it before anything is
+  // opened: no page of it lies on the sheet.
+  EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), "页面高度设置不正确，请修改！");
   ASSERT_TRUE(settings.SaveSettings(600));
   EXPECT_EQ(settings.layout.geometry.frameWidth, 3033);
   EXPECT_EQ(settings.layout.geometry.frameBottom, 2437);
@@ -118,10 +121,15 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
   // The fresh form's 80-point body fills a column of a 250 mm frame in six
   // glyphs: its 28 a column would be refused, as would its 20 mm column
   // step, narrower than the glyphs, and its short lines, whose slot of two
-  // columns is narrower than two glyphs.
+  // columns is narrower than two glyphs. Its 60-point top text would leave
+  // the top band no glyph, and a name as large as its body would not fit the
+  // name band: the top band's rule would be refused. The frames are read
+  // with the preset's sizes.
   settings.form.SetText(kA3OuColumnChars, QStringLiteral("6"));
   settings.form.SetText(kA3OuColumnSpacing, QStringLiteral("30"));
   settings.form.SetChecked(kA3OuShortLine, false);
+  settings.form.SetText(kA3OuTopTextSize, QStringLiteral("18"));
+  settings.form.SetText(kA3OuBodySize, QStringLiteral("18"));
   for (const auto& c : cases) {
     settings.form.SetText(kA3OuWidth, QString::fromUtf8(c.width));
     settings.form.SetText(kA3OuLeft, QString::fromUtf8(c.left));
@@ -136,7 +144,8 @@ TEST_F(A3OuOutputSettingsTest, TheLayoutValuesFollowFromTheTypedMeasures) {
     EXPECT_EQ(v.geometry.frameBottom, c.frameBottom) << c.width;
   }
   // 80 points at 600 dots: 333 half units; at 72 dots: 40.
-  EXPECT_EQ(settings.layout.bodyTextSize, 333);
+  settings.form.SetText(kA3OuBodySize, QStringLiteral("80"));
+  EXPECT_EQ(A3OuLayoutFromForm(settings.form, 600).bodyTextSize, 333);
   EXPECT_EQ(A3OuLayoutFromForm(settings.form, 72).bodyTextSize, 40);
 }
 
@@ -215,6 +224,7 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
 TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
   for (int size : {kA3OuFrameTextSize, kA3OuTopTextSize, kA3OuNameSize, kA3OuBodySize}) {
     settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(size, QStringLiteral("5"));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString()) << size;
   }
@@ -223,8 +233,7 @@ TEST_F(A3OuOutputSettingsTest, TheSmallestLegibleTextSizeIsAccepted) {
 // The branch print needs a member to start from; the whole book does not.
 // The A3 sheet holds the frame of rules, 68 points above 页面顶边距, and the
 // page numbers under its foot: a measure that takes one off the sheet is
-// refused naming its field. (A frame larger than the sheet, as the fresh
-// form's, is left to the run.)
+// refused naming its field, a frame as tall or as wide as the sheet too.
 TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
   const struct {
     int control;
@@ -235,14 +244,66 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
                {kA3OuTop, "45", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "265", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "255", ""},
+               {kA3OuHeight, "297", "页面高度设置不正确，请修改！"},
                {kA3OuLeft, "65", "页面左边距设置不正确，请修改！"},
-               {kA3OuLeft, "60", ""}};
+               {kA3OuLeft, "60", ""},
+               {kA3OuWidth, "420", "页面宽度设置不正确，请修改！"},
+               {kA3OuWidth, "360", ""}};
   for (const auto& c : cases) {
     settings.LoadForm();
     ApplyBuiltInA3OuPreset(settings);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(A3OuLayoutRefusal(A3OuLayoutFromForm(settings.form, 600)), QString::fromUtf8(c.message))
         << c.control << "=" << c.text;
+    // The form's Save, and the run, the same.
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
+// The top band's rule (顶部栏位置, from the sheet's top) on the frame's top
+// rules or just under them leaves a member's title no room for a glyph: it
+// would run down over the names, set on the rules. It is refused by name;
+// the preset's band and one a little lower than the title's first glyph
+// are not.
+TEST_F(A3OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
+  const struct {
+    const char* band;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},
+               {"15", "顶部栏位置设置不正确，请修改！"},
+               {"20", ""},
+               {"30", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.band));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
+    EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
+  }
+}
+
+// The top band's rule (顶部栏位置) stands under the parent-and-rank column's
+// first glyph (the column from 58 above 页面顶边距, at 0.86 of the 18-point
+// top text) and over a name of three glyphs 1.15 times the 18-point body
+// (from 10 under the rule to 2 above the name band's rule,
+// 名称栏位置 under the frame's top): outside that it is refused naming its
+// field; the presets' 30 and 35 are held.
+TEST_F(A3OuOutputSettingsTest, ATopBandRuleLeavingABandNoRoomIsRefusedNamingTheField) {
+  const struct {
+    const char* topBand;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},  {"15", "顶部栏位置设置不正确，请修改！"},
+               {"16", ""},
+               {"30", ""},
+               {"35", ""},
+               {"36", ""},
+               {"36.5", "顶部栏位置设置不正确，请修改！"}, {"45", "顶部栏位置设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    ApplyBuiltInA3OuPreset(settings);
+    settings.form.SetText(kA3OuTopBandPos, QString::fromUtf8(c.topBand));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.topBand;
   }
 }
 
@@ -271,12 +332,16 @@ TEST_F(A3OuOutputSettingsTest, BodyGlyphsWiderThanTheColumnStepAreRefusedNamingT
 
 TEST_F(A3OuOutputSettingsTest, TheBranchPrintNeedsASelectedMember) {
   settings.LoadForm();
+  // A frame the sheet holds: the fresh form's is refused by any run.
+  ApplyBuiltInA3OuPreset(settings);
+  const QStringList keys = IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni());
+  messages.clear();
   tree.Tree().SelectItem(nullptr);
   bool opened = false;
   EXPECT_FALSE(settings.PrepareRun(true, [&] { return opened = true; }));
   EXPECT_FALSE(opened);
   EXPECT_EQ(messages.texts(), QStringList{"请在左边窗口树选择族人！"});
-  EXPECT_TRUE(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()).isEmpty());
+  EXPECT_EQ(IniFile::Keys(QStringLiteral("EPRINT2"), A3OuKeyIni()), keys);
 
   EXPECT_TRUE(settings.PrepareRun(false, [&] { return opened = true; }));
   EXPECT_EQ(settings.branchMode, 0);

@@ -25,6 +25,7 @@ A3OuLayoutValues PresetValues() {
   v.geometry.frameWidth = Points(350);
   v.geometry.frameBottom = Points(250) + v.geometry.topMargin;
   v.nameBandHeight = Points(35);
+  v.topBandPos = Points(30);
   v.columnChars = 28;
   v.columnSpacing = Points(25);
   v.memberSpacing = Points(4);
@@ -62,6 +63,8 @@ TEST(A3OuShortLine, TheFormRefusesASlotTooNarrowForItsHeaderOrItsTwoColumns) {
     // whatever the body: only the slot is in question.
     v.columnChars = 10;
     v.columnSpacing = std::max(v.columnSpacing, int(c.bodyPoints * 2));
+    // A name band that holds a name somewhat larger than the body.
+    v.nameBandHeight = Points(85);
     EXPECT_EQ(A3OuLayoutProblem(v), QString::fromUtf8(c.refused));
   }
 }

@@ -1,5 +1,6 @@
 // The two lineage frames of the A3 Su-style book as element lists, in their
 // printer and PDF forms, and the header width they hand the member layout.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "PrintTestSupport.h"
@@ -252,3 +253,45 @@ TEST_F(A3SuLineageFrameDrawn, BothFramesInBothFormsDrawTheirTextsAndTwoFishTails
 }
 
 }  // namespace
+
+// Bands too low for the full frame's label boxes: the run refuses 页面高度
+// by the same boxes the frame draws. Whatever height the check lets through
+// draws every box (the printer's outline too) clear of the next band's box
+// and of the inner foot rule; the A3 presets' 250 mm passes, 125 mm and
+// 142.3 mm (boxes on each other) do not.
+TEST(A3SuLineageFrame, LabelBoxesTooTallForTheirBandsAreFoundByTheDrawnBoxes) {
+  for (const bool pdf : {false, true}) {
+    SCOPED_TRACE(pdf ? "PDF" : "printer");
+    A3SuLineageFrameValues v = LineageValues(pdf);
+    const int top = v.base.su.geometry.topMargin;
+    const auto at = [&](int height) {
+      v.base.su.geometry.frameBottom = top + height;
+      v.base.sheet.frame = v.base.su;
+      return A3SuLineageLabelBoxesOverrunBands(v.base.su, pdf);
+    };
+    EXPECT_FALSE(at(708));  // 250 mm
+    EXPECT_TRUE(at(354));   // 125 mm
+    EXPECT_TRUE(at(403));   // 142.3 mm
+    for (int height = 300; height <= 840; ++height) {
+      if (at(height)) continue;
+      const PageFrame f = A3SuLineageFrameOf(v, LineageSheet(true)).frame;
+      std::vector<std::pair<int, int>> spans;
+      for (int k = 1; k <= 5; ++k) {
+        if (pdf) {
+          const FrameLabelBox* box = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
+          ASSERT_TRUE(box);
+          const auto [low, high] = std::minmax_element(box->points.begin(), box->points.end(),
+                                                       [](const POINT& a, const POINT& b) { return a.y < b.y; });
+          spans.emplace_back(low->y, high->y);
+        } else {
+          const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, k));
+          ASSERT_TRUE(box);
+          spans.emplace_back(box->rect.top, box->rect.bottom);
+        }
+      }
+      for (size_t k = 0; k + 1 < spans.size(); ++k)
+        EXPECT_LT(spans[k].second, spans[k + 1].first) << "height " << height << ", box " << k + 1;
+      EXPECT_LT(spans.back().second, v.base.su.geometry.frameBottom - 8) << "height " << height;
+    }
+  }
+}

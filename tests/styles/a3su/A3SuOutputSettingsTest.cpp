@@ -186,13 +186,17 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
                {kA3SuNameFontSize, "1", "名称字号设置不正确，请修改！"},
                {kA3SuBodyFontSize, "4.9", "正文字号设置不正确，请修改！"},
                {kA3SuBorderFontSize, "1", "边框文本字号设置不正确，请修改！"},
-               {kA3SuTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"}};
+               {kA3SuTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"},
+               // A frame as wide or as tall as the sheet.
+               {kA3SuPageWidth, "420", "页面宽度设置不正确，请修改！"},
+               {kA3SuPageHeight, "297", "页面高度设置不正确，请修改！"}};
   for (const auto& c : cases) {
     messages.clear();
     A3SuOutputSettings s = Opened();
     s.form.SetText(c.control, QString::fromUtf8(c.text));
     s.form.SetText(kA3SuBookName, QStringLiteral("别的名称"));
     EXPECT_EQ(s.Refusal(720), QString::fromUtf8(c.message));
+    EXPECT_EQ(s.Refusal(720, FrameCheck::Run), QString::fromUtf8(c.message));
     EXPECT_FALSE(s.SaveSettings(720));
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
     EXPECT_EQ(IniFile::Keys("SPRINT2", A3SuKeyIni()), QStringList{"WIDTH"}) << c.message;

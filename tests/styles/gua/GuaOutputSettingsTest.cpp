@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "platform/IniFile.h"
+#include "print/PrintRX.h"
 #include "settings/SymmetricMargin.h"
 #include "store/TreeListData.h"
 #include "styles/gua/GuaFormControls.h"
@@ -143,14 +144,24 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
     int control;
     const char* text;
     const char* message;
+    int dpi = 600;
   } cases[] = {{kGuaTopMargin, "24", "页面顶边距设置不正确，请修改！"},
                {kGuaTopMargin, "26", ""},
                {kGuaPageHeight, "290", "页面高度设置不正确，请修改！"},
                {kGuaPageHeight, "285", ""},
-               {kGuaPageWidth, "210", "正面页边距设置不正确，请修改！"},
+               {kGuaPageWidth, "210", "页面宽度设置不正确，请修改！"},
                {kGuaPageWidth, "190", ""},
                {kGuaBackMargin, "6", "反面页边距设置不正确，请修改！"},
-               {kGuaBackMargin, "9", ""}};
+               {kGuaBackMargin, "9", ""},
+               // The printer's full frame runs its rules 25 points past the
+               // fold strip, left of a front page's margin and right of a
+               // back page's frame; the PDF frame stops at its margins.
+               {kGuaFrontMargin, "8.4", "正面页边距设置不正确，请修改！"},
+               {kGuaFrontMargin, "8.5", ""},
+               {kGuaFrontMargin, "8.4", "", CPrintRX::kPdfResolution},
+               {kGuaBackMargin, "33", "反面页边距设置不正确，请修改！"},
+               {kGuaBackMargin, "32", ""},
+               {kGuaBackMargin, "33", "", CPrintRX::kPdfResolution}};
   for (const auto& c : cases) {
     settings.LoadForm();
     // 普通设置's page, with an address of 18 points.
@@ -159,7 +170,7 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                                         {kGuaAddress, "福建晋江"}})
       settings.form.SetText(control, QString::fromUtf8(text));
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
-    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+    EXPECT_EQ(settings.Refusal(c.dpi), QString::fromUtf8(c.message)) << c.control << "=" << c.text << " at " << c.dpi;
   }
 }
 

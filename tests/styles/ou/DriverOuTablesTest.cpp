@@ -74,7 +74,8 @@ TEST_F(DriverOuTables, DrawListsTheTableRows) {
 }
 
 // One row of each kind on the driver's page: it closes below its text and
-// leaves y where the next row starts; a row started too low turns the page.
+// leaves y where the next row starts; a row started too low that set all
+// its text leaves the page turn to the row after it, which turns the page.
 TEST_F(DriverOuTables, DrawSetsOneRowOfEachKind) {
   const struct {
     QStringList args;
@@ -85,7 +86,7 @@ TEST_F(DriverOuTables, DrawSetsOneRowOfEachKind) {
       {{"OuSpouseTableRow", "欧阳文", "黄氏", "100", "1", "2", "2"}, "黄氏", 1},
       {{"OuRecordTableRow", "司马文", "", "100", "0", "0", "0"}, "司马文", 1},
       {{"OuGenerationTableRow", "司马文", "", "100", "1", "0", "0"}, "3世(永)", 1},
-      {{"OuSpouseTableRow", "司马文", "", "760", "1", "0", "0"}, "司马文", 2},
+      {{"WalkTableHorizontal", "司马文,欧阳文", "760", "1"}, "黄氏", 2},
       {{"WalkTableHorizontal", "司马文,欧阳文", "100", "1"}, "黄氏", 1},
       {{"WalkTableHorizontalRows", "司马文,欧阳文", "100", "1"}, "欧阳文", 1},
   };

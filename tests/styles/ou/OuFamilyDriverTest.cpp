@@ -261,6 +261,32 @@ TEST_F(OuFamilyDriverTest, HeaderAndBlockMoveToTheNextPageByTheThreshold) {
                                      "t:司马德一T长子 [司马武] t:司马德一T次子"));
 }
 
+// The page record names the page a member's block stands on, when the
+// header before it, or the header and the block, went on to the next page.
+TEST_F(OuFamilyDriverTest, TheRecordNamesThePageTheBlockMovedTo) {
+  config.m_nPrintPage = 1;
+  const auto recorded = [this](const char* member) {
+    for (const auto& [generation, entries] : pages.m_pageMap)
+      for (const auto& [key, entry] : entries)
+        if (entry.member == QString::fromUtf8(member)) return entry.page;
+    return -1;
+  };
+  const int t = Threshold(true);
+  const int tBack = Threshold(false);
+  // The header stays on page 1, 司马文's block starts page 2.
+  flowSteps = {{LastXLeaving(t + 20), false}};
+  ASSERT_EQ(Print("司马德一"), (std::vector<QStringList>{{"司马德一"}, {"司马文", "司马武"}}));
+  EXPECT_EQ(recorded("司马德一"), 1);
+  EXPECT_EQ(recorded("司马文"), 2);
+  EXPECT_EQ(recorded("司马武"), 2);
+  // The header and the block move to page 3 after a text continued to 2.
+  pages = BookPageRecords{};
+  flowSteps = {{100, true}, {LastXLeaving(tBack), false}};
+  ASSERT_EQ(Print("司马德一"), (std::vector<QStringList>{{"司马德一"}, {}, {"司马文", "司马武"}}));
+  EXPECT_EQ(recorded("司马文"), 3);
+  EXPECT_EQ(recorded("司马武"), 3);
+}
+
 // A last block that fills its page ends the book there: the page it would
 // turn to holds nothing but its frame, so it is never opened. A block that
 // follows still turns the page first.

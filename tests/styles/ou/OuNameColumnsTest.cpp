@@ -109,6 +109,17 @@ TEST_F(OuNameColumns, SetANameTheBandCannotHoldSmallerToEndAboveItsRule) {
   }
 }
 
+// A band too short for the name at any legible size (its rule at 130, 10
+// under the name's top) sets it no smaller than the smallest legible size
+// (5 points: 20 half units at 600 dpi): glyphs below it run together.
+TEST_F(OuNameColumns, SetANameNoSmallerThanTheSmallestLegibleSize) {
+  values.nameBarPos = 30;
+  Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn[0].w, 20);
+  EXPECT_EQ(rs.surface.nameFontSize, 60);
+}
+
 TEST_F(OuNameColumns, LeaveTheNextSlotByTheNamesLength) {
   values.itemSpacing = 6;
   const int column = 300 + 6 - 25;

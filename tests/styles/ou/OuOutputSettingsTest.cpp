@@ -243,7 +243,7 @@ TEST_F(OuOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
          {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
           {kOuTopMargin, "35"}, {kOuAddressFontSize, "12"}, {kOuAddress, "福建晋江"}, {kOuBodyFontSize, "16"},
           {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"},
-          {kOuTopBarPos, "30"}})
+          {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
       settings.form.SetText(control, QString::fromUtf8(text));
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
@@ -269,7 +269,7 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     for (const auto& [control, text] :
          {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuTopMargin, "35"},
           {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"},
-          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuBookName, "陈氏宗谱"}})
+          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}, {kOuBookName, "陈氏宗谱"}})
       settings.form.SetText(control, QString::fromUtf8(text));
     settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
     settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
@@ -282,6 +282,33 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     EXPECT_FALSE(settings.PrepareRun(false, [&] { return opened = true; }));
     EXPECT_FALSE(opened);
     EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+}
+
+// The top band's rule (顶部栏位置, from the page's top) on the frame's top
+// rules or just under them leaves a member's title no room for a glyph: it
+// would run down over the names, set on the rules. It is refused by name;
+// the preset's band and one a little lower than the title's first glyph
+// are not.
+TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
+  const struct {
+    const char* band;
+    const char* message;
+  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},
+               {"15", "顶部栏位置设置不正确，请修改！"},
+               {"22", ""},
+               {"30", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    // 普通设置's page, columns and titles.
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopTextFontSize, "15"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetText(kOuTopBarPos, QString::fromUtf8(c.band));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
+    EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
   }
 }
 

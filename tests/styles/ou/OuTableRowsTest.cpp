@@ -537,6 +537,80 @@ TEST_F(OuTableRows, ARowThatFillsThePageOpensTheNextOnlyForTheRowAfterIt) {
   }
 }
 
+// A text whose closing line end falls on the last line above its foot stops
+// the surface's flow there with nothing left: the row has set it all and
+// leaves the turn to the next row, so the run's last row opens no page that
+// holds the table's frame alone.
+TEST_F(OuTableRows, ATextClosedOnTheFootsLastLineCarriesNothingOver) {
+  family.tree.theMemberMap[QStringLiteral("陈文")].memo = QString(60, QChar(u'文'));
+  for (const int style : {3, 4}) {
+    SCOPED_TRACE(style);
+    // The first start that brings 陈文's text to the foot's last line.
+    bool closedAtFoot = false;
+    for (int top = 600; top < 760 && !closedAtFoot; ++top) {
+      sets.clear();
+      rules.clear();
+      Run r(*this, style);
+      r.Open();
+      const OuTableDraws::Block logged = r.c.draws.block, loggedWide = r.c.draws.wide;
+      const auto closing = [&closedAtFoot](const OuTableDraws::Block& flow) {
+        return [&closedAtFoot, flow](CPrintRX& rx, int x, int y, int w, int h, QString text, unsigned char* overflow,
+                                     QString* remainder, int bottom, int perLine, int nw, int nh) {
+          const int end = flow(rx, x, y, w, h, text, overflow, remainder, bottom, perLine, nw, nh);
+          if (text.size() > 8 && !*overflow && end + 20 > bottom) {
+            *overflow = 1;
+            closedAtFoot = true;
+          }
+          return end;
+        };
+      };
+      r.c.draws.block = closing(logged);
+      r.c.draws.wide = closing(loggedWide);
+      int y = top;
+      OuRowCarry carry;
+      if (style == 3) DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+      else DrawTableMemberWithSpouses(r.c, QStringLiteral("陈文"), &y, carry);
+      if (!closedAtFoot) continue;
+      EXPECT_EQ(r.run.sequence.PageIndex(), 1) << top << "\n" << Dump().toStdString();
+      EXPECT_FALSE(r.run.sequence.aborted);
+    }
+    EXPECT_TRUE(closedAtFoot);
+  }
+}
+
+// 表格版式 and 表格配偶 record each member on the page his row starts on,
+// after the turn his row asked for when it came too low for its side cells
+// or its portraits: whatever length the rows before it take.
+TEST_F(OuTableRows, TheRecordNamesThePageAMembersRowStartsOn) {
+  family.tree.Config().m_nPrintPage = 1;
+  family.Select(QStringLiteral("陈德"));
+  const auto recorded = [this](const QString& member) {
+    for (const auto& [generation, entries] : pages.m_pageMap)
+      for (const auto& [key, entry] : entries)
+        if (entry.member == member) return entry.page;
+    return -1;
+  };
+  family.tree.theMemberMap[QStringLiteral("陈德")].memo = QString(640, QChar(u'德'));
+  for (const int style : {3, 4}) {
+    // The page's top moved a point at a time brings the rows' ends to every
+    // place near the foot.
+    for (int top = 100; top < 140; ++top) {
+      values.geometry.topMargin = top;
+      sets.clear();
+      rules.clear();
+      pages = BookPageRecords{};
+      Run r(*this, style);
+      ASSERT_TRUE(PrintTable(r.c, family.tree.Tree().GetSelectedItem(), 2));
+      for (const char* member : {"陈文", "陈武"}) {
+        const QString name = QString::fromUtf8(member);
+        const TableSet* row = Find(QStringLiteral("block"), u'[' + name + u']');
+        ASSERT_NE(row, nullptr) << style << " " << top << "\n" << Dump().toStdString();
+        EXPECT_EQ(recorded(name), row->page) << style << " " << top << " " << member;
+      }
+    }
+  }
+}
+
 // The tree-order walk: each member before his children, the genealogy's own
 // item prints nothing, and children past the last generation are left out.
 TEST_F(OuTableRows, TreeOrderWalkSkipsTheRootItemAndStopsAtTheLastGeneration) {

@@ -93,9 +93,20 @@ TEST_F(DialogEp2Test, APrintRunsOnlyWithALayableForm) {
   EXPECT_EQ(messages.texts().last(), "请在左边窗口树选择族人！");
   EXPECT_EQ(runs.size() + opened, 0);
   EXPECT_EQ(Ini("TEXT_WIDTH2"), "<none>");
-
+  // The stored frame, 790 mm tall from before any preset, leaves the sheet:
+  // the run refuses it, naming the field, before the surface opens. On the
+  // sheet its body and title sizes (80 and 60 points, as before any preset)
+  // are refused in turn.
   dialog.Item<QPushButton>(kA3OuPrintBook)->click();
-  EXPECT_EQ(runs, QList<int>{kA3OuPrintBook});
+  EXPECT_EQ(messages.texts().last(), "页面高度设置不正确，请修改！");
+  EXPECT_EQ(runs.size() + opened, 0);
+
+  dialog.SetDlgItemText(kA3OuTop, "30");
+  dialog.SetDlgItemText(kA3OuHeight, "250");
+  dialog.SetDlgItemText(kA3OuBodySize, "18");
+  dialog.SetDlgItemText(kA3OuTopTextSize, "18");
+  dialog.Item<QPushButton>(kA3OuPrintBook)->click();
+  EXPECT_EQ(runs, QList<int>{kA3OuPrintBook}) << messages.texts().join(u'|').toStdString();
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Ini("TEXT_WIDTH2"), "22");

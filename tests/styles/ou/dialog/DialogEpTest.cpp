@@ -106,6 +106,9 @@ TEST_F(DialogEpTest, APrintRunsOnlyWithALayableFormAndKeepsTheDialogOpen) {
   EXPECT_EQ(Ini("TEXT_DIFFER"), "<none>");
 
   dialog.SetDlgItemText(kOuColumnSpacing, "12");
+  // The stored address at a size the margins leave room for beside the
+  // frame (the fresh form's 80 points has none, and a run refuses it).
+  dialog.SetDlgItemText(kOuAddressFontSize, "12");
   dialog.Item<QPushButton>(kOuContinuousPrint)->click();
   EXPECT_EQ(runs, QList<int>{kOuContinuousPrint});
   EXPECT_EQ(opened, 1);
@@ -130,6 +133,7 @@ TEST_F(DialogEpTest, TheHiddenPageListCommandRunsTheList) {
     return true;
   };
   Open(dialog, 0);
+  dialog.SetDlgItemText(kOuAddressFontSize, "12");
   EXPECT_FALSE(dialog.GetDlgItem(kOuPageNumberList)->isVisible());
   dialog.SendCommand(kOuPageNumberList);
   EXPECT_EQ(opened, QList<int>{kOuPageNumberList});
