@@ -22,22 +22,14 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {
   return dpi > 0 ? nameGlyphSize * 2 * 72 / dpi : 0;
 }
 
-int SuNameSizeForPoints(int points, int dpi, bool pdf) {
-  if (points <= 0) return 0;
-  if (pdf) return points * 5 + 4;
-  return dpi > 0 ? ((points + 1) * dpi - 1) / 144 : 0;
-}
-
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
                      bool pdf) {
   if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
   // The column's height in glyph widths: the last glyph whole, the others
   // a step each.
   const double widths = 1 + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
-  if (SuNameGlyphPoints(nameGlyphSize, dpi, pdf) * widths <= floor - top) return nameGlyphSize;
-  const int fitting = SuNameSizeForPoints(static_cast<int>((floor - top) / widths), dpi, pdf);
-  if (PointsBelowLegibleSize(SuNameGlyphPoints(fitting, dpi, pdf))) return nameGlyphSize;
-  return std::min(nameGlyphSize, fitting);
+  return LargestLegibleSizeThatFits(
+      nameGlyphSize, dpi, [&](int size) { return SuNameGlyphPoints(size, dpi, pdf) * widths <= floor - top; });
 }
 
 double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }

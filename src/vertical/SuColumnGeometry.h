@@ -160,17 +160,13 @@ int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int
 // that size.
 int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
 
-// The largest name glyph size, half device units as `SuNameGlyphPoints`
-// reads them, whose glyph is at most `points` wide on the face printed.
-int SuNameSizeForPoints(int points, int dpi, bool pdf);
-
 // The name size a member's name is set at in its column: the form's
 // `nameGlyphSize`, or smaller where the name's longest column
 // (`columnGlyphs` glyphs, set one under another from `top`, each
 // `stepPerWidth` of its width below the one before) would run past `floor`,
 // the lowest y of its band, and wrap into a further column over the glyphs
 // and lines beside it. Never below the smallest legible size: a name that
-// does not fit at it keeps the form's size and wraps.
+// does not fit at it is set at it and wraps.
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
                      bool pdf);
 // How far a name glyph steps down its column, in widths of the glyph: the

@@ -18,37 +18,42 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
     double spacing;  // the name spacing
     int room;        // floor less top, points
     bool pdf;
-    bool smaller;  // set smaller (else kept)
+    bool fits;  // some legible size fits (else the smallest legible one)
   };
   const Case cases[] = {
       // 名称字号 54 on a PDF page: three glyphs of 45 points in 127.
       {"PDF, 54, three glyphs", 225, 3, 2.25, 127, true, true},
-      {"PDF, 54, two glyphs", 225, 2, 2.25, 127, true, false},
-      {"PDF, 18, four glyphs", 75, 4, 2.25, 127, true, false},
+      {"PDF, 54, two glyphs", 225, 2, 2.25, 127, true, true},
+      {"PDF, 18, four glyphs", 75, 4, 2.25, 127, true, true},
       // The printer steps a name by 2.25 half sizes: three glyphs of 40
       // points take 130 in a room of 104.
       {"printer, 40, three glyphs", 166, 3, 2.25, 104, false, true},
-      {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, false},
-      // Fitting would set it below the smallest legible size: kept, and
-      // wrapped into a further column.
+      {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, true},
+      // No legible size fits: the smallest legible one, wrapped into a
+      // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
       {"PDF, 40, in 10 points", 166, 3, 2.25, 10, true, false},
   };
   constexpr int kDpi = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const double step = SuNameStepPerWidth(c.spacing, c.pdf);
+    const double widths = 1 + (c.glyphs - 1) * std::max(SuNameStepPerWidth(c.spacing, c.pdf), 1.0);
+    const auto fits = [&](int size) { return SuNameGlyphPoints(size, kDpi, c.pdf) * widths <= c.room; };
     const int top = 100;
-    const int size = SuNameSizeInRoom(c.size, c.glyphs, step, top, top + c.room, kDpi, c.pdf);
+    const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
+                                      c.pdf);
     EXPECT_LE(size, c.size);
-    EXPECT_EQ(size < c.size, c.smaller) << size;
-    if (!c.smaller) continue;
-    const double glyph = SuNameGlyphPoints(size, kDpi, c.pdf);
-    EXPECT_LE(glyph * (1 + (c.glyphs - 1) * std::max(step, 1.0)), c.room);
-    EXPECT_FALSE(PointsBelowLegibleSize(glyph));
-    // As large as fits: one size more would not.
-    const double larger = SuNameGlyphPoints(SuNameSizeForPoints(int(glyph) + 1, kDpi, c.pdf), kDpi, c.pdf);
-    EXPECT_GT(larger * (1 + (c.glyphs - 1) * std::max(step, 1.0)), c.room);
+    EXPECT_FALSE(TextBelowLegibleSize(size, kDpi));
+    if (!c.fits) {
+      EXPECT_TRUE(TextBelowLegibleSize(size - 1, kDpi)) << size;
+      continue;
+    }
+    EXPECT_TRUE(fits(size)) << size;
+    EXPECT_EQ(size < c.size, !fits(c.size)) << size;
+    // As large as fits: the form's size, or one size more would not.
+    if (size < c.size) {
+      EXPECT_FALSE(fits(size + 1)) << size;
+    }
   }
 }
 
