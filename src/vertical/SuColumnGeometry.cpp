@@ -1,10 +1,14 @@
 #include "vertical/SuColumnGeometry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pages/BookFrame.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
+#include "print/GlyphWalk.h"
+#include "print/PrintRX.h"
 
 int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi) {
   if (columnStep <= 0) return typedSpacing;
@@ -16,6 +20,31 @@ int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int
 int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {
   if (pdf) return book_frame::PdfGlyphWidth(nameGlyphSize);
   return dpi > 0 ? nameGlyphSize * 2 * 72 / dpi : 0;
+}
+
+int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
+                     bool pdf) {
+  if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
+  // The column's height in glyph widths: the last glyph whole, the others
+  // a step each.
+  const double widths = 1 + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
+  return LargestLegibleSizeThatFits(
+      nameGlyphSize, dpi, [&](int size) { return SuNameGlyphPoints(size, dpi, pdf) * widths <= floor - top; });
+}
+
+double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }
+
+SuNameSizeScope::SuNameSizeScope(CPrintRX& rx, int size) : rx_(rx), before_(std::exchange(rx.nameFontSize, size)) {}
+SuNameSizeScope::~SuNameSizeScope() { rx_.nameFontSize = before_; }
+
+int SuNameColumnGlyphs(const QString& text) {
+  const qsizetype open = text.indexOf(u'[');
+  const qsizetype close = text.indexOf(u']', open + 1);
+  if (open < 0 || close < 0) return 0;
+  qsizetype longest = 0;
+  for (const QString& column : text.mid(open + 1, close - open - 1).split(u'T'))
+    longest = std::max(longest, GlyphCount(column));
+  return static_cast<int>(longest);
 }
 
 QString SuLayoutProblem(const SuLayoutMeasures& m) {

@@ -5,6 +5,8 @@
 
 #include "pages/BookGeometry.h"
 
+class CPrintRX;
+
 // The layout values the Su tree book's member columns, carried columns and
 // horizontal rows are drawn with: the page's layout values (points), glyph
 // sizes (half device units), the check boxes of the Su form and the print
@@ -157,6 +159,38 @@ int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int
 // half device units of a surface of `dpi` on paper, a PDF page's glyph of
 // that size.
 int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
+
+// The name size a member's name is set at in its column: the form's
+// `nameGlyphSize`, or smaller where the name's longest column
+// (`columnGlyphs` glyphs, set one under another from `top`, each
+// `stepPerWidth` of its width below the one before) would run past `floor`,
+// the lowest y of its band, and wrap into a further column over the glyphs
+// and lines beside it. Never below the smallest legible size: a name that
+// does not fit at it is set at it and wraps.
+int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
+                     bool pdf);
+// How far a name glyph steps down its column, in widths of the glyph: the
+// printer steps a name by the name spacing in half glyph sizes, a PDF page
+// by its em.
+double SuNameStepPerWidth(double nameSpacing, bool pdf);
+
+// Sets the surface's name size for the columns of one member, and puts
+// back the one before when it ends.
+class SuNameSizeScope {
+ public:
+  SuNameSizeScope(CPrintRX& rx, int size);
+  ~SuNameSizeScope();
+  SuNameSizeScope(const SuNameSizeScope&) = delete;
+  SuNameSizeScope& operator=(const SuNameSizeScope&) = delete;
+
+ private:
+  CPrintRX& rx_;
+  int before_;
+};
+
+// The glyphs of the longest column of the bracketed name in a member text
+// ("[name]T…", its columns parted by "T"); 0 without a name.
+int SuNameColumnGlyphs(const QString& text);
 
 // The measures every check of a Su layout reads, in points. A measure the
 // caller does not know is left unset and not checked.

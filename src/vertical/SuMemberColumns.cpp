@@ -134,15 +134,21 @@ void CSuColumns::DrawMemberColumnDataBranch(const SuColumnInput& in, SuColumnSta
 }
 
 void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& state) {
-  const FloorScope floor(rx_, BandFloor(in, body == Body::Paged));
+  const int floorY = BandFloor(in, body == Body::Paged);
+  const FloorScope floor(rx_, floorY);
+  const int y = ColumnTop(in, body == Body::Paged);
+  // A name whose column would run past the band's floor is set smaller, so
+  // that it is not wrapped into a further column over the glyphs beside it.
+  const SuNameSizeScope nameSize(
+      rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(in.text),
+                            SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, floorY, rx_.dpi, g_.printPdf));
   int xR = RightX(in, state.cursor, CursorStep(body));
   // The name's first glyph stands TEXT_POS left of the column's x: a name
   // glyph wider than the room to the generation label boxes moves the
   // column left, clear of them.
   if (!g_.Spread())
     xR = std::min(xR, g_.NameRightLimit(in.isFront) + g_.textPos -
-                          SuNameGlyphPoints(g_.textWidth2, rx_.dpi, g_.printPdf));
-  const int y = ColumnTop(in, body == Body::Paged);
+                          SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf));
   if (g_.printPictures && !in.name.isEmpty()) DrawPhotoBranch(body, in, state, xR, y);
   else DrawTextBranch(body, in, state, xR, y);
 }

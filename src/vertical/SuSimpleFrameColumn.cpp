@@ -7,6 +7,7 @@
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "pages/NameWrap.h"
 
@@ -112,7 +113,17 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const int s8 = g_.SimpleFrameBandStep();
   const int band = Band(in);
   const int y0 = g_.page.topMargin + band * s8 - 56;
-  const int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
+  // A name whose column would run past the band's rule is set smaller, so
+  // that it is not wrapped into a further column over the wave border.
+  const int rule = g_.page.topMargin - 71 + (band + 1) * s8;
+  const bool pdf = rx_.outputMode == 1;
+  const SuNameSizeScope nameSize(rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(WrapLongName(in.text)),
+                                                       SuNameStepPerWidth(rx_.nameSpacing, pdf), y0,
+                                                       std::min(rule, g_.page.frameBottom - 3) - 2, rx_.dpi, pdf));
+  int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
+  // The page's first column: a name glyph wider than the room to the label
+  // column's rule stands left of it.
+  if (state.cursor == 0) x2 = std::min(x2, g_.NameRightLimit(in.isFront) - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
   const int margin = in.isFront ? g_.page.frontMargin : g_.page.backMargin;
   const CPen pen(5, QColor(0, 0, 0));
 
@@ -131,5 +142,9 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   DrawSideFields(in.name, cx, lineTop, yBottom, margin);
 
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));
-  state.cursor = Flow(flows_.fixedFont, x2, y0, WrapLongName(in.text), DetailLimit(in.isFront), state);
+  // A PDF column sets its first glyph's baseline 12 points below y, its cell
+  // reaching 0.88 of the glyph size above: a larger name goes down by what
+  // it would rise above the column's top, off the wave border.
+  const int pdfDrop = pdf ? std::max(0, (rx_.nameFontSize / 5 * 88 + 99) / 100 - 12) : 0;
+  state.cursor = Flow(flows_.fixedFont, x2, y0 + pdfDrop, WrapLongName(in.text), DetailLimit(in.isFront), state);
 }

@@ -281,6 +281,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph pitch under 13.4-point body glyphs, every column's glyphs set on
     // one another.
     {"House", 169002},
+    // 名称字号 54 on a Su A4 PDF page (取消世系): a three-glyph name ran past its
+    // band and wrapped into a column one step beside its first, its glyphs on
+    // one another and the last on the header rule.
+    {"SuA4", 62000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -80,12 +80,24 @@ int A3SuMemberColumns::NameClearTop(int band) const {
 
 A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, int band, int x, bool rightHalf,
                                                          const QString& name) {
-  const int xc = Start(x, rightHalf) - 10;
   // The lifted columns after the name keep below the brothers' line, and a
   // name larger than the band's top leaves room for keeps its first glyph
   // clear of the connector's end.
-  const int y = std::max({ColumnY(band), BandCeiling(band) + NameStepLift(), NameClearTop(band)});
+  const auto top = [&] { return std::max({ColumnY(band), BandCeiling(band) + NameStepLift(), NameClearTop(band)}); };
   const QString body = text.contains(u'[') && text.contains(QStringLiteral("]T")) ? WrapLongName(text) : text;
+  // A name whose column would run past the band's floor is set smaller, so
+  // that it is not wrapped into a further column over the line down from
+  // its father and the glyphs beside it.
+  const bool pdf = rx_.outputMode == 1;
+  const SuNameSizeScope nameSize(
+      rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(body), SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
+                                BandFloor(band), rx_.dpi, pdf));
+  const int y = top();
+  int xc = Start(x, rightHalf) - 10;
+  // The right book page's first column: a name glyph wider than the room to
+  // the generation label boxes moves the column left, clear of them.
+  if (x == 0 && rightHalf)
+    xc = std::min(xc, g_.NameRightLimit(true) + g_.textPos - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
   const FlowOutcome flow = RunFlow(rx_, FlowId::FoldMember,

@@ -23,6 +23,17 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 
+// An entry's name column stands 40 points left of the cursor it begins
+// at: the page ends before an entry would put it on the fold or frame line.
+constexpr int kEntryReach = 40;
+
+// An entry's closing rule stands this far left of where the next entry
+// begins; a name glyph keeps this far from it (the pen is about a point
+// wide).
+constexpr int kClosingRuleLeftOfCursor = 5;
+constexpr int kClosingRuleClear = 2;
+int ClosingRuleX(int cursor) { return cursor - kClosingRuleLeftOfCursor; }
+
 }  // namespace
 
 CSuOuDataStage::CSuOuDataStage(SuLayoutContext& context, Flow flow) : c_(context), flow_(std::move(flow)) {
@@ -33,9 +44,6 @@ SuOuDataSide CSuOuDataStage::Side(bool front) const {
   const SuLayoutSettings& s = c_.settings;
   const SuColumnGeometry& g = s.geometry;
   const int gw = c_.GlyphWidth();
-  // An entry's name column stands 40 points left of the cursor it begins
-  // at: the page ends before an entry would put it on the fold or frame line.
-  constexpr int kEntryReach = 40;
   SuOuDataSide side;
   if (front) {
     side.limit = std::max(s.geometry.page.frontMargin + gw + 50 + g.leftDiffer, g.ClearLeft(true) + kEntryReach);
@@ -108,7 +116,7 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   }
   // A name in several columns reaches their extra width further left: an
   // entry whose name would reach past the page's limit starts the next page.
-  const int nameExtra = NameColumnsOf(own ? name : spouse).extraWidth;
+  const int nameExtra = NameColumnsOf(own ? name : spouse).extraWidth + WideNameReach();
   if (nameExtra > 0 && cursor != 0 && cursor - nameExtra <= Side(front).limit) {
     front = StartPage();
     cursor = 0;
@@ -184,7 +192,7 @@ void CSuOuDataStage::EndEntry(int& cursor, bool front) {
 void CSuOuDataStage::DrawClosingRule(int cursor) {
   const CPen pen(10, kBlack);
   const BookGeometry& page = c_.settings.geometry.page;
-  c_.rx.DrawLine(cursor - 5, page.topMargin - 63, cursor - 5, page.frameBottom - 8, &pen);
+  c_.rx.DrawLine(ClosingRuleX(cursor), page.topMargin - 63, ClosingRuleX(cursor), page.frameBottom - 8, &pen);
 }
 
 // The header rule over the name cells stands 15 points above the top
@@ -204,6 +212,10 @@ int CSuOuDataStage::NameColumnY() const {
 
 int CSuOuDataStage::NameGlyphPoints() const {
   return SuNameGlyphPoints(c_.settings.geometry.textWidth2, c_.rx.dpi, c_.rx.outputMode == 1);
+}
+
+int CSuOuDataStage::WideNameReach() const {
+  return std::max(0, kClosingRuleLeftOfCursor + kClosingRuleClear + NameGlyphPoints() - kEntryReach);
 }
 
 int CSuOuDataStage::NameGlyphsInCell() const {
@@ -251,9 +263,11 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   const int x = cursor == 0 ? side.textRight + 30 : cursor - 35;
   const QString trimmed = name.trimmed();
   const NameColumns names = NameColumnsOf(name);
-  // A name glyph wider than the room to the frame's inner right rule stands
-  // left of it: the name cell is over the entry's text, which keeps its place.
-  const int nameX = std::min(x - 5, side.InnerRight(front) - 1 - NameGlyphPoints());
+  // A name glyph wider than the room to the frame's inner right rule, or to
+  // the rule closing the entry before it, stands left of it: the name cell
+  // is over the entry's text, which keeps its place.
+  int nameX = std::min(x - 5, side.InnerRight(front) - 1 - NameGlyphPoints());
+  if (cursor != 0) nameX = std::min(nameX, ClosingRuleX(cursor) - kClosingRuleClear - NameGlyphPoints());
   c_.rx.DrawVerticalColumnsFace(nameX, NameColumnY(), names.step, g.textCount,
                                 InBookScript(names.text), g.textWidth2, static_cast<int>(g.textWidth2 * 1.5),
                                 g.captionFont);
@@ -265,6 +279,9 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   cursor = trimmed.toUtf8().size() > 6 && last > x - 35 ? last - 10 : last;
   // A name in several columns: the next entry begins left of its last.
   if (names.extraWidth > 0) cursor = std::min(cursor, x - g.textDiffer - names.extraWidth);
+  // The rule closing the entry stands clear of its name's last column.
+  const int nameLeft = nameX - names.extraWidth;
+  cursor = std::min(cursor, nameLeft - kClosingRuleClear + kClosingRuleLeftOfCursor);
 }
 
 void CSuOuDataStage::DrawHeading(const QString& text, int h) {

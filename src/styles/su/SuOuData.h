@@ -62,6 +62,9 @@ class CSuOuDataStage {
   int NameColumnY() const;
   // A name glyph's width, points, on the face printed.
   int NameGlyphPoints() const;
+  // How much further left than an entry's usual name column a name glyph
+  // too wide for the room to the rule closing the entry before it reaches.
+  int WideNameReach() const;
   // A name's column text ("T" between its columns), the step between its
   // columns, and how much wider than one column they stand.
   struct NameColumns {

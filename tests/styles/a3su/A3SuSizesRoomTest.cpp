@@ -41,7 +41,9 @@ bool A3SuSizesRoom::made = false;
 // column goes down by what the name lacks. A 正文字号 of 18 turns its digits
 // into the column half an em long: begun where a 14-point one begins, a
 // digit reached onto the pause mark after it. 19.6 points are wider than
-// the column step and refused.
+// the column step and refused. 名称字号 40 and 48: a name whose column
+// would run past its band is set smaller to end above it, and the right
+// page's first column moves left of the generation label boxes.
 TEST_F(A3SuSizesRoom, LargerSizesPrintCleanOrAreRefused) {
   ASSERT_TRUE(made);
   const struct {
@@ -51,7 +53,7 @@ TEST_F(A3SuSizesRoom, LargerSizesPrintCleanOrAreRefused) {
   } cases[] = {{"名称字号", "24", false}, {"名称字号", "28.3", false}, {"名称字号", "32", false},
                {"名称字号", "36", false}, {"名称字号", "24", true},    {"名称字号", "32", true},
                {"正文字号", "17", false}, {"正文字号", "18", false},   {"正文字号", "18", true},
-               {"正文字号", "19.6", false}};
+               {"正文字号", "19.6", false}, {"名称字号", "40", false}, {"名称字号", "48", false}};
   const QString pdf = QDir(folder->path()).filePath(QStringLiteral("a3.pdf"));
   for (const auto& c : cases) {
     const QString typed = QString::fromUtf8(c.field) + u'=' + QString::fromUtf8(c.value);

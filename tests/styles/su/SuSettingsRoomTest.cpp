@@ -277,7 +277,14 @@ TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
 // frame's inner right rule left of it; 横排 sets its names no larger than
 // its name column holds; the page's first member column sets a name glyph
 // wider than the room to the generation label boxes left of them (普通,
-// 分支, 世系 on paper). Every page is clean, every member on it.
+// 分支, 世系 on paper); a name whose column would run past its band is set
+// smaller to end above it, not wrapped into a column over its own glyphs
+// (48 and 54 on a PDF page, 40 on paper in 资料分支 and 世代); 欧式资料 sets a
+// name glyph wider than the room to the rule closing the entry before it left
+// of that rule, its own closing rule and the page's end left of the name;
+// 简单外框 sets its page's first name left of the label column's rule and a
+// name too long for its band smaller.
+// Every page is clean, every member on it.
 TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   ASSERT_TRUE(made);
   struct Case {
@@ -287,7 +294,10 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   };
   const Case cases[] = {{5, false, "36"}, {5, true, "36"}, {5, false, "40"}, {7, true, "31"},
                         {7, true, "36"},  {7, true, "60"}, {7, false, "40"}, {7, false, "60"},
-                        {0, true, "40"},  {1, true, "40"}, {4, true, "40"}};
+                        {0, true, "40"},  {1, true, "40"}, {4, true, "40"},
+                        {2, true, "40"},  {6, true, "40"}, {0, false, "48"}, {1, false, "54"},
+                        {4, false, "48"}, {2, false, "48"}, {6, false, "48"}, {5, true, "40"},
+                        {5, false, "54"}, {5, true, "54"}, {8, true, "48"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("layout %1, %2, 名称字号 %3")
                      .arg(c.layout)

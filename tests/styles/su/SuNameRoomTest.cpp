@@ -1,0 +1,67 @@
+// The room a member's name has down its column in the Su-style books: a
+// name whose longest column would run past its band's floor is set smaller
+// to end above it, on either face, never below the smallest legible size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pages/LegibleTextSize.h"
+#include "vertical/SuColumnGeometry.h"
+
+namespace {
+
+TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
+  struct Case {
+    const char* what;
+    int size;  // half device units
+    int glyphs;
+    double spacing;  // the name spacing
+    int room;        // floor less top, points
+    bool pdf;
+    bool fits;  // some legible size fits (else the smallest legible one)
+  };
+  const Case cases[] = {
+      // 名称字号 54 on a PDF page: three glyphs of 45 points in 127.
+      {"PDF, 54, three glyphs", 225, 3, 2.25, 127, true, true},
+      {"PDF, 54, two glyphs", 225, 2, 2.25, 127, true, true},
+      {"PDF, 18, four glyphs", 75, 4, 2.25, 127, true, true},
+      // The printer steps a name by 2.25 half sizes: three glyphs of 40
+      // points take 130 in a room of 104.
+      {"printer, 40, three glyphs", 166, 3, 2.25, 104, false, true},
+      {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, true},
+      // No legible size fits: the smallest legible one, wrapped into a
+      // further column.
+      {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
+      {"PDF, 40, in 10 points", 166, 3, 2.25, 10, true, false},
+  };
+  constexpr int kDpi = 600;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double widths = 1 + (c.glyphs - 1) * std::max(SuNameStepPerWidth(c.spacing, c.pdf), 1.0);
+    const auto fits = [&](int size) { return SuNameGlyphPoints(size, kDpi, c.pdf) * widths <= c.room; };
+    const int top = 100;
+    const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
+                                      c.pdf);
+    EXPECT_LE(size, c.size);
+    EXPECT_FALSE(TextBelowLegibleSize(size, kDpi));
+    if (!c.fits) {
+      EXPECT_TRUE(TextBelowLegibleSize(size - 1, kDpi)) << size;
+      continue;
+    }
+    EXPECT_TRUE(fits(size)) << size;
+    EXPECT_EQ(size < c.size, !fits(c.size)) << size;
+    // As large as fits: the form's size, or one size more would not.
+    if (size < c.size) {
+      EXPECT_FALSE(fits(size + 1)) << size;
+    }
+  }
+}
+
+TEST(SuNameRoom, TheLongestColumnOfTheBracketedNameCounts) {
+  EXPECT_EQ(SuNameColumnGlyphs(QStringLiteral("[王开基]T生于")), 3);
+  EXPECT_EQ(SuNameColumnGlyphs(QStringLiteral("[林𠀋]T")), 2);
+  EXPECT_EQ(SuNameColumnGlyphs(QStringLiteral("[欧阳世家T文明]T")), 4);
+  EXPECT_EQ(SuNameColumnGlyphs(QStringLiteral("生于")), 0);
+}
+
+}  // namespace
