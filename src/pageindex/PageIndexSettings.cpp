@@ -5,6 +5,7 @@
 #include "pageindex/PageIndexLayout.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "pageindex/PageIndexPresets.h"
 #include "platform/MessageService.h"
@@ -75,6 +76,13 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
   if (QString range = NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); !range.isEmpty()) return range;
   const OversizeLetThrough let = OversizeLetThroughOf(check, PageIndexFormTable(), form, kPageWidth, kPageHeight);
   const PageIndexLayout l = PageIndexLayoutFromForm(form, CPrintRX::kPdfResolution);
+  // Below the smallest legible size the flows set a text's glyphs on one
+  // another (a column's bracket with nothing under it).
+  if (const QString illegible = FirstIllegibleTextField({{QStringLiteral("正文字号"), l.bodySize},
+                                                         {QStringLiteral("地址字号"), l.addressSize}},
+                                                        CPrintRX::kPdfResolution);
+      !illegible.isEmpty())
+    return LayoutRefusalOf(illegible);
   // An A3 sheet holds one frame of rules across it, the page numbers under
   // its foot; its left edge is the form's 正面页边距.
   if (l.paperChoice == 1) {

@@ -281,6 +281,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph pitch under 13.4-point body glyphs, every column's glyphs set on
     // one another.
     {"House", 169002},
+    // 正文字号 1 on the page index's 打印概况: its glyphs set on one another,
+    // a column ending with an opening bracket.
+    {"PageIndex", 177006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

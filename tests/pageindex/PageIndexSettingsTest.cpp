@@ -61,7 +61,7 @@ TEST_F(PageIndexSettingsTest, OpensWithTheDefaultsWithoutItsSection) {
 // On A4 pages the frame's foot with the page number under it and the
 // address beside it stay on the sheet, on an A3 sheet its frame of rules
 // and the page numbers under it: a value that takes one off it is refused
-// naming its field.
+// naming its field, as is a text size below the smallest legible one.
 TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
   const struct {
     int paper;
@@ -76,7 +76,12 @@ TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
                {1, kPageHeight, "292", "页面高度设置不正确，请修改！"},
                {1, kPageHeight, "250", ""},
                {1, kPageWidth, "420", "页面宽度设置不正确，请修改！"},
-               {1, kPageFrontMargin, "250", "正面页边距设置不正确，请修改！"}};
+               {1, kPageFrontMargin, "250", "正面页边距设置不正确，请修改！"},
+               // A text size below the smallest legible one.
+               {0, kPageBodyFontSize, "1", "正文字号设置不正确，请修改！"},
+               {1, kPageBodyFontSize, "4.9", "正文字号设置不正确，请修改！"},
+               {0, kPageBodyFontSize, "5", ""},
+               {0, kPageAddressFontSize, "1", "地址字号设置不正确，请修改！"}};
   for (const auto& c : cases) {
     PageIndexSettings s = Form();
     s.SetPaper(c.paper);
