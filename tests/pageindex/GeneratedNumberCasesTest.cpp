@@ -284,6 +284,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正文字号 1 on the page index's 打印概况: its glyphs set on one another,
     // a column ending with an opening bracket.
     {"PageIndex", 177006},
+    // 正面页边距 8 on the page index's printer pages: the book frame's rules,
+    // 25 points past the fold strip, left the sheet's edge.
+    {"PageIndex", 170006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
