@@ -287,6 +287,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 8 on the page index's printer pages: the book frame's rules,
     // 25 points past the fold strip, left the sheet's edge.
     {"PageIndex", 170006},
+    // 页面宽度 108.2 on the page index in rows: cells narrower than the
+    // heading bar in cell 0, the first entry set black on the black bar.
+    {"PageIndex", 173006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
