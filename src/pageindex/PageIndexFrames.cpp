@@ -323,6 +323,12 @@ PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& l, const Prin
   return in;
 }
 
+int PageIndexFoldReach(const PageIndexFrameInputs& in) {
+  if (in.pdf || in.outputMode == 2) return 0;
+  if (in.outputMode == 1) return in.book.doubleFish ? 0 : kFoldStripPastFrame;
+  return kFoldStripPastFrame;
+}
+
 int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter) {
   // A run begun on a back page numbers its first page as the one before.
   return PrintedPageNumber(in.frontSide ? pageCounter : pageCounter - 1, in.startPage);

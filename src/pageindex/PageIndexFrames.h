@@ -57,6 +57,13 @@ struct PageIndexFrame {
 // page number written by `text` (the configuration's digits).
 PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText& text, int pageCounter);
 
+// How far the frame a page of `in` is drawn in reaches past its fold
+// strip's side, points, as BookFrameOffPaperField takes it: the book
+// frame's rules (printer, brief lineage) and the boxed frame's fold box run
+// kFoldStripPastFrame past it; the PDF frame, the boxed frame without its
+// strip (two fish tails) and the horizontal frame stop at the margin.
+int PageIndexFoldReach(const PageIndexFrameInputs& in);
+
 // The page text P of a counter: the first page of a run shows 起始页码
 // whichever side it begins on.
 int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter);

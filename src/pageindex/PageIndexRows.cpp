@@ -84,6 +84,17 @@ void PlaceIndexHeading(PageIndexHeading& h, int left, int right, int top, int he
   h.y = top + (height - IndexHeadingHeight(fitted)) / 2;
 }
 
+bool IndexEntryOnHeadingBar(const PageIndexRowsLayout& rows) {
+  for (const PageIndexHeading& h : rows.headings) {
+    if (!h.bar) continue;
+    for (const PageIndexEntry& e : rows.entries) {
+      if (e.page != h.page || e.y >= h.barBottom || e.y + std::max(1, IndexHeadingHeight(e.size)) <= h.barTop) continue;
+      if (e.x < h.barRight && e.x + std::max(1, IndexEntryWidth(e.text, e.size)) > h.barLeft) return true;
+    }
+  }
+  return false;
+}
+
 void WalkIndexRows(const BookPageRecords& records, int cellsPerRow, int rowsPerPage, bool lastRowTakesNoGeneration,
                    PageIndexRowsLayout& out,
                    const std::function<void(const QString& generation, const IndexRowSlot&)>& heading,

@@ -94,6 +94,11 @@ int IndexHeadingHeight(int size);
 // generation ("100世") or generation word would reach past them.
 void PlaceIndexHeading(PageIndexHeading& h, int left, int right, int top, int height, int size);
 
+// Whether an entry of laid-out rows stands on a heading's bar: a frame so
+// narrow that a row's cells are narrower than the bar in cell 0 sets the
+// next cell's entry on it, black on black.
+bool IndexEntryOnHeadingBar(const PageIndexRowsLayout& rows);
+
 // Where the row walk puts a heading or an entry: the run's page (from 0),
 // the row on it (from 1) and the cell in the row (the heading's is 0).
 struct IndexRowSlot {

@@ -167,12 +167,17 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   else
     result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
                          : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
-  if (IndexRowsPastFoot(result.rows, l.geometry.frameBottom)) {
+  // More rows than the frame holds, or cells too narrow for the heading
+  // bars beside them, are refused before anything is drawn.
+  const QString rowsField = IndexRowsPastFoot(result.rows, l.geometry.frameBottom) ? QStringLiteral("页码行数")
+                            : IndexEntryOnHeadingBar(result.rows)                 ? QStringLiteral("页面宽度")
+                                                                                   : QString();
+  if (!rowsField.isEmpty()) {
     watch_.reset();
     rx_.DiscardOutput();
     printerOpen = s.printerOpen = false;
     result.rows = {};
-    result.message = LayoutRefusalOf(QStringLiteral("页码行数"));
+    result.message = LayoutRefusalOf(rowsField);
     ShowMessage(result.message, AppTitle());
     return result;
   }

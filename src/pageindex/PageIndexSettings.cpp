@@ -2,9 +2,11 @@
 
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
+#include "pageindex/PageIndexFrames.h"
 #include "pageindex/PageIndexLayout.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "pageindex/PageIndexPresets.h"
 #include "platform/MessageService.h"
@@ -13,6 +15,7 @@
 #include "settings/PresetPrintValues.h"
 #include "settings/SymmetricMargin.h"
 #include "store/GenealogyData.h"
+#include "store/PrintConfig.h"
 #include "store/SettingsWriteSet.h"
 
 namespace {
@@ -75,6 +78,13 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
   if (QString range = NumberRangeRefusal(PageIndexFormTable(), kPageRanges, form); !range.isEmpty()) return range;
   const OversizeLetThrough let = OversizeLetThroughOf(check, PageIndexFormTable(), form, kPageWidth, kPageHeight);
   const PageIndexLayout l = PageIndexLayoutFromForm(form, CPrintRX::kPdfResolution);
+  // Below the smallest legible size the flows set a text's glyphs on one
+  // another (a column's bracket with nothing under it).
+  if (const QString illegible = FirstIllegibleTextField({{QStringLiteral("正文字号"), l.bodySize},
+                                                         {QStringLiteral("地址字号"), l.addressSize}},
+                                                        CPrintRX::kPdfResolution);
+      !illegible.isEmpty())
+    return LayoutRefusalOf(illegible);
   // An A3 sheet holds one frame of rules across it, the page numbers under
   // its foot; its left edge is the form's 正面页边距.
   if (l.paperChoice == 1) {
@@ -82,10 +92,15 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
     return LayoutRefusalOf(field == QStringLiteral("页面左边距") ? QStringLiteral("正面页边距") : field);
   }
   // A frame off its A4 sheet loses what stands at its edge, as the Su
-  // book's does, the address beside it as well.
+  // book's does, the address beside it as well; the rules of the frame the
+  // run draws (by the face and the output) may reach past the fold strip.
+  static const PrintConfig kNoConfig{};
+  const PrintConfig& config = tree ? tree->Config() : kNoConfig;
+  const int foldReach = PageIndexFoldReach(
+      PageIndexFrameInputsOf(l, config, outputMode, config.m_nPrintPdf != 0, false, CPrintRX::kPdfResolution));
   return LayoutRefusalOf(BookFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(0),
                                                 AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize)),
-                                                let));
+                                                let, foldReach));
 }
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {

@@ -285,6 +285,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // band and wrapped into a column one step beside its first, its glyphs on
     // one another and the last on the header rule.
     {"SuA4", 62000},
+    // 正文字号 1 on the page index's 打印概况: its glyphs set on one another,
+    // a column ending with an opening bracket.
+    {"PageIndex", 177006},
+    // 正面页边距 8 on the page index's printer pages: the book frame's rules,
+    // 25 points past the fold strip, left the sheet's edge.
+    {"PageIndex", 170006},
+    // 页面宽度 108.2 on the page index in rows: cells narrower than the
+    // heading bar in cell 0, the first entry set black on the black bar.
+    {"PageIndex", 173006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -69,19 +69,21 @@ TEST(PageIndexRowsRoom, RowsTheFrameCannotHoldAreRefusedNamingTheField) {
   }
 }
 
-// A page wider than the sheet would set the index's texts past its edge:
-// the run refuses it, naming the field, before anything is written.
-TEST(PageIndexRowsRoom, AFrameWiderThanTheSheetIsRefusedBeforePrinting) {
+// A page wider than the sheet would set the index's texts past its edge,
+// one so narrow that a row's cells are narrower than the heading bar (108.2
+// mm: 43-point cells beside a 53-point bar) its first entry on the bar: the
+// run refuses either, naming the field, before anything is written.
+TEST(PageIndexRowsRoom, AFrameWiderThanTheSheetOrNarrowerThanItsBarsIsRefusedBeforePrinting) {
   QTemporaryDir folder;
   ASSERT_TRUE(StressGenealogy::Create(folder.path()));
   ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("index.pdf"));
-  for (const char* width : {"178", "260"}) {
+  for (const char* width : {"178", "260", "108.2", "150"}) {
     SCOPED_TRACE(width);
     const ProcessOutput run = RunDriverIn(
         folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all"} + IndexForm() +
                            QStringList{"页码行数=20", QStringLiteral("页面宽度=") + QString::fromUtf8(width)});
-    const bool past = QByteArray(width) == "260";
+    const bool past = QByteArray(width) == "260" || QByteArray(width) == "108.2";
     EXPECT_EQ(run.out.contains(QStringLiteral("页面宽度设置不正确，请修改！")), past) << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("内容无法排入页面"))) << run.out.toStdString();
     EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !past) << run.out.toStdString();

@@ -77,6 +77,25 @@ TEST_F(PageIndexRowsTest, RowsHoldAHeadingAndFourEntriesThenFive) {
   EXPECT_EQ(r.pages, 1);
 }
 
+// The heading bar stands in cell 0, 53 points wide on a front page, 63 on
+// a back one: cells narrower than it (a frame of 261 points: 43-point
+// cells) set the next cell's entry on the bar; wide ones keep it clear.
+TEST_F(PageIndexRowsTest, AnEntryOnAHeadingBarIsTold) {
+  Record(3, 6);
+  inputs.entrySize = 75;
+  const struct {
+    int width;
+    bool front;
+    bool onBar;
+  } cases[] = {{459, true, false}, {459, false, false}, {261, true, true},
+               {261, false, true}, {340, true, false},  {340, false, true}};
+  for (const auto& c : cases) {
+    layout.geometry.frameWidth = c.width;
+    inputs.frontFirst = c.front;
+    EXPECT_EQ(IndexEntryOnHeadingBar(Lay()), c.onBar) << c.width << " " << c.front;
+  }
+}
+
 // A new generation finding every row of the page started turns the page
 // first; the next page is a back page with its own heading place.
 TEST_F(PageIndexRowsTest, ANewGenerationOnAFullPageTurnsItFirst) {

@@ -61,7 +61,7 @@ TEST_F(PageIndexSettingsTest, OpensWithTheDefaultsWithoutItsSection) {
 // On A4 pages the frame's foot with the page number under it and the
 // address beside it stay on the sheet, on an A3 sheet its frame of rules
 // and the page numbers under it: a value that takes one off it is refused
-// naming its field.
+// naming its field, as is a text size below the smallest legible one.
 TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
   const struct {
     int paper;
@@ -70,13 +70,24 @@ TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
     const char* message;
   } cases[] = {{0, kPageHeight, "292", "页面高度设置不正确，请修改！"},
                {0, kPageHeight, "285", ""},
-               {0, kPageWidth, "210", "正面页边距设置不正确，请修改！"},
+               {0, kPageWidth, "210", "页面宽度设置不正确，请修改！"},
                {0, kPageWidth, "190", ""},
                {0, kPageBackMargin, "5", "反面页边距设置不正确，请修改！"},
                {1, kPageHeight, "292", "页面高度设置不正确，请修改！"},
                {1, kPageHeight, "250", ""},
                {1, kPageWidth, "420", "页面宽度设置不正确，请修改！"},
-               {1, kPageFrontMargin, "250", "正面页边距设置不正确，请修改！"}};
+               {1, kPageFrontMargin, "250", "正面页边距设置不正确，请修改！"},
+               // The printer's book frame's rules run 25 points past the fold
+               // strip: left of the front margin, right of the back frame.
+               {0, kPageFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+               {0, kPageFrontMargin, "9", ""},
+               {0, kPageBackMargin, "33", "反面页边距设置不正确，请修改！"},
+               {0, kPageBackMargin, "32", ""},
+               // A text size below the smallest legible one.
+               {0, kPageBodyFontSize, "1", "正文字号设置不正确，请修改！"},
+               {1, kPageBodyFontSize, "4.9", "正文字号设置不正确，请修改！"},
+               {0, kPageBodyFontSize, "5", ""},
+               {0, kPageAddressFontSize, "1", "地址字号设置不正确，请修改！"}};
   for (const auto& c : cases) {
     PageIndexSettings s = Form();
     s.SetPaper(c.paper);
@@ -91,6 +102,32 @@ TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
     s.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(s.Refusal(), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
     EXPECT_EQ(s.Refusal(FrameCheck::Run), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
+  }
+}
+
+// How far the frame reaches left of 正面页边距 (8 mm: 22 points) is the
+// frame's the run draws: the printer's book frame and the boxed frame's
+// fold box 25 points, the PDF frame, the boxed frame with two fish tails
+// (no strip) and the horizontal frame none.
+TEST_F(PageIndexSettingsTest, AFrontMarginIsRefusedByTheFrameTheRunDraws) {
+  const struct {
+    bool pdf;
+    int outputMode;
+    const char* fish;
+    const char* message;
+  } cases[] = {{false, 0, "0", "正面页边距设置不正确，请修改！"}, {true, 0, "0", ""},
+               {false, 1, "0", "正面页边距设置不正确，请修改！"}, {false, 1, "1", ""},
+               {false, 2, "0", ""}};
+  for (const auto& c : cases) {
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    tree.Config().m_strFish = QString::fromUtf8(c.fish);
+    PageIndexSettings s = Form();
+    s.SetPaper(0);
+    s.outputMode = c.outputMode;
+    for (const auto& [control, text] : {std::pair{kPageWidth, "178"}, {kPageHeight, "273"}, {kPageFrontMargin, "8"},
+                                        {kPageBackMargin, "17"}, {kPageTopMargin, "35"}})
+      s.form.SetText(control, QString::fromUtf8(text));
+    EXPECT_EQ(s.Refusal(FrameCheck::Run), QString::fromUtf8(c.message)) << c.pdf << " " << c.outputMode << " " << c.fish;
   }
 }
 
