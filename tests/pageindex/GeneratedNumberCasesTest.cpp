@@ -294,6 +294,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面宽度 108.2 on the page index in rows: cells narrower than the
     // heading bar in cell 0, the first entry set black on the black bar.
     {"PageIndex", 173006},
+    // 名称字号 33.7 on the printing house's PDF face: the first member's
+    // name, wider than the room the fixed 60-point header left it, across
+    // the generation strip's rule (as 竖行文字间距 5.4 did, House_seed21002).
+    {"House", 219002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -303,9 +307,6 @@ constexpr const char* kMemberSpacingOverlap = "member spacing below the column s
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
-    // The printing house.
-    {"House_seed21002", "竖行文字间距 5.4 (PDF face): the first member's name, set from a quarter of the body size "
-                        "left of its column and wider than the 15-point step, across the generation strip's rule"},
     // Ou.
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},

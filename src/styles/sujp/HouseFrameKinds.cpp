@@ -1,7 +1,9 @@
 // Which frame a sheet of the printing-house book gets, by the style and the
 // sheet's place in the run, and what each takes from the member area.
 #include "styles/sujp/HouseFrames.h"
+#include "styles/sujp/HousePdfHeader.h"
 #include "styles/sujp/SuJiapuFormControls.h"
+#include "vertical/SuPageModel.h"
 
 namespace {
 
@@ -93,8 +95,14 @@ int HouseHeaderWidth(HouseFrameKind kind, const HouseFrameValues& v) {
     case HouseFrameKind::First:
     case HouseFrameKind::Generation:
     case HouseFrameKind::Compact: return s;
-    case HouseFrameKind::FirstPdf:
-    case HouseFrameKind::GenerationPdf: return 60;  // the PDF twins' fixed header column
+    case HouseFrameKind::FirstPdf: {
+      SuFoldedSheet sheet;
+      sheet.geometry = v.geometry;
+      sheet.fishWidth = v.fishWidth;
+      sheet.columnSpacing = v.columnSpacing;
+      return HousePdfFirstHeaderWidth(sheet, v.nameGlyphPoints, v.textPos);
+    }
+    case HouseFrameKind::GenerationPdf: return 60;  // the PDF twin's fixed header column
     case HouseFrameKind::FirstTotal:
     case HouseFrameKind::GenerationTotal: return 2 * s;
     case HouseFrameKind::Plain:

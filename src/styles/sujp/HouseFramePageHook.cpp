@@ -4,6 +4,7 @@
 #include "pages/BookPageSequence.h"
 #include "pages/SpreadFrame.h"
 #include "print/PrintRX.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuLayoutContext.h"
 
 HouseSheetRole HouseSheetRoleOf(const SuPageHead& head) {
@@ -13,6 +14,7 @@ HouseSheetRole HouseSheetRoleOf(const SuPageHead& head) {
 
 void MeasureHouseFrameBy(CPrintRX& rx, HouseFrameValues& v) {
   v.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
+  v.nameGlyphPoints = SuNameGlyphPoints(rx.nameFontSize, rx.dpi, v.pdf);
 }
 
 HouseSheetFramed DrawHouseSheetFrame(CPrintRX& rx, const HouseFrameValues& values, HouseSheetRole role,

@@ -46,6 +46,7 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   v.totalSimpleCheck = l.totalSimpleCheck;
 
   v.pdf = c.m_nPrintPdf == 1;
+  v.textPos = WToI(c.m_strTextPos);
   v.lineOut = WToI(c.m_strLineOut);
   v.lineInter = WToI(c.m_strLineInter);
   // Raised no further than its band's top rule allows (a key.ini without

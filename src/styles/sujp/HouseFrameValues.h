@@ -46,6 +46,8 @@ struct HouseFrameValues {
   // Print configuration.
   bool pdf = false;
   bool olderPlainFrames = false;  // 苏式普通's older driver: the older plain frames
+  int textPos = 0;          // TEXT_POS: a member's name stands this far left of its column
+  int nameGlyphPoints = 0;  // a name glyph's width on the surface, points (measured)
   int lineOut = 0;
   int lineInter = 0;
   int geneWidth = 0;      // upward shift of the label boxes

@@ -7,6 +7,7 @@
 #include "pages/BookFrame.h"
 #include "pages/SpreadFrame.h"
 #include "styles/sujp/HouseFrames.h"
+#include "styles/sujp/HousePdfHeader.h"
 #include "pages/PageNumber.h"
 #include "vertical/SuFrames.h"
 
@@ -83,11 +84,12 @@ PageFrame HouseFirstFramePdf(const HouseFrameValues& v, int generation) {
     f.Remove(side);
   // Header lines at the fixed header width.
   SetLineX(f, kBranchColumnLine, g.xr - 68);
-  const FrameLine generationLine = HousePdfPen(v, g.xr - 128, g.yt - 10, g.xr - 128, g.yb - 9);
+  const int ruleX = HousePdfGenerationRuleX(v.geometry);
+  const FrameLine generationLine = HousePdfPen(v, ruleX, g.yt - 10, ruleX, g.yb - 9);
   if (!f.Replace(kGenerationColumnLine, generationLine))
     f.InsertBefore(kTopStripLeft, kGenerationColumnLine, generationLine);
   SetLineEnd(f, kTopStripRight, g.xr - 68);
-  for (int k = 1; k <= 4; ++k) SetLineEnd(f, Numbered(kBandRuleRight, k), g.xr - 128);
+  for (int k = 1; k <= 4; ++k) SetLineEnd(f, Numbered(kBandRuleRight, k), ruleX);
   // The branch name whole, in one light column.
   f.Remove(kBranchNameRight);
   f.Remove(kBranchNameLeft);

@@ -10,6 +10,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/sujp/HouseBodyPitch.h"
+#include "vertical/SuColumnGeometry.h"
 
 int SuJiapuPlacementWork::LeftDiffer() const { return WToI(c.config.m_strLeftDiffer); }
 
@@ -196,8 +197,12 @@ void SuJiapuPlacementWork::Frame(SuJiapuFrame frame, const SuPageHead& head) {
   // The run's page hook draws the frame kind and sets the header width.
   SuPageHead framed = head;
   framed.foldedFrame = frame;
-  if (!c.hooks.renderPage)
-    s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, c.config.m_nPrintPdf != 0, s.links.headerWidth);
+  if (!c.hooks.renderPage) {
+    const bool pdf = c.config.m_nPrintPdf != 0;
+    s.links.headerWidth = SuJiapuStandInHeaderWidth(frame, sheet, pdf, s.links.headerWidth,
+                                                    SuNameGlyphPoints(c.rx.nameFontSize, c.rx.dpi, pdf),
+                                                    WToI(c.config.m_strTextPos));
+  }
   c.RenderPage(framed);
 }
 

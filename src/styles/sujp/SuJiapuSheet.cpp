@@ -1,5 +1,6 @@
 #include "styles/sujp/SuJiapuSheet.h"
 
+#include "styles/sujp/HousePdfHeader.h"
 #include "vertical/SuPrintConfiguration.h"
 
 SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
@@ -15,10 +16,12 @@ SuPageModel SuJiapuPageModel(const SuJiapuLayoutValues& v) {
 
 bool SuJiapuHalvesNumbered(const SuJiapuLayoutValues& v, bool pdf) { return v.pageSideCheck && !pdf; }
 
-int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth) {
+int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth,
+                              int namePoints, int textPos) {
   const int step = sheet.columnSpacing;
   switch (frame) {
     case SuJiapuFrame::FirstPage:
+      return pdf ? HousePdfFirstHeaderWidth(sheet, namePoints, textPos) : sheet.HeaderColumns() * step;
     case SuJiapuFrame::Generation: return pdf ? 60 : sheet.HeaderColumns() * step;
     case SuJiapuFrame::Compact: return sheet.HeaderColumns() * step;
     case SuJiapuFrame::Plain: return 6 * step;

@@ -18,10 +18,13 @@ bool SuJiapuHalvesNumbered(const SuJiapuLayoutValues& values, bool pdf);
 using SuJiapuFrame = SuFoldedFrame;
 // The header width the frame leaves in `headerWidth`: N column steps for
 // the printer's first-page, generation and compact frames, 60 for their
-// PDF twins, six and three steps for 苏式普通's first sheets; the
+// PDF twins (the first page more where the first member's name, a glyph
+// `namePoints` wide set `textPos` left of its column, would reach its
+// generation strip), six and three steps for 苏式普通's first sheets; the
 // continuation frames and the header columns of a block going on on a
 // sheet leave it as it was.
-int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth);
+int SuJiapuStandInHeaderWidth(SuJiapuFrame frame, const SuFoldedSheet& sheet, bool pdf, int headerWidth,
+                              int namePoints, int textPos);
 
 
 struct PrintConfig;

@@ -4,6 +4,7 @@
 // FL = 565, FR = 625, E = 562, R = 614 / 5 = 122, N = 2 (3 at a step of 20).
 #include <gtest/gtest.h>
 
+#include "styles/sujp/HousePdfHeader.h"
 #include "styles/sujp/SuJiapuSheet.h"
 
 namespace {
@@ -99,7 +100,30 @@ TEST_F(SuJiapuSheetTest, TheStandInFramesReportTheirHeaderWidth) {
                {SuJiapuFrame::Plain, false, 126},      {SuJiapuFrame::PlainLater, false, 63},
                {SuJiapuFrame::Continuation, false, 7}, {SuJiapuFrame::PlainContinuation, true, 7}};
   for (const auto& c : cases)
-    EXPECT_EQ(SuJiapuStandInHeaderWidth(c.frame, sheet, c.pdf, 7), c.width) << int(c.frame) << c.pdf;
+    EXPECT_EQ(SuJiapuStandInHeaderWidth(c.frame, sheet, c.pdf, 7, 0, 0), c.width) << int(c.frame) << c.pdf;
+}
+
+// The PDF first page's generation strip has its rule at 1016 + 12 - 120 =
+// 908. Its members start at 1028 - header - (N + 1) steps, the first name one
+// step further left and TEXT_POS left of that: a name whose glyph would reach
+// within 2 points of the rule widens the header by as much, so the column and
+// its connector move left together; a name clear of it keeps the fixed 60.
+TEST_F(SuJiapuSheetTest, ThePdfFirstPageHeaderKeepsTheFirstNameLeftOfItsRule) {
+  EXPECT_EQ(HousePdfGenerationRuleX(sheet.geometry), 908);
+  const struct {
+    int step, namePoints, textPos, width;
+  } cases[] = {
+      {21, 24, 5, 60},  // 905 - 21 - 5 + 24 = 903: clear of 906
+      {21, 27, 5, 60},  // right on 906
+      {21, 47, 5, 80},  // a large name: 926, 20 over
+      {15, 24, 3, 68},  // a small step: N = 3, 908 - 15 - 3 + 24 = 914, 8 over
+  };
+  for (const auto& c : cases) {
+    SuFoldedSheet s = sheet;
+    s.columnSpacing = c.step;
+    EXPECT_EQ(HousePdfFirstHeaderWidth(s, c.namePoints, c.textPos), c.width) << c.step << ' ' << c.namePoints;
+    EXPECT_EQ(SuJiapuStandInHeaderWidth(SuJiapuFrame::FirstPage, s, true, 7, c.namePoints, c.textPos), c.width);
+  }
 }
 
 }  // namespace
