@@ -294,6 +294,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面宽度 108.2 on the page index in rows: cells narrower than the
     // heading bar in cell 0, the first entry set black on the black bar.
     {"PageIndex", 173006},
+    // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
+    // set glyph by glyph a body column step apart, its glyphs on one another.
+    {"A3Su", 210001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
