@@ -140,7 +140,8 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   const FlowOutcome nameColumn =
       RunFlow(rx_, FlowId::VerticalText,
               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer,
-               .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(bracketed)), .text = bracketed, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = LimitX(rightHalf)});
+               .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(bracketed)), .text = bracketed,
+               .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = LimitX(rightHalf)});
   out.x = WriteOutputs(nameColumn, &nameOverflow, &nameRest);
   out.nameFoot = nameColumn.nameFoot.value_or(0);
 
