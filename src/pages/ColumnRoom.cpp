@@ -1,5 +1,6 @@
 #include "pages/ColumnRoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 int GlyphsAColumnHolds(int top, int foot, int glyphSize, double spacing, int dpi) {
@@ -19,3 +20,5 @@ bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step) {
   // A glyph of a size in half device units is twice that many units wide.
   return glyphSize * 2.0 * 72 / dpi > step;
 }
+
+int TextColumnCount(int columnChars, int ownColumn) { return std::max(columnChars, ownColumn + 1); }

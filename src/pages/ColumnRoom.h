@@ -17,3 +17,10 @@ bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int gl
 // column to the next: each column's glyphs would stand on the next one's.
 // False where the size or resolution is not known (0).
 bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step);
+
+// The count a text that holds its own column breaks (a name, a heading, at
+// most `ownColumn` glyphs between breaks) is drawn with where the body's
+// 竖行显示字数 is `columnChars`: never below its own column and one more, so
+// that a smaller count does not spread it glyph by glyph, a column step
+// apart, over the next columns.
+int TextColumnCount(int columnChars, int ownColumn);

@@ -10,6 +10,7 @@
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
 #include "flows/MemberPortraits.h"
+#include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "print/GlyphWalk.h"
@@ -44,7 +45,10 @@ int CSuColumns::GlyphWidthPoints(int size) const {
 
 int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit,
                      SuColumnState& state, qsizetype trialLeftOver) {
-  const FlowOutcome out = flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+  // The name keeps its own column whatever 竖行显示字数 (the details go on
+  // at that count too): a smaller count would set it glyph by glyph.
+  const FlowOutcome out = flow(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer,
+                                     .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(text)),
                                      .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                      .limitX = limit, .trialLeftOver = trialLeftOver, .nameColumnsApart = true});
   // The member's name is the first name the column sets.

@@ -298,6 +298,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // name, wider than the room the fixed 60-point header left it, across
     // the generation strip's rule (as 竖行文字间距 5.4 did, House_seed21002).
     {"House", 219002},
+    // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
+    // set glyph by glyph a body column step apart, its glyphs on one another.
+    {"A3Su", 210001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -69,7 +70,7 @@ int A3OuBlockContext::TopBandGlyphs() const {
   return std::min(int(room / advance), kMostGlyphs);
 }
 
-int A3OuBlockContext::TextColumnCount(int ownColumn) const { return std::max(values.columnChars, ownColumn + 1); }
+int A3OuBlockContext::TextColumnCount(int ownColumn) const { return ::TextColumnCount(values.columnChars, ownColumn); }
 
 QString A3OuBlockContext::DisplayForm(const QString& text) const {
   return values.traditional ? ToDisplayText(WideToUtf8(text)) : text;

@@ -16,6 +16,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "vertical/SuColumnGeometry.h"
+#include "pages/ColumnRoom.h"
 #include "pages/NameWrap.h"
 
 A3SuBands A3SuBandsOf(const SuColumnGeometry& g) {
@@ -100,8 +101,12 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
     xc = std::min(xc, g_.NameRightLimit(true) + g_.textPos - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
+  // The name keeps its own column whatever 竖行显示字数: a smaller count would
+  // set it glyph by glyph, a body column step apart, its larger glyphs on
+  // one another. The member's details go on at that count too.
   const FlowOutcome flow = RunFlow(rx_, FlowId::FoldMember,
-                                   {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                   {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer,
+                                    .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(body)),
                                     .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                     .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0,
                                     .bandFrom = BandFrom()});
@@ -134,8 +139,9 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   QString nameRest;
   const FlowOutcome nameColumn =
       RunFlow(rx_, FlowId::VerticalText,
-              {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
-               .text = bracketed, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = LimitX(rightHalf)});
+              {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer,
+               .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(bracketed)), .text = bracketed,
+               .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = LimitX(rightHalf)});
   out.x = WriteOutputs(nameColumn, &nameOverflow, &nameRest);
   out.nameFoot = nameColumn.nameFoot.value_or(0);
 

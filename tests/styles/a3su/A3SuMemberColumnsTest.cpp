@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "PageLayout.h"
 #include "PrintTestSupport.h"
@@ -128,8 +129,8 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
 // One member's text in the first band of 普通设置's sheet, seven 14-point
 // rows a column from 110 + SU_POS (the eighth, hanging, would reach 222),
 // on the printer face (mode 0) or the PDF face (mode 1): the page it lays
-// out.
-LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0) {
+// out. `textCount` is 竖行显示字数.
+LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0, int textCount = 7) {
   FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
   RecordedSurface rs{mode};
   CPrintRX& s = rs.surface;
@@ -145,7 +146,7 @@ LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0) {
   rs.Clear();
   GenealogyData tree;
   SuColumnGeometry g = A3Sheet();
-  g.textCount = 7;
+  g.textCount = textCount;
   g.lineContent = 10;
   g.suPos = suPos;
   A3SuMemberColumns columns(s, tree, g);
@@ -210,6 +211,29 @@ TEST(A3SuMemberColumnFloor, ANumberAsLongAsItsColumnStaysWholeWithItsStop) {
   EXPECT_LT(after->box.right(), last.box.left());
   const QStringList faults = DocumentFaults({page});
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A name keeps its own column whatever 竖行显示字数: a count below its
+// glyphs would set it glyph by glyph a body column step (18 points) apart,
+// its larger glyphs on one another.
+TEST(A3SuMemberColumnFloor, ANameKeepsItsColumnBelowItsOwnLength) {
+  struct Case {
+    int mode;
+    int textCount;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{1, 2}, Case{0, 3}}) {
+    SCOPED_TRACE(std::string(c.mode == 1 ? "PDF" : "printer") + ", 竖行显示字数 " + std::to_string(c.textCount));
+    const LaidPage page = DrawnInTheFirstBand(c.mode, QStringLiteral("[林德远]T母王氏生于甲子"), 0, c.textCount);
+    std::vector<const LaidText*> name;
+    for (const LaidText& t : page.texts)
+      if (t.text == u"林" || t.text == u"德" || t.text == u"远") name.push_back(&t);
+    ASSERT_EQ(name.size(), 3u);
+    for (const LaidText* t : name) EXPECT_NEAR(t->box.left(), name.front()->box.left(), 0.5) << t->text.toStdString();
+    // (The recorded printer face sets no rows down its columns to check.)
+    if (c.mode != 1) continue;
+    const QStringList faults = DocumentFaults({page});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+  }
 }
 
 // The bands of 普通设置's sheet (TOP 30, HIGHT 250 mm: 85 to 793): the

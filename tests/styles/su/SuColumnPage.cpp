@@ -33,7 +33,7 @@ void SuColumnPage::SetUp() {
 SuColumnFlows SuColumnPage::RecordingFlows(const QString& overflowAt) {
   auto recorder = [this, overflowAt](const char* name) {
     return [this, overflowAt, flow = QString::fromLatin1(name)](CPrintRX&, FlowArgs a) {
-      calls.push_back({flow, a.x, a.y, a.limitX, a.text});
+      calls.push_back({flow, a.x, a.y, a.limitX, a.text, a.perColumn});
       FlowOutcome out;
       out.code = flow == overflowAt ? 2 : 0;
       out.remainder = out.stopped() ? QStringLiteral("余下") : QString();

@@ -17,6 +17,7 @@ struct FlowCall {
   int y = 0;
   int limit = 0;
   QString text;
+  int perColumn = 0;  // the glyphs a column holds
 };
 
 // A printer page (600 dpi) on a recording device, a small genealogy and a

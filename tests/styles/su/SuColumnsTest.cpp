@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "SuColumnPage.h"
 #include "booktext/PageMaps.h"
@@ -173,6 +174,26 @@ TEST_F(SuColumns, CarriedPdfTextLeavesOutTheEmptyName) {
   Run(&CSuColumns::DrawCarriedMemberColumn, Band(1, true, QStringLiteral("[]余下的字")), state);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].text, QStringLiteral("余下的字"));
+}
+
+// A name keeps its own column whatever 竖行显示字数: a count below its
+// glyphs would set it glyph by glyph a column step apart, its larger glyphs
+// on one another; the member's details go on at that count too.
+TEST_F(SuColumns, ANameKeepsItsColumnBelowItsOwnLength) {
+  struct Case {
+    int textCount;
+    const char* text;
+    int perColumn;
+  };
+  for (const Case c : {Case{1, "[林德远]T母王氏", 4}, Case{3, "[林德远]T母王氏", 4}, Case{2, "[甲]T文", 2},
+                       Case{7, "[林德远]T母王氏", 7}, Case{1, "[欧阳T文华]T生", 3}}) {
+    SCOPED_TRACE(std::string(c.text) + ", 竖行显示字数 " + std::to_string(c.textCount));
+    g.textCount = c.textCount;
+    SuColumnState state;
+    Run(&CSuColumns::DrawMemberColumn, Band(1, true, QString::fromUtf8(c.text)), state);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].perColumn, c.perColumn);
+  }
 }
 
 TEST_F(SuColumns, OverflowAndCarryComeBackFromTheFlow) {
