@@ -88,6 +88,19 @@ TEST_F(FiveGenerationLayout, EveryPrintedPageKeepsItsGlyphsApartAndItsLabelsInTh
   }
 }
 
+// A frame drawn alone on an A4 page of a printer surface, as laid out.
+std::vector<LaidPage> FrameAlone(const PageFrame& frame) {
+  RecordingDevice device;
+  CPrintRX rx;
+  rx.AttachDC(&device);
+  rx.dpi = rx.dpiY = CPrintRX::kPrinterResolution;  // as an open printer has it
+  device.BeginDocument({});
+  device.BeginPage(QSizeF(595, 842));
+  DrawPageFrame(rx, frame, MemberFlowServices());
+  device.EndPage();
+  return LaidPages(device.log());
+}
+
 // Every frame at blocks whose labels carry numerals of one, two and three
 // glyphs, the preview at two window resolutions.
 TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
@@ -104,17 +117,8 @@ TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
         {"preview", FiveGenerationPreviewFrame(first, h, 96)},
         {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
     };
-    for (const auto& [what, frame] : frames) {
-      RecordingDevice device;
-      CPrintRX rx;
-      rx.AttachDC(&device);
-      rx.dpi = rx.dpiY = CPrintRX::kPrinterResolution;  // as an open printer has it
-      device.BeginDocument({});
-      device.BeginPage(QSizeF(595, 842));
-      DrawPageFrame(rx, frame, MemberFlowServices());
-      device.EndPage();
-      EXPECT_EQ(Faults(LaidPages(device.log())), QString()) << what << " frame from " << first;
-    }
+    for (const auto& [what, frame] : frames)
+      EXPECT_EQ(Faults(FrameAlone(frame)), QString()) << what << " frame from " << first;
   }
 }
 
@@ -131,15 +135,7 @@ TEST(FiveGenerationFrameLayout, TheStripsHeadingsKeepToTheirPlacesAtAnyTitleSize
   for (const int title : {0, 40, 90}) {
     h.titleSize = title;
     for (const bool odd : {true, false}) {
-      RecordingDevice device;
-      CPrintRX rx;
-      rx.AttachDC(&device);
-      rx.dpi = rx.dpiY = CPrintRX::kPrinterResolution;
-      device.BeginDocument({});
-      device.BeginPage(QSizeF(595, 842));
-      DrawPageFrame(rx, FiveGenerationPrintedFrame(odd, 1, h), MemberFlowServices());
-      device.EndPage();
-      const std::vector<LaidPage> pages = LaidPages(device.log());
+      const std::vector<LaidPage> pages = FrameAlone(FiveGenerationPrintedFrame(odd, 1, h));
       EXPECT_EQ(Faults(pages), QString()) << title << (odd ? " odd" : " even");
       QString drawn;
       for (const LaidText& t : pages.front().texts) drawn += t.text;
