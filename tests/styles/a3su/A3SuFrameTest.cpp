@@ -125,9 +125,11 @@ TEST(A3SuFrame, ACaptionTooLargeForTheHeaderStripIsSetSmaller) {
     v.su.topTextGlyph = c.size;
     SuFramePage page = Page();
     page.caption = c.caption;
-    const FrameText* t = A3SuBiographyFrame(v, page, 1).Get<FrameText>(kTopCaption);
+    // The frame outlives the pointers into it.
+    PageFrame frame = A3SuBiographyFrame(v, page, 1);
+    const FrameText* t = frame.Get<FrameText>(kTopCaption);
     ASSERT_TRUE(t) << c.size;
-    const FrameLine* rule = A3SuBiographyFrame(v, page, 1).Get<FrameLine>(kA3SuHeadingRule);
+    const FrameLine* rule = frame.Get<FrameLine>(kA3SuHeadingRule);
     ASSERT_TRUE(rule);
     int longest = 0;
     for (const QString& column : c.caption.split(u'T')) longest = std::max(longest, int(column.toUcs4().size()));
@@ -149,7 +151,8 @@ TEST(A3SuFrame, AVolumeWiderThanTheFoldBandIsSetInsideIt) {
     v.sheet.frame.volumeGlyphs = 2;
     v.sheet.volumeWidth = width;
     v.sheet.volumeHeight = 130;
-    const FrameText* volume = A3SuBiographyFrame(v, Page(), 1).Get<FrameText>(kVolume);
+    PageFrame frame = A3SuBiographyFrame(v, Page(), 1);
+    const FrameText* volume = frame.Get<FrameText>(kVolume);
     ASSERT_TRUE(volume) << width;
     EXPECT_EQ(volume->cellWidth, 60);
     EXPECT_LE(4.0 * volume->w * 72 / 600, 60 - 2 * 6) << width;
