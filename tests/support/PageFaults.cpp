@@ -173,10 +173,13 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
-    // (a name set larger above a text is not).
+    // (a name set larger above a text is not; a digit turned into the text,
+    // of a smaller face, still takes one of its cells).
+    const auto ofOneText = [](const LaidText& a, const LaidText& b) {
+      return std::abs(a.em - b.em) <= 0.05 * b.em || (a.rotation != 0 && a.em < b.em) || (b.rotation != 0 && b.em < a.em);
+    };
     bool stepped = false;
-    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
-        std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
+    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) && ofOneText(*drawn[k - 2], *drawn[k - 1])) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
     }
@@ -184,7 +187,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // the glyphs further apart than their em): the glyph of the text below
     // the mark, two steps under the one above it, tells it.
     if (!stepped && k + 1 < drawn.size() && !IsMarkGlyph(*drawn[k + 1]) && StandsAbove(t, *drawn[k + 1]) &&
-        std::abs(drawn[k + 1]->em - t.em) <= 0.05 * t.em) {
+        ofOneText(*drawn[k + 1], t)) {
       const double gap = (CellOf(*drawn[k + 1]).top() - over.top()) / 2;
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
     }

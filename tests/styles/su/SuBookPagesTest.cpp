@@ -221,6 +221,24 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          next.em = 13.44;
          p.texts.push_back(next);
        }, nullptr},
+      {"a comma under a glyph whose step a turned digit above tells, a wide 字间距", [](LaidPage& p) {
+         // 5 / 日 / ， / 1: the glyph step (14.04) is wider than the face
+         // (9.72); the digits are set in a smaller face.
+         LaidText five = Glyph("5", QRectF(108.84, 98.00, 7.68, 6.48));
+         five.em = 7.68;
+         five.rotation = 270;
+         p.texts.push_back(five);
+         LaidText day = Glyph("日", QRectF(106.92, 112.04, 8.64, 9.72));
+         day.em = 9.72;
+         p.texts.push_back(day);
+         LaidText comma = Glyph("，", QRectF(111.24, 121.76, 8.64, 9.72));
+         comma.em = 9.72;
+         p.texts.push_back(comma);
+         LaidText one = Glyph("1", QRectF(108.84, 140.12, 7.68, 6.48));
+         one.em = 7.68;
+         one.rotation = 270;
+         p.texts.push_back(one);
+       }, nullptr},
       {"a comma after a turned digit at a column's head, sunk into the lower half of its wide cell", [](LaidPage& p) {
          LaidText digit = Glyph("0", QRectF(324.84, 193.92, 10.8, 9));
          digit.em = 10.8;
