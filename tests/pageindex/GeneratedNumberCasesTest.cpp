@@ -301,6 +301,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // 正文字号 8.8 on the printing house's PDF face: a comma under a glyph
+    // whose step only the turned digit above it tells (a glyph step wider
+    // than the face), read by the checker a step too high.
+    {"House", 262002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
