@@ -251,6 +251,24 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     return at + advanceIn(tokens[end], inName) > frame.right;
   };
 
+  // Whether the glyph at token `i` would end past the frame's right on this
+  // begun line: a line of the count's glyphs is wider than a narrow cell, so
+  // the line breaks before the glyph that would cross its rule. A number is
+  // weighed whole at its first digit (it begins the next line together when
+  // a line holds it), else where a digit would cross.
+  auto glyphPastRight = [&](qsizetype i) {
+    if (frame.right <= 0 || frame.direction < 0 || count <= 0) return false;
+    const MarkupToken& first = tokens[i];
+    if (IsNoLineStart(first.text)) return false;  // the carrying rules place marks
+    if (IsDigitGlyph(first.text) && !(i > 0 && tokens[i - 1].isGlyph() && IsDigitGlyph(tokens[i - 1].text))) {
+      int width = 0;
+      for (qsizetype k = i; k < tokens.size() && tokens[k].isGlyph() && IsDigitGlyph(tokens[k].text); ++k)
+        width += advance(tokens[k]);
+      if (x + width > frame.right && frame.x + width <= frame.right) return true;
+    }
+    return x + advance(first) > frame.right;
+  };
+
   // Whether the pause mark or closing bracket after the glyph at token `i`,
   // which fills its line, stands past the line's end instead of beginning
   // the next: the carrying rules (GlyphGoesOnWithItsMark, marksPastRight)
@@ -297,7 +315,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
       case MarkupKind::Glyph: {
         if (!std::exchange(hanging, false) &&
             (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
-             NumberGoesToNextLine(text, tokens, i, count, rules, frame) || marksPastRight(i) ||
+             NumberGoesToNextLine(text, tokens, i, count, rules, frame) || glyphPastRight(i) || marksPastRight(i) ||
              GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame))) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;

@@ -305,6 +305,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // whose step only the turned digit above it tells (a glyph step wider
     // than the face), read by the checker a step too high.
     {"House", 262002},
+    // 页面宽度 89 on 表格版式's PDF face: lines of 竖行显示字数 glyphs ran
+    // across the table's right rule and off the sheet, the address over
+    // the hall name above the table.
+    {"Ou", 263003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -5,6 +5,7 @@
 
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/PaperWatch.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
@@ -66,6 +67,18 @@ int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
 FrameText HallNameEndingBefore(const OuFrameValues& v, FrameText::Form form, const QString& hallName, int end, int y,
                                int size, const QString& face = QString()) {
   return StampText(form, hallName, end - StampTextLength(hallName) * StampAdvance(v, form, size), y, size, size, face);
+}
+
+// The size, at most `size`, at which an address set from `start` and a
+// hall name ending at `end` on one line of `form` keep a glyph's room
+// apart: on a narrow frame they would else be set on each other. Not below
+// the smallest legible size (a glyph of `size` is StampAdvance wide, in
+// points: half units of a 144 / advance dpi surface).
+int AddressAndHallSize(const OuFrameValues& v, FrameText::Form form, const QString& address, const QString& hallName,
+                       int start, int end, int size) {
+  const int glyphs = StampTextLength(address) + StampTextLength(hallName) + 1;
+  return LargestLegibleSizeThatFits(size, 144 / StampAdvance(v, form, 1),
+                                    [&](int s) { return glyphs * StampAdvance(v, form, s) <= end - start; });
 }
 
 // A stamp's page number, heavy digits 8 wide and 5 high: on paper a font
@@ -180,7 +193,9 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
 
 PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.geometry.topMargin, size = s.headingSize;
+  const int t = v.geometry.topMargin;
+  const int size =
+      AddressAndHallSize(v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20, s.headingSize);
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
@@ -197,7 +212,9 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
 
 PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.geometry.topMargin, size = s.headingSize;
+  const int t = v.geometry.topMargin;
+  const int size =
+      AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20, s.headingSize);
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));

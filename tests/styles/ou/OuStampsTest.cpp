@@ -278,6 +278,37 @@ TEST(OuStamps, TheModernAddressIsSetNoLargerThanTheRoomOverTheRules) {
   }
 }
 
+// On a frame narrower than the table's address and hall name at the top-text
+// size, both are set smaller, by one size, so that the address ends a
+// glyph before the hall name begins (at 120 points wide, four and eight
+// glyphs of 20 would overlap); the hall name still ends 20 before M2.
+TEST(OuStamps, TheTableAddressAndHallNameKeepApartOnANarrowFrame) {
+  const struct {
+    const char* what;
+    Stamp build;
+    int advance;  // points a glyph of size 1 takes
+  } cases[] = {{"table", OuTableStamp, 2}, {"table 2", OuTable2Stamp, 2}, {"table 2 on a PDF page", PdfTable2, 1}};
+  for (const auto& c : cases) {
+    for (const bool narrow : {false, true}) {
+      OuFrameValues v = StampValues();
+      v.address = QStringLiteral("晋江安海");
+      v.geometry.frameWidth = narrow ? 120 : 480;
+      OuStampSettings s = StampSettings();
+      s.headingSize = 10;
+      s.hallName = QStringLiteral("西河敦本颍川世德");
+      const PageFrame f = c.build(v, s, {true, 3});
+      const FrameText* address = f.Get<FrameText>(kAddress);
+      const FrameText* hall = f.Get<FrameText>(kHallName);
+      ASSERT_TRUE(address && hall) << c.what;
+      EXPECT_EQ(address->w, hall->w) << c.what;
+      const int glyph = c.advance * address->w;
+      EXPECT_LE(address->x + 5 * glyph, hall->x) << c.what << " narrow " << narrow;
+      EXPECT_EQ(hall->x + 8 * glyph, 40 + v.geometry.frameWidth + 20 - 20) << c.what;
+      EXPECT_EQ(address->w < 10, narrow) << c.what << " set at " << address->w;
+    }
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {
