@@ -321,7 +321,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Ou.
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},
-    {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
 };
 
 std::vector<NumberCase> NumberCases() {

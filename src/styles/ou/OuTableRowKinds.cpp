@@ -649,9 +649,9 @@ class GenerationKind final : public OuTableRowKind {
       if (label.isEmpty())
         label = c.run.tree.GetMemberSex(row.member) == c.run.tree.m_strMale ? words.GetSpouseTitle(row.kind, row.position)
                                                                             : words.GetMarriageWord(row.kind, row.position);
-      const TableBlock block{row.cell + 5,           yc,           v.topTextFontSize, v.topTextFontSize,
-                             v.geometry.frameBottom, v.columnChars};
-      row.headingEnd = SetBlock(c, c.draws.block, block, label);
+      const int size = HeadingSize(v, std::min(CharsOf(label), kHeadingLineGlyphs));
+      const TableBlock block{row.cell + 5, yc, size, size, v.geometry.frameBottom, v.columnChars};
+      row.headingEnd = SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(label, 12));
     }
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
@@ -713,12 +713,19 @@ class GenerationKind final : public OuTableRowKind {
     if (!row.record) return {};
     return row.record->up == c.run.tree.GenealogyName() ? row.record->father : row.record->up;
   }
+  // The heading cell's texts (kinship, spouse label), broken after four
+  // glyphs, start 5 points right of the tab's left end and end by the
+  // page's column rule at the name cell: a top-text size whose line of
+  // `glyphs` would cross it is set smaller.
+  static int HeadingSize(const OuLayoutValues& v, int glyphs) {
+    return CellGlyphSize(v.topTextFontSize, glyphs, kGenerationNameX - 5);
+  }
   static int DrawKinship(OuTableContext& c, const OuTableRow& row, int y) {
     const OuLayoutValues& v = c.run.values;
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
     const QString kinship = KinshipOf(c, row, ParentOf(c, row), true);
-    const TableBlock block{row.cell + 5, y, v.topTextFontSize, v.topTextFontSize, v.geometry.frameBottom,
-                           v.columnChars};
+    const int size = HeadingSize(v, kHeadingLineGlyphs);
+    const TableBlock block{row.cell + 5, y, size, size, v.geometry.frameBottom, v.columnChars};
     return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
   }
   static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {

@@ -417,6 +417,43 @@ TEST_F(OuTableRows, GenerationRowsSetTheTabInWhiteAndTheMarriageWordForADaughter
   EXPECT_NE(Find(QStringLiteral("block"), QStringLiteral("再嫁")), nullptr) << Dump().toStdString();
 }
 
+// 表格世代's heading cell holds the kinship (four glyphs a line) and a
+// spouse's label from 5 points right of the tab's left end (C + 5) to the
+// page's column rule at the name cell (C + 60): a top-text size whose line
+// would cross the rule is set smaller; one that fits is kept.
+TEST_F(OuTableRows, GenerationRowHeadingsKeepInsideTheirCellAtLargeTopTextSizes) {
+  struInfo& member = family.Add(QStringLiteral("陈安"), QStringLiteral("男"), QStringLiteral("陈德一"));
+  member.gene = QStringLiteral("2");
+  member.listnum = 3;
+  member.name1 = QStringLiteral("元配夫人李");  // the label of his spouse's row, five glyphs
+  family.AddSpouse(QStringLiteral("陈安"), QStringLiteral("李氏"), QStringLiteral("1"));
+  const struct {
+    int topText;
+    bool kept;
+  } cases[] = {{40, true}, {82, false}, {200, false}};
+  for (const auto& k : cases) {
+    sets.clear();
+    values.topTextFontSize = k.topText;
+    Run r(*this, 13);
+    r.Open();
+    int y = 100;
+    OuRowCarry carry;
+    DrawTableMemberWithSpouses(r.c, QStringLiteral("陈安"), &y, carry);
+    const int cell = 30 + 38;
+    const auto advance = [](int size) { return 2.0 * size * 72 / CPrintRX::kPrinterResolution; };
+    for (const auto& text : {QStringLiteral("陈德一三T子"), QStringLiteral("元配夫人T李")}) {
+      const int glyphs = 4;
+      const TableSet* heading = Find(QStringLiteral("block"), text);
+      ASSERT_NE(heading, nullptr) << k.topText << "\n" << Dump().toStdString();
+      EXPECT_EQ(heading->x, cell + 5) << k.topText;
+      EXPECT_LE(heading->x + glyphs * advance(heading->size), cell + 60 - 2) << k.topText << " " << text.toStdString();
+      if (k.kept) {
+        EXPECT_EQ(heading->size, k.topText);
+      }
+    }
+  }
+}
+
 // At the foot of a page: a register header row that would leave its
 // generation's first row no room above HIGHT - 底部间距 + 20 goes to the
 // next page with that row, nothing of it left at the foot; a 表格世代 tab that
