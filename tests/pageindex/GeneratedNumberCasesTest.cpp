@@ -309,6 +309,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // across the table's right rule and off the sheet, the address over
     // the hall name above the table.
     {"Ou", 263003},
+    // Ou table, modern and register rows (w99c):
+    // 地址字号 36 on 现代版式: the kinship line and the biography set 25
+    // points under heading lines 40 points high, on their glyphs.
+    {"Ou", 224003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

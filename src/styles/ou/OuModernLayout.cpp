@@ -1,5 +1,7 @@
 #include "styles/ou/OuModernLayout.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
 #include "flows/MemberPortraits.h"
@@ -48,6 +50,15 @@ ModernHeadings HeadingsOf(const GenealogyData& tree, const CBookText& text, cons
   const QString heir = CBookText::CutAtDuplicateMark(r->son2);
   h.title = heir.isEmpty() ? text.GetRankTitle(r->listnum, name) : heir;
   return h;
+}
+
+// From a heading line's top to the next line's, points: 25, or the block
+// flow's own line step (2.5 glyph sizes at the printer's resolution, which
+// it draws in on either face) where a large address size sets the line's
+// glyphs taller than that, so that the kinship line and the biography
+// under it never stand on the line above.
+int HeadingLineStep(int size) {
+  return std::max(25, static_cast<int>(2.5 * size * 72 / CPrintRX::kPrinterResolution));
 }
 
 // A data value inside a composed line: its mark characters printed as
@@ -144,7 +155,7 @@ void OuModernLayout::KeepHeadingsTogether(const QString& name, int* y) {
       const int r = flow(run_.rx, LeftX(), yc, size, size, line, &overflow, &remainder, v.geometry.frameBottom,
                          v.columnChars, size, size);
       fit = fit && r <= lines.limit;
-      yc = r + 25;
+      yc = r + HeadingLineStep(size);
     }
     // The biography's first line starts where its flow may still set one.
     fit = fit && yc <= BiographyBottom();
@@ -165,7 +176,7 @@ void OuModernLayout::FlowHeadingLine(const QString& text, int limit, int* y, int
     TurnPage(y, yc);
     *left = LeftX();
   } else {
-    *yc = r + 25;
+    *yc = r + HeadingLineStep(size);
   }
 }
 

@@ -77,6 +77,27 @@ TEST_F(OuModernLayoutTest, ABlockIsHeadingKinshipAndTheBiographyIndentedBesideNo
   EXPECT_EQ(portraits, QStringList{"司马文@35,155"});
 }
 
+// A large 地址字号 sets the heading and kinship lines' glyphs taller than 25
+// points: each line then steps by the flow's own line step (2.5 glyph sizes
+// at 600 dots an inch), so the kinship line and the biography stand clear
+// of the line above.
+TEST_F(OuModernLayoutTest, LargeHeadingLinesStepByTheirGlyphsLineStep) {
+  const struct {
+    int size;
+    int step;
+  } cases[] = {{30, 25}, {83, 25}, {100, 30}, {150, 45}};
+  for (const auto& k : cases) {
+    values.addressFontSize = k.size;
+    flows.calls.clear();
+    OuModernLayout& l = Open();
+    int y = 65;
+    l.DrawModernMember(QStringLiteral("司马文"), &y);
+    ASSERT_EQ(flows.calls.size(), 3u) << flows.Places().toStdString();
+    EXPECT_EQ(flows.calls[1].y, 65 + 20 + k.step) << k.size;
+    EXPECT_EQ(flows.calls[2].y, flows.calls[1].y + 20 + k.step) << k.size;
+  }
+}
+
 // The founder stands under the genealogy's name, which is no father: his
 // kinship line holds his name alone, not "陈氏长子".
 TEST_F(OuModernLayoutTest, AFoundersKinshipLineNamesNoFather) {
