@@ -282,6 +282,32 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   };
   bool hanging = false;  // the next glyph hangs past the full line
 
+  // Whether the pause mark right after the glyph at token `i`, that glyph
+  // set at `at` on a line holding `places`, would begin the next line (the
+  // line breaks before it and it may not hang past the cell's rule, or it
+  // would end half a place past a full line) or stay on the line ending
+  // past the rule.
+  auto markHeadsLine = [&](qsizetype i, int at, double places) {
+    const qsizetype k = GlyphAtOrAfter(tokens, i + 1);
+    if (rules.rule == FullLineRule::None || k >= tokens.size() || !IsNoLineHead(tokens[k].text)) return false;
+    const int after = at + frame.direction * advance(tokens[i]);
+    places += tokens[i].fullWidth ? 1.0 : rules.halfCount;
+    const bool pastRight =
+        frame.right > 0 && frame.direction > 0 && after + advanceIn(tokens[k], inName) > frame.right;
+    if (BreaksAtLimit(rules.rule, tokens[i].fullWidth, places, frame, Next(text, tokens[i + 1]))) return pastRight;
+    return pastRight || OverrunsByHalfAPlace(rules.rule, tokens[k], places, frame);
+  };
+  // A number that fills its line with no room after it for its pause mark
+  // (a telephone number in a narrow cell) is weighed whole at its first
+  // digit and set where it falls: its last digit begins the next line with
+  // the mark, so that no line begins with one, where the two fit there.
+  auto lastDigitGoesOnWithItsMark = [&](qsizetype i) {
+    if (count <= 0 || !IsDigitGlyph(tokens[i].text) || i == 0 || !tokens[i - 1].isGlyph() ||
+        !IsDigitGlyph(tokens[i - 1].text))
+      return false;
+    return markHeadsLine(i, x, count) && !markHeadsLine(i, frame.x, 0);
+  };
+
   for (qsizetype i = 0; i < tokens.size(); ++i) {
     const MarkupToken& token = tokens[i];
     bool full = false;
@@ -316,7 +342,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         if (!std::exchange(hanging, false) &&
             (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
              NumberGoesToNextLine(text, tokens, i, count, rules, frame) || glyphPastRight(i) || marksPastRight(i) ||
-             GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame))) {
+             GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame) || lastDigitGoesOnWithItsMark(i))) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);

@@ -313,6 +313,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 地址字号 36 on 现代版式: the kinship line and the biography set 25
     // points under heading lines 40 points high, on their glyphs.
     {"Ou", 224003},
+    // 页面宽度 98.3 on 横排齿录: an eleven-digit number filled a line of the
+    // narrow text cell and its full stop began the next line.
+    {"Ou", 215003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -224,6 +224,17 @@ TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
       {{"an opening bracket the wide flow lets past a full line begins the next one instead of the rule",
         &CPrintRX::FlowTextBlockWide, "一二、《三》", 3, "1", 1000, "600:一二、 776:《三》", 0, "", 93},
        120},
+      // A number that fills a line of its own, its stop past the rule: its
+      // last digit goes on with the stop rather than the stop begin a line.
+      {{"a number filling its line takes its last digit on with the stop", kBlock, "一二三123，四", 3, "1", 1000,
+        "600:一二三 750:12 900:3，四", 0, "", 108},
+       120},
+      {{"the wide flow alike, its stop half a place past a full line", &CPrintRX::FlowTextBlockWide,
+        "一二三123456。四", 3, "0", 1000, "600:一二三 776:12345 952:6。四", 0, "", 114},
+       120},
+      {{"the wide flow with hanging on, its stop past the rule", &CPrintRX::FlowTextBlockWide,
+        "一二三123456。四", 3, "1", 1000, "600:一二三 776:12345 952:6。四", 0, "", 114},
+       120},
   };
   for (const auto& c : cases) {
     rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
