@@ -297,6 +297,20 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     if (BreaksAtLimit(rules.rule, tokens[i].fullWidth, places, frame, Next(text, tokens[i + 1]))) return pastRight;
     return pastRight || OverrunsByHalfAPlace(rules.rule, tokens[k], places, frame);
   };
+  // The wide flow's opening bracket or quotation mark that would take the
+  // last place of its begun line begins the next one instead, with the
+  // glyph it opens, as the block rule's look-ahead has it: no line of a
+  // table cell ends with one where a line holds it and that glyph. (One
+  // that the hanging rules let past a full line keeps that place.)
+  auto openingMarkEndsLine = [&](qsizetype i) {
+    const MarkupToken& t = tokens[i];
+    if (count <= 0 || rules.rule != FullLineRule::HangWide || !IsNoColumnEnd(t.text) || i + 1 == tokens.size())
+      return false;
+    const double place = t.fullWidth ? 1.0 : rules.halfCount;
+    const NextCharacter next = Next(text, tokens[i + 1]);
+    return count + place <= frame.perLine && BreaksAtLimit(rules.rule, t.fullWidth, count + place, frame, next) &&
+           !BreaksAtLimit(rules.rule, t.fullWidth, place, frame, next);
+  };
   // A number that fills its line with no room after it for its pause mark
   // (a telephone number in a narrow cell) is weighed whole at its first
   // digit and set where it falls: its last digit begins the next line with
@@ -342,7 +356,8 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
         if (!std::exchange(hanging, false) &&
             (OverrunsByHalfAPlace(rules.rule, token, count, frame) ||
              NumberGoesToNextLine(text, tokens, i, count, rules, frame) || glyphPastRight(i) || marksPastRight(i) ||
-             GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame) || lastDigitGoesOnWithItsMark(i))) {
+             GlyphGoesOnWithItsMark(text, tokens, i, count, rules, frame) || lastDigitGoesOnWithItsMark(i) ||
+             openingMarkEndsLine(i))) {
           if (lineBreak(rules.limitStep)) {
             result.stopped = true;
             result.remainder = MarkupRemainder(text, tokens, i);

@@ -316,6 +316,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面宽度 98.3 on 横排齿录: an eleven-digit number filled a line of the
     // narrow text cell and its full stop began the next line.
     {"Ou", 215003},
+    // 竖行显示字数 1 on 表格版式: the side cells' kinship and generation set a
+    // glyph a line, on one another, and a text line ended with 《.
+    {"Ou", 343003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -345,6 +345,8 @@ TEST_F(PrinterBlocks, EachVariantKeepsItsOwnRule) {
        &CPrintRX::FlowTextBlockWide, "一a二三", 2, "0", 1000, "600:一a 776:二三", 0, "", 93},
       {"Wide: a hanging mark keeps its place half a place past", &CPrintRX::FlowTextBlockWide, "一a，二", 2,
        "1", 1000, "600:一a， 776:二", 0, "", 93},
+      {"Wide: an opening bracket that would take a line's last place begins the next", &CPrintRX::FlowTextBlockWide,
+       "一二《三》四", 3, "1", 1000, "600:一二 776:《三》 952:四", 0, "", 114},
   };
   for (const LineCase& c : cases) {
     rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));

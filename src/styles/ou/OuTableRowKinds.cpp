@@ -49,6 +49,12 @@ int CellGlyphSize(int size, int glyphs, int room) {
   return size;
 }
 
+// The glyphs a line of a side cell's text (kinship, generation, name, the
+// generation tab, a register's header row) holds: more than any of them
+// has, so that its lines break only where the text breaks them, as its
+// glyph size was chosen for, whatever 竖行显示字数 the body's lines take.
+constexpr int kBreaksOnly = 1000;
+
 // 表格世代's name cell: from 60 points right of the tab's left end to the
 // page's next column rule 70 points on.
 constexpr int kGenerationNameX = 60;
@@ -114,13 +120,20 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
 // print configuration ticks) goes on with its glyph to the next line.
 int TextRight(const OuTableRow& row) { return row.right - 5 - 3; }
 
+// The glyphs a line of a row's text holds: 竖行显示字数, less the room the
+// row's portraits take, and two at the least, an opening bracket and the
+// glyph it opens, so that no line ends with the bracket (the wide flow keeps
+// its lines to the cell's room besides).
+constexpr int kLeastBodyLine = 2;
+int BodyLine(int perLine) { return std::max(perLine, kLeastBodyLine); }
+
 // The rest of a row's text on the next page: from the row's top down to 20
 // above the page's foot, three glyphs a line shorter for each portrait the
 // row holds.
 TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
   const OuLayoutValues& v = c.run.values;
   const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-  return {x, row.top, v.bodyFontSize, BodyNameRunSize(v), v.geometry.frameBottom - 20, perLine, TextRight(row)};
+  return {x, row.top, v.bodyFontSize, BodyNameRunSize(v), v.geometry.frameBottom - 20, BodyLine(perLine), TextRight(row)};
 }
 
 // A row's text in the wide flow, its lines kept clear of the row's right
@@ -132,7 +145,7 @@ int SetWideBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const
   if (body.size > 0) {
     const int room = body.right - body.x;
     const int fits = int(room * CPrintRX::kPrinterResolution / (72 * 2.1 * body.size));
-    body.perLine = std::min(body.perLine, std::max(fits, 1));
+    body.perLine = std::min(BodyLine(body.perLine), std::max(fits, 1));
   }
   return SetBlock(c, c.draws.wide, body, text, carry);
 }
@@ -277,7 +290,7 @@ class MemberKind final : public OuTableRowKind {
     const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
     const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
-    TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, v.columnChars};
+    TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
     const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
     heading.y = yc + (row.headingChars > 4 ? 30 : 15);
@@ -289,7 +302,7 @@ class MemberKind final : public OuTableRowKind {
                     CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
                     CellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
                     v.geometry.frameBottom,
-                    v.columnChars};
+                    kBreaksOnly};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
     const QString generationName = row.record ? row.record->sename : QString();
     if (!v.hideGenerationNames && !generationName.isEmpty()) {
@@ -297,7 +310,7 @@ class MemberKind final : public OuTableRowKind {
       const QString text = u'（' + EscapeMarkupData(generationName) + u'）';
       const int x = broken ? 55 : 58;
       const int size = CellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
-      TableBlock gn{row.x + x, yc + (broken ? 40 : 20), size, size, v.geometry.frameBottom, v.columnChars};
+      TableBlock gn{row.x + x, yc + (broken ? 40 : 20), size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, gn, text);
     }
   }
@@ -326,7 +339,7 @@ class MemberKind final : public OuTableRowKind {
                           v.bodyFontSize,
                           BodyNameRunSize(v),
                           v.geometry.frameBottom - 10,
-                          v.columnChars - row.portraits * k,
+                          BodyLine(v.columnChars - row.portraits * k),
                           TextRight(row)};
     row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
   }
@@ -383,7 +396,7 @@ class SpouseKind final : public OuTableRowKind {
     {
       const TableFace face(c.run.rx, c.run.config.m_strDateFont);
       const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
-      TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, v.columnChars};
+      TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
         SetBlock(c, c.draws.block, heading, CBookText::FullNumeral(GeneOf(row)) + QStringLiteral("代"));
@@ -402,7 +415,7 @@ class SpouseKind final : public OuTableRowKind {
                           CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
                           CellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
                           v.geometry.frameBottom,
-                          v.columnChars};
+                          kBreaksOnly};
     row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -493,14 +506,14 @@ class RecordKind final : public OuTableRowKind {
       }
       const int offset = (v.titleColumnWidth - centred * glyph) / 2;
       const TableBlock block{row.x + offset - 5,     yc + 5,       v.topTextFontSize, v.topTextFontSize,
-                             v.geometry.frameBottom, v.columnChars};
+                             v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, heading);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
     const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
-    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.geometry.frameBottom, v.columnChars};
+    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, block, name);
     // The page the member's index entry names, under his name (his spouses'
     // rows show it too).
@@ -579,7 +592,7 @@ class RecordKind final : public OuTableRowKind {
     {
       const TableFace face(rx, c.run.config.m_strDateFont);
       const TableBlock block{row.x + offset - 5,     yc + 5,       v.addressFontSize, v.addressFontSize,
-                             v.geometry.frameBottom, v.columnChars};
+                             v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
     row.top = yc + kHeaderHeight;
@@ -637,7 +650,7 @@ class GenerationKind final : public OuTableRowKind {
       // kinship below it.
       const int glyph = std::min(WToI(c.run.config.m_strGeneFontWidth), kTabGlyph);
       c.draws.textColour(rx, kTableWhite);
-      const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.geometry.frameBottom, v.columnChars};
+      const TableBlock block{row.cell + 5, yc - 5, glyph, glyph, v.geometry.frameBottom, kBreaksOnly};
       const int tabEnd = SetBlock(c, c.draws.pdf, block, tab);
       c.draws.textColour(rx, kTableBlack);
       // A tab at the foot of the page leaves the kinship to the next one.
@@ -650,7 +663,7 @@ class GenerationKind final : public OuTableRowKind {
         label = c.run.tree.GetMemberSex(row.member) == c.run.tree.m_strMale ? words.GetSpouseTitle(row.kind, row.position)
                                                                             : words.GetMarriageWord(row.kind, row.position);
       const int size = HeadingSize(v, std::min(CharsOf(label), kHeadingLineGlyphs));
-      const TableBlock block{row.cell + 5, yc, size, size, v.geometry.frameBottom, v.columnChars};
+      const TableBlock block{row.cell + 5, yc, size, size, v.geometry.frameBottom, kBreaksOnly};
       row.headingEnd = SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(label, 12));
     }
     const TableFace face(rx, c.run.config.m_strNameFont);
@@ -665,7 +678,7 @@ class GenerationKind final : public OuTableRowKind {
     const int centred = (kGenerationNameCell - rx.GlyphWidth(nameSize) * row.nameChars) / 2;
     const int offset = std::max(1, std::min(centred, kGenerationNameCell - 2 - lineWidth));
     const TableBlock block{row.cell + kGenerationNameX + offset, yc, v.addressFontSize, nameSize,
-                           v.geometry.frameBottom,                v.columnChars};
+                           v.geometry.frameBottom,                kBreaksOnly};
     row.nameEnd = SetBlock(c, c.draws.block, block, name);
   }
   void DrawBody(OuTableContext& c, OuTableRow& row, OuRowCarry& carry) const override {
@@ -725,7 +738,7 @@ class GenerationKind final : public OuTableRowKind {
     const TableFace face(c.run.rx, c.run.config.m_strTitleFont);
     const QString kinship = KinshipOf(c, row, ParentOf(c, row), true);
     const int size = HeadingSize(v, kHeadingLineGlyphs);
-    const TableBlock block{row.cell + 5, y, size, size, v.geometry.frameBottom, v.columnChars};
+    const TableBlock block{row.cell + 5, y, size, size, v.geometry.frameBottom, kBreaksOnly};
     return SetBlock(c, c.draws.block, block, GenealogyData::InsertColumnBreak(kinship, 12));
   }
   static void DrawDeferredKinship(OuTableContext& c, OuTableRow& row) {

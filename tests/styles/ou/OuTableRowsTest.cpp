@@ -454,6 +454,39 @@ TEST_F(OuTableRows, GenerationRowHeadingsKeepInsideTheirCellAtLargeTopTextSizes)
   }
 }
 
+// 竖行显示字数 counts the glyphs of a row's text lines, two at the least (an
+// opening bracket and the glyph it opens): the side cells' kinship,
+// generation, name and tab break only where their texts break them, as
+// their glyph sizes were chosen for, whatever the count.
+TEST_F(OuTableRows, SideCellsBreakOnlyAtTheirTextsBreaksAndTextLinesHoldTwoGlyphsAtLeast) {
+  values.columnChars = 1;
+  const struct {
+    const char* what;
+    int style;
+  } cases[] = {{"表格版式", 3}, {"表格配偶", 4}, {"横排齿录", 11}, {"表格世代", 13}};
+  for (const auto& k : cases) {
+    sets.clear();
+    Run r(*this, k.style);
+    r.Open();
+    int y = 100;
+    OuRowCarry carry;
+    DrawTableMemberWithSpouses(r.c, QStringLiteral("欧阳文华"), &y, carry);
+    int named = 0;
+    for (const TableSet& s : sets) {
+      if (s.routine == QStringLiteral("large") || s.routine == QStringLiteral("fill") || s.routine.startsWith(u"colour"))
+        continue;
+      EXPECT_GE(s.perLine, 2) << k.what << " " << s.text.toStdString();
+      // The name cell ("[欧阳文T华]") and the kinship and generation cells
+      // set each of their lines whole.
+      if (s.text.startsWith(u'[') || s.text.startsWith(QStringLiteral("陈德一"))) {
+        ++named;
+        EXPECT_GE(s.perLine, 4) << k.what << " " << s.text.toStdString();
+      }
+    }
+    EXPECT_GE(named, 2) << k.what << "\n" << Dump().toStdString();
+  }
+}
+
 // At the foot of a page: a register header row that would leave its
 // generation's first row no room above HIGHT - 底部间距 + 20 goes to the
 // next page with that row, nothing of it left at the foot; a 表格世代 tab that
