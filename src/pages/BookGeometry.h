@@ -67,6 +67,21 @@ struct OversizeLetThrough {
 // at its margins).
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0,
                                OversizeLetThrough let = {}, int foldReach = 0);
+// How far a page's frame reaches past its geometry on either side, points:
+// `left` left of its margin, `right` right of its right edge (margin +
+// frameWidth + 20).
+struct FrameSideReach {
+  int left = 0;
+  int right = 0;
+};
+// The label of the field that takes a frame reaching `front` past a front
+// page's geometry and `back` past a back page's off its paper's sides:
+// 页面宽度 where no margin leaves it room, else 正面页边距 or 反面页边距;
+// empty when both sides lie on the paper (a rule may stand a point past
+// the edge).
+QString FrameSidesOffPaperField(const BookGeometry& geometry, const QSizeF& paper, FrameSideReach front,
+                                FrameSideReach back);
+
 // How far an A3 sheet's spread frame reaches past its geometry, points: its
 // outer top rule above 页面顶边距, its outer sides outside the margin and the
 // right edge (margin + frameWidth + 20; negative: inside them). The page

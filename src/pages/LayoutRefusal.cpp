@@ -32,17 +32,22 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height); !foot.isEmpty())
     return foot;
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
-  // One that leaves no room beside it for its address, whatever its margins.
-  const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  if (foldReach + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
   // The address stands right of a front frame and left of a back one; the
   // rules past the fold strip on the other side.
-  if (g.frontMargin - foldReach < -kRuleSlack ||
-      g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
-    return QStringLiteral("正面页边距");
-  if (g.backMargin - address < -kRuleSlack ||
-      g.backMargin + g.frameWidth + 20 + foldReach > paper.width() + kRuleSlack)
-    return QStringLiteral("反面页边距");
+  const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
+  return FrameSidesOffPaperField(g, paper, {foldReach, address}, {address, foldReach});
+}
+
+QString FrameSidesOffPaperField(const BookGeometry& g, const QSizeF& paper, FrameSideReach front,
+                                FrameSideReach back) {
+  const auto off = [&](int margin, FrameSideReach reach) {
+    return margin - reach.left < -kRuleSlack || margin + g.frameWidth + 20 + reach.right > paper.width() + kRuleSlack;
+  };
+  // One that leaves no room on the sheet whatever its margins.
+  const int widest = std::max(front.left + front.right, back.left + back.right);
+  if (widest + g.frameWidth + 20 > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  if (off(g.frontMargin, front)) return QStringLiteral("正面页边距");
+  if (off(g.backMargin, back)) return QStringLiteral("反面页边距");
   return {};
 }
 

@@ -319,6 +319,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on 表格版式: the side cells' kinship and generation set a
     // glyph a line, on one another, and a text line ended with 《.
     {"Ou", 343003},
+    // 正面页边距 0 on 表格版式: the table's left rules, 5 points left of the
+    // margin, printed off the sheet.
+    {"Ou", 350003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -13,6 +13,7 @@
 #include "styles/ou/OuLayoutFromForm.h"
 #include "settings/FormNumberRanges.h"
 #include "styles/ou/OuPresets.h"
+#include "styles/ou/OuTableFrames.h"
 
 namespace {
 
@@ -118,6 +119,16 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
         OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+  // A table's frame reaches past its margins (its outer border, 表格世代's
+  // fish tails): rules past the sheet's side are lost. (A frame wider than
+  // the sheet is the check's above.)
+  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Table &&
+      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width()) {
+    const int table = OuTableStyleOf(style, form.Checked(kOuTableLayout));
+    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                      OuTableFrameReach(table, values.sideBySide, true),
+                                                      OuTableFrameReach(table, values.sideBySide, false)));
+  }
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)

@@ -5,6 +5,7 @@
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuOutputSettings.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuTableFrames.h"
 #include "pages/GenerationBlocks.h"
 
 void OuWalkTreeOrder(const GenealogyData& tree, const TreeItem* start, int lastGeneration,
@@ -112,7 +113,7 @@ bool PrintOuTables(OuPageRun& run, const OuBiographies& biographies, BookPageRec
   // 表格版式 wins where both boxes are ticked; 表格配偶 is 颜色表格版式 outside
   // the register styles.
   const bool registerStyle = s.style >= 11 && s.style <= 13;
-  const int style = registerStyle ? s.style : s.form.Checked(kOuTableLayout) ? 3 : 4;
+  const int style = OuTableStyleOf(s.style, s.form.Checked(kOuTableLayout));
   OuTableContext c(run, biographies, pages, style);
   c.startGeneration = scope.startGeneration;
   c.rowPlaced = [&run, &places](const QString& member, int x, int y) {

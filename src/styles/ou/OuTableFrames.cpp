@@ -26,19 +26,22 @@ void ReplaceTableTail(PageFrame& f, const FrameElementName& tail, std::vector<PO
   f.Replace(FishTailStroke(tail, 2), stroke2);
 }
 
+// How far the table's fish tails reach past the frame's fold side.
+constexpr int kTableTailReach = 25;
+
 // The table's fish tails: 55 points deep at the strip's inner side, 25 at
 // the fold.
 void TableFrameTails(PageFrame& f, const OuFrameValues& v, bool front, FoldPlaces places) {
   const int g = places.fishTailY, h = places.hallNameY;
   if (front) {
-    const int x0 = v.geometry.frontMargin - 25, x1 = v.geometry.frontMargin + 30;
+    const int x0 = v.geometry.frontMargin - kTableTailReach, x1 = v.geometry.frontMargin + 30;
     ReplaceTableTail(f, kUpperFishTail, {{x0, g}, {x1, g}, {x1, g + 55}, {x0, g + 25}},
                      WhiteStroke(x0 - 2, g + 3, x1 - 1, g + 3), WhiteStroke(x0, g + 22, x1 - 1, g + 51));
     ReplaceTableTail(f, kLowerFishTail, {{x0, h}, {x1, h}, {x1, h - 55}, {x0, h - 25}},
                      WhiteStroke(x0 - 2, h - 3, x1 - 1, h - 3), WhiteStroke(x0, h - 22, x1 - 1, h - 51));
   } else {
     const int b1 = v.geometry.backMargin + v.geometry.frameWidth - 10,
-              b2 = v.geometry.backMargin + v.geometry.frameWidth + 45;
+              b2 = v.geometry.backMargin + v.geometry.frameWidth + 20 + kTableTailReach;
     ReplaceTableTail(f, kUpperFishTail, {{b1, g}, {b2, g}, {b2, g + 25}, {b1, g + 55}},
                      WhiteStroke(b1 + 1, g + 3, b2 + 2, g + 3), WhiteStroke(b1 + 1, g + 51, b2, g + 22));
     ReplaceTableTail(f, kLowerFishTail, {{b1, h}, {b2, h}, {b2, h - 25}, {b1, h - 55}},
@@ -232,6 +235,17 @@ OuDecoration OuTableFramePair() { return {TableFrameSide(kTableFront, true), Tab
 OuDecoration OuHorizontalRegisterPair() {
   const OuDecorationSide side{kRegister, [](OuPageRun& run, int) { DrawRegister(run); }};
   return {side, side};
+}
+
+int OuTableStyleOf(int style, bool tableLayoutTicked) {
+  if (style >= 11 && style <= 13) return style;
+  return tableLayoutTicked ? 3 : 4;
+}
+
+FrameSideReach OuTableFrameReach(int tableStyle, bool outerBorder, bool front) {
+  if (tableStyle == 13) return front ? FrameSideReach{kTableTailReach, 0} : FrameSideReach{0, kTableTailReach};
+  constexpr int kOuterBorder = 10, kInnerRule = 5;
+  return {tableStyle != 3 || outerBorder ? kOuterBorder : kInnerRule, 0};
 }
 
 OuDecoration OuTableFrameOfStyle(int style) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookGeometry.h"
 #include "pages/FoldPlaces.h"
 #include "print/PageFrame.h"
 #include "styles/ou/OuDecorations.h"
@@ -63,6 +64,15 @@ inline const FrameElementName kRegisterHeading{QStringLiteral("register heading"
 // horizontal register frame (DrawHorizontalRegisterFrame on either side).
 OuDecoration OuTableFramePair();
 OuDecoration OuHorizontalRegisterPair();
+// The table layout a run of `style` prints: the register styles 11 to 13
+// as they are, else 表格版式 (3) where its box is ticked and 表格配偶 (4).
+int OuTableStyleOf(int style, bool tableLayoutTicked);
+// How far a table layout's frame reaches past a page's geometry: 表格世代's
+// fish tails 25 points past the fold side; the stamps' and the register
+// frame's outer border 10 points left of the margin (表格版式's inner rule 5
+// where it has no outer border, `outerBorder` 并列).
+FrameSideReach OuTableFrameReach(int tableStyle, bool outerBorder, bool front);
+
 // The framed table break's pair for a style: the register frame for 横排齿录排版
 // and 横排齿录输出 (11, 12), the table frame otherwise.
 OuDecoration OuTableFrameOfStyle(int style);

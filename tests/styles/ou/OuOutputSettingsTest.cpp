@@ -251,6 +251,50 @@ TEST_F(OuOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
   }
 }
 
+// A table's frame reaches past its margins: 表格版式's inner rule 5 points
+// left of the margin (its outer border 10 with 并列), 表格配偶's and the
+// register's outer border 10, 表格世代's fish tails 25 past the fold side
+// (left of a front page, right of a back one). A margin that takes them
+// off the sheet is refused naming it.
+TEST_F(OuOutputSettingsTest, ATableFramePastTheSheetsSideIsRefusedNamingTheMargin) {
+  const struct {
+    int style;
+    int layout;  // the table box ticked
+    bool sideBySide;
+    int control;
+    const char* text;
+    const char* message;
+  } cases[] = {{3, kOuTableLayout, false, kOuFrontMargin, "0", "正面页边距设置不正确，请修改！"},
+               {3, kOuTableLayout, false, kOuFrontMargin, "2", ""},
+               {3, kOuTableLayout, true, kOuFrontMargin, "2", "正面页边距设置不正确，请修改！"},
+               {4, kOuColourTableLayout, false, kOuBackMargin, "2", "反面页边距设置不正确，请修改！"},
+               {4, kOuColourTableLayout, false, kOuBackMargin, "4", ""},
+               {11, kOuTableLayout, false, kOuFrontMargin, "3", "正面页边距设置不正确，请修改！"},
+               {13, kOuTableLayout, false, kOuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+               {13, kOuTableLayout, false, kOuFrontMargin, "9", ""},
+               {13, kOuTableLayout, false, kOuBackMargin, "2", ""},
+               // A frame W + 20 = 479 points wide and 25 points of tails on
+               // the 595-point sheet: a back margin of 96 points (34 mm)
+               // takes the tails off it, one of 90 (32 mm) does not.
+               {13, kOuTableLayout, false, kOuBackMargin, "34", "反面页边距设置不正确，请修改！"},
+               {13, kOuTableLayout, false, kOuBackMargin, "32", ""}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    settings.style = c.style;
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetChecked(kOuTableLayout, c.layout == kOuTableLayout);
+    settings.form.SetChecked(kOuColourTableLayout, c.layout == kOuColourTableLayout);
+    settings.form.SetChecked(kOuSideBySide, c.sideBySide);
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message))
+        << c.style << " " << c.control << "=" << c.text << (c.sideBySide ? " 并列" : "");
+  }
+}
+
 // The address stands beside the frame, left of a back page's: one the
 // margins leave no room for on the sheet is saved with the form but refused
 // by the run before anything is opened, naming the margin to change.
