@@ -322,6 +322,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 表格版式: the table's left rules, 5 points left of the
     // margin, printed off the sheet.
     {"Ou", 350003},
+    // 顶部文本字号 45 on 表格版式: the table stamp's address and hall name,
+    // 92 points high, set over the table's rules and off the sheet.
+    {"Ou", 363003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -58,6 +58,16 @@ int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
   return std::max(1, std::min(size, room));
 }
 
+// The size, at most `size`, of a table stamp's address and hall name set
+// on one line at `y`: their glyphs stay on the sheet and above the table's
+// top rule at `ruleY` (a metric line hangs from y on either face, 2.5 x the
+// size high; a heavy line as HeavyLineSizeBetween has it). A large
+// 顶部文本字号 would else set them across the rules and off the sheet.
+int AboveTableRuleSize(const OuFrameValues& v, FrameText::Form form, int y, int ruleY, int size) {
+  return form == FrameText::Form::LineMetric ? std::max(1, std::min(size, int((ruleY - y) / 2.5)))
+                                             : HeavyLineSizeBetween(v, y, ruleY, size);
+}
+
 // The hall name over a table, its last glyph ending at `end`. A printer
 // line's size argument is the font's average character width: a Chinese
 // glyph is drawn twice as wide (the metric line is drawn in its printer
@@ -194,8 +204,9 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin;
-  const int size =
-      AddressAndHallSize(v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20, s.headingSize);
+  const int size = AddressAndHallSize(
+      v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20,
+      AboveTableRuleSize(v, FrameText::Form::LineMetric, t - 80, s.outerBorder ? t - 55 : t - 50, s.headingSize));
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
@@ -214,7 +225,8 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin;
   const int size =
-      AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20, s.headingSize);
+      AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20,
+                         AboveTableRuleSize(v, FrameText::Form::LineHeavy, t - 85, t - 55, s.headingSize));
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));

@@ -309,6 +309,39 @@ TEST(OuStamps, TheTableAddressAndHallNameKeepApartOnANarrowFrame) {
   }
 }
 
+// The table stamps' address and hall name at a larger top-text size: their
+// glyphs hang 2.5 x their size on paper (the metric line on a PDF page too)
+// from 80 (表格版式) or 85 (表格配偶) points above the top margin, and stay
+// above the table's top rule, 55 points above it with the outer border (50
+// without); a PDF heavy line keeps them on the sheet.
+TEST(OuStamps, TheTableHeadingsAreSetNoLargerThanTheRoomOverTheRules) {
+  const struct {
+    const char* what;
+    Stamp build;
+    bool outerBorder;
+    QString address;
+    int size;
+    int set;
+  } cases[] = {{"table, the preset's size", OuTableStamp, true, "福建", 10, 10},
+               {"table", OuTableStamp, true, "福建", 20, 10},
+               {"table without the outer border", OuTableStamp, false, "福建", 20, 12},
+               {"table 2", OuTable2Stamp, true, "福建", 20, 12},
+               {"table 2 on a PDF page", PdfTable2, true, "福建", 40, 22}};
+  for (const auto& c : cases) {
+    OuFrameValues v = StampValues();
+    v.address = c.address;
+    OuStampSettings s = StampSettings();
+    s.headingSize = c.size;
+    s.outerBorder = c.outerBorder;
+    const PageFrame f = c.build(v, s, {true, 3});
+    for (const FrameElementName& name : {kAddress, kHallName}) {
+      const FrameText* t = f.Get<FrameText>(name);
+      ASSERT_NE(t, nullptr) << c.what;
+      EXPECT_EQ(std::pair(t->w, t->h), std::pair(c.set, c.set)) << c.what;
+    }
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {
