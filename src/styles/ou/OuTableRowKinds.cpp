@@ -133,7 +133,8 @@ int BodyLine(int perLine) { return std::max(perLine, kLeastBodyLine); }
 TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
   const OuLayoutValues& v = c.run.values;
   const int perLine = row.hasPortrait ? v.columnChars - 3 * row.portraits : v.columnChars;
-  return {x, row.top, v.bodyFontSize, BodyNameRunSize(v), v.geometry.frameBottom - 20, BodyLine(perLine), TextRight(row)};
+  return {x,         row.top, v.bodyFontSize, BodyNameRunSize(v), v.geometry.frameBottom - 20, BodyLine(perLine),
+          TextRight(row)};
 }
 
 // A row's text in the wide flow, its lines kept clear of the row's right

@@ -473,7 +473,8 @@ TEST_F(OuTableRows, SideCellsBreakOnlyAtTheirTextsBreaksAndTextLinesHoldTwoGlyph
     DrawTableMemberWithSpouses(r.c, QStringLiteral("欧阳文华"), &y, carry);
     int named = 0;
     for (const TableSet& s : sets) {
-      if (s.routine == QStringLiteral("large") || s.routine == QStringLiteral("fill") || s.routine.startsWith(u"colour"))
+      if (s.routine == QStringLiteral("large") || s.routine == QStringLiteral("fill") ||
+          s.routine.startsWith(u"colour"))
         continue;
       EXPECT_GE(s.perLine, 2) << k.what << " " << s.text.toStdString();
       // The name cell ("[欧阳文T华]") and the kinship and generation cells
