@@ -325,6 +325,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部文本字号 45 on 表格版式: the table stamp's address and hall name,
     // 92 points high, set over the table's rules and off the sheet.
     {"Ou", 363003},
+    // 竖行显示字数 25 on 表格版式 (PDF face): a text line of 25 glyphs ran
+    // past the table's right rule.
+    {"Ou", 498003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -137,18 +137,26 @@ TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
           TextRight(row)};
 }
 
-// A row's text in the wide flow, its lines kept clear of the row's right
+// A row's text set with `flow`, its lines kept clear of the row's right
 // rule: a full line of 竖行显示字数 glyphs would run across the rule where
-// the column is narrower than the count asks for. A full-width glyph of the
-// wide flow moves the pen 2 x 1.05 x its size in printer dots.
-int SetWideBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry) {
+// the column is narrower than the count asks for. A full-width glyph moves
+// the pen `advance` x its size in printer dots: 2 in the block flow, 2 x
+// 1.05 in the wide flow.
+int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry,
+                  const OuTableDraws::Block& flow, double advance) {
   body.right = TextRight(row);
   if (body.size > 0) {
     const int room = body.right - body.x;
-    const int fits = int(room * CPrintRX::kPrinterResolution / (72 * 2.1 * body.size));
+    const int fits = int(room * CPrintRX::kPrinterResolution / (72 * advance * body.size));
     body.perLine = std::min(BodyLine(body.perLine), std::max(fits, 1));
   }
-  return SetBlock(c, c.draws.wide, body, text, carry);
+  return SetBlock(c, flow, body, text, carry);
+}
+int SetWideBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry) {
+  return SetBodyInCell(c, row, body, text, carry, c.draws.wide, 2.1);
+}
+int SetBlockBody(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry) {
+  return SetBodyInCell(c, row, body, text, carry, c.draws.block, 2.0);
 }
 
 void Rule(OuTableContext& c, int x1, int y1, int x2, int y2, const CPen& pen) { c.draws.line(c.run.rx, x1, y1, x2, y2, pen); }
@@ -342,7 +350,7 @@ class MemberKind final : public OuTableRowKind {
                           v.geometry.frameBottom - 10,
                           BodyLine(v.columnChars - row.portraits * k),
                           TextRight(row)};
-    row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
+    row.bottom = SetBlockBody(c, row, body, text, &carry);
   }
   void ApplyMinimumHeight(const OuTableContext& c, OuTableRow& row) const override {
     const int yc = row.top;
@@ -355,7 +363,7 @@ class MemberKind final : public OuTableRowKind {
   }
   void FlowCarried(OuTableContext& c, OuTableRow& row, const QString& text, OuRowCarry& carry) const override {
     const TableBlock body = CarriedBody(c, row, row.x + 115);
-    row.bottom = SetBlock(c, c.draws.block, body, text, &carry);
+    row.bottom = SetBlockBody(c, row, body, text, &carry);
   }
   void Close(OuTableContext& c, OuTableRow& row, int* y) const override {
     Rule(c, row.x - 5, row.bottom + 30, row.right - 5, row.bottom + 30, RulePen(c));

@@ -488,6 +488,32 @@ TEST_F(OuTableRows, SideCellsBreakOnlyAtTheirTextsBreaksAndTextLinesHoldTwoGlyph
   }
 }
 
+// 表格版式's text, from 115 points right of the row's x to 3 points before
+// its right rule (the row's right edge, x + W + 20, less 5): a 竖行显示字数
+// larger than the cell holds is cut to what it holds at 2 x the text's size
+// a glyph (377 points at 9.6 points: 39 glyphs), so that no line crosses
+// the rule; a count the cell holds is kept.
+TEST_F(OuTableRows, MemberRowTextLinesHoldNoMoreThanTheirCell) {
+  const struct {
+    int columnChars;
+    int perLine;
+  } cases[] = {{20, 20}, {39, 39}, {60, 39}};
+  for (const auto& k : cases) {
+    sets.clear();
+    values.columnChars = k.columnChars;
+    Run r(*this, 3);
+    r.Open();
+    int y = 100;
+    OuRowCarry carry;
+    DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+    const TableSet* text = nullptr;
+    for (const TableSet& s : sets)
+      if (s.routine == QStringLiteral("block") && s.x == 30 + 115) text = &s;
+    ASSERT_NE(text, nullptr) << Dump().toStdString();
+    EXPECT_EQ(text->perLine, k.perLine) << k.columnChars;
+  }
+}
+
 // At the foot of a page: a register header row that would leave its
 // generation's first row no room above HIGHT - 底部间距 + 20 goes to the
 // next page with that row, nothing of it left at the foot; a 表格世代 tab that
