@@ -16,6 +16,19 @@ struct PrintConfig;
 // style 10 moves it from 0 to 1.
 struct OuColumnRunState {
   int openingState = 0;
+  // The top-band title drawn last: the page and side it stands on and the
+  // x where its leftmost column starts (points). A title the page's left
+  // rules push right moves no nearer it than that; page -1: none yet.
+  struct Title {
+    int page = -1;
+    bool front = true;
+    int leftX = 0;
+  } lastTitle;
+  // The run's page counter, read to tell whether the last title stands on
+  // the page being filled; without one every title is taken to share the
+  // page (a context that draws one page).
+  const int* pageCounter = nullptr;
+  int Page() const { return pageCounter ? *pageCounter : 0; }
 };
 
 // Where a member's columns go on the page and what they leave behind: the

@@ -301,6 +301,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // Titles in the Ou top band. 页面顶边距 41.5 on 普通欧式 from the window
+    // (Ou_seed101003, kept above): a title near the page's left edge, moved
+    // right off the frame's rules, set on the previous member's title.
+    // 顶部栏位置 25.8 on the family pages: a one-column block's title, broken
+    // by the low band into three columns, across the rule left of the block.
+    {"Ou", 213003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -311,8 +317,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     // Ou.
-    {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
-                      "off the frame's rules, set on the previous member's title"},
     {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
 };
 
