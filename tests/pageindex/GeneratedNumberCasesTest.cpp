@@ -307,6 +307,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部栏位置 25.8 on the family pages: a one-column block's title, broken
     // by the low band into three columns, across the rule left of the block.
     {"Ou", 213003},
+    // 名称字号 60 and 25.4 on 齿录's printer pages: names set at the name size
+    // whatever the band held, over the name band's rule, the text below it
+    // and the rules of a one-column block.
+    {"Ou", 488003}, {"Ou", 532003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

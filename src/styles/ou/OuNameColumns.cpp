@@ -164,8 +164,27 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
   const int columnX = ClassicColumnX(c, slot);
   const int n = c.NameHalfGlyph();
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
-  c.draws.face(c.rx, columnX - n, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
-               int(v.nameFontSize * 1.5), c.config.m_strNameFont);
+  // The name stands in the band above its rule at the name bar: one the
+  // band cannot hold at the name size is set smaller, centred on its column
+  // as it is set (a block one text column wide has rules close either side
+  // of it). On paper its glyphs step as the classic name's; in a PDF a
+  // glyph a fifth of the size high steps a fifth of one and a half sizes,
+  // the last glyph's cell ending its column.
+  const int glyphs = FirstColumnGlyphs(printed);
+  const int bandRule = v.geometry.topMargin + v.nameBarPos;
+  const int nameSize =
+      c.rx.outputMode == 1
+          ? LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi,
+                                       [&](int size) {
+                                         const double step = int(size * 1.5) / 5, cell = size / 5.0;
+                                         return v.topBarPos + kOuNameBandTop + (glyphs - 1) * step + cell <=
+                                                bandRule - kOuNameBandClear;
+                                       })
+          : NameSizeInBand(v.nameFontSize, c.rx.dpi, glyphs, v.topBarPos, bandRule,
+                           [](int size) { return OuClassicNameStep(size); });
+  const int nameX = nameSize == v.nameFontSize ? columnX - n : columnX - (c.rx.GlyphSize(nameSize) / 2 + 1);
+  c.draws.face(c.rx, nameX, v.topBarPos + kOuNameBandTop, v.columnSpacing, v.columnChars, printed, nameSize,
+               int(nameSize * 1.5), c.config.m_strNameFont);
   if (c.style == 10) {
     const CBookText words(c.tree, c.config, c.pages);
     const int page = words.GetMemberIndexPage(QString::number(c.tree.GetMemberGene(name)), name);
