@@ -311,6 +311,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // whatever the band held, over the name band's rule, the text below it
     // and the rules of a one-column block.
     {"Ou", 488003}, {"Ou", 532003},
+    // 顶部文本字号 19.3 and 21.3 on 表格版式, 17.6 and 21.3 on style 14 (printer
+    // face): the address and hall name over the table hung down across the
+    // border's top rule.
+    {"Ou", 618003}, {"Ou", 739003}, {"Ou", 679003}, {"Ou", 733003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
