@@ -92,6 +92,11 @@ struct OuColumnContext {
   int BodyHalfGlyph() const;
   // The glyph size of the top-band texts: the top text size x 0.86.
   int TopBandSize() const;
+  // The count a text that keeps its own columns (a name, a title, parted
+  // by "T") is drawn with: 竖行显示字数, never below its longest column and
+  // one more, so that a smaller count does not spread it glyph by glyph, a
+  // column step apart, over the next members and the frame's rules.
+  int TextColumnCount(const QString& columns) const;
 
   // ---- Texts.
   // The text in the book's script: through the traditional conversion when

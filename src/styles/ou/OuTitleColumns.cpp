@@ -99,7 +99,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const QString columns = columnsAt(s);
   const int x0 = firstColumnX(s);
   lastTitle = {c.run.Page(), front, x0 - int(std::ceil(columns.count(u'T') * advanceOf(s)))};
-  c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(columns), s, s,
+  c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, c.TextColumnCount(columns), c.DisplayForm(columns), s, s,
                  c.config.m_strTitleFont);
 }
 

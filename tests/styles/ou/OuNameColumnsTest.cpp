@@ -302,3 +302,27 @@ TEST_F(OuNameColumns, OfTheCustomerBookKeepTenPointsAfterANameOfThreeCharacters)
 }
 
 }  // namespace
+
+// A 竖行显示字数 below a name's glyphs (here 1) counts the body's columns: the
+// name keeps its own columns, drawn with a count of its longest column and
+// one more, rather than spread glyph by glyph a column step apart over the
+// next members and the frame's rules.
+TEST_F(OuNameColumns, KeepTheirOwnColumnsWhateverTheColumnCount) {
+  values.columnChars = 1;
+  values.nameBarPos = 120;
+  const struct {
+    const char* what;
+    NameDraw draw;
+    int style;
+    int count;
+  } cases[] = {
+      {"classic", DrawMemberNameColumn, 0, 6},  // "[欧阳德一" and "公]"
+      {"paged", DrawMemberNameColumn, 10, 5},   // "欧阳德一" and "公"
+      {"customer", DrawMemberNameColumnCustomer, 0, 5},
+  };
+  for (const auto& k : cases) {
+    Draw(k.draw, QStringLiteral("欧阳德一公"), 0, true, k.style);
+    ASSERT_FALSE(drawn.empty()) << k.what;
+    EXPECT_EQ(drawn[0].count, k.count) << k.what << ": " << drawn[0].text.toStdString();
+  }
+}

@@ -309,3 +309,13 @@ TEST_F(OuTitleColumns, KeepWithinTheRoomTheyAreGiven) {
     EXPECT_LE(d.x + advance(d), k.right) << k.left << "-" << k.right;
   }
 }
+
+// A 竖行显示字数 below a title's glyphs (here 1): the title keeps its own
+// columns (the parent's name, the rank word), drawn with a count of its
+// longest column and one more.
+TEST_F(OuTitleColumns, KeepTheirOwnColumnsWhateverTheColumnCount) {
+  values.columnChars = 1;
+  const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true);
+  EXPECT_EQ(d.text, QStringLiteral("司马德一T长子"));
+  EXPECT_EQ(d.count, 5);
+}
