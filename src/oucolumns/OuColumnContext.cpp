@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "oucolumns/OuTopBandRoom.h"
+#include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
@@ -57,6 +59,12 @@ int OuColumnContext::NameHalfGlyph() const { return rx.GlyphSize(values.nameFont
 int OuColumnContext::BodyHalfGlyph() const { return rx.GlyphSize(values.bodyFontSize) / 2; }
 
 int OuColumnContext::TopBandSize() const { return OuTopBandGlyphSize(values.topTextFontSize); }
+
+int OuColumnContext::TextColumnCount(const QString& columns) const {
+  qsizetype longest = 0;
+  for (const QString& column : columns.split(u'T')) longest = std::max(longest, GlyphCount(column));
+  return ::TextColumnCount(values.columnChars, int(longest));
+}
 
 QString OuColumnContext::DisplayForm(const QString& text) const {
   return config.m_nFan == 1 ? ToDisplayText(WideToUtf8(text)) : text;

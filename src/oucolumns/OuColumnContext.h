@@ -16,6 +16,19 @@ struct PrintConfig;
 // style 10 moves it from 0 to 1.
 struct OuColumnRunState {
   int openingState = 0;
+  // The top-band title drawn last: the page and side it stands on and the
+  // x where its leftmost column starts (points). A title the page's left
+  // rules push right moves no nearer it than that; page -1: none yet.
+  struct Title {
+    int page = -1;
+    bool front = true;
+    int leftX = 0;
+  } lastTitle;
+  // The run's page counter, read to tell whether the last title stands on
+  // the page being filled; without one every title is taken to share the
+  // page (a context that draws one page).
+  const int* pageCounter = nullptr;
+  int Page() const { return pageCounter ? *pageCounter : 0; }
 };
 
 // Where a member's columns go on the page and what they leave behind: the
@@ -79,6 +92,11 @@ struct OuColumnContext {
   int BodyHalfGlyph() const;
   // The glyph size of the top-band texts: the top text size x 0.86.
   int TopBandSize() const;
+  // The count a text that keeps its own columns (a name, a title, parted
+  // by "T") is drawn with: 竖行显示字数, never below its longest column and
+  // one more, so that a smaller count does not spread it glyph by glyph, a
+  // column step apart, over the next members and the frame's rules.
+  int TextColumnCount(const QString& columns) const;
 
   // ---- Texts.
   // The text in the book's script: through the traditional conversion when

@@ -275,7 +275,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 137 on the Su A4 PDF face (layout 3): the five generation
     // label boxes, each taller than its band, ran past the frame's foot.
     {"SuA4", 144000},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // Found with them: 页面顶边距 41.5 (普通欧式 from the window), a title
+    // near the page's left edge moved right onto the previous title;
+    // 顶部文本字号 19.7 (表格世代), heading glyphs on the table's column rules.
     {"Ou", 101003}, {"Ou", 149003},
     // 字间距 31.8 on the printing house's Su sheets (PDF face): a 9-point
     // glyph pitch under 13.4-point body glyphs, every column's glyphs set on
@@ -328,6 +330,20 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 25 on 表格版式 (PDF face): a text line of 25 glyphs ran
     // past the table's right rule.
     {"Ou", 498003},
+    // Titles in the Ou top band. 页面顶边距 41.5 on 普通欧式 from the window
+    // (Ou_seed101003, kept above): a title near the page's left edge, moved
+    // right off the frame's rules, set on the previous member's title.
+    // 顶部栏位置 25.8 on the family pages: a one-column block's title, broken
+    // by the low band into three columns, across the rule left of the block.
+    {"Ou", 213003},
+    // 名称字号 60 and 25.4 on 齿录's printer pages: names set at the name size
+    // whatever the band held, over the name band's rule, the text below it
+    // and the rules of a one-column block.
+    {"Ou", 488003}, {"Ou", 532003},
+    // 顶部文本字号 19.3 and 21.3 on 表格版式, 17.6 and 21.3 on style 14 (printer
+    // face): the address and hall name over the table hung down across the
+    // border's top rule.
+    {"Ou", 618003}, {"Ou", 739003}, {"Ou", 679003}, {"Ou", 733003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -337,9 +353,6 @@ constexpr const char* kMemberSpacingOverlap = "member spacing below the column s
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
-    // Ou.
-    {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
-                      "off the frame's rules, set on the previous member's title"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -94,6 +94,7 @@ bool OuBookRun::LayOut(const OuOutputSettings& s, OuPageRun& run, BookPageRecord
                        std::vector<OuMemberPlace>& places) const {
   const OuLayoutValues& v = s.layout;
   const bool branch = s.branchMode == 1;
+  run.columnState.pageCounter = &run.sequence.pageCounter;
   OuColumnContext columns(rx_, run.values, tree_, run.config, run.columnState);
   columns.style = s.style;
   columns.minGeneration = s.lowestGeneration;

@@ -180,13 +180,17 @@ void OuFamilyDriver::DrawFamilyBlock(const QString& member, const QString& spous
   }
   // The page's generation range reaches the generation laid on it.
   run_.NoteGenerationLaid(generation_);
-  // The title stands on the block's first page, whatever pages follow.
+  // The title stands on the block's first page, whatever pages follow,
+  // between the rules that close the block: the one right of it (the last
+  // block's or a generation header's) and its own, which run through the
+  // top band.
+  const OuTitleRoom room = BlockTitleRoom(x0, slot.x);
   if (own && portraits)
-    DrawMemberTitleColumnFamilyPhoto(columns_, member, x0, front);
+    DrawMemberTitleColumnFamilyPhoto(columns_, member, x0, front, room);
   else if (own)
-    DrawMemberTitleColumnFamily(columns_, member, x0 + 5, front);
+    DrawMemberTitleColumnFamily(columns_, member, x0 + 5, front, room);
   else
-    DrawSpouseTitle(member, spouse, x0 + 5, front);
+    DrawSpouseTitle(member, spouse, x0 + 5, front, room);
   if (slot.more && !slot.remainder.isEmpty()) {
     if (!ContinueBlock(name, own, slot)) return;
     x_ = slot.x;
@@ -261,7 +265,17 @@ bool OuFamilyDriver::ContinueBlock(const QString& name, bool own, OuColumnSlot& 
       [&](const QString& rest, OuColumnSlot& next) { DrawBlockColumn(name, own, rest, next); });
 }
 
-void OuFamilyDriver::DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front) {
+OuTitleRoom OuFamilyDriver::BlockTitleRoom(int blockStart, int blockEnd) const {
+  // A rule is a point wide; a column keeps a point clear of it.
+  constexpr int kRuleClear = 2;
+  OuTitleRoom room;
+  room.left = SeparatorX(blockEnd) + kRuleClear;
+  if (blockStart != 0) room.right = SeparatorX(blockStart) - kRuleClear;
+  return room;
+}
+
+void OuFamilyDriver::DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front,
+                                     const OuTitleRoom& room) {
   const GenealogyData& tree = run_.tree;
   QString title = CBookText(tree, run_.config).GetSpouseAppellation(member, spouse);
   if (title.isEmpty()) {
@@ -269,7 +283,7 @@ void OuFamilyDriver::DrawSpouseTitle(const QString& member, const QString& spous
     title = tree.GetMemberSex(member) == tree.m_strMale ? FamilyWifeWord(tree, order, tree.CountSpouses(member))
                                                         : FamilyHusbandWord(tree, order);
   }
-  DrawPlainColumnC(columns_, title, x, front);
+  DrawPlainColumnC(columns_, title, x, front, room);
 }
 
 void OuFamilyDriver::DrawSeparator(int x, int place) {
@@ -278,7 +292,7 @@ void OuFamilyDriver::DrawSeparator(int x, int place) {
   if (v.noSpouseRule && place != kLastOfGroup) return;
   const int top = v.shortLine ? v.topBarPos : v.geometry.topMargin - 63;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, top, x - 5, v.geometry.frameBottom - 8, &pen);
+  run_.rx.DrawLine(SeparatorX(x), top, SeparatorX(x), v.geometry.frameBottom - 8, &pen);
 }
 
 void OuFamilyDriver::NextFamilyPage(int generation) { run_.NextPageWithRange(generation, nullptr); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuTitleColumns.h"
 #include "oucolumns/OuColumnContext.h"
 
 class OuPageRun;
@@ -60,8 +61,14 @@ class OuFamilyDriver {
   // a rest that a fresh page does not shorten included.
   bool ContinueBlock(const QString& name, bool own, OuColumnSlot& slot);
   void DrawBlockColumn(const QString& name, bool own, const QString& text, OuColumnSlot& slot);
-  void DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front);
+  void DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front, const OuTitleRoom& room);
+  // The rule after a block that ends at x (and before the next block, which
+  // starts there): 5 points left of it.
+  static int SeparatorX(int x) { return x - 5; }
   void DrawSeparator(int x, int place);
+  // The room of the title of a block from `blockStart` (0: a page's first)
+  // to `blockEnd`: between the rule right of it and its own.
+  OuTitleRoom BlockTitleRoom(int blockStart, int blockEnd) const;
   // The page the member's own block begins on, in the page record.
   void RecordPage(const QString& name);
   bool Hidden(const QString& name) const;

@@ -109,8 +109,8 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
   const int surfaceNameSize = rx.nameFontSize;
   const bool smaller = narrow || nameSize != v.nameFontSize;
   if (smaller) rx.SetNameFontSize(width(surfaceNameSize * nameSize / v.nameFontSize));
-  c.draws.full(rx, columnX - c.NameHalfGlyph(), nameY, v.columnSpacing, v.columnChars, bracketed, width(nameSize),
-               narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  c.draws.full(rx, columnX - c.NameHalfGlyph(), nameY, v.columnSpacing, c.TextColumnCount(bracketed), bracketed,
+               width(nameSize), narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   if (smaller) rx.SetNameFontSize(surfaceNameSize);
   const int lastX =
       FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
@@ -122,8 +122,8 @@ void DrawSpaced(const OuColumnContext& c, const QString& name, const QString& te
   const OuLayoutValues& v = c.values;
   const auto [columnX, textY] = SpacedEntryAt(c, slot);
   const QString bracketed = u'[' + c.DisplayForm(c.ColumnName(name, form == NameForm::Stripped)) + u']';
-  c.draws.faceSpaced(c.rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, v.columnChars, bracketed,
-                     v.nameFontSize, int(v.nameFontSize * 1.5), c.config.m_strNameFont);
+  c.draws.faceSpaced(c.rx, columnX - c.NameHalfGlyph(), v.topBarPos + 10, v.columnSpacing, c.TextColumnCount(bracketed),
+                     bracketed, v.nameFontSize, int(v.nameFontSize * 1.5), c.config.m_strNameFont);
   const int b = c.BodyHalfGlyph();
   const int limit = c.FlowLimit(slot.front);
   int lastX = 0;
@@ -164,8 +164,27 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
   const int columnX = ClassicColumnX(c, slot);
   const int n = c.NameHalfGlyph();
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
-  c.draws.face(c.rx, columnX - n, v.topBarPos + 10, v.columnSpacing, v.columnChars, printed, v.nameFontSize,
-               int(v.nameFontSize * 1.5), c.config.m_strNameFont);
+  // The name stands in the band above its rule at the name bar: one the
+  // band cannot hold at the name size is set smaller, centred on its column
+  // as it is set (a block one text column wide has rules close either side
+  // of it). On paper its glyphs step as the classic name's; in a PDF a
+  // glyph a fifth of the size high steps a fifth of one and a half sizes,
+  // the last glyph's cell ending its column.
+  const int glyphs = FirstColumnGlyphs(printed);
+  const int bandRule = v.geometry.topMargin + v.nameBarPos;
+  const int nameSize =
+      c.rx.outputMode == 1
+          ? LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi,
+                                       [&](int size) {
+                                         const double step = int(size * 1.5) / 5, cell = size / 5.0;
+                                         return v.topBarPos + kOuNameBandTop + (glyphs - 1) * step + cell <=
+                                                bandRule - kOuNameBandClear;
+                                       })
+          : NameSizeInBand(v.nameFontSize, c.rx.dpi, glyphs, v.topBarPos, bandRule,
+                           [](int size) { return OuClassicNameStep(size); });
+  const int nameX = nameSize == v.nameFontSize ? columnX - n : columnX - (c.rx.GlyphSize(nameSize) / 2 + 1);
+  c.draws.face(c.rx, nameX, v.topBarPos + kOuNameBandTop, v.columnSpacing, c.TextColumnCount(printed), printed,
+               nameSize, int(nameSize * 1.5), c.config.m_strNameFont);
   if (c.style == 10) {
     const CBookText words(c.tree, c.config, c.pages);
     const int page = words.GetMemberIndexPage(QString::number(c.tree.GetMemberGene(name)), name);
@@ -206,7 +225,7 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
   const int nameGlyphs = FirstColumnGlyphs(printed);
   const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, v.topBarPos, bandRule, step);
-  c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, v.columnChars, printed, nameSize,
+  c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));
   const int belowName = std::max({textY, nameEnd + 4, bandRule + 5});

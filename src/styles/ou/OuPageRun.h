@@ -58,8 +58,9 @@ class OuPageRun {
   // The generation named by the current page's frame (the family frames set
   // it; the generation-range headers compare with it).
   int frameGeneration = 0;
-  // The opening header of the first generation (0 none yet, then 1 and 2):
-  // the one state the run's column contexts refer to.
+  // The opening header of the first generation (0 none yet, then 1 and 2)
+  // and the last top-band title: the one state the run's column contexts
+  // refer to.
   OuColumnRunState columnState;
   OuDecorations decorations = OuBookDecorations();
   // The flows the frames hand their upward page numbers to.
@@ -73,7 +74,10 @@ class OuPageRun {
 
   // ---- The sequence ----
   // The counter before the first page: 0 under 正面, 1 under 反面.
-  void StartRun() { sequence.StartRun(rx); }
+  void StartRun() {
+    sequence.StartRun(rx);
+    columnState.lastTitle = {};
+  }
   // The run's first page: the print document begun, the page started and
   // counted, and the front or back member of `pair` drawn for `generation`.
   void OpenFirstPage(const OuDecoration& pair, int generation);

@@ -49,23 +49,19 @@ int StampAdvance(const OuFrameValues& v, FrameText::Form form, int size) {
   return form == FrameText::Form::LineMetric || !v.pdf ? 2 * size : size;
 }
 
-// The size, at most `size`, of a heavy line set at `y` whose glyphs stay
-// on the sheet and above the rule at `ruleY`: on paper the line's glyphs
-// hang from y, 2.5 x the size high; a PDF line's baseline stands 5 points
-// below y, its glyphs reaching 0.88 of the size above it.
-int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
-  const int room = v.pdf ? int((y + 5) / 0.88) : int((ruleY - y) / 2.5);
+// The size, at most `size`, of a one-line text of `form` set at `y` whose
+// glyphs stay on the sheet and above the rule at `ruleY`: on paper (and a
+// metric line on either face) the line's glyphs hang from y, 2.5 x the
+// size high; a PDF heavy line's baseline stands 5 points below y, its
+// glyphs reaching 0.88 of the size above it.
+int LineSizeBetween(const OuFrameValues& v, FrameText::Form form, int y, int ruleY, int size) {
+  const bool hanging = form == FrameText::Form::LineMetric || !v.pdf;
+  const int room = hanging ? int((ruleY - y) / 2.5) : int((y + 5) / 0.88);
   return std::max(1, std::min(size, room));
 }
 
-// The size, at most `size`, of a table stamp's address and hall name set
-// on one line at `y`: their glyphs stay on the sheet and above the table's
-// top rule at `ruleY` (a metric line hangs from y on either face, 2.5 x the
-// size high; a heavy line as HeavyLineSizeBetween has it). A large
-// 顶部文本字号 would else set them across the rules and off the sheet.
-int AboveTableRuleSize(const OuFrameValues& v, FrameText::Form form, int y, int ruleY, int size) {
-  return form == FrameText::Form::LineMetric ? std::max(1, std::min(size, int((ruleY - y) / 2.5)))
-                                             : HeavyLineSizeBetween(v, y, ruleY, size);
+int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
+  return LineSizeBetween(v, FrameText::Form::LineHeavy, y, ruleY, size);
 }
 
 // The hall name over a table, its last glyph ending at `end`. A printer
@@ -204,9 +200,13 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin;
+  // The address and the hall name stand between the sheet's top and the
+  // border's top rule, set smaller where the top-text size would carry
+  // them across it, and smaller again where a narrow frame would set them
+  // on each other.
   const int size = AddressAndHallSize(
       v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20,
-      AboveTableRuleSize(v, FrameText::Form::LineMetric, t - 80, s.outerBorder ? t - 55 : t - 50, s.headingSize));
+      LineSizeBetween(v, FrameText::Form::LineMetric, t - 80, s.outerBorder ? t - 55 : t - 50, s.headingSize));
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
@@ -224,9 +224,9 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
 PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page) {
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin;
-  const int size =
-      AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20,
-                         AboveTableRuleSize(v, FrameText::Form::LineHeavy, t - 85, t - 55, s.headingSize));
+  // As the table stamp's, above the outer border's top rule.
+  const int size = AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20,
+                                      HeavyLineSizeBetween(v, t - 85, t - 55, s.headingSize));
   PageFrame f;
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));

@@ -37,7 +37,8 @@ constexpr TopBandPlace kPlainCD{42, 25, true, 15, true, -58};
 
 bool StartsPage(int x, bool zeroStartsPage) { return x == 5 || (zeroStartsPage && (x == 0 || x == -5)); }
 
-void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place) {
+void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place,
+                     const OuTitleRoom& room) {
   if (text.isEmpty()) return;
   const OuLayoutValues& v = c.values;
   const int columnX = StartsPage(x, place.zeroStartsPage) ? c.StartX(front) + place.startShift : x - place.runningShift;
@@ -57,31 +58,48 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const auto columnsAt = [&](int size) {
     return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(roomAt(size), size, pdf) : 0);
   };
+  // The columns run leftwards a glyph's advance apart (square cells); a
+  // block near the page's left edge, or one whose room ends at a rule left
+  // of it, would set its title's last column on the rule, so the title
+  // moves right until that column keeps clear. Its first column's x at a
+  // size:
+  const int leftmost = std::max(c.FlowLimit(front), room.left);
+  const auto unmovedX = [&](int size) {
+    const int correction = place.glyphCorrection ? c.rx.GlyphSize(size) + 2 : 0;
+    return columnX + place.textShift - correction + c.config.m_nTopPos;
+  };
+  const auto firstColumnX = [&](int size) {
+    const int last = unmovedX(size) - int(std::ceil(columnsAt(size).count(u'T') * advanceOf(size)));
+    return unmovedX(size) + std::max(0, leftmost - last);
+  };
+  // Moved or not, its first column ends at or left of the room's right end
+  // and of the leftmost column of the title drawn last, where that one
+  // stands right of it on this page.
+  OuColumnRunState::Title& lastTitle = c.run.lastTitle;
+  const bool titleRightOfIt = lastTitle.page == c.run.Page() && lastTitle.front == front &&
+                              lastTitle.leftX > unmovedX(c.TopBandSize());
+  const int rightmost = titleRightOfIt ? std::min(room.right, lastTitle.leftX) : room.right;
+  const auto keepsInRoom = [&](int size) { return firstColumnX(size) + int(std::ceil(advanceOf(size))) <= rightmost; };
   // A title is its own columns (the parent's name, the rank word); one the
   // band breaks into more, wider than a column step, the least a member
   // takes, would run onto the next member's title, and a glyph taller than
   // the band over its rule: its size is set smaller, down to a quarter,
   // until a glyph fits and the title keeps within the step or its own
-  // columns.
+  // columns, and within its room.
   const qsizetype ownColumns = text.count(u'T') + 1;
   int s = c.TopBandSize();
   for (const int least = std::max(1, s / 4); s > least;) {
     const qsizetype columnCount = columnsAt(s).count(u'T') + 1;
     const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(roomAt(s), s, pdf) > 0;
-    if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing)) break;
+    if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing) &&
+        keepsInRoom(s))
+      break;
     --s;
   }
-  const double advance = advanceOf(s);
   const QString columns = columnsAt(s);
-  const int correction = place.glyphCorrection ? c.rx.GlyphSize(s) + 2 : 0;
-  int drawX = columnX + place.textShift - correction + c.config.m_nTopPos;
-  // The columns run leftwards a glyph's advance apart (square cells); a
-  // block near the page's left edge would set its title's last column on
-  // the frame, so the title moves right until that column keeps clear of
-  // the left rules.
-  const int last = drawX - int(std::ceil(columns.count(u'T') * advance));
-  const int x0 = drawX + std::max(0, c.FlowLimit(front) - last);
-  c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, v.columnChars, c.DisplayForm(columns), s, s,
+  const int x0 = firstColumnX(s);
+  lastTitle = {c.run.Page(), front, x0 - int(std::ceil(columns.count(u'T') * advanceOf(s)))};
+  c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, c.TextColumnCount(columns), c.DisplayForm(columns), s, s,
                  c.config.m_strTitleFont);
 }
 
@@ -112,8 +130,8 @@ std::optional<QString> TitleText(const OuColumnContext& c, const QString& name, 
 }
 
 void DrawTitle(const OuColumnContext& c, const QString& name, int x, bool front, LowestGeneration lowest,
-               const TopBandPlace& place) {
-  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place);
+               const TopBandPlace& place, const OuTitleRoom& room = {}) {
+  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place, room);
 }
 
 }  // namespace
@@ -123,8 +141,13 @@ void DrawMemberTitleColumn(const OuColumnContext& c, const QString& name, int x,
 }
 
 void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front) {
-  if (c.style == 10) return DrawMemberTitleColumnFamily2(c, name, x, front);
-  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kTitle);
+  DrawMemberTitleColumnFamily(c, name, x, front, {});
+}
+
+void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front,
+                                 const OuTitleRoom& room) {
+  if (c.style == 10) return DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle, room);
+  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kTitle, room);
 }
 
 void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name, int x, bool front) {
@@ -145,7 +168,12 @@ void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& na
 }
 
 void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front) {
-  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kClassicTitle);
+  DrawMemberTitleColumnFamilyPhoto(c, name, x, front, {});
+}
+
+void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front,
+                                      const OuTitleRoom& room) {
+  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kClassicTitle, room);
 }
 
 void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front) {
@@ -153,7 +181,7 @@ void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, i
 }
 
 void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front) {
-  DrawTopBandText(c, text, x, front, kPlainAB);
+  DrawTopBandText(c, text, x, front, kPlainAB, {});
 }
 
 void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front) {
@@ -161,7 +189,11 @@ void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool
 }
 
 void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front) {
-  DrawTopBandText(c, text, x, front, kPlainCD);
+  DrawPlainColumnC(c, text, x, front, {});
+}
+
+void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room) {
+  DrawTopBandText(c, text, x, front, kPlainCD, room);
 }
 
 void DrawPlainColumnD(const OuColumnContext& c, const QString& text, int x, bool front) {

@@ -1,7 +1,17 @@
 #pragma once
 #include <QString>
+#include <limits>
 
 struct OuColumnContext;
+
+// The room a top-band text has across the page, points: no column begins
+// left of `left` and no glyph reaches right of `right`. The page's left
+// rules bound it whatever it says. A text wider than its room, moved right
+// as far as it goes, is set smaller.
+struct OuTitleRoom {
+  int left = std::numeric_limits<int>::min();
+  int right = std::numeric_limits<int>::max();
+};
 
 // The title and plain columns of an Ou-style page: one short text in the top
 // band over a member's columns. A title says whose child the member is and
@@ -21,6 +31,8 @@ void DrawMemberTitleColumn(const OuColumnContext& c, const QString& name, int x,
 // member's father text stands instead, none when it is blank or the
 // genealogy's own name. Style 10 draws DrawMemberTitleColumnFamily2.
 void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front);
+void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front,
+                                 const OuTitleRoom& room);
 // As the family title without the lowest-generation rule.
 void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name, int x, bool front);
 // As Family2; with 配偶打印 DrawMemberTitleColumn3 does the work.
@@ -32,6 +44,8 @@ void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x
 void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front);
 // As the family title, 20 points left of x.
 void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front);
+void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front,
+                                      const OuTitleRoom& room);
 // The picture-frame pages: as the classic title, 40 points right of the
 // start x or 25 left of x, no glyph correction, 30 points lower.
 void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front);
@@ -42,4 +56,5 @@ void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, i
 void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front);
 void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front);
 void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front);
+void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room);
 void DrawPlainColumnD(const OuColumnContext& c, const QString& text, int x, bool front);

@@ -391,6 +391,9 @@ TEST_F(OuColumnLayoutTest, ASpouseBesideHerPortraitKeepsItsWidth) {
 // for a spouse after her husband, in the register styles and 世代版式.
 TEST_F(OuColumnLayoutTest, ANameThatWouldStandOnTheLeftRulesStartsTheNextPage) {
   family.tree.Config().m_strLeftDiffer = QStringLiteral("-40");
+  // A name band deep enough for the names at their size: set smaller, the
+  // register styles' names would stand centred at their smaller size.
+  values.nameBarPos = 120;
   Wives("司马文", "李氏");
   PrintRecordMap next = Generation({"司马文"});
   PrintRecord son;

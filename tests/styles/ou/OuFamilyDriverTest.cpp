@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cmath>
 #include <deque>
 
 #include "OuColumnPage.h"
@@ -336,6 +337,36 @@ TEST_F(OuFamilyDriverTest, ATextNoFreshPageShortensStopsTheRun) {
   EXPECT_EQ(Print("司马德一"), (std::vector<QStringList>{{"司马德一"}, {}}));
   EXPECT_TRUE(opened);
   EXPECT_EQ(aborted, QStringLiteral("内容无法排入页面，打印已停止！"));
+}
+
+}  // namespace
+
+namespace {
+
+// Blocks one narrow column wide (each flow ends 5 points left of its x)
+// under a top band that holds one title glyph a column: a title broken into
+// a column a glyph, within a wide column step (60), is wider than its
+// block; it keeps between the rules that close the block, the one right of
+// it and its own, which run through the top band, moved right or set
+// smaller.
+TEST_F(OuFamilyDriverTest, ATitleKeepsBetweenTheRulesOfItsBlock) {
+  flowReturn = -5;
+  values.columnSpacing = 60;
+  values.topBarPos = 62;
+  Print("司马德一");
+  const std::vector<int> rules = Separators();
+  ASSERT_FALSE(rules.empty());
+  int titles = 0;
+  for (const OuDrawn& d : drawn) {
+    if (d.routine != u"faceOu") continue;
+    ++titles;
+    const double advance = std::ceil(2.0 * d.w * 72 / 600);
+    const double left = d.x - d.text.count(u'T') * advance, right = d.x + advance;
+    for (const int rule : rules)
+      EXPECT_FALSE(left < rule && rule < right) << d.text.toStdString() << " " << left << "-" << right << " over "
+                                                << rule << ": " << Events().toStdString();
+  }
+  EXPECT_GT(titles, 0);
 }
 
 }  // namespace

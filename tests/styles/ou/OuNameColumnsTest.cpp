@@ -180,6 +180,8 @@ TEST_F(OuNameColumns, OfTheBookInTraditionalScriptAreConverted) {
 }
 
 TEST_F(OuNameColumns, OfThePageNumberStylesDrawThePagedColumn) {
+  // A name band deep enough for the name at its size.
+  values.nameBarPos = 120;
   for (const int style : {9, 10}) {
     Draw(DrawMemberNameColumn, QStringLiteral("欧阳德一公"), 0, true, style);
     ASSERT_EQ(drawn.size(), 2u);
@@ -190,6 +192,24 @@ TEST_F(OuNameColumns, OfThePageNumberStylesDrawThePagedColumn) {
     EXPECT_EQ(drawn[0].surfaceNameSize, 60);
     EXPECT_EQ(drawn[1].routine, QStringLiteral("ouSmall"));
     EXPECT_EQ(drawn[1].x, 465 + 37 - B());
+  }
+}
+
+// The page-number styles' names stand in the same band (110 + 10 to the
+// rule at 160): one the band cannot hold at the name size is set smaller,
+// ending 2 points above the rule, and centred on its column as it is set,
+// so that it keeps within a block one text column wide.
+TEST_F(OuNameColumns, OfThePageNumberStylesTheBandCannotHoldAreSetSmallerAndCentred) {
+  const int column = 465 + 37;
+  for (const int style : {9, 10}) {
+    Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0, true, style);
+    ASSERT_EQ(drawn[0].routine, QStringLiteral("face"));
+    const int w = drawn[0].w;
+    EXPECT_LT(w, 60) << style;
+    EXPECT_EQ(drawn[0].h, int(w * 1.5)) << style;
+    EXPECT_LE(120 + 3 * int(w * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
+    EXPECT_GT(120 + 3 * int((w + 1) * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
+    EXPECT_EQ(drawn[0].x, column - (rs.surface.GlyphSize(w) / 2 + 1)) << style;
   }
 }
 
@@ -282,3 +302,27 @@ TEST_F(OuNameColumns, OfTheCustomerBookKeepTenPointsAfterANameOfThreeCharacters)
 }
 
 }  // namespace
+
+// A 竖行显示字数 below a name's glyphs (here 1) counts the body's columns: the
+// name keeps its own columns, drawn with a count of its longest column and
+// one more, rather than spread glyph by glyph a column step apart over the
+// next members and the frame's rules.
+TEST_F(OuNameColumns, KeepTheirOwnColumnsWhateverTheColumnCount) {
+  values.columnChars = 1;
+  values.nameBarPos = 120;
+  const struct {
+    const char* what;
+    NameDraw draw;
+    int style;
+    int count;
+  } cases[] = {
+      {"classic", DrawMemberNameColumn, 0, 6},  // "[欧阳德一" and "公]"
+      {"paged", DrawMemberNameColumn, 10, 5},   // "欧阳德一" and "公"
+      {"customer", DrawMemberNameColumnCustomer, 0, 5},
+  };
+  for (const auto& k : cases) {
+    Draw(k.draw, QStringLiteral("欧阳德一公"), 0, true, k.style);
+    ASSERT_FALSE(drawn.empty()) << k.what;
+    EXPECT_EQ(drawn[0].count, k.count) << k.what << ": " << drawn[0].text.toStdString();
+  }
+}

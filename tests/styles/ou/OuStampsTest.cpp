@@ -309,35 +309,34 @@ TEST(OuStamps, TheTableAddressAndHallNameKeepApartOnANarrowFrame) {
   }
 }
 
-// The table stamps' address and hall name at a larger top-text size: their
-// glyphs hang 2.5 x their size on paper (the metric line on a PDF page too)
-// from 80 (表格版式) or 85 (表格配偶) points above the top margin, and stay
-// above the table's top rule, 55 points above it with the outer border (50
-// without); a PDF heavy line keeps them on the sheet.
-TEST(OuStamps, TheTableHeadingsAreSetNoLargerThanTheRoomOverTheRules) {
+// The tables' address and hall name over the border at a larger top-text
+// size: their glyphs hang 2.5 x their size (the metric line of 表格版式 on
+// either face, the heavy line on paper) from 80 points above the top margin
+// to the border's top rule, 55 above it (50 without 表格外框), or from 85 to
+// the outer rule at 55 (表格配偶 and the horizontal tables); a PDF heavy
+// line keeps its glyphs on the sheet, up to 22 with a top margin of 100.
+TEST(OuStamps, TheTablesHeadingsAreSetNoLargerThanTheRoomOverTheBorder) {
   const struct {
     const char* what;
     Stamp build;
     bool outerBorder;
-    QString address;
     int size;
     int set;
-  } cases[] = {{"table, the preset's size", OuTableStamp, true, "福建", 10, 10},
-               {"table", OuTableStamp, true, "福建", 20, 10},
-               {"table without the outer border", OuTableStamp, false, "福建", 20, 12},
-               {"table 2", OuTable2Stamp, true, "福建", 20, 12},
-               {"table 2 on a PDF page", PdfTable2, true, "福建", 40, 22}};
+  } cases[] = {
+      {"table", OuTableStamp, true, 10, 10},         {"table", OuTableStamp, true, 20, 10},
+      {"table, no outer border", OuTableStamp, false, 20, 12},
+      {"table 2", OuTable2Stamp, true, 12, 12},      {"table 2", OuTable2Stamp, true, 20, 12},
+      {"table 2, PDF", PdfTable2, true, 20, 20},      {"table 2, PDF", PdfTable2, true, 40, 22},
+  };
   for (const auto& c : cases) {
-    OuFrameValues v = StampValues();
-    v.address = c.address;
     OuStampSettings s = StampSettings();
     s.headingSize = c.size;
     s.outerBorder = c.outerBorder;
-    const PageFrame f = c.build(v, s, {true, 3});
+    const PageFrame f = c.build(StampValues(), s, {true, 3});
     for (const FrameElementName& name : {kAddress, kHallName}) {
       const FrameText* t = f.Get<FrameText>(name);
       ASSERT_NE(t, nullptr) << c.what;
-      EXPECT_EQ(std::pair(t->w, t->h), std::pair(c.set, c.set)) << c.what;
+      EXPECT_EQ(std::pair(t->w, t->h), std::pair(c.set, c.set)) << c.what << " " << c.size;
     }
   }
 }

@@ -270,3 +270,52 @@ TEST_F(OuTitleColumns, ATitleTheBandBreaksIntoManyColumnsIsSetSmallerToKeepWithi
         << k.typedHalfUnits << ": " << d.text.toStdString() << " at " << d.w;
   }
 }
+
+// Two members near the page's left edge, their titles a little more than
+// a title's width apart: the left one's, moved right off the left rules,
+// would stand on the right one's; it moves no farther than that title and is set smaller to keep
+// right of the rules. On the next page, or the other side, nothing holds it.
+TEST_F(OuTitleColumns, ATitleMovedOffTheLeftRulesStopsShortOfTheTitleRightOfIt) {
+  const int limit = Context().FlowLimit(true);
+  const auto advance = [](const OuDrawn& d) { return int(std::ceil(2.0 * d.w * 72 / 600)); };
+  const OuDrawn right = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), limit + 48, true);
+  ASSERT_EQ(right.w, 43);
+  const int rightTitleLeft = right.x - right.text.count(u'T') * advance(right);
+  const OuDrawn left = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马武"), limit + 20, true);
+  EXPECT_LT(left.w, 43);
+  EXPECT_LE(left.x + advance(left), rightTitleLeft) << left.x << " at " << left.w;
+  EXPECT_GE(left.x - left.text.count(u'T') * advance(left), limit);
+  // The other side of the sheet: the title moves right at its full size.
+  EXPECT_EQ(DrawOne(DrawMemberTitleColumn, QStringLiteral("司马武"), limit + 20, false).w, 43);
+}
+
+// A title's room across the page (the family blocks' rules): a title wider
+// than the room left of its place moves right within it, one wider than the
+// whole room is set smaller, both clear of its ends.
+TEST_F(OuTitleColumns, KeepWithinTheRoomTheyAreGiven) {
+  const auto advance = [](const OuDrawn& d) { return int(std::ceil(2.0 * d.w * 72 / 600)); };
+  struct Case {
+    int left, right;
+    bool smaller;
+  } cases[] = {{282, 400, false}, {270, 300, false}, {285, 300, true}};
+  for (const Case& k : cases) {
+    drawn.clear();
+    run.lastTitle = {};
+    DrawMemberTitleColumnFamily(Context(), QStringLiteral("司马文"), 300, true, OuTitleRoom{k.left, k.right});
+    ASSERT_EQ(drawn.size(), 1u);
+    const OuDrawn& d = drawn.front();
+    EXPECT_EQ(d.w < 43, k.smaller) << k.left << "-" << k.right << ": " << d.w;
+    EXPECT_GE(d.x - d.text.count(u'T') * advance(d), k.left) << k.left << "-" << k.right;
+    EXPECT_LE(d.x + advance(d), k.right) << k.left << "-" << k.right;
+  }
+}
+
+// A 竖行显示字数 below a title's glyphs (here 1): the title keeps its own
+// columns (the parent's name, the rank word), drawn with a count of its
+// longest column and one more.
+TEST_F(OuTitleColumns, KeepTheirOwnColumnsWhateverTheColumnCount) {
+  values.columnChars = 1;
+  const OuDrawn d = DrawOne(DrawMemberTitleColumn, QStringLiteral("司马文"), 300, true);
+  EXPECT_EQ(d.text, QStringLiteral("司马德一T长子"));
+  EXPECT_EQ(d.count, 5);
+}
