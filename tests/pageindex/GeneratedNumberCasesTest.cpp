@@ -301,6 +301,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // A3 Su sheets (w99e). 名称字号 35.8 on the printer face: three-glyph
+    // names 2.8 points longer than their band, taken to fit by a glyph width
+    // rounded down, wrapped their last glyph into a column over the previous
+    // member's details and the header strip's texts.
+    {"A3Su", 155001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

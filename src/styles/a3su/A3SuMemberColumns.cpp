@@ -92,7 +92,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   const bool pdf = rx_.outputMode == 1;
   const SuNameSizeScope nameSize(
       rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(body), SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
-                                BandFloor(band), rx_.dpi, pdf));
+                            BandFloor(band), rx_.dpi, pdf, PrinterNameCellPerWidth(rx_, FlowId::FoldMember)));
   const int y = top();
   int xc = Start(x, rightHalf) - 10;
   // The right book page's first column: a name glyph wider than the room to

@@ -3,8 +3,6 @@
 // to end above it, on either face, never below the smallest legible size.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "pages/LegibleTextSize.h"
 #include "vertical/SuColumnGeometry.h"
 
@@ -29,6 +27,11 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
       // points take 130 in a room of 104.
       {"printer, 40, three glyphs", 166, 3, 2.25, 104, false, true},
       {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, true},
+      // 名称字号 35.8 on the A3 Su printer face: three glyphs of 32.88 points
+      // stepping 36.96 take 106.8 of 104; rounded to 32-point glyphs they
+      // seemed to fit, and the last glyph wrapped into a further column.
+      {"printer, 32.88 points, three glyphs", 137, 3, 2.25, 104, false, true},
+      {"PDF, 26.2 points, four glyphs", 131, 4, 2.25, 104, true, true},
       // No legible size fits: the smallest legible one, wrapped into a
       // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
@@ -37,8 +40,15 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
   constexpr int kDpi = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const double widths = 1 + (c.glyphs - 1) * std::max(SuNameStepPerWidth(c.spacing, c.pdf), 1.0);
-    const auto fits = [&](int size) { return SuNameGlyphPoints(size, kDpi, c.pdf) * widths <= c.room; };
+    // The column as the faces set it: the printer steps a name glyph of
+    // `size` half units (2 * size device units wide) by size * spacing
+    // device units; a PDF page sets glyphs size / 5 points wide, a glyph
+    // apart.
+    const auto fits = [&](int size) {
+      const double height = c.pdf ? c.glyphs * size / 5.0
+                                  : ((c.glyphs - 1) * int(size * c.spacing) + 2 * size) * 72.0 / kDpi;
+      return height <= c.room;
+    };
     const int top = 100;
     const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
                                       c.pdf);
