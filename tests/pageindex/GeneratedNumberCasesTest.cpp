@@ -306,6 +306,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // rounded down, wrapped their last glyph into a column over the previous
     // member's details and the header strip's texts.
     {"A3Su", 155001},
+    // 页面高度 187.8 and 210.3 on the 世系苏式 sheets: the first member's native
+    // place in the header column ran down onto the line joining the first
+    // band's brothers.
+    {"A3Su", 1530001}, {"A3Su", 1777001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
