@@ -17,6 +17,7 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
     int room;        // floor less top, points
     bool pdf;
     bool fits;  // some legible size fits (else the smallest legible one)
+    double cell = 1.0;  // the printer's name cell, in glyph widths
   };
   const Case cases[] = {
       // 名称字号 54 on a PDF page: three glyphs of 45 points in 127.
@@ -32,6 +33,10 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
       // seemed to fit, and the last glyph wrapped into a further column.
       {"printer, 32.88 points, three glyphs", 137, 3, 2.25, 104, false, true},
       {"PDF, 26.2 points, four glyphs", 131, 4, 2.25, 104, true, true},
+      // 世系苏式 on a 200 mm page: three glyphs of 18.72 points, stepped 21,
+      // the name font's cell 21 points tall (a name ratio of 2.25): 63 of
+      // 61, where the glyphs alone take 60.8.
+      {"printer, 18.72 points in a 21-point cell, three glyphs", 78, 3, 2.25, 61, false, true, 1.125},
       // No legible size fits: the smallest legible one, wrapped into a
       // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
@@ -46,12 +51,12 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
     // apart.
     const auto fits = [&](int size) {
       const double height = c.pdf ? c.glyphs * size / 5.0
-                                  : ((c.glyphs - 1) * int(size * c.spacing) + 2 * size) * 72.0 / kDpi;
+                                  : ((c.glyphs - 1) * int(size * c.spacing) + c.cell * 2 * size) * 72.0 / kDpi;
       return height <= c.room;
     };
     const int top = 100;
     const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
-                                      c.pdf);
+                                      c.pdf, c.cell);
     EXPECT_LE(size, c.size);
     EXPECT_FALSE(TextBelowLegibleSize(size, kDpi));
     if (!c.fits) {
