@@ -310,6 +310,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // place in the header column ran down onto the line joining the first
     // band's brothers.
     {"A3Su", 1530001}, {"A3Su", 1777001},
+    // 页面高度 125 on the 苏式带资料 sheets: the generation label boxes, taller
+    // than their bands, ran over each other and past the frame's foot.
+    {"A3Su", 379001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
