@@ -4,7 +4,9 @@
 // frame's top rule, nothing on anything else) or refuses 页面高度 before
 // anything is written. On the lower bands 世系苏式's printer face set the
 // last glyph of three-glyph names (taken to fit by the glyph, not the name
-// font's taller cell) in a further column over the band's rule.
+// font's taller cell) in a further column over the band's rule, and at
+// 200 mm set a younger brother, moved left by his address room after the
+// fold rule had let him stay, with his name on the fold's rule.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +39,7 @@ TEST(A3SuLowPage, PrintsSoundPagesOrRefusesThePageHeight) {
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("low.pdf"));
   for (const auto& m : modes)
     for (const bool printer : {false, true})
-      for (const char* height : {"150", "170", "190", "215", "230"}) {
+      for (const char* height : {"150", "170", "190", "200", "215", "230"}) {
         const std::string what = std::string(m.mode) + (printer ? " printer" : " PDF") + ", 页面高度=" + height;
         SCOPED_TRACE(what);
         RestoreNewFolderKeys(folder.path());

@@ -313,6 +313,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 125 on the 苏式带资料 sheets: the generation label boxes, taller
     // than their bands, ran over each other and past the frame's foot.
     {"A3Su", 379001},
+    // 页面宽度 175 on the 世系苏式 sheets: younger brothers, moved left of the
+    // columns by their address room after the new-sheet rule had let them
+    // stay, set their names on the frame's left rule.
+    {"A3Su", 373001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -115,6 +115,11 @@ class A3SuLineageWalk {
     n.w = std::max(walkers.MeasureBlockContinuationSu2B(name, bs, g), AddressColumns(item, bs));
     if (n.generation == bs) n.w += Spacing();
     n.x = c_.run.page.NextColumnX(item ? found : bs, bs, block.front, block.cursors);
+    // A younger brother stands left of that by his address room as well
+    // (the placement's roomBeside): the fold and new-sheet rules read where
+    // his name will stand, or it would stand on the fold's rule or the
+    // frame's left rule.
+    if (item && item->parent && item->parent->firstChild != item) n.x -= AddressRoom(item, bs);
     return n;
   }
 
