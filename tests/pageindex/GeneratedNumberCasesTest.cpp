@@ -317,6 +317,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // columns by their address room after the new-sheet rule had let them
     // stay, set their names on the frame's left rule.
     {"A3Su", 373001},
+    // 竖行显示字数 4 on the 世系苏式 PDF sheets: the top text (某公長子) broken
+    // into a second column over the member's name.
+    {"A3Su", 617001}, {"A3Su", 644001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
