@@ -320,6 +320,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 4 on the 世系苏式 PDF sheets: the top text (某公長子) broken
     // into a second column over the member's name.
     {"A3Su", 617001}, {"A3Su", 644001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 835001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -333,6 +335,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},
     {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
+    // A3 Su.
+    {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
+                        "lines through the fold strip's texts"},
 };
 
 std::vector<NumberCase> NumberCases() {
