@@ -12,6 +12,8 @@ FlowOutcome RunCountedFlow(CPrintRX& rx, bool markup, FlowArgs args);
 FlowOutcome RunFullColumnsFlow(CPrintRX& rx, FlowArgs args);
 // The fold-shape and boxed flows, FlowId::FoldMetrics to FlowId::BoxedMetrics.
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args);
+// The printer description RunFoldFlow walks for fold-shape or boxed flow `id`.
+FlowDescription FoldPrinterDescription(CPrintRX& rx, FlowId id, const FlowArgs& args);
 // The printer forms of the Ou-style flows (FlowId::Ou to FlowId::OuFixedFont)
 // and of the index flows (FlowId::Index to FlowId::BoxedOu).
 FlowOutcome RunColumnFlow(CPrintRX& rx, FlowId id, const FlowArgs& args);

@@ -51,6 +51,22 @@ FlowDescription BoxedDescription(CPrintRX& rx, const FlowArgs& args, FlowId id) 
                                 : fold_flows::BoxedMetrics(a, args.flag != 0);
 }
 
+// The flows whose printer form is drawn on a PDF page too. The upward flow
+// is one: the fold-shape twin would set its page number downwards from below
+// y, in smaller glyphs, where the frames draw the lower fish tail next.
+bool HasNoPdfForm(FlowId id) {
+  return id == FlowId::FoldUpward || id == FlowId::FoldWideStep || id == FlowId::FoldRedBold ||
+         id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
+}
+
+// The fold flows that set a member's text, which keeps to the column floor
+// its page sets (the band's foot) on either face, as the member flows do.
+bool SetsMemberText(FlowId id) {
+  return id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont;
+}
+
+}  // namespace
+
 // The printer description of a fold-shape flow that walks an unchanged text.
 FlowDescription FoldPrinterDescription(CPrintRX& rx, FlowId id, const FlowArgs& a) {
   const bool pullUp = a.flag == 0;
@@ -73,22 +89,6 @@ FlowDescription FoldPrinterDescription(CPrintRX& rx, FlowId id, const FlowArgs& 
       return BoxedDescription(rx, a, id);
   }
 }
-
-// The flows whose printer form is drawn on a PDF page too. The upward flow
-// is one: the fold-shape twin would set its page number downwards from below
-// y, in smaller glyphs, where the frames draw the lower fish tail next.
-bool HasNoPdfForm(FlowId id) {
-  return id == FlowId::FoldUpward || id == FlowId::FoldWideStep || id == FlowId::FoldRedBold ||
-         id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics;
-}
-
-// The fold flows that set a member's text, which keeps to the column floor
-// its page sets (the band's foot) on either face, as the member flows do.
-bool SetsMemberText(FlowId id) {
-  return id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont;
-}
-
-}  // namespace
 
 FlowOutcome RunFoldFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   if (SetsMemberText(id)) args.floor = rx.columnFloor;

@@ -1,10 +1,13 @@
 #include "flows/RunFlow.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "flows/FlowRunners.h"
 #include "flows/MemberFlowDescriptions.h"
 #include "flows/PdfFlowFace.h"
+#include "flows/PrinterFlowFace.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -191,6 +194,24 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   const auto row = static_cast<std::size_t>(id);
   if (row >= std::size(kMemberFlows)) return FlowOutcome{};
   return RunMember(rx, kMemberFlows[row], std::move(args));
+}
+
+double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
+  const int size = rx.nameFontSize;
+  if (size <= 0) return 1.0;
+  FlowDescription description;
+  if (id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont ||
+      id == FlowId::FoldMetrics || id == FlowId::FoldCrossRef) {
+    // The member fold flows' descriptions read neither the arguments nor the surface.
+    description = FoldPrinterDescription(rx, id, FlowArgs{});
+  } else if (const auto row = static_cast<std::size_t>(id); row < std::size(kMemberFlows) && kMemberFlows[row].printer) {
+    description = kMemberFlows[row].printer();
+  } else {
+    return 1.0;
+  }
+  if (description.columns.layout != ColumnLayout::Member) return 1.0;
+  const PrinterFlowFonts fonts = MakePrinterFlowFonts(rx, description, FlowArgs{});
+  return std::max(std::abs(fonts.name.lfHeight), size) / (2.0 * size);
 }
 
 FlowRoutine FlowRoutineOf(FlowId id) {

@@ -94,6 +94,15 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 using FlowRoutine = std::function<FlowOutcome(CPrintRX&, FlowArgs)>;
 FlowRoutine FlowRoutineOf(FlowId id);
 
+// How tall, in widths of a name glyph, the cell is that flow `id` steps a
+// member's name glyph in on the printer face at the surface's name size:
+// its name font's height (a face's name ratio, a fixed or an extra face's
+// height) over the glyph's width, the name size twice over in device units.
+// A column of names ends that far below its last glyph's top, where the
+// flow checks it against the band's floor. 1 where the flow sets no name
+// in a name font of its own.
+double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id);
+
 // Writes the overflow flag (or code) and the remainder of `out`, a refused
 // text's too (nothing to go on with), and gives the result.
 int WriteOutputs(const FlowOutcome& out, bool* overflow, QString* remainder);

@@ -116,6 +116,8 @@ void AddPdfFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT
 
 int PdfGlyphWidth(int size) { return size / 5; }
 
+double PdfGlyphExtent(int size) { return size / 5.0; }
+
 int FoldGlyphAdvance(const BookFrameValues& v, int size) {
   return v.dpi > 0 ? int(size * 1.5 * 1.5) * 72 / v.dpi : 0;
 }

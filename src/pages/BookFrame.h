@@ -186,6 +186,8 @@ void AddPdfFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT
 // where it is set s / 5 points wide (what the printer's measure gives
 // would leave a fold-strip text across the fold line).
 int PdfGlyphWidth(int size);
+// The same unrounded, for room reckoned over several glyphs.
+double PdfGlyphExtent(int size);
 // The length, points, of the volume column in the fold strip: the date
 // follows it.
 int VolumeLength(const BookFrameValues& v);

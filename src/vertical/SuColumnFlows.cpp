@@ -28,5 +28,6 @@ SuColumnFlows SuColumnFlows::Older() const {
   f.text = f.noPhoto = f.noPhotoAligned = f.besidePhoto = f.besidePhotoAligned = wideStepFixedFont;
   f.photoColumn = wideStep;
   f.photoColumnAligned = fixedFont;
+  f.textId = f.noPhotoId = f.noPhotoAlignedId = FlowId::WideStepFixedFont;
   return f;
 }

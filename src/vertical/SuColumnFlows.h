@@ -34,6 +34,13 @@ struct SuColumnFlows {
   Flow wide;               // the wide fixed-font flow
   SuShortColumn shortColumn;  // the short vertical column routine
 
+  // The flows that set a member's name first, by id: a name's room down its
+  // band is reckoned from the cell the flow steps it in on paper
+  // (PrinterNameCellPerWidth).
+  FlowId textId = FlowId::VerticalText;
+  FlowId noPhotoId = FlowId::NoPhoto;
+  FlowId noPhotoAlignedId = FlowId::NoPhotoAligned;
+
   // The member-text flows of the print surface.
   static SuColumnFlows Standard();
   // This set as the older columns use it: the name and details on the

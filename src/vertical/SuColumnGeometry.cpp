@@ -23,13 +23,18 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {
 }
 
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
-                     bool pdf) {
+                     bool pdf, double cellPerWidth) {
   if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
-  // The column's height in glyph widths: the last glyph whole, the others
-  // a step each.
-  const double widths = 1 + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
-  return LargestLegibleSizeThatFits(
-      nameGlyphSize, dpi, [&](int size) { return SuNameGlyphPoints(size, dpi, pdf) * widths <= floor - top; });
+  // The column's height in glyph widths: the last glyph's cell (on paper
+  // the name font's, taller than the glyph in some faces), the others a
+  // step each. The glyph's width is taken unrounded: a width rounded down
+  // to whole points, times the widths, lets a column a point or two past
+  // the floor pass, and the flow wraps its last glyph into a further column.
+  const double lastCell = pdf ? 1.0 : std::max(cellPerWidth, 1.0);
+  const double widths = lastCell + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
+  const auto glyphWidth = [&](int size) { return pdf ? book_frame::PdfGlyphExtent(size) : size * 2.0 * 72 / dpi; };
+  return LargestLegibleSizeThatFits(nameGlyphSize, dpi,
+                                    [&](int size) { return glyphWidth(size) * widths <= floor - top; });
 }
 
 double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }

@@ -163,12 +163,14 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
 // The name size a member's name is set at in its column: the form's
 // `nameGlyphSize`, or smaller where the name's longest column
 // (`columnGlyphs` glyphs, set one under another from `top`, each
-// `stepPerWidth` of its width below the one before) would run past `floor`,
-// the lowest y of its band, and wrap into a further column over the glyphs
-// and lines beside it. Never below the smallest legible size: a name that
-// does not fit at it is set at it and wraps.
+// `stepPerWidth` of its width below the one before, the last ending
+// `cellPerWidth` of its width below its top, the printer flow's name cell,
+// PrinterNameCellPerWidth) would run past `floor`, the lowest y of its band,
+// and wrap into a further column over the glyphs and lines beside it. Never
+// below the smallest legible size: a name that does not fit at it is set at
+// it and wraps.
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
-                     bool pdf);
+                     bool pdf, double cellPerWidth = 1.0);
 // How far a name glyph steps down its column, in widths of the glyph: the
 // printer steps a name by the name spacing in half glyph sizes, a PDF page
 // by its em.

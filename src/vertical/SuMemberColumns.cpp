@@ -143,9 +143,15 @@ void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& sta
   const int y = ColumnTop(in, body == Body::Paged);
   // A name whose column would run past the band's floor is set smaller, so
   // that it is not wrapped into a further column over the glyphs beside it.
+  // Its room is reckoned in the cell of the flow that sets it.
+  const bool compact = body == Body::Compact || body == Body::DataBranch;
+  const FlowId nameFlow = (g_.printPictures && !in.name.isEmpty()) || (compact && !g_.nameAlign) ? flows_.textId
+                          : g_.nameAlign ? flows_.noPhotoAlignedId
+                                         : flows_.noPhotoId;
   const SuNameSizeScope nameSize(
       rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(in.text),
-                            SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, floorY, rx_.dpi, g_.printPdf));
+                            SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, floorY, rx_.dpi, g_.printPdf,
+                            PrinterNameCellPerWidth(rx_, nameFlow)));
   int xR = RightX(in, state.cursor, CursorStep(body));
   // The name's first glyph stands TEXT_POS left of the column's x: a name
   // glyph wider than the room to the generation label boxes moves the

@@ -119,7 +119,8 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const bool pdf = rx_.outputMode == 1;
   const SuNameSizeScope nameSize(rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(WrapLongName(in.text)),
                                                        SuNameStepPerWidth(rx_.nameSpacing, pdf), y0,
-                                                       std::min(rule, g_.page.frameBottom - 3) - 2, rx_.dpi, pdf));
+                                                       std::min(rule, g_.page.frameBottom - 3) - 2, rx_.dpi, pdf,
+                                                       PrinterNameCellPerWidth(rx_, FlowId::FixedFont)));
   int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
   // The page's first column: a name glyph wider than the room to the label
   // column's rule stands left of it.

@@ -344,6 +344,27 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // face): the address and hall name over the table hung down across the
     // border's top rule.
     {"Ou", 618003}, {"Ou", 739003}, {"Ou", 679003}, {"Ou", 733003},
+    // A3 Su sheets (w99e). 名称字号 35.8 on the printer face: three-glyph
+    // names 2.8 points longer than their band, taken to fit by a glyph width
+    // rounded down, wrapped their last glyph into a column over the previous
+    // member's details and the header strip's texts.
+    {"A3Su", 155001},
+    // 页面高度 187.8 and 210.3 on the 世系苏式 sheets: the first member's native
+    // place in the header column ran down onto the line joining the first
+    // band's brothers.
+    {"A3Su", 1530001}, {"A3Su", 1777001},
+    // 页面高度 125 on the 苏式带资料 sheets: the generation label boxes, taller
+    // than their bands, ran over each other and past the frame's foot.
+    {"A3Su", 379001},
+    // 页面宽度 175 on the 世系苏式 sheets: younger brothers, moved left of the
+    // columns by their address room after the new-sheet rule had let them
+    // stay, set their names on the frame's left rule.
+    {"A3Su", 373001},
+    // 竖行显示字数 4 on the 世系苏式 PDF sheets: the top text (某公長子) broken
+    // into a second column over the member's name.
+    {"A3Su", 617001}, {"A3Su", 644001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 835001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -353,6 +374,9 @@ constexpr const char* kMemberSpacingOverlap = "member spacing below the column s
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
     {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
+    // A3 Su.
+    {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
+                        "lines through the fold strip's texts"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -110,20 +110,29 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
   f.InsertBefore(kBottomOuterRule, rules);
 }
 
+// The five generation bands the labels stand in, each a fifth of the frame
+// from ten points above its top margin to eight above its foot.
+int LabelBandStep(const SuFrameValues& su) {
+  return ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
+}
+
+// The printer outlines the label boxes 3 points outside them.
+constexpr int kBiographyLabelOutline = 3;
+
 // The five generation labels at the right edge: the Su pages' boxes, or on
 // a PDF page reverse-video boxes 15 points wide.
 void AddLabels(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page) {
   const SuFrameValues& su = v.su;
   const int r = v.sheet.Right();
-  const int step = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
+  const int step = LabelBandStep(su);
   PageFrame labels;
   if (!v.pdf) {
     su_frame::AddLabelBoxes(labels, su, page, r - 40, su.geometry.topMargin + 20, step);
   } else {
-    const int gw = su_frame::LabelBoxRaise(su.geneWidth), gh = su.geneHeight;
+    const int gw = su_frame::LabelBoxRaise(su.geneWidth);
     for (int k = 0; k < 5; ++k) {
-      const int y = su.geometry.topMargin + k * step + 20;
-      const int y2 = y + 95 - gw + gh;
+      const int y = A3SuBiographyLabelBoxOf(su, k).top + gw;
+      const int y2 = A3SuBiographyLabelBoxOf(su, k).bottom;
       FrameLabelBox box;
       box.points = {{r - 40, y - gw}, {r - 25, y - gw}, {r - 25, y2}, {r - 40, y2}, {r - 40, y - gw}, {r - 25, y - gw}};
       // The label as large as the 15-point box allows (the configured size
@@ -173,4 +182,19 @@ PageFrame A3SuBiographyFrame(const A3SuFrameValues& stored, const SuFramePage& p
   if (v.pdf) BiographyPdfForm(f, v);
   else FlowFoldDates(f, v.sheet.foldFlowWidth);
   return f;
+}
+
+A3SuBiographyLabelBox A3SuBiographyLabelBoxOf(const SuFrameValues& su, int band) {
+  // As the Su pages draw them (su_frame::AddLabelBoxes): 95 points and the
+  // GENE_HEIGHT tall, raised by GENE_WIDTH above 20 points under the band's top.
+  const int top = su.geometry.topMargin + band * LabelBandStep(su) + 20 - su_frame::LabelBoxRaise(su.geneWidth);
+  return {top, top + 95 + su.geneHeight};
+}
+
+bool A3SuBiographyLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
+  // A box keeps clear of the next band's box by a point, and of the inner
+  // foot rule (8 points above the foot) by a point and its pen.
+  const int outline = pdf ? 1 : kBiographyLabelOutline + 1;
+  return A3SuBiographyLabelBoxOf(su, 0).bottom + outline >= A3SuBiographyLabelBoxOf(su, 1).top - outline ||
+         A3SuBiographyLabelBoxOf(su, 4).bottom + outline > su.geometry.frameBottom - 9;
 }

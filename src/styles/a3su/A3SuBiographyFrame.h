@@ -38,6 +38,20 @@ A3SuSheetNumbers A3SuSheetNumbersOf(const A3SuFrameValues& v, int sheet);
 // label boxes, the PDF fish tail).
 PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, int sheet);
 
+// Where the biography frame's generation label box of a band (0 to 4)
+// stands, points: the box as filled on a PDF sheet; the printer outlines it
+// 3 points outside.
+struct A3SuBiographyLabelBox {
+  int top = 0;
+  int bottom = 0;
+};
+A3SuBiographyLabelBox A3SuBiographyLabelBoxOf(const SuFrameValues& su, int band);
+// Whether the bands are too low for their label boxes: a box (with its
+// printer outline) reaching the next band's box or the frame's inner foot
+// rule sets the boxes, their labels and the rules on one another. The run
+// refuses 页面高度 then, before anything is drawn.
+bool A3SuBiographyLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf);
+
 namespace frame_element {
 inline const FrameElementName kA3SuHeadingRule{QStringLiteral("heading rule")};
 }  // namespace frame_element

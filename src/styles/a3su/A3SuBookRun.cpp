@@ -114,10 +114,11 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
     ShowMessage(result.message, AppTitle());
     return result;
   }
-  // Bands too low for the lineage frame's generation label boxes set the
-  // boxes on each other and on the foot: refused before anything is drawn
-  // or the page records are touched.
-  if (lineage && A3SuLineageLabelBoxesOverrunBands(A3SuFrameValuesOf(settings, tree_).su, pdf)) {
+  // Bands too low for the frame's generation label boxes set the boxes on
+  // each other and on the foot: refused before anything is drawn or the
+  // page records are touched.
+  const SuFrameValues frameSu = A3SuFrameValuesOf(settings, tree_).su;
+  if (lineage ? A3SuLineageLabelBoxesOverrunBands(frameSu, pdf) : A3SuBiographyLabelBoxesOverrunBands(frameSu, pdf)) {
     rx_.DiscardOutput();
     printerOpen = false;
     result.message = LayoutRefusalOf(A3SuFormTable().FindId(kA3SuPageHeight)->Name());

@@ -5,6 +5,7 @@
 #include "booktext/BookText.h"
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/SpreadFrame.h"
 #include "pages/SpreadFramePdf.h"
 #include "platform/MarkupData.h"
@@ -75,7 +76,8 @@ void LineageFishTail(PageFrame& f, const FrameElementName& name, const Fold& fol
 
 // How far a cell column of glyph height h steps down a glyph, points: 2.3 h
 // device units of the 600-dpi printer form, which a PDF page draws too.
-double CellStepPoints(int h) { return int(2.3 * h) * 72.0 / 600; }
+constexpr int kLineageDpi = 600;
+double CellStepPoints(int h) { return int(2.3 * h) * 72.0 / kLineageDpi; }
 
 FrameText LineageColumn(FrameText::Form form, const QString& text, int x, int y, int size, const QString& face = {}) {
   FrameText t;
@@ -114,8 +116,17 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   const int bd = su.memberSpacing;
   int leftmost = v.base.sheet.Right() - 8;
   if (!s.nativePlace.isEmpty() && (s.full || s.nativePlaceColumn)) {
-    FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd,
-                                su.geometry.topMargin + 20 - su_frame::LabelBoxRaise(su.geneWidth), su.nameGlyph, su.bookNameFont);
+    // The native place ends above the line joining the first band's
+    // brothers, two points clear of its pen: on a low page it is set
+    // smaller (never below the smallest legible size) rather than across
+    // the line and the names under it.
+    const int top = su.geometry.topMargin + 20 - su_frame::LabelBoxRaise(su.geneWidth);
+    const int floor = A3SuLineageSiblingLineY(su, 1) - 3;
+    const auto glyphs = static_cast<int>(GlyphCount(s.nativePlace));
+    const int size = LargestLegibleSizeThatFits(
+        su.nameGlyph, kLineageDpi, [&](int h) { return top + glyphs * CellStepPoints(h) <= floor; });
+    FrameText t = LineageColumn(FrameText::Form::Cell, s.nativePlace, x0 + (s.full ? 2 : 1) * bd, top, size,
+                                su.bookNameFont);
     t.cellWidth = 60;
     f.Add(kA3SuNativePlaceColumn, t);
     leftmost = std::min(leftmost, t.x);
@@ -318,9 +329,16 @@ A3SuLineageSheet A3SuLineageSheetOf(const GenealogyData& tree, bool full, int ge
   return s;
 }
 
+int A3SuLineageBandStep(const SuFrameValues& su) {
+  return ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
+}
+
+int A3SuLineageSiblingLineY(const SuFrameValues& su, int band) {
+  return su.geometry.topMargin + band * A3SuLineageBandStep(su) - kA3SuLineageSiblingLineAbove;
+}
+
 A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band) {
-  const int step = ((su.geometry.frameBottom - 8) - (su.geometry.topMargin - 10)) / 5;
-  const int top = su.geometry.topMargin + band * step + 20 - su_frame::LabelBoxRaise(su.geneWidth);
+  const int top = su.geometry.topMargin + band * A3SuLineageBandStep(su) + 20 - su_frame::LabelBoxRaise(su.geneWidth);
   return {top, top + 87 + su.geneHeight};
 }
 

@@ -53,6 +53,13 @@ struct A3SuLineageLabelBox {
   int bottom = 0;
 };
 A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band);
+// The lineage sheet's five bands, each a fifth of the frame's height from
+// ten points above its top margin to eight above its foot; the line joining
+// a band's brothers stands kA3SuLineageSiblingLineAbove points above the
+// band's top. The y of that line for band 1 to 4.
+inline constexpr int kA3SuLineageSiblingLineAbove = 8;
+int A3SuLineageBandStep(const SuFrameValues& su);
+int A3SuLineageSiblingLineY(const SuFrameValues& su, int band);
 // Whether the bands are too low for their label boxes: a box (with its
 // printer outline) reaching the next band's box or the frame's foot sets
 // the boxes, their labels and the band rules on one another. The run

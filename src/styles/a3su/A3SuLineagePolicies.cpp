@@ -10,7 +10,9 @@
 #include "booktext/TextPieces.h"
 #include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
+#include "pages/ColumnRoom.h"
 #include "pages/PageNumber.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
@@ -115,6 +117,11 @@ class A3SuLineageWalk {
     n.w = std::max(walkers.MeasureBlockContinuationSu2B(name, bs, g), AddressColumns(item, bs));
     if (n.generation == bs) n.w += Spacing();
     n.x = c_.run.page.NextColumnX(item ? found : bs, bs, block.front, block.cursors);
+    // A younger brother stands left of that by his address room as well
+    // (the placement's roomBeside): the fold and new-sheet rules read where
+    // his name will stand, or it would stand on the fold's rule or the
+    // frame's left rule.
+    if (item && item->parent && item->parent->firstChild != item) n.x -= AddressRoom(item, bs);
     return n;
   }
 
@@ -245,11 +252,13 @@ class A3SuLineageWalk {
 
   // A side text or band text column: right to left from x, in the body
   // glyphs, stopping at the fold and the sheet's left edge.
-  int Flow(const QString& text, int x, int y, int step, int size = 0) const {
+  // `perColumn` 0: 竖行显示字数.
+  int Flow(const QString& text, int x, int y, int step, int size = 0, int perColumn = 0) const {
     const SuLayoutSettings& s = c_.settings;
     if (size <= 0) size = s.BodyFontSize();
+    if (perColumn <= 0) perColumn = s.CharsPerColumn();
     return RunFlow(c_.rx, FlowId::FoldMetrics,
-                   {.x = x - s.geometry.textPos, .y = y, .columnStep = step, .perColumn = s.CharsPerColumn(),
+                   {.x = x - s.geometry.textPos, .y = y, .columnStep = step, .perColumn = perColumn,
                     .text = text, .glyphWidth = size, .glyphStep = size, .limitX = s.geometry.SpreadStopLine(),
                     .foldWidth = s.geometry.page.frameWidth})
         .result;
@@ -516,7 +525,13 @@ class A3SuLineageWalk {
     const int y = BandTop(gene, bs) - 15;
     const QString top = TopText(record);
     if (state_->recorder) state_->recorder->Scratch().topText = top;
-    if (!top.isEmpty()) Flow(top, x + 2 * S - 15, y, s.ColumnSpacing());
+    // The top text and the reference each keep their own column whatever
+    // 竖行显示字数: a smaller count would break them into a further column
+    // over the member's name and the top text.
+    const auto ownColumn = [&](const QString& text) {
+      return TextColumnCount(s.CharsPerColumn(), static_cast<int>(GlyphCount(text)));
+    };
+    if (!top.isEmpty()) Flow(top, x + 2 * S - 15, y, s.ColumnSpacing(), 0, ownColumn(top));
     // The page the member was last seen on, at the foot of the block before.
     if (Pass() || gene == s.runStartGeneration) return;
     const std::optional<int> page = RecordedPage(record.name, bs, gene);
@@ -524,7 +539,7 @@ class A3SuLineageWalk {
     if (reference.isEmpty()) return;
     if (state_->recorder) state_->recorder->Scratch().reference = reference;
     c_.run.marks.push_back({c_.run.sequence.PageIndex(), record.name, QStringLiteral("上見"), PrintedPageNumber(*page, 1)});
-    Flow(reference, x + 3 * S - 20, y, s.ColumnSpacing());
+    Flow(reference, x + 3 * S - 20, y, s.ColumnSpacing(), 0, ownColumn(reference));
   }
 
   QString TopText(const PrintRecord& record) const {

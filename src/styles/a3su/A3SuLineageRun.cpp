@@ -38,7 +38,7 @@ bool A3SuLineageRun::Chosen(const A3SuOutputSettings& settings) { return setting
 void A3SuLineageRun::ShapeBands(SuColumnGeometry& g) {
   g.textBandSlack = 2;
   g.lineBandSlack = 2;
-  g.siblingLineAbove = 8;
+  g.siblingLineAbove = kA3SuLineageSiblingLineAbove;
   g.columnTopOffset = 35;
   g.suPos = 0;
 }

@@ -90,9 +90,12 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   // that it is not wrapped into a further column over the line down from
   // its father and the glyphs beside it.
   const bool pdf = rx_.outputMode == 1;
+  // Its room is reckoned in the cell of the flow that sets it: beside the
+  // portraits the name column's own flow.
+  const FlowId nameFlow = g_.printPictures && !name.isEmpty() ? FlowId::VerticalText : FlowId::FoldMember;
   const SuNameSizeScope nameSize(
       rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(body), SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
-                                BandFloor(band), rx_.dpi, pdf));
+                            BandFloor(band), rx_.dpi, pdf, PrinterNameCellPerWidth(rx_, nameFlow)));
   const int y = top();
   int xc = Start(x, rightHalf) - 10;
   // The right book page's first column: a name glyph wider than the room to

@@ -65,6 +65,51 @@ TEST(A3SuFrame, ThePrinterFormHasTheSpreadTheHeadingAndTheLabelsAtTheRightEdge) 
   EXPECT_FALSE(A3SuBiographyFrame(Values(false), carried, 2).Has(kTopCaption));
 }
 
+// Bands too low for the biography frame's label boxes (苏式带资料, 小五代):
+// the run refuses 页面高度 by the same boxes the frame draws. Whatever height
+// the check lets through draws every box (the printer's outline too) clear
+// of the next band's box and of the inner foot rule; 250 mm passes, 125 mm
+// (labels on the next box's outline) and 190 mm (the last box across the
+// inner foot rule) do not.
+TEST(A3SuFrame, LabelBoxesTooTallForTheirBandsAreFoundByTheDrawnBoxes) {
+  for (const bool pdf : {false, true}) {
+    SCOPED_TRACE(pdf ? "PDF" : "printer");
+    A3SuFrameValues v = Values(pdf);
+    v.su.geneWidth = 10;
+    v.su.geneHeight = 0;
+    const int top = v.su.geometry.topMargin;
+    const auto at = [&](int height) {
+      v.su.geometry.frameBottom = top + height;
+      v.sheet.frame = v.su;
+      return A3SuBiographyLabelBoxesOverrunBands(v.su, pdf);
+    };
+    EXPECT_FALSE(at(708));  // 250 mm
+    EXPECT_TRUE(at(354));   // 125 mm
+    EXPECT_TRUE(at(538));   // 190 mm
+    for (int height = 300; height <= 840; ++height) {
+      if (at(height)) continue;
+      const PageFrame f = A3SuBiographyFrame(v, Page(), 1);
+      std::vector<std::pair<int, int>> spans;
+      for (int k = 1; k <= 5; ++k) {
+        if (pdf) {
+          const FrameLabelBox* box = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
+          ASSERT_TRUE(box);
+          const auto [low, high] = std::minmax_element(box->points.begin(), box->points.end(),
+                                                       [](const POINT& a, const POINT& b) { return a.y < b.y; });
+          spans.emplace_back(low->y, high->y);
+        } else {
+          const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, k));
+          ASSERT_TRUE(box);
+          spans.emplace_back(box->rect.top, box->rect.bottom);
+        }
+      }
+      for (size_t k = 0; k + 1 < spans.size(); ++k)
+        EXPECT_LT(spans[k].second, spans[k + 1].first) << "height " << height << ", box " << k + 1;
+      EXPECT_LT(spans.back().second, v.su.geometry.frameBottom - 8) << "height " << height;
+    }
+  }
+}
+
 TEST(A3SuFrame, ThePdfFormDrawsPolylinesReverseVideoLabelsAndTallFishTails) {
   const PageFrame f = A3SuBiographyFrame(Values(true), Page(), 1);
   EXPECT_FALSE(f.Has(kOuterLeftLine));

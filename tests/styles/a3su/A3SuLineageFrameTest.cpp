@@ -295,3 +295,34 @@ TEST(A3SuLineageFrame, LabelBoxesTooTallForTheirBandsAreFoundByTheDrawnBoxes) {
     }
   }
 }
+
+// The sheet's first member's native place, four glyphs of the name size
+// stepped 2.3 sizes apart, ends above the line joining the first band's
+// brothers on every page height the label boxes allow: on a low page
+// (页面高度 187.8 and 210.3 mm) its last glyph stood on that line. Set
+// smaller there, it keeps the form's size where the band holds it.
+TEST(A3SuLineageFrame, TheNativePlaceEndsAboveTheFirstBandsLine) {
+  for (const bool pdf : {false, true})
+    for (const bool full : {true, false}) {
+      SCOPED_TRACE(std::string(pdf ? "PDF" : "printer") + (full ? ", full frame" : ", continuation"));
+      A3SuLineageFrameValues v = LineageValues(pdf);
+      v.base.su.nameGlyph = 100;  // 名称字号 24
+      const int top = v.base.su.geometry.topMargin;
+      for (int height = 300; height <= 840; height += 7) {
+        v.base.su.geometry.frameBottom = top + height;
+        v.base.sheet.frame = v.base.su;
+        if (full && A3SuLineageLabelBoxesOverrunBands(v.base.su, pdf)) continue;
+        A3SuLineageSheet sheet = LineageSheet(full, QStringLiteral("福建晋江"));
+        sheet.nativePlaceColumn = true;
+        const PageFrame f = A3SuLineageFrameOf(v, sheet).frame;
+        const FrameText* place = f.Get<FrameText>(kA3SuNativePlaceColumn);
+        ASSERT_TRUE(place) << height;
+        const double foot = place->y + 4 * (int(2.3 * place->h) * 72.0 / 600);
+        EXPECT_LT(foot, A3SuLineageSiblingLineY(v.base.su, 1) - 1) << "height " << height;
+        // 250 mm keeps the form's size.
+        if (height == 706) {
+          EXPECT_EQ(place->h, 100);
+        }
+      }
+    }
+}

@@ -3,8 +3,6 @@
 // to end above it, on either face, never below the smallest legible size.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "pages/LegibleTextSize.h"
 #include "vertical/SuColumnGeometry.h"
 
@@ -19,6 +17,7 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
     int room;        // floor less top, points
     bool pdf;
     bool fits;  // some legible size fits (else the smallest legible one)
+    double cell = 1.0;  // the printer's name cell, in glyph widths
   };
   const Case cases[] = {
       // 名称字号 54 on a PDF page: three glyphs of 45 points in 127.
@@ -29,6 +28,15 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
       // points take 130 in a room of 104.
       {"printer, 40, three glyphs", 166, 3, 2.25, 104, false, true},
       {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, true},
+      // 名称字号 35.8 on the A3 Su printer face: three glyphs of 32.88 points
+      // stepping 36.96 take 106.8 of 104; rounded to 32-point glyphs they
+      // seemed to fit, and the last glyph wrapped into a further column.
+      {"printer, 32.88 points, three glyphs", 137, 3, 2.25, 104, false, true},
+      {"PDF, 26.2 points, four glyphs", 131, 4, 2.25, 104, true, true},
+      // 世系苏式 on a 200 mm page: three glyphs of 18.72 points, stepped 21,
+      // the name font's cell 21 points tall (a name ratio of 2.25): 63 of
+      // 61, where the glyphs alone take 60.8.
+      {"printer, 18.72 points in a 21-point cell, three glyphs", 78, 3, 2.25, 61, false, true, 1.125},
       // No legible size fits: the smallest legible one, wrapped into a
       // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
@@ -37,11 +45,18 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
   constexpr int kDpi = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const double widths = 1 + (c.glyphs - 1) * std::max(SuNameStepPerWidth(c.spacing, c.pdf), 1.0);
-    const auto fits = [&](int size) { return SuNameGlyphPoints(size, kDpi, c.pdf) * widths <= c.room; };
+    // The column as the faces set it: the printer steps a name glyph of
+    // `size` half units (2 * size device units wide) by size * spacing
+    // device units; a PDF page sets glyphs size / 5 points wide, a glyph
+    // apart.
+    const auto fits = [&](int size) {
+      const double height = c.pdf ? c.glyphs * size / 5.0
+                                  : ((c.glyphs - 1) * int(size * c.spacing) + c.cell * 2 * size) * 72.0 / kDpi;
+      return height <= c.room;
+    };
     const int top = 100;
     const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
-                                      c.pdf);
+                                      c.pdf, c.cell);
     EXPECT_LE(size, c.size);
     EXPECT_FALSE(TextBelowLegibleSize(size, kDpi));
     if (!c.fits) {
