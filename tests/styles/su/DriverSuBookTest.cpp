@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
+#include "SuBookFixture.h"
 
 namespace {
 
@@ -117,6 +119,46 @@ TEST_F(DriverSuBook, ACancelledRunLeavesAWholeDocument) {
   EXPECT_TRUE(out.out.contains(QStringLiteral("cancelled"))) << out.out.toStdString();
   const QString info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
   EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// 横排 with 普通设置: a row that would start too near the frame's right rule
+// to set its details beside its name starts the next page whole, so no
+// page holds only the details of a member named on the page before (a
+// run's last page among them, where nothing else follows them).
+TEST(DriverSuBookRows, EveryPageStartsARowOfItsOwnMember) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(dir.path(), {"dialog-preset", "su", "陈氏", "apply", "普通设置"}).exitCode, 0);
+  const QString keys = dir.filePath(QStringLiteral("key.ini"));
+  const QString preset = keys + QStringLiteral(".preset");
+  ASSERT_TRUE(QFile::copy(keys, preset));
+  const RunCase cases[] = {
+      {"the last generation alone", {"GENE_START=8", "GENE_END=8"}, {}},
+      {"a block of the last generation after a whole one", {"GENE_START=3", "GENE_END=8"}, {}},
+      {"the branch below 陈德二", {"--branch", "陈德二", "当前节点=0"}, {}},
+      {"the branch of 陈昌一", {"--branch", "陈昌一", "当前节点=1"}, {}},
+  };
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(keys);
+    ASSERT_TRUE(QFile::copy(preset, keys));
+    for (const QStringList& face : {QStringList{}, QStringList{"--printer"}}) {
+      const ProcessOutput out =
+          RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", pdf, "--layout", "7"} + c.options + face);
+      ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+      const QStringList pages = out.Lines().filter(QRegularExpression(QStringLiteral("^\\d+( |$)")));
+      ASSERT_FALSE(pages.isEmpty()) << out.out.toStdString();
+      for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(u' ') && page.section(u' ', 1).trimmed().size() > 0)
+            << "a page without a member's row: " << page.toStdString() << "\n" << out.out.toStdString();
+    }
+  }
 }
 
 }  // namespace
