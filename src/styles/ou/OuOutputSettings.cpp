@@ -44,6 +44,18 @@ int LayoutBoxOf(int style) {
 
 QString OuKeyIni() { return QStringLiteral(".\\key.ini"); }
 
+int OuFoldReach(int style, bool pdf) {
+  switch (style) {
+    case 0:
+    case 1:
+    case 8:
+    case 13: return kFoldStripPastFrame;
+    case 6:
+    case 7: return pdf ? 0 : kFoldStripPastFrame;
+    default: return 0;
+  }
+}
+
 bool OuStyleShowsColours(int style) { return style == 3 || style == 4 || (style >= 11 && style <= 14); }
 
 bool OuStyleShowsTableWidths(int style) { return style == 4 || (style >= 11 && style <= 13); }
@@ -105,6 +117,8 @@ OuStyleGroup OuOutputSettings::StyleGroup() const {
   return OuStyleGroup::Plain;
 }
 
+int OuOutputSettings::FoldReach() const { return OuFoldReach(style, tree && tree->Config().m_nPrintPdf != 0); }
+
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
 QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
@@ -117,7 +131,7 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (refusal.isEmpty())
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
-        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)
@@ -140,7 +154,7 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   return LayoutRefusalOf(BookFrameOffPaperField(
       values.geometry, CPrintRX::PaperOfIndex(0),
       AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {

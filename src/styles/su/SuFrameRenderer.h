@@ -12,6 +12,13 @@ struct SuPageHead;
 // page elsewhere (PDF output, 取消世系, the style code, 取消外框).
 SuFrameKind SuFrameKindOf(const SuFrameValues& v, const SuPageHead& head);
 
+// How far the pages of a run with these values reach past their frames'
+// sides, points: the printer's book frames draw their fold strip
+// kFoldStripPastFrame past the margin (the lineage-index pages only
+// without their double fish tails); the PDF bodies and the horizontal and
+// simple-frame pages stop at their margins. The form's margin checks count it.
+int SuFoldReach(const SuFrameValues& v);
+
 // The frame of that kind for the page.
 PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page);
 
