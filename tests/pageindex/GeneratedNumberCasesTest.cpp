@@ -301,10 +301,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
-    // Su A4 简单外框 on the PDF face (w99g).
+    // Su A4 简单外框 (w99g), on the PDF face:
     // 竖行显示字数 21: columns longer than their band ran over the band rule
     // and the next generation's members (no band floor on the PDF face).
     {"SuA4", 492000},
+    // and 页面顶边距 28.4 on the printer: the top wave row, 81 points above it,
+    // set its glyphs above the sheet's edge.
+    {"SuA4", 535000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

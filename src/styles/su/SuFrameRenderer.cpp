@@ -59,6 +59,10 @@ int SuFoldReach(const SuFrameValues& v) {
   return reach;
 }
 
+int SuAboveTop(const SuFrameValues& v) {
+  return v.layoutChoice == 8 ? kSimpleFrameWavesAboveTop + 1 : kFrameRuleAboveTop;
+}
+
 PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page) {
   const bool front = page.front;
   switch (kind) {

@@ -94,8 +94,8 @@ QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     pages.noOuterFrame = tree->Config().m_nPrintKuang == 1;
   }
   return LayoutOrGenerationRefusal(
-      SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check, SuFoldReach(pages)), form, kSuStartGeneration,
-      kSuEndGeneration);
+      SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check, SuFoldReach(pages), SuAboveTop(pages)), form,
+      kSuStartGeneration, kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {

@@ -81,7 +81,7 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
     f.Add(kAddressColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
     f.Add(kLabelColumnRule, Thin(v, right - 86, t - 74, right - 86, b));
   }
-  f.Add(kTopWaves, FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(kTopWaves, FrameWave{left - 2, t - kSimpleFrameWavesAboveTop, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   f.Add(kBottomWaves, FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));

@@ -270,4 +270,24 @@ TEST_F(SuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
   }
 }
 
+// The simple frame's top wave row stands 81 points above 页面顶边距, ten
+// above the book frames' top rule: a top margin that takes it off the sheet
+// is refused by name for 简单外框, not for the other layouts.
+TEST_F(SuOutputSettingsTest, ATopMarginThatPutsTheSimpleFramesWavesOffTheSheetIsRefused) {
+  const struct {
+    int layoutChoice;
+    const char* top;
+    const char* message;
+  } cases[] = {{8, "28.4", "页面顶边距设置不正确，请修改！"}, {8, "29", ""}, {8, "35", ""},
+               {0, "28.4", ""},  {0, "24.5", "页面顶边距设置不正确，请修改！"}, {7, "28.4", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "layout " << c.layoutChoice << ", 页面顶边距 " << c.top);
+    settings.LoadForm();
+    TypeFrameOnTheSheet();
+    settings.layoutChoice = c.layoutChoice;
+    settings.form.SetText(kSuTopMargin, QString::fromUtf8(c.top));
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message));
+  }
+}
+
 }  // namespace
