@@ -64,9 +64,9 @@ struct OversizeLetThrough {
 // may stand a point past the edge, where its width centres on it. The
 // frame's rules reach `foldReach` points past its fold strip's side
 // (kFoldStripPastFrame for the book frame's rules; 0 for a frame that stops
-// at its margins).
+// at its margins); its ink reaches `aboveTop` points above 页面顶边距.
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0,
-                               OversizeLetThrough let = {}, int foldReach = 0);
+                               OversizeLetThrough let = {}, int foldReach = 0, int aboveTop = kFrameRuleAboveTop);
 // How far a page's frame reaches past its geometry on either side, points:
 // `left` left of its margin, `right` right of its right edge (margin +
 // frameWidth + 20).

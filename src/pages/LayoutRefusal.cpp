@@ -27,9 +27,9 @@ QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameT
 }  // namespace
 
 QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
-                               int foldReach) {
-  if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
-  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height); !foot.isEmpty())
+                               int foldReach, int aboveTop) {
+  if (g.topMargin - aboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
+  if (QString foot = FootOffPaperField(g, paper, g.topMargin - aboveTop, let.height); !foot.isEmpty())
     return foot;
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // The address stands right of a front frame and left of a back one; the

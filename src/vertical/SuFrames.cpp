@@ -25,6 +25,11 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
   return std::max(1, std::min({glyph, across, down}));
 }
 
+// A label's place (before its raise) stands this far below its band's top
+// rule: TOP + 20 under the header rule at TOP - 15, as the brief lineage's
+// under its top inner rule.
+constexpr int kLabelBelowBandTop = 35;
+
 int LabelBoxRaise(int geneWidth) {
   // The box keeps 5 points below its band's top rule.
   constexpr int kMostRaise = 25;
@@ -65,8 +70,14 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
   for (int k = 0; k < 5; ++k) {
     const int y = firstY + k * step;
-    const RECT inner{innerLeft, y - gw, innerLeft + 25, y + 95 - gw + gh};
-    const RECT outer{innerLeft - 3, y - 3 - gw, innerLeft + 28, y + 98 - gw + gh};
+    // The box runs 95 points down (GENE_HEIGHT more) but ends inside its
+    // band, its outline clear of the next band's rule: a low page's bands
+    // would otherwise take the boxes over one another and the last below
+    // the frame's foot.
+    const int bandBottom = y - kLabelBelowBandTop + step;
+    const int bottom = std::max(y - gw + 1, std::min(y + 95 - gw + gh, bandBottom - 5));
+    const RECT inner{innerLeft, y - gw, innerLeft + 25, bottom};
+    const RECT outer{innerLeft - 3, y - 3 - gw, innerLeft + 28, bottom + 3};
     if (octagons) {
       f.Add(Numbered(kLabelBox, k + 1), FrameBox{outer, FrameBox::Form::OctagonWhite, 0, 1});
       f.Add(Numbered(kLabelBoxFill, k + 1), FrameBox{inner, FrameBox::Form::OctagonBlack, 0, 1});

@@ -153,8 +153,9 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     rx_.nameFontSize = surfaceNameSize;
     // A row of a few glyphs a line would set its text down a sliver beside
     // the frame, a glyph or two across: it waits for the next page too.
-    constexpr int kFewestRowGlyphs = 4;
-    if (rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right || (!place.atLeftEdge && budget < kFewestRowGlyphs)) {
+    const bool bare = place.atLeftEdge ? rowStart + g_.brotherDiffer + g_.leftDiffer + 35 >= right
+                                       : cursor > SuRowLastCursor(g_, Advance()) || budget < kSuFewestRowGlyphs;
+    if (bare) {
       // No room for the details on this page: all of it waits for the next.
       state.overflow = true;
       state.carry = wrapped;
@@ -218,6 +219,18 @@ int CSuHorizontalRows::RowLines(int band) {
   const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
   const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
   return std::max(1, std::min(g_.textCount, fits));
+}
+
+int SuRowRightEdge(const SuColumnGeometry& g) { return g.page.frontMargin + g.page.frameWidth + 20; }
+
+int SuRowLastCursor(const SuColumnGeometry& g, int advance) {
+  // A row beside others starts a member spacing right of the cursor; its
+  // name column, the spacing and 40 points go before its details, which
+  // end at the right edge; the row's rule stands 35 points clear of it.
+  const int right = SuRowRightEdge(g);
+  const int details = right - g.brotherDiffer - 40 - kSuFewestRowGlyphs * std::max(1, advance);
+  const int rule = right - 2 * g.brotherDiffer - g.leftDiffer - 36;
+  return std::min(details, rule);
 }
 
 int SuRowNameSize(int nameSize, int dpi, bool pdf) {

@@ -26,6 +26,17 @@ struct SuRowInput : SuColumnInput {
 // it, the name set a few points in from the rule.
 inline constexpr int kSuRowNameColumn = 35;
 inline constexpr int kSuRowNameInset = 5;
+// The fewest glyphs a line a row beside others sets its details in: fewer
+// would set them down a sliver beside the frame, so the row waits for the
+// next page.
+inline constexpr int kSuFewestRowGlyphs = 4;
+// The right end of a row's details: the frame's right rule.
+int SuRowRightEdge(const SuColumnGeometry& g);
+// The largest cursor (the end of the rows before) after which a row beside
+// them still has room for its name column and its details, kSuFewestRowGlyphs
+// glyphs a line of `advance` points: the drawer's own room, so that a test
+// of where a member goes never starts a row the drawer would leave bare.
+int SuRowLastCursor(const SuColumnGeometry& g, int advance);
 // The size a row's name is set at: `nameSize` (half device units at `dpi`),
 // but no larger than a glyph the row's name column holds on the face
 // printed (a PDF page sets a glyph a fifth of its size wide, points).
@@ -81,7 +92,7 @@ class CSuHorizontalRows {
   int Advance();
   // The room one further sibling takes beside a row: the rule and the spacing.
   int SiblingGap();
-  int RightEdge() const { return g_.page.frontMargin + g_.page.frameWidth + 20; }
+  int RightEdge() const { return SuRowRightEdge(g_); }
   // The lines a row of the band may take.
   int RowLines(int band);
 

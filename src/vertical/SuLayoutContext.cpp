@@ -67,8 +67,12 @@ int SuLayoutContext::GlyphWidth() const { return columns.GlyphWidthPoints(settin
 
 int SuLayoutContext::RowRoomLimit() const {
   const SuLayoutSettings& s = settings;
-  return s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() -
-         SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) - s.geometry.leftDiffer;
+  const int room = s.geometry.page.frontMargin + s.geometry.page.frameWidth - 15 - s.MemberSpacing() -
+                   SuMeasureGlyphWidth(rx, s.fontFace, s.BodyFontSize()) - s.geometry.leftDiffer;
+  // No further right than the row drawer still sets a row's details beside
+  // others; a row at its band's left edge (cursor 0) always has its room.
+  const int beside = SuRowLastCursor(s.geometry, rx.GlyphAdvancePoints(s.BodyFontSize(), s.BodyFontSize())) + 1;
+  return std::max(1, std::min(room, beside));
 }
 
 bool SuLayoutContext::SingleDocument() const { return BookSingleDocument(config); }

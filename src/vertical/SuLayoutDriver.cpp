@@ -198,7 +198,7 @@ bool CSuLayoutDriver::JoinsPage(SuBlockState& block, bool front, int limit) cons
   // needs.
   if (p_.rows)
     return block.leftmostX != 0 && block.leftmostX < limit &&
-           c_.run.page.NextRowX(block.blockStart, block.blockStart, block.cursors) <= c_.RowRoomLimit();
+           c_.run.page.NextRowX(block.blockStart, block.blockStart, block.cursors) < c_.RowRoomLimit();
   // A line of descent that reached past the limit leaves no room beside it.
   if (p_.foldRule && block.leftmostX != 0 && block.leftmostX <= limit) return false;
   const int bs = block.blockStart;

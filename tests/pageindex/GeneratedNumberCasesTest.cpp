@@ -365,6 +365,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"A3Su", 617001}, {"A3Su", 644001},
     // Found with them and still open (kNumberCasesStillOpen).
     {"A3Su", 835001},
+    // Su A4 简单外框 (w99g), on the PDF face:
+    // 竖行显示字数 21: columns longer than their band ran over the band rule
+    // and the next generation's members (no band floor on the PDF face).
+    {"SuA4", 492000},
+    // and 页面顶边距 28.4 on the printer: the top wave row, 81 points above it,
+    // set its glyphs above the sheet's edge.
+    {"SuA4", 535000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -32,7 +32,7 @@ struct BorderPlace {
 
 BorderPlace BorderOf(const OuFrameValues& v, bool front, OuKind kind) {
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin, e = v.FarEdge(front);
-  const int foldReach = kind == OuKind::Classic ? 25 : kind == OuKind::Customer ? 15 : 0;
+  const int foldReach = kind == OuKind::Classic ? kFoldStripPastFrame : kind == OuKind::Customer ? 15 : 0;
   BorderPlace b;
   b.front = front;
   if (front) {

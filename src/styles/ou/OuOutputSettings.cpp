@@ -45,6 +45,18 @@ int LayoutBoxOf(int style) {
 
 QString OuKeyIni() { return QStringLiteral(".\\key.ini"); }
 
+int OuFoldReach(int style, bool pdf) {
+  switch (style) {
+    case 0:
+    case 1:
+    case 8:
+    case 13: return kFoldStripPastFrame;
+    case 6:
+    case 7: return pdf ? 0 : kFoldStripPastFrame;
+    default: return 0;
+  }
+}
+
 bool OuStyleShowsColours(int style) { return style == 3 || style == 4 || (style >= 11 && style <= 14); }
 
 bool OuStyleShowsTableWidths(int style) { return style == 4 || (style >= 11 && style <= 13); }
@@ -106,6 +118,8 @@ OuStyleGroup OuOutputSettings::StyleGroup() const {
   return OuStyleGroup::Plain;
 }
 
+int OuOutputSettings::FoldReach() const { return OuFoldReach(style, tree && tree->Config().m_nPrintPdf != 0); }
+
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
 QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
@@ -118,7 +132,7 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   if (refusal.isEmpty())
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
-        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
   // A table's frame reaches past its margins (its outer border, 表格世代's
   // fish tails): rules past the sheet's side are lost. (A frame wider than
   // the sheet is the check's above.)
@@ -151,7 +165,7 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   return LayoutRefusalOf(BookFrameOffPaperField(
       values.geometry, CPrintRX::PaperOfIndex(0),
       AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {

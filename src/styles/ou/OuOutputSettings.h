@@ -42,6 +42,8 @@ class OuOutputSettings {
 
   // The resolution the sizes are converted for: 72 in PDF mode.
   int SurfaceDpi() const;
+  // OuFoldReach of the style on the face the run prints.
+  int FoldReach() const;
   // The refusal the form gets now; empty when its pages can be laid out. A
   // frame larger than the sheet is refused unless its side still holds the
   // form's value from before any preset (a check for a run: whatever it
@@ -76,6 +78,13 @@ class OuOutputSettings {
   std::array<QString, 2> foldPlacesSet;
   std::array<QString, 2> foldPlacesShown;
 };
+
+// How far a style's pages reach past their frame's fold side, points: the
+// fold strip of the classic book frame (kFoldStripPastFrame), which the
+// plain styles 0, 1 and 8 and the 表格世代 pages draw on either face and the
+// family and spouse-page styles (6, 7) on the printer's; 0 for the others.
+// The form's margin checks count it.
+int OuFoldReach(int style, bool pdf);
 
 // Whether a style shows the colour controls (红, 绿, 蓝, 彩色), and the table
 // widths (底部间距, 题头栏宽度, 名称栏宽度) besides.

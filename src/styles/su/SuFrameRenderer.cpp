@@ -38,6 +38,31 @@ SuFrameKind SuFrameKindOf(const SuFrameValues& v, const SuPageHead& head) {
   }
 }
 
+int SuFoldReach(const SuFrameValues& v) {
+  int reach = 0;
+  for (const bool front : {true, false})
+    for (const bool first : {true, false}) {
+      SuPageHead head;
+      head.front = front;
+      head.firstOfRun = first;
+      switch (SuFrameKindOf(v, head)) {
+        case SuFrameKind::None:
+        case SuFrameKind::Horizontal:
+        case SuFrameKind::SimpleFrame:
+        case SuFrameKind::SimpleFrameFirst: break;
+        case SuFrameKind::LineageIndex:
+          if (!v.doubleFish) reach = kFoldStripPastFrame;
+          break;
+        default: reach = kFoldStripPastFrame; break;
+      }
+    }
+  return reach;
+}
+
+int SuAboveTop(const SuFrameValues& v) {
+  return v.layoutChoice == 8 ? kSimpleFrameWavesAboveTop + 1 : kFrameRuleAboveTop;
+}
+
 PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page) {
   const bool front = page.front;
   switch (kind) {

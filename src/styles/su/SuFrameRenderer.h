@@ -12,6 +12,20 @@ struct SuPageHead;
 // page elsewhere (PDF output, 取消世系, the style code, 取消外框).
 SuFrameKind SuFrameKindOf(const SuFrameValues& v, const SuPageHead& head);
 
+// How far the pages of a run with these values reach past their frames'
+// sides, points: the printer's book frames draw their fold strip
+// kFoldStripPastFrame past the margin (the lineage-index pages only
+// without their double fish tails); the PDF bodies and the horizontal and
+// simple-frame pages stop at their margins. The form's margin checks count it.
+int SuFoldReach(const SuFrameValues& v);
+
+// The simple frame's top wave row stands this far above 页面顶边距, points.
+inline constexpr int kSimpleFrameWavesAboveTop = 81;
+// How far the pages of a run with these values reach above 页面顶边距: the
+// book frames' outer top rule (kFrameRuleAboveTop), the simple frame's wave
+// row with its glyphs' cells a point above their line.
+int SuAboveTop(const SuFrameValues& v);
+
 // The frame of that kind for the page.
 PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page);
 

@@ -67,7 +67,8 @@ bool SuHoldsValueBeforePreset(const PrintSettingsForm& form, int control) {
 
 }  // namespace
 
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi, FrameCheck check) {
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi, FrameCheck check,
+                        int foldReach, int aboveTop) {
   // A spacing below one column step is allowed (the picture and aligned
   // presets put 6 mm under 8 mm): it is laid out as one step. Only a
   // negative spacing as typed cannot be laid out.
@@ -89,5 +90,5 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
     let = {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)};
   return LayoutRefusalOf(BookFrameOffPaperField(
       v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)),
-      let));
+      let, foldReach, aboveTop));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "pages/BookGeometry.h"
 #include "settings/FormNumberRanges.h"
 #include "vertical/SuLayoutValues.h"
 
@@ -19,6 +20,8 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // sheet (页面宽度 / 页面高度 / 页面左边距 ...). Empty when they can. A frame
 // side larger than the sheet is let through only on a Save's check and only
 // while it holds the form's value from before any preset; a run's refuses
-// it whatever it holds.
+// it whatever it holds. The frame's rules reach `foldReach` points past its
+// margins (SuFoldReach of the run's pages), `aboveTop` above its top margin
+// (SuAboveTop).
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values, int dpi,
-                        FrameCheck check = FrameCheck::Save);
+                        FrameCheck check = FrameCheck::Save, int foldReach = 0, int aboveTop = kFrameRuleAboveTop);

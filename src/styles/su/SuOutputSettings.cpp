@@ -9,7 +9,9 @@
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
 #include "store/GenealogyData.h"
+#include "pages/BookFrameSettings.h"
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuFrameRenderer.h"
 #include "settings/FormNumberRanges.h"
 
 namespace {
@@ -80,8 +82,20 @@ void SuOutputSettings::ApplyPrintMode() {
 }
 
 QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
-  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check), form,
-                                   kSuStartGeneration, kSuEndGeneration);
+  // The pages the run draws, by its layout choice, print mode and face: how
+  // far their rules reach past the margins.
+  SuFrameValues pages;
+  pages.layoutChoice = ForcedLayoutChoice(printMode).value_or(layoutChoice);
+  pages.styleCode = printMode;
+  pages.cancelLineage = form.Checked(kSuHideLineage);
+  if (tree) {
+    FillBookFrameSettings(pages, tree->Config());
+    pages.pdf = tree->Config().m_nPrintPdf == 1;
+    pages.noOuterFrame = tree->Config().m_nPrintKuang == 1;
+  }
+  return LayoutOrGenerationRefusal(
+      SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check, SuFoldReach(pages), SuAboveTop(pages)), form,
+      kSuStartGeneration, kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {

@@ -81,7 +81,7 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
     f.Add(kAddressColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
     f.Add(kLabelColumnRule, Thin(v, right - 86, t - 74, right - 86, b));
   }
-  f.Add(kTopWaves, FrameWave{left - 2, t - 81, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
+  f.Add(kTopWaves, FrameWave{left - 2, t - kSimpleFrameWavesAboveTop, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   f.Add(kBottomWaves, FrameWave{left - 2, b - 3, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, left, y0 + k * step, rulesEnd, y0 + k * step));
@@ -119,6 +119,22 @@ int HallBoxHeight(const SuFrameValues& v, bool extraGlyph, int glyph) {
   return v.glyphWidth(int(glyph * 1.21)) * int(GlyphCount(v.hallNameTyped) + (extraGlyph ? 1 : 0));
 }
 int HallBoxHeight(const SuFrameValues& v, bool extraGlyph) { return HallBoxHeight(v, extraGlyph, v.hallGlyph); }
+
+// Where the texts under the fish tail begin: 50 points below it, or below
+// the text above them (ending at `clearBelow`) where that reaches further
+// down, but never so low that they, `length` points, run past `foot`. A
+// fish tail stored below the column (an older folder's key.ini lacks it and
+// the form's 300 mm stands in) moves up as the fitted fold strips of the
+// other layouts move theirs.
+int UnderTailTop(const SuFrameValues& v, int clearBelow, int length, int foot) {
+  return std::max(std::min(v.fishTailY + 50, foot - length), clearBelow);
+}
+
+// What the hall name's box takes below the texts above it: its height at
+// its own size and the gap before it; nothing without a hall name.
+int HallBoxRoom(const SuFrameValues& v) {
+  return v.hallNameTyped.isEmpty() ? 0 : kSimpleColumnGap + HallBoxHeight(v, true);
+}
 
 // Where the hall name's box stands below the texts above it (ending at
 // `clearBelow`) and above the page number (beginning at `numberTop`): its
@@ -275,14 +291,15 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   f.Add(kFoldPageNumber, number);
   const QString& dateText = first ? v.frontDate : v.frontDateTyped;
   const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
-  const int dateY = std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap);
+  const int numberTop = SimpleNumberTop(v, page.pageNumberNumerals, b + 17);
+  const int dateY = UnderTailTop(v, titleEnd + kSimpleColumnGap, FoldLength(v, dateText, v.dateGlyph) + HallBoxRoom(v),
+                                 numberTop - kSimpleColumnGap);
   FrameText date = FoldText(dateText, i - 15, dateY, v.dateGlyph, v.dateFont);
   date.glyphsBack = 1;
   date.measureSize = v.dateGlyph;
   f.Add(kDate, date);
   const int tw = v.glyphWidth(v.hallGlyph);
-  const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, dateText, v.dateGlyph),
-                                        SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
+  const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, dateText, v.dateGlyph), numberTop);
   AddHallBox(f, v, i - 25 - tw, i - 5, box.top, i - 15, box.top + 5, true, box.glyph);
   if (FrameText* hall = f.Get<FrameText>(kHallName)) {
     hall->glyphsBack = 1;
@@ -302,7 +319,11 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   const int titleY = std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap);
   f.Add(kBookTitle, FoldText(v.bookTitle, first ? xi + 10 : xi + 15, titleY, v.bookNameGlyph, v.bookNameFont));
   const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
-  const int volumeY = std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap);
+  const int numberTop = SimpleNumberTop(v, page.pageNumberNumerals, b + 17);
+  // The first back page has its hall name at the head of the column.
+  const int underTail = (first ? VolumeLength(v) : 0) + FoldLength(v, v.backDateTyped, v.dateGlyph) +
+                        (first ? 0 : HallBoxRoom(v));
+  const int volumeY = UnderTailTop(v, titleEnd + kSimpleColumnGap, underTail, numberTop - kSimpleColumnGap);
   int volumeLength = 0;
   if (first) {
     f.Add(kAddress, CentredText(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
@@ -317,8 +338,8 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   if (first) {
     AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false, v.hallGlyph);
   } else {
-    const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, v.backDateTyped, v.dateGlyph),
-                                          SimpleNumberTop(v, page.pageNumberNumerals, b + 17));
+    const HallBoxPlace box =
+        PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, v.backDateTyped, v.dateGlyph), numberTop);
     AddHallBox(f, v, xi + 5, xi + tw + 25, box.top, xi + 15, box.top + 5, true, box.glyph);
   }
   return f;
@@ -350,8 +371,10 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
     // below the stored fish-tail place or the title's end, whichever is lower.
     const int titleEnd = titleY + FoldLength(v, v.bookTitleTyped, v.bookNameGlyph);
     const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
-    f.Add(kDate, FoldText(span, s + 5, std::max(v.fishTailY + 50, titleEnd + kSimpleColumnGap), v.dateGlyph,
-                          v.dateFont));
+    f.Add(kDate, FoldText(span, s + 5,
+                          UnderTailTop(v, titleEnd + kSimpleColumnGap, FoldLength(v, span, v.dateGlyph),
+                                       b - kSimpleColumnGap),
+                          v.dateGlyph, v.dateFont));
   }
   const bool odd = page.counter % 2 != 0;
   f.Add(kFootPageNumber,

@@ -461,4 +461,43 @@ TEST_F(OuOutputSettingsTest, TheBranchPrintNeedsAMemberSelected) {
   EXPECT_EQ(settings.branchMode, 0);
 }
 
+// The classic book frame draws its fold strip 25 points past the frame's
+// margin side (left of a front page, right of a back page): a margin that
+// takes it off the sheet is refused by name, by the form and by the run,
+// for the styles whose pages draw that frame on the face printed (the
+// family style's only on the printer), not for the modern pages.
+TEST_F(OuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
+  const struct {
+    int style;
+    bool pdf;
+    int control;
+    const char* typed;
+    const char* message;
+  } cases[] = {{0, false, kOuFrontMargin, "17", ""},
+               {0, false, kOuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+               {0, true, kOuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+               {0, false, kOuFrontMargin, "9", ""},
+               {6, false, kOuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+               {6, true, kOuFrontMargin, "8", ""},
+               {2, false, kOuFrontMargin, "0", ""},
+               // 11 + 178 mm reach 536 points; the strip 25 more, to 561 of 595.
+               {0, false, kOuBackMargin, "11", ""},
+               {0, false, kOuBackMargin, "33", "反面页边距设置不正确，请修改！"},
+               {2, false, kOuBackMargin, "33", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("style %1, %2, %3 mm").arg(c.style).arg(c.pdf ? "PDF" : "printer").arg(c.typed).toStdString());
+    settings.LoadForm();
+    settings.ApplyStyle(c.style);
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetText(c.control, QString::fromUtf8(c.typed));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+  }
+}
+
 }  // namespace

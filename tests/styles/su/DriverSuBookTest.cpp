@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DriverProcess.h"
 #include "PrintTestSupport.h"
+#include "SuBookFixture.h"
+#include "platform/IniFile.h"
 
 namespace {
 
@@ -117,6 +120,80 @@ TEST_F(DriverSuBook, ACancelledRunLeavesAWholeDocument) {
   EXPECT_TRUE(out.out.contains(QStringLiteral("cancelled"))) << out.out.toStdString();
   const QString info = RunTool(QStringLiteral("pdfinfo"), {Pdf()});
   EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The Su book fixture in a started folder whose Su form is on 普通设置; each
+// run starts from that key.ini, less the [SPRINT] keys a case drops.
+class DriverSuBookPreset : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+    ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+    ASSERT_EQ(RunDriverIn(dir.path(), {"dialog-preset", "su", "陈氏", "apply", "普通设置"}).exitCode, 0);
+    ASSERT_TRUE(QFile::copy(Keys(), Preset()));
+  }
+  QString Keys() const { return dir.filePath(QStringLiteral("key.ini")); }
+  QString Preset() const { return Keys() + QStringLiteral(".preset"); }
+  void StartFromPreset(const QStringList& dropped = {}) {
+    QFile::remove(Keys());
+    ASSERT_TRUE(QFile::copy(Preset(), Keys()));
+    for (const QString& key : dropped) ASSERT_TRUE(IniFile::WriteString(QStringLiteral("SPRINT"), key, std::nullopt, Keys()));
+  }
+  ProcessOutput Book(const QStringList& args) {
+    return RunDriverIn(dir.path(), QStringList{"su-book", "陈氏", dir.filePath(QStringLiteral("book.pdf"))} + args);
+  }
+  QTemporaryDir dir;
+};
+
+// 横排 with 普通设置: a row that would start too near the frame's right rule
+// to set its details beside its name starts the next page whole, so no
+// page holds only the details of a member named on the page before (a
+// run's last page among them, where nothing else follows them).
+TEST_F(DriverSuBookPreset, EveryPageOfTheRowsStartsARowOfItsOwnMember) {
+  const RunCase cases[] = {
+      {"the last generation alone", {"GENE_START=8", "GENE_END=8"}, {}},
+      {"a block of the last generation after a whole one", {"GENE_START=3", "GENE_END=8"}, {}},
+      {"the branch below 陈德二", {"--branch", "陈德二", "当前节点=0"}, {}},
+      {"the branch of 陈昌一", {"--branch", "陈昌一", "当前节点=1"}, {}},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QStringList& face : {QStringList{}, QStringList{"--printer"}}) {
+      StartFromPreset();
+      const ProcessOutput out = Book(QStringList{"--layout", "7"} + c.options + face);
+      ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+      const QStringList pages = out.Lines().filter(QRegularExpression(QStringLiteral("^\\d+( |$)")));
+      ASSERT_FALSE(pages.isEmpty()) << out.out.toStdString();
+      for (const QString& page : pages)
+        EXPECT_TRUE(page.contains(u' ') && page.section(u' ', 1).trimmed().size() > 0)
+            << "a page without a member's row: " << page.toStdString() << "\n" << out.out.toStdString();
+    }
+  }
+}
+
+// An older folder's key.ini without the fish tail's or the hall name's
+// place: the form's fallbacks (300 and 600 mm, below the sheet) stand in,
+// and the 横排 and 简单外框 pages set the texts under the fish tail and the
+// hall name's box inside their column, as the fitted fold strips of the
+// other layouts do, on both faces.
+TEST_F(DriverSuBookPreset, AFolderWithoutTheFoldPlacesPrintsInsideTheFrame) {
+  const QStringList headings = SuBookFixture::Headings();
+  const QStringList dropped[] = {{"GENE_HIGHT"}, {"TANGHIGHT"}, {"GENE_HIGHT", "TANGHIGHT", "BENAME_HIGHT", "ADDR_HIGHT"}};
+  for (const char* layout : {"7", "8"})
+    for (const QStringList& keys : dropped)
+      for (const QStringList& face : {QStringList{}, QStringList{"--printer"}}) {
+        SCOPED_TRACE(std::string("layout ") + layout + " without " + keys.join(u' ').toStdString() +
+                     (face.isEmpty() ? "" : " --printer"));
+        StartFromPreset(keys);
+        const ProcessOutput out = Book(QStringList{"--layout", layout} + face + headings);
+        EXPECT_EQ(out.exitCode, 0) << out.out.toStdString();
+        EXPECT_FALSE(out.out.contains(QStringLiteral("超出纸张或外框"))) << out.out.toStdString();
+        EXPECT_TRUE(out.out.contains(QStringLiteral("pages="))) << out.out.toStdString();
+      }
 }
 
 }  // namespace

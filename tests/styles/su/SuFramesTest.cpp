@@ -841,4 +841,49 @@ TEST(SuPdfFrames, LabelBoxesEndAboveTheirBandsFeet) {
   }
 }
 
+// The printer's label boxes, on a page of any height the form takes: each
+// box and its outline inside its own band, clear of the next band's rule
+// (a low page's bands would otherwise take them over one another and the
+// last below the frame's foot); a tall page's as the form sets them.
+TEST(SuFrames, PrinterLabelBoxesStayInsideTheirBands) {
+  struct Kind {
+    SuFrameKind kind;
+    int styleCode;
+    bool cancelLineage;
+  };
+  const Kind kinds[] = {{SuFrameKind::Main, 0, true},         {SuFrameKind::Lineage, 0, false},
+                        {SuFrameKind::LineageIndex, 5, false}, {SuFrameKind::Boxed, 0, false},
+                        {SuFrameKind::BriefLineage, 7, false}};
+  for (const int frameBottom : {300, 388, 520, 765})
+    for (const Kind& kind : kinds)
+      for (const bool front : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "foot " << frameBottom << ", kind " << int(kind.kind)
+                                        << (front ? ", front" : ", back"));
+        SuFrameValues v = Values();
+        v.geometry.topMargin = 99;
+        v.geometry.frameBottom = frameBottom;
+        v.styleCode = kind.styleCode;
+        v.cancelLineage = kind.cancelLineage;
+        const bool brief = v.BriefLineage();
+        const int step = brief ? v.BriefLineageBandStep() : v.BandStep();
+        const int firstBandTop = brief ? v.geometry.topMargin - 15 - SuColumnGeometry::kBriefLineageRaise
+                                       : v.geometry.topMargin - 15;
+        const PageFrame f = SuFrameOf(kind.kind, v, Page(front));
+        int boxes = 0;
+        for (int k = 1; k <= 5; ++k) {
+          const FrameBox* outline = f.Get<FrameBox>(frame_element::Numbered(frame_element::kLabelBox, k));
+          if (!outline) continue;
+          ++boxes;
+          const int bandTop = firstBandTop + (k - 1) * step;
+          EXPECT_GE(outline->rect.top, bandTop) << k;
+          EXPECT_LT(outline->rect.bottom, bandTop + step) << k;
+          EXPECT_LT(outline->rect.top, outline->rect.bottom) << k;
+          if (frameBottom == 765 && !brief) {
+            EXPECT_EQ(outline->rect.bottom - outline->rect.top, 101 + v.geneHeight) << k;
+          }
+        }
+        EXPECT_TRUE(boxes == 0 || boxes == 5) << boxes;
+      }
+}
+
 }  // namespace

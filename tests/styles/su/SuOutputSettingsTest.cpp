@@ -233,4 +233,61 @@ TEST_F(SuOutputSettingsTest, TheFormAndTheRunRefuseTheSameValues) {
   }
 }
 
+// The printer's book frames draw their fold strip 25 points past the frame's
+// margin side (left of a front page, right of a back page): a margin that
+// takes it off the sheet is refused by name, where the run's pages draw it
+// (the printer face; not the PDF pages nor the horizontal ones), and the
+// preset's margins are not.
+TEST_F(SuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
+  const struct {
+    const char* what;
+    int layoutChoice;
+    bool pdf;
+    int control;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"the preset's front margin", 0, false, kSuFrontMargin, "11", ""},
+      {"a front margin of 8 mm, printer", 0, false, kSuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+      {"a front margin of 9 mm, printer", 0, false, kSuFrontMargin, "9", ""},
+      {"a front margin of 8 mm, 欧式资料 on the printer", 5, false, kSuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+      {"a front margin of 8 mm, PDF", 0, true, kSuFrontMargin, "8", ""},
+      {"a front margin of 0, 横排 on the printer", 7, false, kSuFrontMargin, "0", ""},
+      // 17 + 178 mm reach 550 points; the strip 25 more, to 575 of 595.
+      {"the preset's back margin", 0, false, kSuBackMargin, "17", ""},
+      {"a back margin of 33 mm, printer", 0, false, kSuBackMargin, "33", "反面页边距设置不正确，请修改！"},
+      {"a back margin of 33 mm, PDF", 0, true, kSuBackMargin, "33", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.LoadForm();
+    TypeFrameOnTheSheet();
+    settings.layoutChoice = c.layoutChoice;
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    settings.form.SetText(c.control, QString::fromUtf8(c.typed));
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Save), QString::fromUtf8(c.message));
+  }
+}
+
+// The simple frame's top wave row stands 81 points above 页面顶边距, ten
+// above the book frames' top rule: a top margin that takes it off the sheet
+// is refused by name for 简单外框, not for the other layouts.
+TEST_F(SuOutputSettingsTest, ATopMarginThatPutsTheSimpleFramesWavesOffTheSheetIsRefused) {
+  const struct {
+    int layoutChoice;
+    const char* top;
+    const char* message;
+  } cases[] = {{8, "28.4", "页面顶边距设置不正确，请修改！"}, {8, "29", ""}, {8, "35", ""},
+               {0, "28.4", ""},  {0, "24.5", "页面顶边距设置不正确，请修改！"}, {7, "28.4", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "layout " << c.layoutChoice << ", 页面顶边距 " << c.top);
+    settings.LoadForm();
+    TypeFrameOnTheSheet();
+    settings.layoutChoice = c.layoutChoice;
+    settings.form.SetText(kSuTopMargin, QString::fromUtf8(c.top));
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message));
+  }
+}
+
 }  // namespace

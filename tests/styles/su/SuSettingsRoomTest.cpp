@@ -338,8 +338,9 @@ TEST_F(SuSettingsRoom, AFrameOffTheSheetIsRefusedNamingTheField) {
       // The frame's top rule stands 25 mm above the typed top margin.
       {"横排, 页面顶边距 3", {"--layout", "7", "TOP=3"}, {"页面顶边距=3"}, "页面顶边距"},
       {"简单外框, 页面顶边距 10", {"--layout", "8", "TOP=10"}, {"页面顶边距=10"}, "页面顶边距"},
-      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet.
-      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=0", "WIDTH=208"}, {"正面页边距=0", "页面宽度=208"},
+      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet (the
+      // front frame 10 mm in, its fold strip still on the sheet).
+      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=10", "WIDTH=208"}, {"正面页边距=10", "页面宽度=208"},
        "反面页边距"},
   };
   const QString refusal = QStringLiteral("设置不正确，请修改！");
