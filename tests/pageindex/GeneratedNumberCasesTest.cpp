@@ -301,6 +301,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // A3 Ou, found by a larger run (seed bases 60, 160 and 200):
+    // 页面顶边距 39 on the printer face: the page numbers ended 24.88 points
+    // under the frame's foot, past the sheet's edge.
+    {"A3Ou", 213004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
