@@ -305,6 +305,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面顶边距 39 on the printer face: the page numbers ended 24.88 points
     // under the frame's foot, past the sheet's edge.
     {"A3Ou", 213004},
+    // 名称字号 12.1 under an 18-point body: the check read the sons' names
+    // in their fathers' texts, larger than the names, for the members.
+    {"A3Ou", 173004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
