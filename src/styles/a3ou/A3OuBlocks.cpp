@@ -47,11 +47,15 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   span.startX = flow.x == 0 ? v.TextRightLimit() + 37 : flow.x - 25;
   span.right = span.startX + half + 1;
   if (form == A3OuBlockForm::BesidePortrait) {
-    // The first columns start below the portrait and hold four glyphs less.
+    // The first columns start below the portrait and hold four glyphs less
+    // (at least one: a count of four or fewer ends its columns beside the
+    // portrait, and the text goes on under it); the columns after it hold
+    // the count again.
     span.last = OutputsUnlessRefused(
         c.draws.portrait(rx, {.x = span.startX - half, .y = bodyTop + 90, .columnStep = v.columnStep,
-                              .perColumn = v.columnChars - 4, .text = block.text, .glyphWidth = v.bodySize,
-                              .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .growColumn = block.portraitColumns,
+                              .perColumn = A3OuColumnCharsBesidePortrait(v.columnChars), .text = block.text,
+                              .glyphWidth = v.bodySize, .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(),
+                              .growColumn = block.portraitColumns, .grownPerColumn = v.columnChars,
                               .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   } else {
@@ -196,6 +200,8 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 }
 
 }  // namespace
+
+int A3OuColumnCharsBesidePortrait(int columnChars) { return std::max(columnChars - 4, 1); }
 
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;

@@ -35,6 +35,10 @@ struct A3OuBlockFlow {
 // its page body chose.
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block);
 
+// The glyphs a column beside a portrait holds, the portrait standing over
+// its first four: four less than 竖行显示字数, and never fewer than one.
+int A3OuColumnCharsBesidePortrait(int columnChars);
+
 // Draws one part of the block from flow.x and sets flow. A part that stopped
 // short is continued by calling again, on the left half or a fresh side, with
 // the remainder as the text: the name and top-band columns stand again over

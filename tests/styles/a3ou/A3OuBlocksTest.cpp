@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "A3OuBlockPage.h"
 #include "PageLayout.h"
@@ -419,6 +420,36 @@ TEST_F(A3OuBlocks, BesideAPortraitStartLowerOverThePortraitColumns) {
   const int memberTop = Of(QStringLiteral("topBand")).at(0).x;
   Draw(Form::BesidePortrait, "司马文", "李氏", 1000);
   EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, memberTop - rs.surface.GlyphSize(43) / 2);
+}
+
+// A count (竖行显示字数) of four or fewer beside a portrait: the columns
+// over the portrait's hold one glyph each, under it, never none or fewer
+// (the flow would place nothing), and the columns after it the count again,
+// no more.
+TEST_F(A3OuBlocks, BesideAPortraitHoldAGlyphAColumnWhateverTheCount) {
+  for (const int count : {1, 3, 4, 5, 8}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(A3OuColumnCharsBesidePortrait(count), std::max(count - 4, 1));
+    values.columnChars = count;
+    // The flow is asked for that count, never for none or fewer.
+    Draw(Form::BesidePortrait, "司马文", "", 1000);
+    ASSERT_EQ(Of(QStringLiteral("portrait")).size(), 1u) << Places().toStdString();
+    EXPECT_EQ(Of(QStringLiteral("portrait"))[0].count, std::max(count - 4, 1));
+    rs.Clear();
+    A3OuBlockFlow flow{1000, 0, {}};
+    DrawA3OuBlock(RealContext(), {Form::BesidePortrait, QStringLiteral("司马文"), QString(), QString(40, QChar(u'甲')), 3},
+                  flow);
+    std::map<double, int> columns;  // glyphs a column, right to left
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+      if (call.text == QStringLiteral("甲")) ++columns[-call.points.at(0).x()];
+    ASSERT_GE(columns.size(), 5u) << rs.Dump().toStdString();
+    int k = 0;
+    for (const auto& [x, glyphs] : columns) {
+      // The last column holds what is left.
+      const int expected = k++ < 3 ? A3OuColumnCharsBesidePortrait(count) : k < int(columns.size()) ? count : glyphs;
+      EXPECT_EQ(glyphs, expected) << "column " << k;
+    }
+  }
 }
 
 // The short-line block: its columns one short-line slot's step apart, less
