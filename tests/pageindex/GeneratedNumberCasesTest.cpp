@@ -302,6 +302,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
     // A3 Ou, found by a larger run (seed bases 60, 160 and 200):
+    // 顶部文本字号 54 on 普通欧式's PDF face: the titles' glyphs reached above
+    // the frame's top rules and over its right rule, one glyph a column.
+    {"A3Ou", 64004},
     // 页面顶边距 39 on the printer face: the page numbers ended 24.88 points
     // under the frame's foot, past the sheet's edge.
     {"A3Ou", 213004},

@@ -127,9 +127,6 @@ void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
   }
 }
 
-// The size the top band's texts are set at: 0.86 of the top text size.
-int TopBandSize(const A3OuBlockValues& v) { return OuTopBandGlyphSize(v.topTextSize); }
-
 // How far left of the one before a top-band column stands, points: the PDF
 // form a glyph of size / 5 points, the printer form twice the size in
 // printer dots (a glyph's full cell, wider than the glyph it measures).
@@ -137,22 +134,30 @@ double TopBandColumnShift(const A3OuBlockContext& c, int size) {
   return c.rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
-// A short-line block's caption runs left from over its name, a column a
-// glyph (the PDF form a glyph of size / 5 points), and the next block's
-// starts a slot further left: a caption whose columns are wider than the
-// slot at the top band's size is set smaller, its columns inside the slot.
-int CaptionSizeInSlot(const A3OuBlockContext& c, const QString& text) {
-  const int columns = int(text.count(u'T')) + 1;
-  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi, [&](int s) {
-    return columns * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
-  });
+// A top-band text and the glyph size it is set at.
+struct TopBandSet {
+  QString text;
+  int size = 0;
+};
+
+// The text `textAt` gives, at the largest size its band holds it
+// (A3OuBlockContext::TopBandSizeFor). A short-line block's caption runs
+// left from over its name, a column a glyph (the PDF form a glyph of size /
+// 5 points), and the next block's starts a slot further left: its columns
+// keep inside the slot as well.
+TopBandSet FitTopBand(const A3OuBlockContext& c, const std::function<QString(int)>& textAt, A3OuBlockForm form) {
+  const auto inSlot = [&](int s, const QString& columns) {
+    return (columns.count(u'T') + 1) * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
+  };
+  const int size = form == A3OuBlockForm::ShortLine ? c.TopBandSizeFor(textAt, inSlot) : c.TopBandSizeFor(textAt);
+  return {textAt(size), size};
 }
 
 void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x, int s) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
-                  c.TextColumnCount(c.TopBandGlyphs()), text, s, s, v.headingFace);
+                  c.TextColumnCount(c.TopBandGlyphs(s)), text, s, s, v.headingFace);
 }
 
 // The left edge of the half a block's text starts on: the frame's inner
@@ -163,16 +168,25 @@ int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
   return textStart >= foldRight ? foldRight : c.values.geometry.frontMargin + 8;
 }
 
+// The right edge of that half: the frame's inner right rule, or the fold's
+// left rule for a block starting on the left half.
+int HalfRightEdge(const A3OuBlockContext& c, int textStart) {
+  const int foldRight = c.values.FoldCentre() + 30;
+  return textStart >= foldRight ? c.values.RightEdge() - 8 : c.values.FoldCentre() - 30;
+}
+
 // The top-band text runs leftwards from its first column, one column per
 // "T" part; its last column must stay inside its half, so a block at the
 // half's left edge has its top band moved right by what it would overhang:
 // a narrow block ending at the fold would set its last column over the
 // fold's rule, one at the left edge over the frame. Each column stands
-// TopBandColumnShift left of the one before.
+// TopBandColumnShift left of the one before, as wide as that. Its first
+// column keeps left of the half's right rule as well.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
   const double glyph = TopBandColumnShift(c, size);
   const int columns = int(text.count(u'T')) + 1;
-  return std::max(x, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
+  const int inside = std::min(x, HalfRightEdge(c, textStart) - 2 - int(std::ceil(glyph)));
+  return std::max(inside, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
 }
 
 // The name is centred over its block's span, which reaches a column step
@@ -206,9 +220,9 @@ int A3OuColumnCharsBesidePortrait(int columnChars) { return std::max(columnChars
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
-  const int topSize = TopBandSize(v);
-  DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
-              start + 13 - c.rx.GlyphSize(topSize) + v.topPos, topSize);
+  const TopBandSet top = FitTopBand(
+      c, [&](int s) { return A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal, s); }, A3OuBlockForm::Normal);
+  DrawTopBand(c, top.text, start + 13 - c.rx.GlyphSize(top.size) + v.topPos, top.size);
 }
 
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
@@ -234,9 +248,14 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(nameSize) / 2 + shift, span.startX);
   DrawName(c, nameText, nameX, nameSize);
 
-  const QString topText =
-      spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
-  const int topSize = form == A3OuBlockForm::ShortLine ? CaptionSizeInSlot(c, topText) : TopBandSize(v);
+  const TopBandSet top = FitTopBand(
+      c,
+      [&](int s) {
+        return spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form, s);
+      },
+      form);
+  const QString& topText = top.text;
+  const int topSize = top.size;
   int topX = 0;
   if (form == A3OuBlockForm::ShortLine) {
     // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.

@@ -12,6 +12,7 @@
 #include "PageLayout.h"
 #include "platform/MarkupData.h"
 #include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 #include "styles/a3ou/A3OuMemberColumns.h"
 
 namespace {
@@ -224,10 +225,45 @@ TEST_F(A3OuBlocks, LeaveAFoundersTopBandBlank) {
 // band's rule goes on in the next column: no glyph crosses the rule.
 TEST_F(A3OuBlocks, BreakATopBandColumnWhereTheBandEnds) {
   values.topBandY = 72 + 40;  // three steps of the printer's 2 x 43 units
+  values.columnStep = 70;     // room for the columns the band breaks it into
   Draw(Form::Normal, "司马文", "", 500);
   EXPECT_EQ(TopText(), QStringLiteral("司马德T一T长子"));
   Draw(Form::Normal, "欧阳文", "", 500);
   EXPECT_EQ(TopText(), QStringLiteral("欧阳德T一T公长子"));
+}
+
+// A title the band would break into more columns than its own, wider than
+// the column step, would run onto the next member's title, and a glyph
+// whose PDF cell reaches above the frame's inner top rule (63 above
+// 页面顶边距) would stand on the frame's rules: the title is set smaller,
+// its columns its own and its first glyph under the rule.
+TEST_F(A3OuBlocks, SetATopBandTitleSmallerWhereTheBandCannotHoldIt) {
+  values.topBandY = 72 + 40;
+  Draw(Form::Normal, "司马文", "", 500);
+  EXPECT_EQ(TopText(), QStringLiteral("司马德一T长子"));
+  const auto top = Of(QStringLiteral("topBand"));
+  ASSERT_EQ(top.size(), 1u);
+  // No smaller than the band asks: in 39 points three steps of 2 x 39 dots
+  // and a last glyph's cell of 2.25 x 39.
+  EXPECT_EQ(top[0].w, 39);
+  // A 54-point top text on a PDF page: 0.86 of it would reach 28 points
+  // above the column's start.
+  RecordedSurface pdf{1};
+  Open(pdf);
+  values = A3OuBlockTestValues();
+  values.topBandY = 130 - 58 + 200;
+  values.topTextSize = 225;
+  drawn.clear();
+  A3OuBlockContext c(pdf.surface, family.tree, family.tree.Config(), values);
+  const A3OuBlockContext logging = Context();
+  c.draws = logging.draws;
+  A3OuBlockFlow flow{500, 0, {}};
+  DrawA3OuBlock(c, {Form::Normal, QStringLiteral("司马文"), QString(), QStringLiteral("生于某年"), 3}, flow);
+  const auto pdfTop = Of(QStringLiteral("topBand"));
+  ASSERT_EQ(pdfTop.size(), 1u) << Places().toStdString();
+  EXPECT_EQ(pdfTop[0].text, QStringLiteral("司马德一T长子"));
+  EXPECT_GE(A3OuTopBandCellTop(130, 0, pdfTop[0].w, true), 130 - 63 + 2);
+  EXPECT_LT(A3OuTopBandCellTop(130, 0, pdfTop[0].w + 1, true), 130 - 63 + 2);
 }
 
 TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
