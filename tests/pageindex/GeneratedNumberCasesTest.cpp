@@ -311,6 +311,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称字号 12.1 under an 18-point body: the check read the sons' names
     // in their fathers' texts, larger than the names, for the members.
     {"A3Ou", 173004},
+    // 顶部栏位置 19.1 on 普通欧式's PDF face (seed base 350): titles broken a
+    // glyph a column ran onto the next members' titles.
+    {"A3Ou", 360004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -89,7 +89,9 @@ int A3OuBlockContext::TopBandSizeFor(const std::function<QString(int)>& textAt,
     if (A3OuTopBandCellTopAt(values.geometry.topMargin + values.suTitleHeight + below, s, pdf) < underRule) return false;
     const QString columns = textAt(s);
     const qsizetype count = columns.count(u'T') + 1;
-    if (count > ownColumns && count * A3OuTopBandGlyphAdvance(s, pdf) > values.columnStep) return false;
+    // Columns beyond its own reach no further left than half a column step
+    // from its first, as the next member's place is reckoned.
+    if (count > ownColumns && (count - 1) * A3OuTopBandGlyphAdvance(s, pdf) > values.columnStep / 2.0) return false;
     return !alsoFits || alsoFits(s, columns);
   };
   return LargestLegibleSizeThatFits(OuTopBandGlyphSize(values.topTextSize), rx.dpi, fits);

@@ -96,7 +96,8 @@ struct A3OuBlockContext {
   // and not below the smallest legible one, at which a top-band text, broken
   // into the columns `textAt` gives at a size, keeps its first glyph's cell
   // under the frame's inner top rule and takes no more columns than its own
-  // breaks give or than fit in a column step, and at which `alsoFits` holds
+  // breaks give or than reach half a column step left of its first (where
+  // the next member's title may stand), and at which `alsoFits` holds
   // (none: nothing else asked). A text too large for its band is set smaller
   // rather than over the frame's rules or the next member's title. The
   // column starts `below` points under 页面顶边距 + SU_TITLE_HEIGHT (a

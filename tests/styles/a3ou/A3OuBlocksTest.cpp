@@ -246,6 +246,14 @@ TEST_F(A3OuBlocks, SetATopBandTitleSmallerWhereTheBandCannotHoldIt) {
   // No smaller than the band asks: in 39 points three steps of 2 x 39 dots
   // and a last glyph's cell of 2.25 x 39.
   EXPECT_EQ(top[0].w, 39);
+  // The next member's title may stand half a column step left: three
+  // columns of 10 points reach past half of 30, but not of 70.
+  for (const auto& [step, text] : {std::pair(30, "司马德一T长子"), std::pair(70, "司马德T一T长子")}) {
+    values.columnStep = step;
+    Draw(Form::Normal, "司马文", "", 500);
+    EXPECT_EQ(TopText(), QString::fromUtf8(text)) << step;
+  }
+  values.columnStep = 20;
   // A 54-point top text on a PDF page: 0.86 of it would reach 28 points
   // above the column's start.
   RecordedSurface pdf{1};
