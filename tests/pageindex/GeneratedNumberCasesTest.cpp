@@ -314,6 +314,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部栏位置 19.1 on 普通欧式's PDF face (seed base 350): titles broken a
     // glyph a column ran onto the next members' titles.
     {"A3Ou", 360004},
+    // 边框文本字号 90 on 家族版式 (seed base 440): the branch name, 90 points
+    // wide, over the rules of its 55-point column.
+    {"A3Ou", 443004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
