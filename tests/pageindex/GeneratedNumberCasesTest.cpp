@@ -317,6 +317,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 边框文本字号 90 on 家族版式 (seed base 440): the branch name, 90 points
     // wide, over the rules of its 55-point column.
     {"A3Ou", 443004},
+    // 顶部栏位置 26.8 on 世代版式 (seed base 470): a title moved right off the
+    // fold's rule stood on the title before it.
+    {"A3Ou", 476004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -144,12 +144,19 @@ struct TopBandSet {
 // (A3OuBlockContext::TopBandSizeFor). A short-line block's caption runs
 // left from over its name, a column a glyph (the PDF form a glyph of size /
 // 5 points), and the next block's starts a slot further left: its columns
-// keep inside the slot as well.
-TopBandSet FitTopBand(const A3OuBlockContext& c, const std::function<QString(int)>& textAt, A3OuBlockForm form) {
-  const auto inSlot = [&](int s, const QString& columns) {
-    return (columns.count(u'T') + 1) * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
+// keep inside the slot as well. Wherever it stands (`placeAt`: its first
+// column's x at a size, its columns given), kept inside its half, its first
+// column stays clear of the title before it (left edge `before`, 0 for
+// none).
+TopBandSet FitTopBand(const A3OuBlockContext& c, const std::function<QString(int)>& textAt, A3OuBlockForm form,
+                      const std::function<int(int, const QString&)>& placeAt, int before) {
+  const auto fits = [&](int s, const QString& columns) {
+    const double shift = TopBandColumnShift(c, s);
+    if (form == A3OuBlockForm::ShortLine && (columns.count(u'T') + 1) * shift > c.values.ShortLineSlot() - 2)
+      return false;
+    return before <= 0 || columns.isEmpty() || placeAt(s, columns) + std::ceil(shift) < before;
   };
-  const int size = form == A3OuBlockForm::ShortLine ? c.TopBandSizeFor(textAt, inSlot) : c.TopBandSizeFor(textAt);
+  const int size = c.TopBandSizeFor(textAt, fits);
   return {textAt(size), size};
 }
 
@@ -221,7 +228,8 @@ void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
   const TopBandSet top = FitTopBand(
-      c, [&](int s) { return A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal, s); }, A3OuBlockForm::Normal);
+      c, [&](int s) { return A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal, s); }, A3OuBlockForm::Normal, {},
+      0);
   DrawTopBand(c, top.text, start + 13 - c.rx.GlyphSize(top.size) + v.topPos, top.size);
 }
 
@@ -238,6 +246,9 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   flow.overflow = 0;
   flow.remainder.clear();
 
+  // The title before this block's on its side, if any: a fresh side has none.
+  const int titleBefore = flow.x == 0 ? 0 : flow.titleLeft;
+  flow.titleLeft = titleBefore;
   const BlockSpan span = FlowBody(c, form, block, flow);
   const int left = SpanLeft(c, flow.overflow, span.last);
   const int centre = left + (span.right - left) / 2;
@@ -248,24 +259,29 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(nameSize) / 2 + shift, span.startX);
   DrawName(c, nameText, nameX, nameSize);
 
+  const auto topXAt = [&](int s) {
+    if (form == A3OuBlockForm::ShortLine) {
+      // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
+      const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
+      return int(nameX + nameHalf - c.rx.GlyphWidth2(s) / 2.0) + v.topPos;
+    }
+    const int x = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
+    return spouse ? x - c.rx.GlyphSize(s) / 2 : x;
+  };
+  const auto placeAt = [&](int s, const QString& columns) {
+    return TopBandInsideFrame(c, columns, topXAt(s), s, span.startX);
+  };
   const TopBandSet top = FitTopBand(
       c,
       [&](int s) {
         return spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form, s);
       },
-      form);
-  const QString& topText = top.text;
-  const int topSize = top.size;
-  int topX = 0;
-  if (form == A3OuBlockForm::ShortLine) {
-    // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
-    const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
-    topX = int(nameX + nameHalf - c.rx.GlyphWidth2(topSize) / 2.0) + v.topPos;
-  } else {
-    topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
-    if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
+      form, placeAt, titleBefore);
+  if (!top.text.isEmpty()) {
+    const int x = placeAt(top.size, top.text);
+    DrawTopBand(c, top.text, x, top.size);
+    flow.titleLeft = x - int(std::ceil(top.text.count(u'T') * TopBandColumnShift(c, top.size)));
   }
-  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX), topSize);
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
   // A name of two columns sets its second one a column step left of the

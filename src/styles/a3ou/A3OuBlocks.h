@@ -23,11 +23,14 @@ struct A3OuBlock {
 // What a block leaves its page body: the x where the next block may start
 // (given as the x where this one may start; 0 for a side's first block), the
 // overflow code of its flow (0 all placed, 1 stopped before the centre fold,
-// 2 at the left limit) and the text not placed.
+// 2 at the left limit) and the text not placed; and the left edge of the
+// last title it set in the top band (0: none yet on this side), which the
+// next block's title keeps clear of.
 struct A3OuBlockFlow {
   int x = 0;
   int overflow = 0;
   QString remainder;
+  int titleLeft = 0;
 };
 
 // The form a block is drawn in: a member's normal block takes the short-line

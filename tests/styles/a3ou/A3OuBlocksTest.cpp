@@ -542,6 +542,28 @@ TEST_F(A3OuBlocks, KeepTheTopBandInsideTheFrameAtTheLeftEdge) {
                                                        (975 + HalfBody() + 1 - (975 - HalfBody() - 100 + 10)) / 2);
 }
 
+// A title moved right off the half's left edge would stand on the title
+// before it (its left edge in the flow): it is set smaller, its first column
+// clear of that title; with no title before it, it keeps its size.
+TEST_F(A3OuBlocks, KeepATitleMovedOffTheEdgeClearOfTheTitleBefore) {
+  for (const int before : {0, 125}) {
+    SCOPED_TRACE(before);
+    drawn.clear();
+    A3OuBlockFlow flow{120, 0, {}, before};
+    DrawA3OuBlock(Context(), {Form::ShortLine, QStringLiteral("欧阳文"), QString(), QStringLiteral("生于某年"), 3}, flow);
+    const auto top = Of(QStringLiteral("topBand"));
+    ASSERT_EQ(top.size(), 1u) << Places().toStdString();
+    if (before == 0) {
+      EXPECT_EQ(top[0].w, 43);
+    } else {
+      EXPECT_LT(top[0].w, 43);
+      EXPECT_LT(top[0].x + rs.surface.GlyphWidth2(top[0].w), before) << Places().toStdString();
+    }
+    // Its own last column at the half's left edge (LEFT 85 + 8), 2 clear.
+    EXPECT_EQ(flow.titleLeft, 85 + 8 + 2);
+  }
+}
+
 // A narrow block whose text starts right of the fold band keeps its top
 // band's last column right of it (the band is the fold's centre, LEFT 85 +
 // 498 + 8, +/- 30), as at the left edge; one that starts on the left half
