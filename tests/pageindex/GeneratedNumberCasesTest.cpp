@@ -320,6 +320,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 顶部栏位置 26.8 on 世代版式 (seed base 470): a title moved right off the
     // fold's rule stood on the title before it.
     {"A3Ou", 476004},
+    // Seed base 530: titles at 顶部文本字号 54 (分栏版式, PDF) and 23.2 (普通欧式,
+    // printer) run onto the next members' titles; 名称字号 15.5 under an
+    // 18-point body read by the label check in the fathers' texts.
+    {"A3Ou", 534004}, {"A3Ou", 537004}, {"A3Ou", 541004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
