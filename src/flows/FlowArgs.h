@@ -32,8 +32,12 @@ struct FlowArgs {
   // The plain Ou-style flows: from column growColumn on the columns begin
   // higher and hold figureChars + 4 more glyphs; figureHeight lowers the
   // first columns (points). pageWidth: the A3 flows' page, for the fold codes.
+  // grownPerColumn, when above 0, is what the grown columns hold instead:
+  // first columns held to at least one glyph beside a figure taller than a
+  // whole column still grow back to the count asked, no more.
   int growColumn = 0;
   int figureChars = 0;
+  int grownPerColumn = 0;
   int figureHeight = 0;
   int pageWidth = 0;
   // The A3 flows: the fold band where the caller placed it (else derived

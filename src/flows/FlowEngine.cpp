@@ -1116,7 +1116,8 @@ class Walk {
 
   void Grow() {
     const int grow = args_.growColumn;
-    if (moves_ == grow) perColumn_ += d_.columns.growByFigures ? args_.figureChars + 4 : 4;
+    if (moves_ == grow && args_.grownPerColumn > 0) perColumn_ = args_.grownPerColumn;
+    else if (moves_ == grow) perColumn_ += d_.columns.growByFigures ? args_.figureChars + 4 : 4;
     st_.Y0 = moves_ < grow ? firstTop_ : grownTop_;
   }
 

@@ -32,9 +32,10 @@ inline constexpr int BodyFloorOverFoot(int frameBottom) {
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
 // How far the frame's ink reaches below its foot (frameBottom), points: the
-// page number set 10 points under the foot rule, its digits' cells up to 14
-// points tall (a frame's outer foot rule 20 points under it).
-inline constexpr int kFrameInkBelowFoot = 24;
+// page number set 10 points under the foot rule, its digits' cells up to
+// 14.88 points tall on the printer face (a frame's outer foot rule 20
+// points under it). A text, unlike a rule, may not stand past the sheet.
+inline constexpr int kFrameInkBelowFoot = 25;
 // How far a book frame's outer rules run past its fold strip's side: left
 // of a front page's 正面页边距, right of a back page's right edge, points.
 inline constexpr int kFoldStripPastFrame = 25;

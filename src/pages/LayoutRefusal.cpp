@@ -21,7 +21,8 @@ constexpr int kRuleSlack = 1;
 QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller) {
   const int foot = g.frameBottom + kFrameInkBelowFoot;
   if (letTaller && foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
-  return foot > paper.height() + kRuleSlack ? QStringLiteral("页面高度") : QString();
+  // The page number is a text: no rule's slack past the edge.
+  return foot > paper.height() ? QStringLiteral("页面高度") : QString();
 }
 
 }  // namespace

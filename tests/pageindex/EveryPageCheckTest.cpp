@@ -1361,7 +1361,8 @@ FieldsPrinted PrintWithFields(int styleIndex, uint32_t seed, const std::function
   out.failure = p.failure;
   if (!p.failure.isEmpty() || p.refused) return out;
   out.faults = PrintedFaults(style, c, p);
-  if (!out.faults.isEmpty()) KeepPrint(p, keptAs);
+  // A run that reports texts off its frame is kept too: its pages show them.
+  if (!out.faults.isEmpty() || out.output.contains(QStringLiteral("超出纸张或外框"))) KeepPrint(p, keptAs);
   return out;
 }
 

@@ -372,6 +372,29 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // and 页面顶边距 28.4 on the printer: the top wave row, 81 points above it,
     // set its glyphs above the sheet's edge.
     {"SuA4", 535000},
+    // A3 Ou, found by a larger run (seed bases 60, 160 and 200):
+    // 顶部文本字号 54 on 普通欧式's PDF face: the titles' glyphs reached above
+    // the frame's top rules and over its right rule, one glyph a column.
+    {"A3Ou", 64004},
+    // 页面顶边距 39 on the printer face: the page numbers ended 24.88 points
+    // under the frame's foot, past the sheet's edge.
+    {"A3Ou", 213004},
+    // 名称字号 12.1 under an 18-point body: the check read the sons' names
+    // in their fathers' texts, larger than the names, for the members.
+    {"A3Ou", 173004},
+    // 顶部栏位置 19.1 on 普通欧式's PDF face (seed base 350): titles broken a
+    // glyph a column ran onto the next members' titles.
+    {"A3Ou", 360004},
+    // 边框文本字号 90 on 家族版式 (seed base 440): the branch name, 90 points
+    // wide, over the rules of its 55-point column.
+    {"A3Ou", 443004},
+    // 顶部栏位置 26.8 on 世代版式 (seed base 470): a title moved right off the
+    // fold's rule stood on the title before it.
+    {"A3Ou", 476004},
+    // Seed base 530: titles at 顶部文本字号 54 (分栏版式, PDF) and 23.2 (普通欧式,
+    // printer) run onto the next members' titles; 名称字号 15.5 under an
+    // 18-point body read by the label check in the fathers' texts.
+    {"A3Ou", 534004}, {"A3Ou", 537004}, {"A3Ou", 541004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -117,4 +117,32 @@ TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
   }
 }
 
+// A name size below the body's sets a member's own name smaller than the
+// texts that name his sons and than the caption naming his father over it:
+// his own column is read, not the names inside the texts.
+TEST(GenerationBands, ANameSmallerThanTheTextsIsReadInItsOwnColumn) {
+  const QMap<QString, int> generationOf{
+      {QStringLiteral("王开基"), 18}, {QStringLiteral("王承𠀋"), 19}, {QStringLiteral("王家声"), 20}};
+  const struct {
+    const char* label;
+    const char* fault;  // a fault expected, or none
+  } cases[] = {{"十九世", nullptr},
+               {"二十世", "page 1: label of another generation: 王承𠀋 of generation 19 after the label of 20"}};
+  for (const auto& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(1190, 842);
+    Put(page, QString::fromUtf8(c.label), 1120, 60, 15, true);
+    Put(page, QStringLiteral("王开基"), 1090, 30, 13, true);  // the caption: the father's name,
+    Put(page, QStringLiteral("长子"), 1077, 30, 13, true);    // the rank word touching it
+    Put(page, QStringLiteral("王承𠀋"), 1090, 100, 10, true);
+    Put(page, QStringLiteral("生一子王家声、女"), 1090, 140, 15, true);
+    const QStringList faults = RunningLabelFaults({page}, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.label << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_EQ(faults, QStringList{QString::fromUtf8(c.fault)}) << c.label;
+  }
+}
+
 }  // namespace

@@ -52,6 +52,33 @@ double SpreadMiddle(const LaidPage& page) {
   return found && right > left ? (left + right) / 2 : page.paper.width() / 2;
 }
 
+// Whether a glyph of a text goes on from `run` down its column, before or
+// after it: a name inside a member's text, its glyphs a step apart, a
+// pause mark hanging half an em beside the column under the glyph it
+// follows.
+bool RunInsideAText(const std::vector<GlyphCell>& cells, const CellRun& run) {
+  for (const GlyphCell& c : cells) {
+    if (run.box.contains(c.box.center())) continue;
+    const double em = std::min(run.em, c.em);
+    if (em <= 0 || std::abs(c.box.center().x() - run.box.center().x()) >= 0.6 * run.em) continue;
+    const double before = run.box.top() - c.box.bottom(), after = c.box.top() - run.box.bottom();
+    for (const double gap : {before, after})
+      if (gap > -0.6 * em && gap <= 0.55 * em) return true;
+  }
+  return false;
+}
+
+// Whether `run` is the first column of a caption over a member (his
+// parent's name, the rank word in the column that touches it on the left,
+// level with it): the parent's name, not the member's own.
+bool RunHeadsACaption(const std::vector<GlyphCell>& cells, const CellRun& run) {
+  for (const GlyphCell& c : cells)
+    if (std::abs(c.box.top() - run.box.top()) < 0.3 * run.em && c.box.right() <= run.box.left() + 0.1 * run.em &&
+        c.box.right() >= run.box.left() - 0.3 * run.em)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down) {
@@ -165,7 +192,14 @@ QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QS
   for (const LaidPage& page : pages) {
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, true));
-    namesOf.push_back(NamePlacesOf(cells, members, true));
+    // A member's own name stands in a column of its own: a name inside a
+    // text (a son named in his father's), or heading a caption (a parent
+    // named over his son), is not his place, whatever its size (a name
+    // size below the body's sets the names smaller than the texts).
+    std::vector<NamePlace> own;
+    for (NamePlace& n : NamePlacesOf(cells, members, true))
+      if (!RunInsideAText(cells, n.run) && !RunHeadsACaption(cells, n.run)) own.push_back(std::move(n));
+    namesOf.push_back(std::move(own));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }
   int current = 0;  // the generation of the last label read

@@ -52,7 +52,10 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
 // or on the spread's fold (wherever the margin puts it) for a sheet of that
 // generation alone, one line per fault: "label of another generation": a
 // member whose name stands after (left of) a label of another generation
-// than his, the last label before him on his sheet or the sheets before. Names are read as above (the
-// book's name glyphs); members before the book's first label are left
-// alone.
+// than his, the last label before him on his sheet or the sheets before. A
+// name is read where it stands in a column of its own, neither inside a
+// text nor heading a caption (the rank word's column touching it on the
+// left), and as above in the largest glyphs such names are set in (names
+// smaller than the text are read all the same); members before the book's
+// first label are left alone.
 QStringList RunningLabelFaults(const std::vector<LaidPage>& pages, const QMap<QString, int>& generationOf);

@@ -434,10 +434,23 @@ std::optional<FoundFrame> Frame(const LaidPage& page) {
 std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
   std::vector<double> xs{frame.left(), frame.right()};
   const double reach = 0.05 * frame.height();
+  // A rule whose head stands on a band rule across it, below the frame's
+  // double head rules, hangs from that band however near the head the band
+  // is set (a top band's rule moved up): it parts members, not the frame.
+  constexpr double kHeadRules = 8;
+  const auto hangsFromABand = [&](const QLineF& upright) {
+    const double head = std::min(upright.y1(), upright.y2());
+    if (head <= frame.top() + kHeadRules) return false;
+    for (const LaidRule& b : page.rules)
+      if (!IsWhiteInk(b.colour) && std::abs(b.line.dy()) < 0.5 && std::abs(b.line.y1() - head) <= 1.5 &&
+          std::min(b.line.x1(), b.line.x2()) <= upright.x1() + 0.5 && std::max(b.line.x1(), b.line.x2()) >= upright.x1() - 0.5)
+        return true;
+    return false;
+  };
   for (const LaidRule& r : page.rules)
     if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) >= 0.5 * frame.height() &&
         std::min(r.line.y1(), r.line.y2()) <= frame.top() + reach &&
-        std::max(r.line.y1(), r.line.y2()) >= frame.bottom() - reach)
+        std::max(r.line.y1(), r.line.y2()) >= frame.bottom() - reach && !hangsFromABand(r.line))
       xs.push_back(r.line.x1());
   std::sort(xs.begin(), xs.end());
   std::vector<QRectF> bodies;

@@ -7,6 +7,7 @@
 
 #include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/PrintConfig.h"
@@ -61,13 +62,39 @@ FoldBand A3OuBlockContext::BodyFoldBand() const {
   return {left, right - left};
 }
 
-int A3OuBlockContext::TopBandGlyphs() const {
+int A3OuBlockContext::TopBandGlyphs(int glyphSize) const {
   constexpr int kMostGlyphs = 28;
-  const double advance = A3OuTopBandAdvance(values.topTextSize, rx.outputMode == 1);
-  const int room = values.topBandY - 1 - A3OuTopBandTop(values.geometry.topMargin, values.suTitleHeight);
+  const bool pdf = rx.outputMode == 1;
+  const int size = glyphSize > 0 ? glyphSize : OuTopBandGlyphSize(values.topTextSize);
+  const double advance = A3OuTopBandGlyphAdvance(size, pdf);
+  const double room =
+      values.topBandY - 1 - A3OuTopBandCellTop(values.geometry.topMargin, values.suTitleHeight, size, pdf);
   // Values that leave no room for a glyph place no band to fit.
   if (advance <= 0 || room < advance) return kMostGlyphs;
-  return std::min(int(room / advance), kMostGlyphs);
+  // A printer glyph's cell is an em tall, 2.25 x the size in 600-dpi units,
+  // where the column steps 2 x the size: the last glyph reaches that much
+  // further down. A PDF cell is as tall as its step.
+  const double overhang = pdf ? 0 : advance * (2.25 / 2 - 1);
+  return std::clamp(int((room - overhang) / advance), 1, kMostGlyphs);
+}
+
+int A3OuBlockContext::TopBandSizeFor(const std::function<QString(int)>& textAt,
+                                     const std::function<bool(int, const QString&)>& alsoFits, int below) const {
+  const bool pdf = rx.outputMode == 1;
+  // Its own breaks: at the smallest size the band breaks none of its own.
+  const qsizetype ownColumns = textAt(1).count(u'T') + 1;
+  // The inner top rule's pen reaches a point under its line.
+  const int underRule = values.geometry.topMargin - kA3OuInnerTopRuleAboveTop + 2;
+  const auto fits = [&](int s) {
+    if (A3OuTopBandCellTopAt(values.geometry.topMargin + values.suTitleHeight + below, s, pdf) < underRule) return false;
+    const QString columns = textAt(s);
+    const qsizetype count = columns.count(u'T') + 1;
+    // Columns beyond its own reach no further left than half a column step
+    // from its first, as the next member's place is reckoned.
+    if (count > ownColumns && (count - 1) * A3OuTopBandGlyphAdvance(s, pdf) > values.columnStep / 2.0) return false;
+    return !alsoFits || alsoFits(s, columns);
+  };
+  return LargestLegibleSizeThatFits(OuTopBandGlyphSize(values.topTextSize), rx.dpi, fits);
 }
 
 int A3OuBlockContext::TextColumnCount(int ownColumn) const { return ::TextColumnCount(values.columnChars, ownColumn); }

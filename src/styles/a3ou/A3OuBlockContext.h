@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "pages/BookGeometry.h"
 #include "styles/a3ou/A3OuBlockDraws.h"
@@ -86,10 +87,24 @@ struct A3OuBlockContext {
   // spread's, not the limit's: LEFT_DIFFER_2 gives room at the left edge and
   // leaves the fold where the frame draws it.
   FoldBand BodyFoldBand() const;
-  // How many glyphs a top-band column holds between its start (TOP +
-  // SU_TITLE_HEIGHT - 58) and the top band's rule: a longer parent's name
-  // would cross the rule.
-  int TopBandGlyphs() const;
+  // How many glyphs of `glyphSize` (half device units; 0: 0.86 of the top
+  // text size, as the band sets its texts) a top-band column holds between
+  // its first glyph's cell (A3OuTopBandCellTop) and the top band's rule: a
+  // longer parent's name would cross the rule.
+  int TopBandGlyphs(int glyphSize = 0) const;
+  // The largest glyph size, at most the band's (0.86 of the top text size)
+  // and not below the smallest legible one, at which a top-band text, broken
+  // into the columns `textAt` gives at a size, keeps its first glyph's cell
+  // under the frame's inner top rule and takes no more columns than its own
+  // breaks give or than reach half a column step left of its first (where
+  // the next member's title may stand), and at which `alsoFits` holds
+  // (none: nothing else asked). A text too large for its band is set smaller
+  // rather than over the frame's rules or the next member's title. The
+  // column starts `below` points under 页面顶边距 + SU_TITLE_HEIGHT (a
+  // negative: above it; the top band's -58).
+  int TopBandSizeFor(const std::function<QString(int)>& textAt,
+                     const std::function<bool(int size, const QString& columns)>& alsoFits = {},
+                     int below = -58) const;
   // The count a name or top-band column is drawn with: such a text holds
   // its own column breaks, at most `ownColumn` glyphs apart, and a smaller
   // 竖行显示字数 (the body's count) would spread it glyph by glyph, a column

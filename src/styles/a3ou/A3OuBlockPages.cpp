@@ -97,6 +97,7 @@ class BlockPlacer {
     cur_.turnPending = true;
     cur_.turnGeneration = g;
     cur_.x = 0;
+    cur_.titleLeft = 0;
   }
   // The side a page break left pending turns before anything is drawn.
   void TurnPending() {
@@ -262,6 +263,7 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
   };
   A3OuBlockFlow flow;
   flow.x = cur_.x;
+  flow.titleLeft = cur_.titleLeft;
   const A3OuBlockEnd end = DrawA3OuBlockContinued(run_.blocks, block, flow, [&](A3OuBlockFlow& f) {
     recordFirstPart(f.x);
     turned = true;
@@ -274,9 +276,11 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     // branch-name column stands there.
     if (cur_.x == 0 && run_.state.firstPageState == 1) cur_.x = FreshSideX();
     f.x = cur_.x;
+    f.titleLeft = cur_.titleLeft;
   });
   recordFirstPart(flow.x);
   cur_.x = flow.x;
+  cur_.titleLeft = flow.titleLeft;
   // A block beside a portrait is at least as wide as the portrait.
   if (portrait && !turned && cur_.x > start - 80) cur_.x = start - 80;
   if (end == A3OuBlockEnd::Stuck) {

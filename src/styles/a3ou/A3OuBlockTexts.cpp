@@ -28,7 +28,7 @@ QString A3OuBlockNameText(const A3OuBlockContext& c, const QString& name, bool s
   return c.DisplayForm(GenealogyData::InsertColumnBreak(EscapeMarkupData(printed), kFourCharacters));
 }
 
-QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, A3OuBlockForm form) {
+QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, A3OuBlockForm form, int glyphSize) {
   const struInfo* record = c.tree.FindMember(member);
   if (!record) return {};
   if (WToI(record->gene) == c.values.lowestGeneration) {
@@ -37,10 +37,10 @@ QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, 
     if (father.isEmpty() || father == c.values.genealogyName) return {};
     return c.DisplayForm(EscapeMarkupData(father));
   }
-  return A3OuParentRankText(c, member, form == A3OuBlockForm::ShortLine);
+  return A3OuParentRankText(c, member, form == A3OuBlockForm::ShortLine, glyphSize);
 }
 
-QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank) {
+QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank, int glyphSize) {
   const struInfo* record = c.tree.FindMember(member);
   // A founder stands under the genealogy's name, which is no father.
   if (!record || NamesNoFather(c.tree, record->up)) return {};
@@ -49,7 +49,7 @@ QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, boo
   const QString title = breakBeforeRank && Characters(parent) > 4
                             ? GenealogyData::InsertColumnBreak(parent + u'T' + rank, kFourCharacters)
                             : ParentRankTitle(parent, rank);
-  return c.DisplayForm(FitTitleColumns(title, c.TopBandGlyphs()));
+  return c.DisplayForm(FitTitleColumns(title, c.TopBandGlyphs(glyphSize)));
 }
 
 QString A3OuSpouseTopBandText(const A3OuBlockContext& c, const QString& member, const QString& spouse) {

@@ -23,14 +23,17 @@ QString A3OuBlockNameText(const A3OuBlockContext& c, const QString& name, bool s
 // character (in the short-line form with the break before the rank word as
 // well). A member of the lowest generation shows his father text instead,
 // none when it is blank or the genealogy's name, and none beside a portrait.
-// Empty for a name the genealogy does not hold.
-QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, A3OuBlockForm form);
+// Empty for a name the genealogy does not hold. Its columns are those the
+// band holds at `glyphSize` (half device units; 0: the top text size's).
+QString A3OuMemberTopBandText(const A3OuBlockContext& c, const QString& member, A3OuBlockForm form,
+                              int glyphSize = 0);
 
 // The parent-and-rank line of a member who is not of the lowest generation,
 // as the top band sets it; `breakBeforeRank` also breaks a parent's name of
 // more than four characters before the rank (the short-line form). Empty
-// for a name the genealogy does not hold.
-QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank);
+// for a name the genealogy does not hold. Its columns as above.
+QString A3OuParentRankText(const A3OuBlockContext& c, const QString& member, bool breakBeforeRank,
+                           int glyphSize = 0);
 
 // The spouse's line in the top band: her stored appellation, else the word of
 // her spouse order: a man's wife by order and his number of spouses, a

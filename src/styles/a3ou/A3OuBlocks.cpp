@@ -47,11 +47,15 @@ BlockSpan FlowBody(const A3OuBlockContext& c, A3OuBlockForm form, const A3OuBloc
   span.startX = flow.x == 0 ? v.TextRightLimit() + 37 : flow.x - 25;
   span.right = span.startX + half + 1;
   if (form == A3OuBlockForm::BesidePortrait) {
-    // The first columns start below the portrait and hold four glyphs less.
+    // The first columns start below the portrait and hold four glyphs less
+    // (at least one: a count of four or fewer ends its columns beside the
+    // portrait, and the text goes on under it); the columns after it hold
+    // the count again.
     span.last = OutputsUnlessRefused(
         c.draws.portrait(rx, {.x = span.startX - half, .y = bodyTop + 90, .columnStep = v.columnStep,
-                              .perColumn = v.columnChars - 4, .text = block.text, .glyphWidth = v.bodySize,
-                              .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(), .growColumn = block.portraitColumns,
+                              .perColumn = A3OuColumnCharsBesidePortrait(v.columnChars), .text = block.text,
+                              .glyphWidth = v.bodySize, .glyphStep = v.bodySize, .limitX = limit, .floor = c.BodyFloor(),
+                              .growColumn = block.portraitColumns, .grownPerColumn = v.columnChars,
                               .foldBand = c.BodyFoldBand()}),
         &flow.overflow, &flow.remainder);
   } else {
@@ -123,9 +127,6 @@ void DrawName(const A3OuBlockContext& c, const QString& text, int x, int size) {
   }
 }
 
-// The size the top band's texts are set at: 0.86 of the top text size.
-int TopBandSize(const A3OuBlockValues& v) { return OuTopBandGlyphSize(v.topTextSize); }
-
 // How far left of the one before a top-band column stands, points: the PDF
 // form a glyph of size / 5 points, the printer form twice the size in
 // printer dots (a glyph's full cell, wider than the glyph it measures).
@@ -133,22 +134,37 @@ double TopBandColumnShift(const A3OuBlockContext& c, int size) {
   return c.rx.outputMode == 1 ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
-// A short-line block's caption runs left from over its name, a column a
-// glyph (the PDF form a glyph of size / 5 points), and the next block's
-// starts a slot further left: a caption whose columns are wider than the
-// slot at the top band's size is set smaller, its columns inside the slot.
-int CaptionSizeInSlot(const A3OuBlockContext& c, const QString& text) {
-  const int columns = int(text.count(u'T')) + 1;
-  return LargestLegibleSizeThatFits(TopBandSize(c.values), c.rx.dpi, [&](int s) {
-    return columns * TopBandColumnShift(c, s) <= c.values.ShortLineSlot() - 2;
-  });
+// A top-band text and the glyph size it is set at.
+struct TopBandSet {
+  QString text;
+  int size = 0;
+};
+
+// The text `textAt` gives, at the largest size its band holds it
+// (A3OuBlockContext::TopBandSizeFor). A short-line block's caption runs
+// left from over its name, a column a glyph (the PDF form a glyph of size /
+// 5 points), and the next block's starts a slot further left: its columns
+// keep inside the slot as well. Wherever it stands (`placeAt`: its first
+// column's x at a size, its columns given), kept inside its half, its first
+// column stays clear of the title before it (left edge `before`, 0 for
+// none).
+TopBandSet FitTopBand(const A3OuBlockContext& c, const std::function<QString(int)>& textAt, A3OuBlockForm form,
+                      const std::function<int(int, const QString&)>& placeAt, int before) {
+  const auto fits = [&](int s, const QString& columns) {
+    const double shift = TopBandColumnShift(c, s);
+    if (form == A3OuBlockForm::ShortLine && (columns.count(u'T') + 1) * shift > c.values.ShortLineSlot() - 2)
+      return false;
+    return before <= 0 || columns.isEmpty() || placeAt(s, columns) + std::ceil(shift) < before;
+  };
+  const int size = c.TopBandSizeFor(textAt, fits);
+  return {textAt(size), size};
 }
 
 void DrawTopBand(const A3OuBlockContext& c, const QString& text, int x, int s) {
   if (text.isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   c.draws.topBand(c.rx, x, v.geometry.topMargin + v.suTitleHeight - 58, v.columnStep / 2,
-                  c.TextColumnCount(c.TopBandGlyphs()), text, s, s, v.headingFace);
+                  c.TextColumnCount(c.TopBandGlyphs(s)), text, s, s, v.headingFace);
 }
 
 // The left edge of the half a block's text starts on: the frame's inner
@@ -159,16 +175,25 @@ int HalfLeftEdge(const A3OuBlockContext& c, int textStart) {
   return textStart >= foldRight ? foldRight : c.values.geometry.frontMargin + 8;
 }
 
+// The right edge of that half: the frame's inner right rule, or the fold's
+// left rule for a block starting on the left half.
+int HalfRightEdge(const A3OuBlockContext& c, int textStart) {
+  const int foldRight = c.values.FoldCentre() + 30;
+  return textStart >= foldRight ? c.values.RightEdge() - 8 : c.values.FoldCentre() - 30;
+}
+
 // The top-band text runs leftwards from its first column, one column per
 // "T" part; its last column must stay inside its half, so a block at the
 // half's left edge has its top band moved right by what it would overhang:
 // a narrow block ending at the fold would set its last column over the
 // fold's rule, one at the left edge over the frame. Each column stands
-// TopBandColumnShift left of the one before.
+// TopBandColumnShift left of the one before, as wide as that. Its first
+// column keeps left of the half's right rule as well.
 int TopBandInsideFrame(const A3OuBlockContext& c, const QString& text, int x, int size, int textStart) {
   const double glyph = TopBandColumnShift(c, size);
   const int columns = int(text.count(u'T')) + 1;
-  return std::max(x, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
+  const int inside = std::min(x, HalfRightEdge(c, textStart) - 2 - int(std::ceil(glyph)));
+  return std::max(inside, HalfLeftEdge(c, textStart) + 2 + int(std::ceil((columns - 1) * glyph)));
 }
 
 // The name is centred over its block's span, which reaches a column step
@@ -197,12 +222,15 @@ int NextX(const A3OuBlockContext& c, A3OuBlockForm form, const QString& printed,
 
 }  // namespace
 
+int A3OuColumnCharsBesidePortrait(int columnChars) { return std::max(columnChars - 4, 1); }
+
 void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int x) {
   const A3OuBlockValues& v = c.values;
   const int start = x == -5 || x == 0 || x == 5 ? v.TextRightLimit() + 38 : x - 20;
-  const int topSize = TopBandSize(v);
-  DrawTopBand(c, A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal),
-              start + 13 - c.rx.GlyphSize(topSize) + v.topPos, topSize);
+  const TopBandSet top = FitTopBand(
+      c, [&](int s) { return A3OuMemberTopBandText(c, member, A3OuBlockForm::Normal, s); }, A3OuBlockForm::Normal, {},
+      0);
+  DrawTopBand(c, top.text, start + 13 - c.rx.GlyphSize(top.size) + v.topPos, top.size);
 }
 
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block) {
@@ -218,6 +246,9 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   flow.overflow = 0;
   flow.remainder.clear();
 
+  // The title before this block's on its side, if any: a fresh side has none.
+  const int titleBefore = flow.x == 0 ? 0 : flow.titleLeft;
+  flow.titleLeft = titleBefore;
   const BlockSpan span = FlowBody(c, form, block, flow);
   const int left = SpanLeft(c, flow.overflow, span.last);
   const int centre = left + (span.right - left) / 2;
@@ -228,19 +259,29 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   const int nameX = NameInsideHalf(c, nameText, centre - c.rx.GlyphSize(nameSize) / 2 + shift, span.startX);
   DrawName(c, nameText, nameX, nameSize);
 
-  const QString topText =
-      spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form);
-  const int topSize = form == A3OuBlockForm::ShortLine ? CaptionSizeInSlot(c, topText) : TopBandSize(v);
-  int topX = 0;
-  if (form == A3OuBlockForm::ShortLine) {
-    // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
-    const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
-    topX = int(nameX + nameHalf - c.rx.GlyphWidth2(topSize) / 2.0) + v.topPos;
-  } else {
-    topX = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
-    if (spouse) topX -= c.rx.GlyphSize(topSize) / 2;
+  const auto topXAt = [&](int s) {
+    if (form == A3OuBlockForm::ShortLine) {
+      // Centred on the name column: half the name glyph's 2.25 steps at 600 dpi.
+      const double nameHalf = nameSize * 2.25 * 72 / 600 / 2;
+      return int(nameX + nameHalf - c.rx.GlyphWidth2(s) / 2.0) + v.topPos;
+    }
+    const int x = centre + v.topPos + (flow.overflow != 0 ? 5 : 0);
+    return spouse ? x - c.rx.GlyphSize(s) / 2 : x;
+  };
+  const auto placeAt = [&](int s, const QString& columns) {
+    return TopBandInsideFrame(c, columns, topXAt(s), s, span.startX);
+  };
+  const TopBandSet top = FitTopBand(
+      c,
+      [&](int s) {
+        return spouse ? A3OuSpouseTopBandText(c, block.member, block.spouse) : A3OuMemberTopBandText(c, block.member, form, s);
+      },
+      form, placeAt, titleBefore);
+  if (!top.text.isEmpty()) {
+    const int x = placeAt(top.size, top.text);
+    DrawTopBand(c, top.text, x, top.size);
+    flow.titleLeft = x - int(std::ceil(top.text.count(u'T') * TopBandColumnShift(c, top.size)));
   }
-  DrawTopBand(c, topText, TopBandInsideFrame(c, topText, topX, topSize, span.startX), topSize);
 
   flow.x = NextX(c, form, c.tree.GetPrintName(person.trimmed()), span);
   // A name of two columns sets its second one a column step left of the

@@ -23,17 +23,24 @@ struct A3OuBlock {
 // What a block leaves its page body: the x where the next block may start
 // (given as the x where this one may start; 0 for a side's first block), the
 // overflow code of its flow (0 all placed, 1 stopped before the centre fold,
-// 2 at the left limit) and the text not placed.
+// 2 at the left limit) and the text not placed; and the left edge of the
+// last title it set in the top band (0: none yet on this side), which the
+// next block's title keeps clear of.
 struct A3OuBlockFlow {
   int x = 0;
   int overflow = 0;
   QString remainder;
+  int titleLeft = 0;
 };
 
 // The form a block is drawn in: a member's normal block takes the short-line
 // form when the book's short lines are on; a spouse's block keeps the form
 // its page body chose.
 A3OuBlockForm A3OuEffectiveForm(const A3OuBlockContext& c, const A3OuBlock& block);
+
+// The glyphs a column beside a portrait holds, the portrait standing over
+// its first four: four less than 竖行显示字数, and never fewer than one.
+int A3OuColumnCharsBesidePortrait(int columnChars);
 
 // Draws one part of the block from flow.x and sets flow. A part that stopped
 // short is continued by calling again, on the left half or a fresh side, with

@@ -67,24 +67,30 @@ void DrawA3OuMemberSlot(const A3OuBlockContext& c, const QString& member, const 
   // reads: the text's flow below sets the member's.
   unsigned char lineOverflow = 0;
   QString lineRest;
+  // The heading, the line and the name hold their own breaks: the body's
+  // count (竖行显示字数) below their glyphs would break them glyph by glyph,
+  // down over the name and the text or across the next slots.
+  const auto glyphs = [](const QString& t) { return int(t.toUcs4().size()); };
   const QString heading = groupHeading.trimmed();
   if (!heading.isEmpty()) {
-    rx.FlowTextBlockEp2(x, v.geometry.topMargin - 39, size * 2, size * 2, c.DisplayForm(EscapeMarkupData(heading)), &lineOverflow,
-                        &lineRest, v.geometry.frameBottom, v.columnChars, int(size * 1.5), int(size * 1.5));
+    const QString shown = c.DisplayForm(EscapeMarkupData(heading));
+    rx.FlowTextBlockEp2(x, v.geometry.topMargin - 39, size * 2, size * 2, shown, &lineOverflow, &lineRest,
+                        v.geometry.frameBottom, c.TextColumnCount(glyphs(shown)), int(size * 1.5), int(size * 1.5));
     const CPen rule(15, RGB(0, 0, 0));
     rx.DrawLine(x + w - 8, v.geometry.topMargin - 47, x + w - 8, v.geometry.topMargin + 10, &rule);
   }
   const SlotLine line = FitLineToSlot(rx, c.DisplayForm(A3OuColumnParentRankLine(c, member, parent)), size, w);
   rx.FlowTextBlockPage(x - w, v.geometry.topMargin + 6, line.size, line.size, line.text, &lineOverflow, &lineRest, v.geometry.frameBottom,
-                       v.columnChars, line.size, line.size);
+                       c.TextColumnCount(glyphs(line.text)), line.size, line.size);
   // A duplicate mark tells the genealogy's members apart; the book does not print it.
+  constexpr int kNameColumn = 3;  // glyphs: 9 bytes of three-byte characters
   const QString name =
-      GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.StripDuplicateMark(member.trimmed())), 9);
+      GenealogyData::InsertColumnBreak(EscapeMarkupData(c.tree.StripDuplicateMark(member.trimmed())), 3 * kNameColumn);
   // A name of more than three characters takes a second column: it stands
   // at the slot's left edge, in the member's own slot, never a whole column
   // step (竖行文字间距) away over the next member's slot or off the frame.
   const int nameStep = std::min(v.columnStep, w / 2);
-  rx.DrawVerticalColumnsPdf(x - w / 2, v.geometry.topMargin + 40, nameStep, v.columnChars, u'[' + c.DisplayForm(name) + u']',
+  rx.DrawVerticalColumnsPdf(x - w / 2, v.geometry.topMargin + 40, nameStep, c.TextColumnCount(kNameColumn), u'[' + c.DisplayForm(name) + u']',
                             v.nameSize, v.nameSize);
   const FlowOutcome out = RunFlow(rx, FlowId::Counted,
                                   {.x = x, .y = v.geometry.topMargin + 160, .columnStep = w, .perColumn = v.columnChars, .text = text,

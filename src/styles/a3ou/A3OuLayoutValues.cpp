@@ -2,6 +2,7 @@
 
 #include "oucolumns/OuTopBandRoom.h"
 #include "platform/NumberParse.h"
+#include "print/PageDevice.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
 #include "settings/PrintSettingsForm.h"
@@ -141,9 +142,19 @@ double A3OuNameRunStep(int size) { return int(size * 1.5 * 1.5) * 72.0 / CPrintR
 
 int A3OuTopBandTop(int topMargin, int suTitleHeight) { return topMargin + suTitleHeight - 58; }
 
-double A3OuTopBandAdvance(int topTextSize, bool pdf) {
-  const int size = OuTopBandGlyphSize(topTextSize);
-  return pdf ? size / 5 : 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+double A3OuTopBandAdvance(int topTextSize, bool pdf) { return A3OuTopBandGlyphAdvance(OuTopBandGlyphSize(topTextSize), pdf); }
+
+double A3OuTopBandGlyphAdvance(int glyphSize, bool pdf) {
+  return pdf ? glyphSize / 5 : 2.0 * glyphSize * 72 / CPrintRX::kPrinterResolution;
+}
+
+double A3OuTopBandCellTop(int topMargin, int suTitleHeight, int glyphSize, bool pdf) {
+  return A3OuTopBandCellTopAt(A3OuTopBandTop(topMargin, suTitleHeight), glyphSize, pdf);
+}
+
+double A3OuTopBandCellTopAt(int top, int glyphSize, bool pdf) {
+  constexpr int kPdfFirstBaseline = 13;
+  return pdf ? top + kPdfFirstBaseline - kCellAscent * A3OuTopBandGlyphAdvance(glyphSize, pdf) : top;
 }
 
 QString A3OuLayoutRefusal(const A3OuLayoutValues& v, OversizeLetThrough let) {

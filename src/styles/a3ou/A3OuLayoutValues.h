@@ -86,6 +86,18 @@ inline constexpr int kA3OuNameBandClear = 2;
 // 600-dpi units, a PDF column its fifth in points.
 int A3OuTopBandTop(int topMargin, int suTitleHeight);
 double A3OuTopBandAdvance(int topTextSize, bool pdf);
+// The same for a glyph size as the band sets it (0.86 of the top text size,
+// or smaller where the band sets a text smaller).
+double A3OuTopBandGlyphAdvance(int glyphSize, bool pdf);
+// The top of a top-band column's first glyph cell, points: the column's
+// start on the printer; on a PDF page its first baseline stands 13 points
+// under the start and the cell reaches 0.88 of a glyph above it, so that a
+// larger glyph reaches higher, up to the frame's rules.
+double A3OuTopBandCellTop(int topMargin, int suTitleHeight, int glyphSize, bool pdf);
+// The same for a column starting at `columnTop`.
+double A3OuTopBandCellTopAt(int columnTop, int glyphSize, bool pdf);
+// The frame's inner top rule stands this far above 页面顶边距.
+inline constexpr int kA3OuInnerTopRuleAboveTop = 63;
 
 // The values by name, for the driver.
 QList<std::pair<QString, QString>> A3OuLayoutNamedValues(const A3OuLayoutValues& values);

@@ -15,6 +15,7 @@
 #include "styles/a3ou/A3OuBlockContext.h"
 #include "styles/a3ou/A3OuBlockTexts.h"
 #include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 
 namespace {
 
@@ -157,36 +158,49 @@ QString UprightColumnText(const QString& text) {
   return columns.join(u'T');
 }
 
-void DrawTopBandColumn(const A3OuBlockContext& c, const QString& text, int startX, const TopBandPlace& place) {
-  if (text.isEmpty()) return;
+// The text at a glyph size (A3OuBlockContext::TopBandSizeFor) is set at the
+// largest size its band holds it, a side's first column left of the
+// frame's inner right rule as well.
+void DrawTopBandColumn(const A3OuBlockContext& c, const std::function<QString(int)>& textAt, int startX,
+                       const TopBandPlace& place) {
+  if (textAt(0).isEmpty()) return;
   const A3OuBlockValues& v = c.values;
   const int start = startX == 0 ? v.TextRightLimit() + place.firstColumn : startX - 35;
+  const int x = start + (place.topPos ? v.topPos : 0);
+  const bool pdf = c.rx.outputMode == 1;
+  const int s = c.TopBandSizeFor(
+      textAt,
+      [&](int size, const QString&) {
+        constexpr int kRuleClear = 10;  // the inner rule 8 in from the right edge, and its pen
+        return startX != 0 || x + A3OuTopBandGlyphAdvance(size, pdf) <= v.RightEdge() - kRuleClear;
+      },
+      place.below);
   std::optional<FaceFor> face;
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
-  const int s = OuTopBandGlyphSize(v.topTextSize);
-  c.rx.DrawVerticalColumnsBold(start + (place.topPos ? v.topPos : 0), v.geometry.topMargin + v.suTitleHeight + place.below,
-                               v.columnStep / 2, c.TextColumnCount(c.TopBandGlyphs()), UprightColumnText(text), s, s);
+  c.rx.DrawVerticalColumnsBold(x, v.geometry.topMargin + v.suTitleHeight + place.below, v.columnStep / 2,
+                               c.TextColumnCount(c.TopBandGlyphs(s)), UprightColumnText(textAt(s)), s, s);
 }
 
 // The parent-and-rank line of a member above the lowest generation. The
 // plain form prints the parent as every heading does: a name as stored
 // would carry its duplicate mark (*2) onto the page.
-QString MemberHeading(const A3OuBlockContext& c, const QString& member) {
+QString MemberHeading(const A3OuBlockContext& c, const QString& member, int glyphSize) {
   const struInfo* record = c.tree.FindMember(member.trimmed());
   if (!record || WToI(record->gene) == c.values.lowestGeneration) return {};
-  return A3OuParentRankText(c, member.trimmed(), false);
+  return A3OuParentRankText(c, member.trimmed(), false, glyphSize);
 }
 
 }  // namespace
 
 void DrawA3OuMemberColumnHeading(const A3OuBlockContext& c, const QString& member, int startX) {
-  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.face = c.values.headingFace});
+  DrawTopBandColumn(c, [&](int s) { return MemberHeading(c, member, s); }, startX, {.face = c.values.headingFace});
 }
 
 void DrawMemberHeadingPlain(const A3OuBlockContext& c, const QString& member, int startX) {
-  DrawTopBandColumn(c, MemberHeading(c, member), startX, {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
+  DrawTopBandColumn(c, [&](int s) { return MemberHeading(c, member, s); }, startX,
+                    {.firstColumn = 35, .topPos = false, .below = -45, .face = QString()});
 }
 
 void DrawHeadingText(const A3OuBlockContext& c, const QString& text, int startX) {
-  DrawTopBandColumn(c, text, startX, {.below = -40, .face = c.values.dateFace});
+  DrawTopBandColumn(c, [&](int) { return text; }, startX, {.below = -40, .face = c.values.dateFace});
 }

@@ -39,6 +39,9 @@ struct A3OuBlockCursor {
   // that a print never ends on a side with its frame alone.
   bool turnPending = false;
   int turnGeneration = 0;
+  // The left edge of the last block's title on this side (0: none), which
+  // the next block's title keeps clear of (A3OuBlockFlow::titleLeft).
+  int titleLeft = 0;
 };
 // 世代版式: one generation's members, each a block (and under WIFELIST one
 // block a spouse), the generations following each other on running sides.

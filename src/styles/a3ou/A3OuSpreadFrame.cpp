@@ -1,5 +1,7 @@
 #include "styles/a3ou/A3OuSpreadFrame.h"
 
+#include <algorithm>
+
 #include "pages/BookFrame.h"
 #include "pages/SpreadFramePdf.h"
 #include "print/GlyphWalk.h"
@@ -19,7 +21,12 @@ FrameLine SpreadWhite(int x1, int y1, int x2, int y2, int width) {
 
 // The branch-name column from `xs` to the inner right rule: the band rules
 // erased across it, its line, the inner rule drawn again over the erasures,
-// and the name centred in `span` points from `textX`.
+// and the name centred in `span` points from `textX`, its glyphs no wider
+// than the column (a glyph of size s is s x 2 x 72 / 600 points wide), a
+// point clear of its rules either side: a larger frame text size would set
+// it over them.
+int BranchNameGlyph(const A3OuFrameValues& v, int span) { return std::min(v.frameGlyph, (span - 2) * 600 / 144); }
+
 void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, int span) {
   const int R = v.Right(), T = v.geometry.topMargin, B = v.geometry.frameBottom;
   const int nameY = T + v.nameBandDepth;
@@ -27,9 +34,10 @@ void AddBranchColumn(PageFrame& f, const A3OuFrameValues& v, int xs, int textX, 
   f.Add(kBranchColumnNameErase, SpreadWhite(xs, nameY, R - 8, nameY, 20));
   f.Add(kBranchColumnLine, SpreadPen(xs, T - 63, xs, B - 8, 8));
   f.Add(kBranchColumnInnerLine, StrokeLine(FrameLine::Stroke::Thick, v.lineInter, R - 8, T - 63, R - 8, B - 8));
-  FrameText name = book_frame::FoldText(v.branchName, textX, T - 58, v.frameGlyph, v.bookNameFont);
+  const int glyph = BranchNameGlyph(v, span);
+  FrameText name = book_frame::FoldText(v.branchName, textX, T - 58, glyph, v.bookNameFont);
   name.centreSpan = span;
-  name.measureSize = v.frameGlyph;
+  name.measureSize = glyph;
   f.Add(kBranchName, name);
 }
 
@@ -169,6 +177,10 @@ void NarrowBranchColumn(PageFrame& f, const A3OuFrameValues& v) {
   if (FrameText* name = f.Get<FrameText>(kBranchName)) {
     name->x = xs;
     name->centreSpan = k;
+    if (const int glyph = BranchNameGlyph(v, k); glyph != name->w) {
+      name->w = name->measureSize = glyph;
+      name->h = int(glyph * 1.5);
+    }
   }
 }
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "A3OuBlockPage.h"
 #include "PageLayout.h"
 #include "platform/MarkupData.h"
 #include "styles/a3ou/A3OuBlocks.h"
+#include "styles/a3ou/A3OuLayoutValues.h"
 #include "styles/a3ou/A3OuMemberColumns.h"
 
 namespace {
@@ -223,10 +225,53 @@ TEST_F(A3OuBlocks, LeaveAFoundersTopBandBlank) {
 // band's rule goes on in the next column: no glyph crosses the rule.
 TEST_F(A3OuBlocks, BreakATopBandColumnWhereTheBandEnds) {
   values.topBandY = 72 + 40;  // three steps of the printer's 2 x 43 units
+  values.columnStep = 70;     // room for the columns the band breaks it into
   Draw(Form::Normal, "司马文", "", 500);
   EXPECT_EQ(TopText(), QStringLiteral("司马德T一T长子"));
   Draw(Form::Normal, "欧阳文", "", 500);
   EXPECT_EQ(TopText(), QStringLiteral("欧阳德T一T公长子"));
+}
+
+// A title the band would break into more columns than its own, wider than
+// the column step, would run onto the next member's title, and a glyph
+// whose PDF cell reaches above the frame's inner top rule (63 above
+// 页面顶边距) would stand on the frame's rules: the title is set smaller,
+// its columns its own and its first glyph under the rule.
+TEST_F(A3OuBlocks, SetATopBandTitleSmallerWhereTheBandCannotHoldIt) {
+  values.topBandY = 72 + 40;
+  Draw(Form::Normal, "司马文", "", 500);
+  EXPECT_EQ(TopText(), QStringLiteral("司马德一T长子"));
+  const auto top = Of(QStringLiteral("topBand"));
+  ASSERT_EQ(top.size(), 1u);
+  // No smaller than the band asks: in 39 points three steps of 2 x 39 dots
+  // and a last glyph's cell of 2.25 x 39.
+  EXPECT_EQ(top[0].w, 39);
+  // The next member's title may stand half a column step left: three
+  // columns of 10 points reach past half of 30, but not of 70.
+  for (const auto& [step, text] : {std::pair(30, "司马德一T长子"), std::pair(70, "司马德T一T长子")}) {
+    values.columnStep = step;
+    Draw(Form::Normal, "司马文", "", 500);
+    EXPECT_EQ(TopText(), QString::fromUtf8(text)) << step;
+  }
+  values.columnStep = 20;
+  // A 54-point top text on a PDF page: 0.86 of it would reach 28 points
+  // above the column's start.
+  RecordedSurface pdf{1};
+  Open(pdf);
+  values = A3OuBlockTestValues();
+  values.topBandY = 130 - 58 + 200;
+  values.topTextSize = 225;
+  drawn.clear();
+  A3OuBlockContext c(pdf.surface, family.tree, family.tree.Config(), values);
+  const A3OuBlockContext logging = Context();
+  c.draws = logging.draws;
+  A3OuBlockFlow flow{500, 0, {}};
+  DrawA3OuBlock(c, {Form::Normal, QStringLiteral("司马文"), QString(), QStringLiteral("生于某年"), 3}, flow);
+  const auto pdfTop = Of(QStringLiteral("topBand"));
+  ASSERT_EQ(pdfTop.size(), 1u) << Places().toStdString();
+  EXPECT_EQ(pdfTop[0].text, QStringLiteral("司马德一T长子"));
+  EXPECT_GE(A3OuTopBandCellTop(130, 0, pdfTop[0].w, true), 130 - 63 + 2);
+  EXPECT_LT(A3OuTopBandCellTop(130, 0, pdfTop[0].w + 1, true), 130 - 63 + 2);
 }
 
 TEST_F(A3OuBlocks, SetTheTopBandInTheHeadingFaceAtItsSizeAndShift) {
@@ -421,6 +466,36 @@ TEST_F(A3OuBlocks, BesideAPortraitStartLowerOverThePortraitColumns) {
   EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, memberTop - rs.surface.GlyphSize(43) / 2);
 }
 
+// A count (竖行显示字数) of four or fewer beside a portrait: the columns
+// over the portrait's hold one glyph each, under it, never none or fewer
+// (the flow would place nothing), and the columns after it the count again,
+// no more.
+TEST_F(A3OuBlocks, BesideAPortraitHoldAGlyphAColumnWhateverTheCount) {
+  for (const int count : {1, 3, 4, 5, 8}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(A3OuColumnCharsBesidePortrait(count), std::max(count - 4, 1));
+    values.columnChars = count;
+    // The flow is asked for that count, never for none or fewer.
+    Draw(Form::BesidePortrait, "司马文", "", 1000);
+    ASSERT_EQ(Of(QStringLiteral("portrait")).size(), 1u) << Places().toStdString();
+    EXPECT_EQ(Of(QStringLiteral("portrait"))[0].count, std::max(count - 4, 1));
+    rs.Clear();
+    A3OuBlockFlow flow{1000, 0, {}};
+    DrawA3OuBlock(RealContext(), {Form::BesidePortrait, QStringLiteral("司马文"), QString(), QString(40, QChar(u'甲')), 3},
+                  flow);
+    std::map<double, int> columns;  // glyphs a column, right to left
+    for (const RecordedCall& call : rs.Calls(QStringLiteral("text")))
+      if (call.text == QStringLiteral("甲")) ++columns[-call.points.at(0).x()];
+    ASSERT_GE(columns.size(), 5u) << rs.Dump().toStdString();
+    int k = 0;
+    for (const auto& [x, glyphs] : columns) {
+      // The last column holds what is left.
+      const int expected = k++ < 3 ? A3OuColumnCharsBesidePortrait(count) : k < int(columns.size()) ? count : glyphs;
+      EXPECT_EQ(glyphs, expected) << "column " << k;
+    }
+  }
+}
+
 // The short-line block: its columns one short-line slot's step apart, less
 // two body glyphs, halved; the first starts a glyph and half a step left of
 // the right edge - 8 (fresh side) or of x; the top-band column centred on
@@ -465,6 +540,28 @@ TEST_F(A3OuBlocks, KeepTheTopBandInsideTheFrameAtTheLeftEdge) {
   Draw(Form::Normal, "司马文", "", 1000);
   EXPECT_EQ(Of(QStringLiteral("topBand")).at(0).x, 975 - HalfBody() - 100 + 10 +
                                                        (975 + HalfBody() + 1 - (975 - HalfBody() - 100 + 10)) / 2);
+}
+
+// A title moved right off the half's left edge would stand on the title
+// before it (its left edge in the flow): it is set smaller, its first column
+// clear of that title; with no title before it, it keeps its size.
+TEST_F(A3OuBlocks, KeepATitleMovedOffTheEdgeClearOfTheTitleBefore) {
+  for (const int before : {0, 125}) {
+    SCOPED_TRACE(before);
+    drawn.clear();
+    A3OuBlockFlow flow{120, 0, {}, before};
+    DrawA3OuBlock(Context(), {Form::ShortLine, QStringLiteral("欧阳文"), QString(), QStringLiteral("生于某年"), 3}, flow);
+    const auto top = Of(QStringLiteral("topBand"));
+    ASSERT_EQ(top.size(), 1u) << Places().toStdString();
+    if (before == 0) {
+      EXPECT_EQ(top[0].w, 43);
+    } else {
+      EXPECT_LT(top[0].w, 43);
+      EXPECT_LT(top[0].x + rs.surface.GlyphWidth2(top[0].w), before) << Places().toStdString();
+    }
+    // Its own last column at the half's left edge (LEFT 85 + 8), 2 clear.
+    EXPECT_EQ(flow.titleLeft, 85 + 8 + 2);
+  }
 }
 
 // A narrow block whose text starts right of the fold band keeps its top

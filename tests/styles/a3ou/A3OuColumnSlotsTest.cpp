@@ -139,6 +139,27 @@ TEST_F(A3OuColumnSlots, KeepBothColumnsOfTheNameInTheSlot) {
   }
 }
 
+// A column count (竖行显示字数) below the name's glyphs: the text's columns
+// hold one glyph each, but the name keeps its two columns (three glyphs
+// and two), the parent-and-rank line its one line and the group heading
+// its own, not broken glyph by glyph over the name and the next slots.
+TEST_F(A3OuColumnSlots, KeepTheNameLineAndHeadingWhateverTheCount) {
+  values.columnChars = 1;
+  Draw(QStringLiteral("欧阳德一公"), QStringLiteral("生"), QStringLiteral("东村支"), 0);
+  std::map<double, QString> nameColumns;
+  std::map<double, QString> lines;  // the other texts by their y
+  for (const RecordedCall& call : rs.Calls(QStringLiteral("text"))) {
+    if (call.font.weight == 1000) nameColumns[-call.points.at(0).x()] += call.text;
+    else if (call.text != QStringLiteral("生")) lines[call.points.at(0).y()] += call.text;
+  }
+  ASSERT_EQ(nameColumns.size(), 2u) << rs.Dump().toStdString();
+  EXPECT_EQ(nameColumns.begin()->second, QStringLiteral("欧阳德"));
+  EXPECT_EQ(nameColumns.rbegin()->second, QStringLiteral("一公"));
+  ASSERT_EQ(lines.size(), 2u) << rs.Dump().toStdString();
+  EXPECT_EQ(lines.begin()->second, QStringLiteral("东村支"));
+  EXPECT_EQ(lines.rbegin()->second, QStringLiteral("子次一德马司"));
+}
+
 // The genealogy's duplicate mark of a name is not printed.
 TEST_F(A3OuColumnSlots, LeaveTheDuplicateMarkOutOfTheName) {
   Draw(QStringLiteral("司马文*2"), QStringLiteral("生"), QString(), 0);

@@ -179,6 +179,21 @@ TEST(A3OuSpreadFrame, BranchColumnOnlyOnTheFirstSheetOfFamilyAndGenerationStyles
   const FrameText* name = with.Get<FrameText>(kBranchName);
   EXPECT_EQ(std::tuple(name->x, name->y, name->centreSpan), std::tuple(857, 42, 55));
   EXPECT_FALSE(A3OuSpreadFrame(Sheet(), {2, 5, false}).Has(kBranchName));
+  EXPECT_EQ(name->w, Sheet().frameGlyph);
+  // A frame text size wider than the column (边框文本字号 90, 375 half units)
+  // sets the name no wider than the column, 55 points or the short-line
+  // twin's 46, a point clear of its rules either side.
+  A3OuFrameValues large = Sheet();
+  large.frameGlyph = 375;
+  for (const bool shortLine : {false, true}) {
+    large.shortLine = shortLine;
+    const PageFrame f = A3OuSpreadFrame(large, FirstSheet());
+    const FrameText* big = f.Get<FrameText>(kBranchName);
+    const int span = shortLine ? 46 : 55;
+    EXPECT_EQ(big->centreSpan, span);
+    EXPECT_LE(big->w * 2 * 72 / 600, span - 2) << shortLine;
+    EXPECT_EQ(big->measureSize, big->w);
+  }
 }
 
 TEST(A3OuSpreadFrame, TheShortLineTwinChangesOnlyTheBranchColumnsWidth) {

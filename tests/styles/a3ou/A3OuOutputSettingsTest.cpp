@@ -242,6 +242,10 @@ TEST_F(A3OuOutputSettingsTest, AFrameOffTheA3SheetIsRefusedNamingTheField) {
   } cases[] = {{kA3OuTop, "20", "页面顶边距设置不正确，请修改！"},
                {kA3OuTop, "25", ""},
                {kA3OuTop, "45", "页面高度设置不正确，请修改！"},
+               // The printer's page numbers, 10 points under the foot, end
+               // 24.88 points under it: at 39 past the sheet's edge.
+               {kA3OuTop, "39", "页面高度设置不正确，请修改！"},
+               {kA3OuTop, "38.5", ""},
                {kA3OuHeight, "265", "页面高度设置不正确，请修改！"},
                {kA3OuHeight, "255", ""},
                {kA3OuHeight, "297", "页面高度设置不正确，请修改！"},

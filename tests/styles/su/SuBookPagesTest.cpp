@@ -32,12 +32,13 @@ void Frame(LaidPage& page) {
 }
 
 // A frame parted by a fold strip (its rules run head to foot) into two
-// pages, the right one with a band rule and member columns hanging from it.
-void Spread(LaidPage& page) {
+// pages, the right one with a band rule (at `band`) and member columns
+// hanging from it.
+void Spread(LaidPage& page, double band = 120) {
   Frame(page);
   for (const double x : {280.0, 310.0}) page.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
-  page.rules.push_back({QLineF(310, 120, 545, 120), 1, Qt::black, 0});
-  for (const double x : {360.0, 410.0, 460.0, 510.0}) page.rules.push_back({QLineF(x, 120, x, 792), 1, Qt::black, 0});
+  page.rules.push_back({QLineF(310, band, 545, band), 1, Qt::black, 0});
+  for (const double x : {360.0, 410.0, 460.0, 510.0}) page.rules.push_back({QLineF(x, band, x, 792), 1, Qt::black, 0});
 }
 
 LaidPage Paper() {
@@ -466,6 +467,13 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
        }, nullptr},
       {"a spread whose right page holds its text between the rules hanging from its band rule", [](LaidPage& p) {
          Spread(p);
+         p.texts.push_back(Glyph("谱", QRectF(289, 300, 12, 12)));
+         p.texts.push_back(Glyph("王", QRectF(520, 300, 12, 12)));
+       }, nullptr},
+      // A band rule moved up near the frame's head: the rules hanging from it
+      // still part members, not the frame.
+      {"a spread whose band rule stands near its head, the right page's text between the rules", [](LaidPage& p) {
+         Spread(p, 80);
          p.texts.push_back(Glyph("谱", QRectF(289, 300, 12, 12)));
          p.texts.push_back(Glyph("王", QRectF(520, 300, 12, 12)));
        }, nullptr},
