@@ -69,6 +69,16 @@ struct SuColumnGeometry {
   int EdgeSpacing() const { return std::max(brotherDiffer, edgeSpacing); }
   int EdgeShortfall() const { return EdgeSpacing() - brotherDiffer; }
 
+  // How far left of the x its band gives him a member's name column stands
+  // in the layouts that step by the member spacing (资料分支, 世代, 简单外框).
+  // That x is one spacing left of the previous member's last column (where
+  // his next glyph would go): the spacing again, or more where two
+  // spacings hold neither a column step nor the name glyph
+  // (`nameGlyphPoints` wide), which would stand on that column.
+  int SpacedMemberStep(int nameGlyphPoints) const {
+    return std::max(brotherDiffer, std::max(textDiffer, nameGlyphPoints) - brotherDiffer);
+  }
+
   // The printing-house book's folded sheet. Its member columns read these
   // besides top (页面顶边距), left (页面边距), textDiffer (the column
   // spacing), textCount, textWidth (正文字号), printPictures, textPos,

@@ -116,7 +116,7 @@ QString CSuColumns::BracketName(const QString& name) const {
 int CSuColumns::CursorStep(Body body) const {
   switch (body) {
     case Body::Compact: return g_.brotherDiffer / 2 + 10;
-    case Body::DataBranch: return g_.brotherDiffer;
+    case Body::DataBranch: return g_.SpacedMemberStep(SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf));
     default: return 10;
   }
 }

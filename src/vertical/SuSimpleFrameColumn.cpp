@@ -120,7 +120,7 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const SuNameSizeScope nameSize(rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(WrapLongName(in.text)),
                                                        SuNameStepPerWidth(rx_.nameSpacing, pdf), y0,
                                                        std::min(rule, g_.page.frameBottom - 3) - 2, rx_.dpi, pdf));
-  int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
+  int x2 = RightX(in, state.cursor, g_.SpacedMemberStep(SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf))) - g_.textPos;
   // The page's first column: a name glyph wider than the room to the label
   // column's rule stands left of it.
   if (state.cursor == 0) x2 = std::min(x2, g_.NameRightLimit(in.isFront) - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));

@@ -301,6 +301,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // Su A4 member spacing under the column step (w99a).
+    // 族人间距 1 on 资料分支 (printer face) and 简单外框 (PDF face): the member
+    // set a second spacing left of his band's x, two spacings short of a
+    // column step and of his name glyph, his name on the previous member's
+    // last column.
+    {"SuA4", 11000}, {"SuA4", 160000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -309,7 +315,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // Su A4.
-    {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     // Ou.
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},
