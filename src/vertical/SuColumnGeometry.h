@@ -106,6 +106,15 @@ struct SuColumnGeometry {
   // text's right edge on either side, drawn up to 7 points wide on a PDF
   // page. (A page without label boxes keeps to it as well.)
   int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
+  // The right-most x of a simple-frame name column whose name glyph is
+  // `namePoints` wide: the name ends NameRightLimit's gap left of the label
+  // column's rule, or of the frame's right rule on a page without labels;
+  // the run's first page (`addressColumn`) sets its address column right
+  // of the labels, which stand a column further left.
+  static constexpr int kSimpleFrameAddressColumn = 43;
+  int SimpleFrameNameRight(bool front, int namePoints, bool addressColumn) const {
+    return NameRightLimit(front) - (addressColumn ? kSimpleFrameAddressColumn : 0) - namePoints;
+  }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame
   // line of a back page (2 points wide at RIGHT + 8), with a point and a

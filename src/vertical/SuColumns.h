@@ -156,10 +156,10 @@ class CSuColumns {
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for
   // the band's height goes on in a further column instead; `paged` for the
-  // brief lineage's raised bands. Printer face only (0 in PDF output).
+  // brief lineage's raised bands. On either face.
   int BandFloor(const SuColumnInput& in, bool paged) const;
   // The same for the simple frame's bands: above the band's rule, and in
-  // the last band above the wave row along the foot. Printer face only.
+  // the last band above the wave row along the foot, on either face.
   int SimpleFrameBandFloor(const SuColumnInput& in) const;
   // Sets the flows' column floor for the columns of one member, and puts
   // back the one before when it ends.

@@ -84,11 +84,12 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
 }
 
 int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {
-  if (g_.printPdf) return 0;
   // The band rules stand every band step below TOP - 71; the wave row's
-  // glyphs begin 3 points above HIGHT.
+  // glyphs begin 3 points above HIGHT. The PDF face draws the rules a
+  // point wide whatever the pen, and its columns keep to the same floor.
   const int rule = g_.page.topMargin - 71 + (Band(in) + 1) * g_.SimpleFrameBandStep();
-  const int penHalf = static_cast<int>(std::ceil(g_.lineInter * 72.0 / 600 / 2));
+  const double pen = g_.printPdf ? 1.0 : g_.lineInter * 72.0 / 600;
+  const int penHalf = static_cast<int>(std::ceil(pen / 2));
   return std::min(rule - penHalf - 1, g_.page.frameBottom - 3 - 1);
 }
 
