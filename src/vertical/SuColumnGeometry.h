@@ -106,14 +106,17 @@ struct SuColumnGeometry {
   // text's right edge on either side, drawn up to 7 points wide on a PDF
   // page. (A page without label boxes keeps to it as well.)
   int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
-  // The right-most x of a simple-frame name column whose name glyph is
-  // `namePoints` wide: the name ends NameRightLimit's gap left of the label
-  // column's rule, or of the frame's right rule on a page without labels;
-  // the run's first page (`addressColumn`) sets its address column right
-  // of the labels, which stand a column further left.
+  // What the run's first page sets right of its generation labels (and
+  // caption), the labels standing that much further left: 资料分支 and 世代
+  // an address strip, 简单外框 an address column as wide as the label
+  // column.
+  static constexpr int kBranchAddressStrip = 50;
   static constexpr int kSimpleFrameAddressColumn = 43;
-  int SimpleFrameNameRight(bool front, int namePoints, bool addressColumn) const {
-    return NameRightLimit(front) - (addressColumn ? kSimpleFrameAddressColumn : 0) - namePoints;
+  // The left-most x of a name glyph `namePoints` wide that ends clear of
+  // the labels (NameRightLimit's gap left of them), `labelShift` further
+  // left on the run's first page.
+  int NameLeftLimit(bool front, int namePoints, int labelShift = 0) const {
+    return NameRightLimit(front) - labelShift - namePoints;
   }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame

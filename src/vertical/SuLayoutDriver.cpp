@@ -227,13 +227,14 @@ void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
 int CSuLayoutDriver::RunFirstColumnX(bool front) const {
   const SuLayoutSettings& s = c_.settings;
   const int x = s.RightStart(front) + s.MemberSpacing() - 60;
-  if (p_.firstColumn != SuDriverPolicy::FirstColumn::SimpleFrame) return x;
-  // The simple frame's first name stands its step and the name position
-  // left of this x: a name glyph wider than the room to the label
-  // column's rule left of the address column moves it left, clear of it.
+  // The first name stands its step and the name position left of this x:
+  // a name glyph wider than the room to the labels, which stand left of
+  // the address on this page, moves it left, clear of them.
   const SuColumnGeometry& g = s.geometry;
-  const int namePoints = SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, c_.rx.outputMode == 1);
-  return std::min(x, g.SimpleFrameNameRight(front, namePoints, true) + g.SpacedMemberStep(namePoints) + g.textPos);
+  const int shift = p_.firstColumn == SuDriverPolicy::FirstColumn::SimpleFrame ? SuColumnGeometry::kSimpleFrameAddressColumn
+                                                                                : SuColumnGeometry::kBranchAddressStrip;
+  const int namePoints = SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, g.printPdf);
+  return std::min(x, g.NameLeftLimit(front, namePoints, shift) + g.SpacedMemberStep(namePoints) + g.textPos);
 }
 
 void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, int gene) {

@@ -125,7 +125,7 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   // of it, wherever the page's first column was put (the run's first page
   // puts it left of its address column).
   const int x2 = std::min(RightX(in, state.cursor, g_.SpacedMemberStep(namePoints)) - g_.textPos,
-                          g_.SimpleFrameNameRight(in.isFront, namePoints, false));
+                          g_.NameLeftLimit(in.isFront, namePoints));
   const int margin = in.isFront ? g_.page.frontMargin : g_.page.backMargin;
   const CPen pen(5, QColor(0, 0, 0));
 

@@ -227,29 +227,36 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
       }
 }
 
-// 简单外框 at a large name size (名称字号 40 and 54; preset 18): the
-// generation labels, set at the name size, keep inside their 43-point cells
-// and their bands, off the wave rows and the names beside them; and the PDF
-// face's columns end above the band's rule and the wave row at the foot
-// as the printer's do, their pause marks with them.
-TEST_F(SuSettingsRoom, SimpleFrameLabelsAndColumnsKeepToTheirBandsAtALargeNameSize) {
+// A large name size (名称字号 40 and 54 over the form's 普通设置, whose
+// name size is 18) in the layouts whose run's first page sets an address
+// right of the generation labels (资料分支, 世代, 简单外框): the first names
+// stand clear of the labels there as on the later pages. 简单外框's
+// labels, set at the name size, keep inside their 43-point cells and their
+// bands, off the wave rows and the names beside them; and its PDF face's
+// columns end above the band's rule and the wave row at the foot as the
+// printer's do, their pause marks with them.
+TEST_F(SuSettingsRoom, ALargeNameSizeKeepsNamesAndLabelsApart) {
   ASSERT_TRUE(made);
-  for (const char* size : {"TEXT_WIDTH2=40", "TEXT_WIDTH2=54"})
-    for (const bool printer : {false, true}) {
-      SCOPED_TRACE(std::string(size) + (printer ? ", printer" : ", PDF"));
-      ASSERT_TRUE(KeysAsMade());
-      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("labels.pdf"));
-      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", "8", size};
-      if (printer) args << QStringLiteral("--printer");
-      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
-      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-      QFile dump(pdf + QStringLiteral(".layout"));
-      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-      ASSERT_FALSE(pages.empty());
-      const QStringList faults = DocumentFaults(pages);
-      EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
-    }
+  for (const char* layout : {"2", "6", "8"})
+    for (const char* size : {"TEXT_WIDTH2=40", "TEXT_WIDTH2=54"})
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(std::string("layout ") + layout + ", " + size + (printer ? ", printer" : ", PDF"));
+        ASSERT_TRUE(KeysAsMade());
+        const QString pdf = QDir(folder->path()).filePath(QStringLiteral("labels.pdf"));
+        ASSERT_EQ(
+            RunDriverIn(folder->path(), {"dialog-preset", "su", StressGenealogy::Name(), "apply", "普通设置"}).exitCode,
+            0);
+        QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", layout, size};
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        QFile dump(pdf + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
+      }
 }
 
 // A name longer than its band (名称字号 30 over 正文字号 9.2, from
