@@ -26,10 +26,14 @@ int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, i
                      bool pdf) {
   if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
   // The column's height in glyph widths: the last glyph whole, the others
-  // a step each.
+  // a step each. The widths are reckoned in fractions of a point: a glyph
+  // of 30.96 points counted as 30 would let a column a point or two past
+  // its floor, where the flow wraps its last glyph into a further column.
   const double widths = 1 + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
-  return LargestLegibleSizeThatFits(
-      nameGlyphSize, dpi, [&](int size) { return SuNameGlyphPoints(size, dpi, pdf) * widths <= floor - top; });
+  return LargestLegibleSizeThatFits(nameGlyphSize, dpi, [&](int size) {
+    const double glyph = pdf ? size / 5.0 : size * 144.0 / dpi;
+    return glyph * widths <= floor - top;
+  });
 }
 
 double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }

@@ -307,6 +307,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // column step and of his name glyph, his name on the previous member's
     // last column.
     {"SuA4", 11000}, {"SuA4", 160000},
+    // 名称字号 54 on 普通苏式's printer face from the window: names set
+    // smaller for their band by a glyph counted in whole points ran past the
+    // band's floor and wrapped their last glyph into a further column.
+    {"SuA4", 130000}, {"SuA4", 574000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

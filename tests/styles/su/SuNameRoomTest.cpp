@@ -29,6 +29,9 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
       // points take 130 in a room of 104.
       {"printer, 40, three glyphs", 166, 3, 2.25, 104, false, true},
       {"printer, 24, three glyphs", 100, 3, 2.25, 104, false, true},
+      // 名称字号 54 in a band of 99 points: a glyph of 30.96 points, counted
+      // as 30, was let run a point and a half past the floor.
+      {"printer, 54, three glyphs in 99", 225, 3, 2.25, 99, false, true},
       // No legible size fits: the smallest legible one, wrapped into a
       // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},
@@ -38,7 +41,10 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const double widths = 1 + (c.glyphs - 1) * std::max(SuNameStepPerWidth(c.spacing, c.pdf), 1.0);
-    const auto fits = [&](int size) { return SuNameGlyphPoints(size, kDpi, c.pdf) * widths <= c.room; };
+    // The glyph as the face sets it, in fractions of a point: a PDF page's
+    // a fifth of the size, the printer's the size's device units.
+    const auto glyph = [&](int size) { return c.pdf ? size / 5.0 : size * 144.0 / kDpi; };
+    const auto fits = [&](int size) { return glyph(size) * widths <= c.room; };
     const int top = 100;
     const int size = SuNameSizeInRoom(c.size, c.glyphs, SuNameStepPerWidth(c.spacing, c.pdf), top, top + c.room, kDpi,
                                       c.pdf);
