@@ -136,6 +136,14 @@ class CSuColumns {
   void DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
   void DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
   void DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y);
+  // Whether a paged member's name has a cross-page mark below it (▲ at his
+  // block's first generation, ▼ at its fifth when his children go on in
+  // the next block), on either pass; the mark (empty in the layout pass or
+  // for a page it did not record); and the room, points, it takes below
+  // the name.
+  bool TakesCrossPageMark(const SuColumnInput& in) const;
+  QString CrossPageMarkText(const SuColumnInput& in) const;
+  int CrossPageMarkRoom(const SuColumnInput& in) const;
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
   void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin);
