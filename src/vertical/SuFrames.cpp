@@ -63,10 +63,17 @@ void AddLabelBoxes(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   const int gw = LabelBoxRaise(v.geneWidth), gh = v.geneHeight, fitted = FittedLabelGlyph(v.geneFontWidth, 25, v.dpi);
   const bool filled = !v.plainLabels;
   if (filled) f.Add(kLabelColour, FrameTextColour{QColor(255, 255, 255)});
+  // A box ends above its band's foot (the band's rules stand 35 points
+  // above the first box's y, a step apart): on a page too low for the
+  // bands to hold their boxes it is set shorter, its label smaller to fit
+  // it, rather than over the next box and past the frame's foot.
+  constexpr int kBandFootClear = 2;
   for (int k = 0; k < 5; ++k) {
     const int y = firstY + k * step;
-    const RECT inner{innerLeft, y - gw, innerLeft + 25, y + 95 - gw + gh};
-    const RECT outer{innerLeft - 3, y - 3 - gw, innerLeft + 28, y + 98 - gw + gh};
+    const int bandFoot = firstY - 35 + (k + 1) * step - kBandFootClear;
+    const int bottom = std::min(y + 95 - gw + gh, bandFoot - 3);
+    const RECT inner{innerLeft, y - gw, innerLeft + 25, bottom};
+    const RECT outer{innerLeft - 3, y - 3 - gw, innerLeft + 28, bottom + 3};
     if (octagons) {
       f.Add(Numbered(kLabelBox, k + 1), FrameBox{outer, FrameBox::Form::OctagonWhite, 0, 1});
       f.Add(Numbered(kLabelBoxFill, k + 1), FrameBox{inner, FrameBox::Form::OctagonBlack, 0, 1});

@@ -311,6 +311,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // smaller for their band by a glyph counted in whole points ran past the
     // band's floor and wrapped their last glyph into a further column.
     {"SuA4", 130000}, {"SuA4", 574000},
+    // 页面高度 137 on 欧式资料's printer face: the generation label boxes,
+    // each taller than its band, ran over the next and past the frame's foot.
+    {"SuA4", 358000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

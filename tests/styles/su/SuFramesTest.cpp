@@ -884,3 +884,37 @@ TEST(SuPdfFrames, LabelBoxesEndAboveTheirBandsFeet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printer's label boxes end above their bands' feet as the PDF's do: on
+// a frame too low for the bands to hold them (a page height of 137 mm) each
+// is set shorter, its label smaller, not over the next box and past the
+// frame's foot; a tall frame keeps them as long as the form sets them.
+TEST(SuFrames, PrinterLabelBoxesEndAboveTheirBandsFeet) {
+  for (const int frameBottom : {388, 765}) {
+    SuFrameValues v = Values();
+    v.geometry.topMargin = 99;
+    v.geometry.frameBottom = frameBottom;
+    const int step = v.BandStep();
+    for (const bool front : {true, false}) {
+      const PageFrame f = front ? SuFrontFrame(v, Page(front)) : SuBackFrame(v, Page(front));
+      for (int k = 1; k <= 5; ++k) {
+        const auto* box = f.Get<FrameBox>(frame_element::Numbered(frame_element::kLabelBox, k));
+        ASSERT_NE(box, nullptr) << frameBottom << " " << k;
+        EXPECT_LE(box->rect.bottom, v.geometry.topMargin - 15 + k * step) << frameBottom << " " << k;
+        EXPECT_LE(box->rect.bottom, frameBottom - 8) << frameBottom << " " << k;
+        const auto* label = f.Get<FrameText>(frame_element::Numbered(frame_element::kLabel, k));
+        ASSERT_NE(label, nullptr) << frameBottom << " " << k;
+        EXPECT_GE(label->y, box->rect.top) << frameBottom << " " << k;
+        // The tall frame's boxes as the form sets them: 101 points and the
+        // generation height.
+        if (frameBottom == 765) {
+          EXPECT_EQ(box->rect.bottom - box->rect.top, 101 + v.geneHeight) << k;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
