@@ -1,6 +1,7 @@
 #include "print/PageFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/MarkupData.h"
 #include "print/BlockVariants.h"
@@ -143,9 +144,12 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
   switch (t.form) {
     case FrameText::Form::Vertical: rx.DrawVerticalText(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::VerticalGdi: rx.DrawVerticalTextGdi(x, y, t.step, t.count, text, t.w, t.h); break;
-    case FrameText::Form::CellNameSize:
+    case FrameText::Form::CellNameSize: {
+      const int nameSize = std::exchange(rx.nameFontSize, t.nameSize > 0 ? t.nameSize : rx.nameFontSize);
       rx.DrawCellColumnNameSize(x, y, t.step, t.count, text, t.w, t.h, t.cellWidth);
+      rx.nameFontSize = nameSize;
       break;
+    }
     case FrameText::Form::Columns: rx.DrawVerticalColumns(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::ColumnsPhoto:
       rx.DrawVerticalColumnsPhoto(x, y, t.step, t.count, text, t.w, t.h, flows);

@@ -102,6 +102,10 @@ struct FrameText {
   int h = 0;        // glyph height
   int cellWidth = 0;  // Cell: the cell's width. SpacedRow, Block: the name glyph size
   int bottom = 0;     // SpacedRow, Block: no line at or below it. Upward, FoldFlow: the fold width
+  // CellNameSize: the name glyph size it is set at, half device units (0:
+  // the surface's name size), a label set smaller than the names to keep
+  // within its cell.
+  int nameSize = 0;
   // A face of its own, set before the text and the previous face set again
   // after it; empty: the current face.
   QString face;

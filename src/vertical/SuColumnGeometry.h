@@ -69,6 +69,16 @@ struct SuColumnGeometry {
   int EdgeSpacing() const { return std::max(brotherDiffer, edgeSpacing); }
   int EdgeShortfall() const { return EdgeSpacing() - brotherDiffer; }
 
+  // How far left of the x its band gives him a member's name column stands
+  // in the layouts that step by the member spacing (资料分支, 世代, 简单外框).
+  // That x is one spacing left of the previous member's last column (where
+  // his next glyph would go): the spacing again, or more where two
+  // spacings hold neither a column step nor the name glyph
+  // (`nameGlyphPoints` wide), which would stand on that column.
+  int SpacedMemberStep(int nameGlyphPoints) const {
+    return std::max(brotherDiffer, std::max(textDiffer, nameGlyphPoints) - brotherDiffer);
+  }
+
   // The printing-house book's folded sheet. Its member columns read these
   // besides top (页面顶边距), left (页面边距), textDiffer (the column
   // spacing), textCount, textWidth (正文字号), printPictures, textPos,
@@ -96,6 +106,18 @@ struct SuColumnGeometry {
   // text's right edge on either side, drawn up to 7 points wide on a PDF
   // page. (A page without label boxes keeps to it as well.)
   int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
+  // What the run's first page sets right of its generation labels (and
+  // caption), the labels standing that much further left: 资料分支 and 世代
+  // an address strip, 简单外框 an address column as wide as the label
+  // column.
+  static constexpr int kBranchAddressStrip = 50;
+  static constexpr int kSimpleFrameAddressColumn = 43;
+  // The left-most x of a name glyph `namePoints` wide that ends clear of
+  // the labels (NameRightLimit's gap left of them), `labelShift` further
+  // left on the run's first page.
+  int NameLeftLimit(bool front, int namePoints, int labelShift = 0) const {
+    return NameRightLimit(front) - labelShift - namePoints;
+  }
   // The x every glyph cell of a member column stays right of: the inner fold
   // line of a front page (1 point wide at LEFT + 38) and the inner frame
   // line of a back page (2 points wide at RIGHT + 8), with a point and a

@@ -136,6 +136,14 @@ class CSuColumns {
   void DrawTextBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
   void DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnState& state, int xR, int y);
   void DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y);
+  // Whether a paged member's name has a cross-page mark below it (▲ at his
+  // block's first generation, ▼ at its fifth when his children go on in
+  // the next block), on either pass; the mark (empty in the layout pass or
+  // for a page it did not record); and the room, points, it takes below
+  // the name.
+  bool TakesCrossPageMark(const SuColumnInput& in) const;
+  QString CrossPageMarkText(const SuColumnInput& in) const;
+  int CrossPageMarkRoom(const SuColumnInput& in) const;
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
   void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin);
@@ -156,10 +164,10 @@ class CSuColumns {
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for
   // the band's height goes on in a further column instead; `paged` for the
-  // brief lineage's raised bands. Printer face only (0 in PDF output).
+  // brief lineage's raised bands. On either face.
   int BandFloor(const SuColumnInput& in, bool paged) const;
   // The same for the simple frame's bands: above the band's rule, and in
-  // the last band above the wave row along the foot. Printer face only.
+  // the last band above the wave row along the foot, on either face.
   int SimpleFrameBandFloor(const SuColumnInput& in) const;
   // Sets the flows' column floor for the columns of one member, and puts
   // back the one before when it ends.

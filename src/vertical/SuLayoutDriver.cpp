@@ -224,6 +224,19 @@ void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
   block.lastGeneration = gene;
 }
 
+int CSuLayoutDriver::RunFirstColumnX(bool front) const {
+  const SuLayoutSettings& s = c_.settings;
+  const int x = s.RightStart(front) + s.MemberSpacing() - 60;
+  // The first name stands its step and the name position left of this x:
+  // a name glyph wider than the room to the labels, which stand left of
+  // the address on this page, moves it left, clear of them.
+  const SuColumnGeometry& g = s.geometry;
+  const int shift = p_.firstColumn == SuDriverPolicy::FirstColumn::SimpleFrame ? SuColumnGeometry::kSimpleFrameAddressColumn
+                                                                                : SuColumnGeometry::kBranchAddressStrip;
+  const int namePoints = SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, g.printPdf);
+  return std::min(x, g.NameLeftLimit(front, namePoints, shift) + g.SpacedMemberStep(namePoints) + g.textPos);
+}
+
 void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, int gene) {
   using P = SuDriverPolicy;
   const SuLayoutSettings& s = c_.settings;
@@ -272,7 +285,7 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
     case P::FirstColumn::Branch:
     case P::FirstColumn::SimpleFrame:
       if (!block.pageStarted) {
-        if (runStartMember) firstColumnAt(s.RightStart(front) + s.MemberSpacing() - 60);
+        if (runStartMember) firstColumnAt(RunFirstColumnX(front));
       } else if (p_.firstColumn == P::FirstColumn::SimpleFrame) {
         firstColumnAt(s.geometry.page.frontMargin + s.geometry.page.frameWidth + 12 - s.MemberSpacing() / 2 -
                       3 * shortfall / 2);

@@ -112,6 +112,9 @@ class CSuLayoutDriver {
   void PlaceByStyle(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene,
                     CSuPageFull& pageFull);
   void OpenPage(const PrintRecord& record, SuBlockState& block, int gene);
+  // The x of the first column on the run's first page of 资料分支, 世代 and
+  // 简单外框, left of the address column.
+  int RunFirstColumnX(bool front) const;
   void LayOutOuDataMember(const PrintRecord& record, const TreeItem* item, SuBlockState& block, int gene);
   // The parent and rank written over a further first-band column standing
   // at memberX: its texts, whether it is written, the column x it is set

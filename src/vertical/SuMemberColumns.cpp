@@ -117,7 +117,7 @@ QString CSuColumns::BracketName(const QString& name) const {
 int CSuColumns::CursorStep(Body body) const {
   switch (body) {
     case Body::Compact: return g_.brotherDiffer / 2 + 10;
-    case Body::DataBranch: return g_.brotherDiffer;
+    case Body::DataBranch: return g_.SpacedMemberStep(SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf));
     default: return 10;
   }
 }
@@ -143,15 +143,17 @@ void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& sta
   const FloorScope floor(rx_, floorY);
   const int y = ColumnTop(in, body == Body::Paged);
   // A name whose column would run past the band's floor is set smaller, so
-  // that it is not wrapped into a further column over the glyphs beside it.
-  // Its room is reckoned in the cell of the flow that sets it.
+  // that it is not wrapped into a further column over the glyphs beside it;
+  // its room is reckoned in the cell of the flow that sets it, and a name
+  // with a cross-page mark below it ends the mark's room higher.
   const bool compact = body == Body::Compact || body == Body::DataBranch;
   const FlowId nameFlow = (g_.printPictures && !in.name.isEmpty()) || (compact && !g_.nameAlign) ? flows_.textId
                           : g_.nameAlign ? flows_.noPhotoAlignedId
                                          : flows_.noPhotoId;
+  const int nameFloor = body == Body::Paged && TakesCrossPageMark(in) ? floorY - CrossPageMarkRoom(in) : floorY;
   const SuNameSizeScope nameSize(
       rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(in.text),
-                            SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, floorY, rx_.dpi, g_.printPdf,
+                            SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, nameFloor, rx_.dpi, g_.printPdf,
                             PrinterNameCellPerWidth(rx_, nameFlow)));
   int xR = RightX(in, state.cursor, CursorStep(body));
   // The name's first glyph stands TEXT_POS left of the column's x: a name
@@ -254,14 +256,31 @@ void CSuColumns::DrawPhotoBranch(Body body, const SuColumnInput& in, SuColumnSta
   state.cursor = lastX;
 }
 
+bool CSuColumns::TakesCrossPageMark(const SuColumnInput& in) const {
+  if (in.generation == g_.geneStart) return false;
+  return in.generation == in.blockFirstGeneration ||
+         (in.generation == in.blockFirstGeneration + 4 && CBlockWalkers(tree_, config_).HasTreeChildren(in.name));
+}
+
+QString CSuColumns::CrossPageMarkText(const SuColumnInput& in) const {
+  if (g_.layoutPass || !TakesCrossPageMark(in)) return {};
+  const QString form = in.generation == in.blockFirstGeneration ? QStringLiteral("▲{%1}") : QStringLiteral("▼{%1}");
+  return PageMarkText(form, LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
+}
+
+int CSuColumns::CrossPageMarkRoom(const SuColumnInput& in) const {
+  // The gap, the arrow and the page number's digits one under another,
+  // each no taller than a body glyph; the layout pass, which knows no page
+  // yet, keeps room for three digits.
+  const QString mark = CrossPageMarkText(in);
+  qsizetype digits = 0;
+  for (const QChar c : mark) digits += c.isDigit() ? 1 : 0;
+  if (mark.isEmpty()) digits = 3;
+  return kCrossPageMarkGap + int(1 + digits) * GlyphWidthPoints(g_.textWidth);
+}
+
 void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state, int textX, int y) {
-  if (g_.layoutPass || in.generation == g_.geneStart) return;
-  QString mark;
-  if (in.generation == in.blockFirstGeneration) {
-    mark = PageMarkText(QStringLiteral("▲{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
-  } else if (in.generation == in.blockFirstGeneration + 4 && CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) {
-    mark = PageMarkText(QStringLiteral("▼{%1}"), LookupPageFromPageMap(Pages(), tree_, in.name, in.blockFirstGeneration, in.generation));
-  }
+  const QString mark = CrossPageMarkText(in);
   // A page the layout pass did not record gets no mark at all.
   if (mark.isEmpty()) return;
   const int a = static_cast<int>(1.3 * GlyphWidthPoints(g_.textWidth));

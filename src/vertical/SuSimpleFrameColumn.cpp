@@ -121,10 +121,12 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
                                                        SuNameStepPerWidth(rx_.nameSpacing, pdf), y0,
                                                        std::min(rule, g_.page.frameBottom - 3) - 2, rx_.dpi, pdf,
                                                        PrinterNameCellPerWidth(rx_, FlowId::FixedFont)));
-  int x2 = RightX(in, state.cursor, g_.brotherDiffer) - g_.textPos;
-  // The page's first column: a name glyph wider than the room to the label
-  // column's rule stands left of it.
-  if (state.cursor == 0) x2 = std::min(x2, g_.NameRightLimit(in.isFront) - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
+  const int namePoints = SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf);
+  // A name glyph wider than the room to the label column's rule stands left
+  // of it, wherever the page's first column was put (the run's first page
+  // puts it left of its address column).
+  const int x2 = std::min(RightX(in, state.cursor, g_.SpacedMemberStep(namePoints)) - g_.textPos,
+                          g_.NameLeftLimit(in.isFront, namePoints));
   const int margin = in.isFront ? g_.page.frontMargin : g_.page.backMargin;
   const CPen pen(5, QColor(0, 0, 0));
 

@@ -395,15 +395,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // printer) run onto the next members' titles; 名称字号 15.5 under an
     // 18-point body read by the label check in the fathers' texts.
     {"A3Ou", 534004}, {"A3Ou", 537004}, {"A3Ou", 541004},
+    // Su A4 member spacing under the column step (w99a).
+    // 族人间距 1 on 资料分支 (printer face) and 简单外框 (PDF face): the member
+    // set a second spacing left of his band's x, two spacings short of a
+    // column step and of his name glyph, his name on the previous member's
+    // last column.
+    {"SuA4", 11000}, {"SuA4", 160000},
+    // 名称字号 54 on 普通苏式's printer face from the window: names set
+    // smaller for their band by a glyph counted in whole points ran past the
+    // band's floor and wrapped their last glyph into a further column.
+    {"SuA4", 130000}, {"SuA4", 574000},
+    // 页面高度 137 on 欧式资料's printer face: the generation label boxes,
+    // each taller than its band, ran over the next and past the frame's foot.
+    {"SuA4", 358000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
-constexpr const char* kMemberSpacingOverlap = "member spacing below the column step: members' columns set on each other";
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // Su A4.
-    {"SuA4_seed11000", kMemberSpacingOverlap},  // 族人间距 1 under 竖行文字间距 7 (layout 2)
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},

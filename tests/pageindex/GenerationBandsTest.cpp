@@ -53,6 +53,10 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
        {{"第十八世", 66, 40, 16}, {"第十九世", 153, 40, 16}, {"第二十世", 240, 40, 16},
         {"王开基", 63, 74, 21.6}, {"王承𠀋", 237, 74, 21.6}},
        "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
+      {"the last band's label just above the frame's row of small waves (简单外框, a large name size)", true,
+       {{"十八世", 475, 100, 40}, {"十九世", 475, 260, 40}, {"二十世", 475, 420, 40}, {"≈", 490, 553, 12},
+        {"王家声", 420, 410, 40}},
+       nullptr},
       {"labels level with each other over data columns mark no bands", true,
        {{"十八世", 475, 60, 11}, {"十九世", 300, 60, 11}, {"王承𠀋", 430, 130, 15}}, nullptr},
   };

@@ -87,8 +87,11 @@ std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool do
   constexpr double kSpread = 3.0, kSpacing = 0.6;
   std::vector<BandLabel> labels;
   for (const GlyphCell& last : cells) {
-    // The text goes on: no label.
-    if (last.glyph != u"世" || CellBeside(cells, last, down, true, kSpacing)) continue;
+    // The text goes on: no label. A row of far smaller signs after it (the
+    // simple frame's waves under its last band) is the frame's, not the
+    // label's text going on.
+    if (last.glyph != u"世") continue;
+    if (const GlyphCell* next = CellBeside(cells, last, down, true, kSpacing); next && next->em >= last.em / 2) continue;
     QString numerals;
     QRectF box = last.box;
     const GlyphCell* first = &last;

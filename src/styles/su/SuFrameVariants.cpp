@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "vertical/SuColumnGeometry.h"
+
 using namespace book_frame;
 using namespace frame_element;
 using namespace su_frame;
@@ -225,8 +227,8 @@ PageFrame SuStyleFrame(const SuFrameValues& v, SuFramePage page, SuFrameKind kin
   f.Remove(kAddress);
   const int right = first ? side.stripRule : side.areaRight;
   if (first) {
-    MoveCaption(f, -50);
-    ShiftLabels(f, -50);
+    MoveCaption(f, -SuColumnGeometry::kBranchAddressStrip);
+    ShiftLabels(f, -SuColumnGeometry::kBranchAddressStrip);
     if (FrameLine* l = f.Get<FrameLine>(kHeaderRule)) l->to.x = right;
     AddAddressColumn(f, v, side.stripRule, v.geometry.topMargin - 63, v.geometry.frameBottom - 8, v.addressGlyph);
   }

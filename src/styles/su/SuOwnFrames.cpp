@@ -2,7 +2,9 @@
 // pages, the simple-frame pages and the horizontal page.
 #include <algorithm>
 
+#include "pages/LegibleTextSize.h"
 #include "print/GlyphWalk.h"
+#include "print/PrintRX.h"
 #include "styles/su/SuFrameElements.h"
 #include "styles/su/SuFrameVariants.h"
 
@@ -48,21 +50,41 @@ SuFramePage IndexCaption(SuFramePage page) {
   return page;
 }
 
-// The simple frame's labels, one per band in a cell `cell` points wide at x.
+// The simple frame's label cell: its width, and the room its label keeps
+// from the cell's rules either side and from the band's rules.
+constexpr int kSimpleLabelCell = 43;
+constexpr int kSimpleLabelSideGap = 2;
+constexpr int kSimpleLabelBandGap = 6;
+
+// The simple frame's labels, one per band in a cell kSimpleLabelCell points
+// wide at x, the bands `step` apart from y1. A label is set at the name
+// size, centred in its band; a name size at which it would be wider than
+// its cell or taller than its band (a long label, a short page) sets it
+// smaller, so that it stays off the rules, the wave row and the names
+// beside it. Its cells set each glyph 2 x size device units square, in
+// the printer's units on either face (a PDF page draws the cell in its
+// printer form).
 void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int x, int y1, int step) {
-  const int glyphHeight = v.glyphHeight(v.nameGlyph);
+  constexpr int dpi = CPrintRX::kPrinterResolution;
+  const auto glyphPoints = [](int size) { return (size * 2 * 72 + dpi - 1) / dpi; };
   for (int k = 0; k < 5; ++k) {
     const QString& label = page.labels[size_t(k)];
     if (label.isEmpty()) continue;
+    const int glyphs = int(GlyphCount(label));
+    const int size = LargestLegibleSizeThatFits(v.nameGlyph, dpi, [&](int s) {
+      const int glyph = glyphPoints(s);
+      return glyph <= kSimpleLabelCell - 2 * kSimpleLabelSideGap && glyph * glyphs <= step - 2 * kSimpleLabelBandGap;
+    });
     FrameText t;
     t.form = FrameText::Form::CellNameSize;
     t.text = label;
     t.x = x;
-    t.y = y1 + k * step + (step - glyphHeight * int(GlyphCount(label))) / 2;
+    t.y = y1 + k * step + (step - glyphPoints(size) * glyphs) / 2;
     t.step = 15;
     t.count = 12;
     t.w = t.h = v.geneFontWidth;
-    t.cellWidth = 43;
+    t.cellWidth = kSimpleLabelCell;
+    t.nameSize = size;
     f.Add(Numbered(kLabel, k + 1), t);
   }
 }

@@ -8,6 +8,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuLayoutContext.h"
 #include "print/GlyphWalk.h"
 
@@ -231,7 +232,8 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
                   {raised ? v.geometry.topMargin + v.titleHeight : v.geometry.topMargin,
                    body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::ColumnsPhoto});
   AddBranchBandRules(f, v, body, x1 + 8, bandRight);
-  if (page.labelled) AddPdfLabels(f, v, page, first ? x2 - 90 : x2 - 40, body, x1 + 8, x2 - 8);
+  if (page.labelled)
+    AddPdfLabels(f, v, page, x2 - 40 - (first ? SuColumnGeometry::kBranchAddressStrip : 0), body, x1 + 8, x2 - 8);
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
     f.Add(kAddress, FoldText(v.address, x2 + 5, v.addressY, v.addressGlyph, QString()));
 
@@ -283,7 +285,8 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
         f, v, page, v.BackTextRight(),
         {v.geometry.topMargin + v.titleHeight, body == SuPdfBody::Base ? 10 : v.columnStep, FrameText::Form::Columns});
   AddBranchBandRules(f, v, body, x0 + 8, bandRight);
-  if (page.labelled) AddPdfLabels(f, v, page, first ? xr - 120 : xr - 70, body, x0 + 8, xi - 8);
+  if (page.labelled)
+    AddPdfLabels(f, v, page, xr - 70 - (first ? SuColumnGeometry::kBranchAddressStrip : 0), body, x0 + 8, xi - 8);
   // Outside the frame, 5 points clear of its 4-point outer line.
   if (body == SuPdfBody::Base || body == SuPdfBody::DataSimple)
     f.Add(kAddress, FoldText(v.address, x0 - PdfGlyphWidth(v.addressGlyph) - 5, v.addressY, v.addressGlyph,

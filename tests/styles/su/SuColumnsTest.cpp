@@ -101,6 +101,44 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
   }
 }
 
+// The layouts that step by the member spacing (资料分支, 简单外框) set a
+// member one spacing left of the x his band gives him, itself a spacing
+// left of the previous member's last column. Two spacings narrower than a
+// column step (a spacing typed below one step is laid out as one step, 10
+// points short of it) or than the name glyph set the name on that column:
+// the member stands a column step, or his name glyph's width, from it.
+TEST_F(SuColumns, SpacingLayoutsKeepAMemberAColumnStepFromThePrevious) {
+  struct StepCase {
+    const char* what;
+    int memberSpacing;
+    int nameSize;  // half device units at 600 dpi; 0 leaves the page's
+    const char* dataBranch;
+    const char* simpleFrame;
+  };
+  const StepCase cases[] = {
+      {"two spacings wider than the step: one spacing", 40, 0, "text(255,264 limit 72)", "fixedFont(255,198 limit 72)"},
+      {"spacing 3 under a step of 20: the step less the spacing, 17", 3, 0, "text(278,264 limit 72)",
+       "fixedFont(278,198 limit 72)"},
+      {"spacing 10, half the step: the spacing", 10, 0, "text(285,264 limit 72)", "fixedFont(285,198 limit 72)"},
+      {"a 30-point name glyph over spacing 3: its width less the spacing", 3, 125, "text(268,264 limit 72)",
+       "fixedFont(268,198 limit 72)"},
+  };
+  for (const StepCase& c : cases) {
+    const SuColumnGeometry saved = g;
+    g.brotherDiffer = c.memberSpacing;
+    const int nameSize = rs.surface.nameFontSize;
+    if (c.nameSize != 0) rs.surface.nameFontSize = c.nameSize;
+    SuColumnState branch{300, false, {}};
+    EXPECT_EQ(Run(&CSuColumns::DrawMemberColumnDataBranch, Band(1), branch), QString::fromUtf8(c.dataBranch))
+        << c.what;
+    SuColumnState frame{300, false, {}};
+    EXPECT_EQ(Run(&CSuColumns::DrawMemberColumnSimpleFrame, Band(1), frame), QString::fromUtf8(c.simpleFrame))
+        << c.what;
+    rs.surface.nameFontSize = nameSize;
+    g = saved;
+  }
+}
+
 // The older routines start where their live relatives start, on the flows
 // they were written for, and set the text unraised.
 TEST_F(SuColumns, OlderRoutinesSetTheirTextOnTheirOwnFlows) {

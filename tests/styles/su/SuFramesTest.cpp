@@ -6,6 +6,7 @@
 #include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "flows/MemberFlowServices.h"
+#include "print/GlyphWalk.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
 #include "styles/su/SuPdfFrames.h"
@@ -539,6 +540,47 @@ TEST(SuFrameVariants, SimpleFramePages) {
   EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has(FrameElementName("hall colour")));
 }
 
+// The simple frame's labels are set at the name size, in a cell 43 points
+// wide centred in their band. A name size whose glyphs are wider than the
+// cell, or a label taller than its band (a short page, a long label), sets
+// the label smaller, inside its cell and clear of the band's rules; the
+// preset's size is kept. The cells set a glyph 2 x size device units of the
+// printer square, on either face.
+TEST(SuFrameVariants, SimpleFrameLabelsKeepToTheirCellAndBand) {
+  struct LabelCase {
+    const char* what;
+    int nameGlyph;    // half device units at 600 dpi
+    int frameBottom;  // the bands run from 29 to it, five to the frame
+    const char* label;
+    int size;  // the size the label is set at
+  };
+  const LabelCase cases[] = {
+      {"the preset's 18 points", 75, 800, "二十二世", 75},
+      {"54 points: glyphs wider than the cell", 225, 800, "二世", 162},
+      {"40 points, four glyphs in a band 50 high", 167, 279, "二十二世", 37},
+  };
+  for (const LabelCase& c : cases) {
+    SuFrameValues v = Values();
+    v.nameGlyph = c.nameGlyph;
+    v.geometry.frameBottom = c.frameBottom;
+    SuFramePage page = Page(true);
+    page.labels.fill(QString::fromUtf8(c.label));
+    for (const bool first : {true, false}) {
+      const PageFrame f = SuFrontSimpleFrame(v, page, first);
+      const int step = (c.frameBottom - 29) / 5;
+      for (int k = 0; k < 5; ++k) {
+        const FrameText* label = f.Get<FrameText>(frame_element::Numbered(frame_element::kLabel, k + 1));
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->nameSize, c.size) << c.what;
+        const double glyph = label->nameSize * 2 * 72 / 600.0;
+        EXPECT_LE(glyph, label->cellWidth) << c.what;
+        EXPECT_GE(label->y, 29 + k * step) << c.what << ", band " << k;
+        EXPECT_LE(label->y + glyph * double(GlyphCount(label->text)), 29 + (k + 1) * step) << c.what << ", band " << k;
+      }
+    }
+  }
+}
+
 // The fold column of the simple frame spaces its texts by characters: a
 // heading with a character outside the basic plane (two UTF-16 units)
 // takes one glyph's room, as a heading of as many plain characters does.
@@ -884,6 +926,40 @@ TEST(SuFrames, PrinterLabelBoxesStayInsideTheirBands) {
         }
         EXPECT_TRUE(boxes == 0 || boxes == 5) << boxes;
       }
+}
+
+}  // namespace
+
+namespace {
+
+// The printer's label boxes end above their bands' feet as the PDF's do: on
+// a frame too low for the bands to hold them (a page height of 137 mm) each
+// is set shorter, its label smaller, not over the next box and past the
+// frame's foot; a tall frame keeps them as long as the form sets them.
+TEST(SuFrames, PrinterLabelBoxesEndAboveTheirBandsFeet) {
+  for (const int frameBottom : {388, 765}) {
+    SuFrameValues v = Values();
+    v.geometry.topMargin = 99;
+    v.geometry.frameBottom = frameBottom;
+    const int step = v.BandStep();
+    for (const bool front : {true, false}) {
+      const PageFrame f = front ? SuFrontFrame(v, Page(front)) : SuBackFrame(v, Page(front));
+      for (int k = 1; k <= 5; ++k) {
+        const auto* box = f.Get<FrameBox>(frame_element::Numbered(frame_element::kLabelBox, k));
+        ASSERT_NE(box, nullptr) << frameBottom << " " << k;
+        EXPECT_LE(box->rect.bottom, v.geometry.topMargin - 15 + k * step) << frameBottom << " " << k;
+        EXPECT_LE(box->rect.bottom, frameBottom - 8) << frameBottom << " " << k;
+        const auto* label = f.Get<FrameText>(frame_element::Numbered(frame_element::kLabel, k));
+        ASSERT_NE(label, nullptr) << frameBottom << " " << k;
+        EXPECT_GE(label->y, box->rect.top) << frameBottom << " " << k;
+        // The tall frame's boxes as the form sets them: 101 points and the
+        // generation height.
+        if (frameBottom == 765) {
+          EXPECT_EQ(box->rect.bottom - box->rect.top, 101 + v.geneHeight) << k;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

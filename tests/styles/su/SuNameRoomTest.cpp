@@ -37,6 +37,9 @@ TEST(SuNameRoom, ANameColumnPastItsFloorIsSetToEndAboveIt) {
       // the name font's cell 21 points tall (a name ratio of 2.25): 63 of
       // 61, where the glyphs alone take 60.8.
       {"printer, 18.72 points in a 21-point cell, three glyphs", 78, 3, 2.25, 61, false, true, 1.125},
+      // 名称字号 54 in a band of 99 points: a glyph of 30.96 points, counted
+      // as 30, was let run a point and a half past the floor.
+      {"printer, 54, three glyphs in 99", 225, 3, 2.25, 99, false, true},
       // No legible size fits: the smallest legible one, wrapped into a
       // further column.
       {"printer, 40, in 10 points", 166, 3, 2.25, 10, false, false},

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -184,10 +185,23 @@ TEST_F(SuSettingsRoom, ALargerTopTextStaysAboveTheHeaderRule) {
 // the run reports its success.
 TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
   ASSERT_TRUE(made);
-  const QStringList spacings[] = {{"BROTHER_DIFFER=6", "TEXT_DIFFER=7"}, {"BROTHER_DIFFER=14", "TEXT_DIFFER=20"}};
-  for (const QStringList& spacing : spacings)
-    for (int layout = 0; layout <= 8; ++layout)
+  struct Spacing {
+    QStringList keys;
+    std::vector<int> layouts;
+  };
+  const Spacing spacings[] = {
+      {{"BROTHER_DIFFER=6", "TEXT_DIFFER=7"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {{"BROTHER_DIFFER=14", "TEXT_DIFFER=20"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      // 1 mm under 5 mm (14 points, narrower than an 18-point name glyph):
+      // the layouts that step a member by the spacing twice (资料分支, 世代,
+      // 简单外框) keep the name a column step and a name glyph from the
+      // previous member's last column.
+      {{"BROTHER_DIFFER=1", "TEXT_DIFFER=5"}, {2, 6, 8}},
+  };
+  for (const Spacing& s : spacings)
+    for (const int layout : s.layouts)
       for (const bool printer : {false, true}) {
+        const QStringList& spacing = s.keys;
         SCOPED_TRACE(QStringLiteral("%1, layout %2, %3")
                          .arg(spacing.join(u' '))
                          .arg(layout)
@@ -211,6 +225,61 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
         const QStringList missing = MembersNotRecorded(run);
         EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
       }
+}
+
+// A large name size (名称字号 40 and 54 over the form's 普通设置, whose
+// name size is 18) in the layouts whose run's first page sets an address
+// right of the generation labels (资料分支, 世代, 简单外框): the first names
+// stand clear of the labels there as on the later pages. 简单外框's
+// labels, set at the name size, keep inside their 43-point cells and their
+// bands, off the wave rows and the names beside them; and its PDF face's
+// columns end above the band's rule and the wave row at the foot as the
+// printer's do, their pause marks with them.
+TEST_F(SuSettingsRoom, ALargeNameSizeKeepsNamesAndLabelsApart) {
+  ASSERT_TRUE(made);
+  for (const char* layout : {"2", "6", "8"})
+    for (const char* size : {"TEXT_WIDTH2=40", "TEXT_WIDTH2=54"})
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(std::string("layout ") + layout + ", " + size + (printer ? ", printer" : ", PDF"));
+        ASSERT_TRUE(KeysAsMade());
+        const QString pdf = QDir(folder->path()).filePath(QStringLiteral("labels.pdf"));
+        ASSERT_EQ(
+            RunDriverIn(folder->path(), {"dialog-preset", "su", StressGenealogy::Name(), "apply", "普通设置"}).exitCode,
+            0);
+        QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", layout, size};
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        QFile dump(pdf + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
+      }
+}
+
+// 苏式带资料页码 at 名称字号 54: a name set smaller for its band keeps the
+// room of the cross-page mark (▲ or ▼ and the page's digits) below it, so
+// that the mark stays inside the band, off the frame's foot rules and the
+// next column, on either face.
+TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandBelowALargeName) {
+  ASSERT_TRUE(made);
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    ASSERT_TRUE(KeysAsMade());
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("marks.pdf"));
+    QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass", "TEXT_WIDTH2=54"};
+    if (printer) args << QStringLiteral("--printer");
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    const QStringList faults = DocumentFaults(pages);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
+  }
 }
 
 // A name longer than its band (名称字号 30 over 正文字号 9.2, from
