@@ -18,6 +18,13 @@ bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int gl
 // False where the size or resolution is not known (0).
 bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step);
 
+// The fewest glyphs a column of a member's text holds soundly (竖行显示字数):
+// a glyph, the closing bracket after it and the pause mark after that go
+// on together (…传家』。), the bracket in the column, the mark hanging below
+// it. A column of one glyph hangs the bracket and heads the next column
+// with the mark, or ends with an opening bracket alone.
+constexpr int kFewestColumnGlyphs = 2;
+
 // The count a text that holds its own column breaks (a name, a heading, at
 // most `ownColumn` glyphs between breaks) is drawn with where the body's
 // 竖行显示字数 is `columnChars`: never below its own column and one more, so

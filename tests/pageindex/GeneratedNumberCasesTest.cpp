@@ -328,6 +328,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 25 on 表格版式 (PDF face): a text line of 25 glyphs ran
     // past the table's right rule.
     {"Ou", 498003},
+    // 竖行显示字数 1 on the Su A4, A3 Su and printing-house forms, now refused:
+    // the top texts over each column (mode 5), the A3 Su caption and the
+    // printing house's folded names set glyph by glyph over their
+    // neighbours; a closing bracket hung below a one-glyph column, the
+    // pause mark after it heading the next (…家』︒); the A3 世系苏式 top
+    // texts spread over the names, members set off the sheet.
+    {"SuA4", 475000}, {"SuA4", 424000}, {"A3Su", 515001}, {"A3Su", 530001}, {"House", 676002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
