@@ -73,18 +73,17 @@ TEST_F(A3SuCleanPages, EverySheetOfEveryStyleAndFaceIsClean) {
   }
 }
 
-// 竖行显示字数 2 and 3 (the form refuses 1), below the captions' and names'
-// glyphs: the caption over a sheet's first column, the lineage's top text
-// and reference over each member and the names keep their own columns,
-// whatever the body's count, rather than spread glyph by glyph a column
-// step apart over the next members' texts and the frame's rules, in every
-// style on both faces.
+// A 竖行显示字数 below a caption's glyphs (5, under the lineage's top text
+// "陈德一公長子"): the caption over a sheet's first column, the lineage's top
+// text and reference over each member and the names keep their own
+// columns, rather than spread glyph by glyph a column step apart over the
+// next members' names, in every style on both faces.
 TEST_F(A3SuCleanPages, ALowColumnCountKeepsCaptionsAndNamesInTheirColumns) {
   const A3SuPrint lineage[] = {{"lineage, PDF", {"--mode", "lineage", "typeset", "reopen", "print"}},
                                {"lineage, printer", {"--mode", "lineage", "--printer", "typeset", "reopen", "print"}}};
   std::vector<A3SuPrint> prints(std::begin(kPrints), std::end(kPrints));
   prints.insert(prints.end(), std::begin(lineage), std::end(lineage));
-  for (const char* count : {"2", "3"})
+  for (const char* count : {"5"})
     for (A3SuPrint p : prints) {
       p.options << QStringLiteral("竖行显示字数=%1").arg(count);
       const std::vector<LaidPage> pages = Print(p);

@@ -119,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // 图形设置's own spacing, below one column step.
                       Refusal{kSuMemberSpacing, "6", ""},
                       Refusal{kSuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
-                      // One glyph a column cannot keep a glyph, its closing
-                      // bracket and the pause mark after them together.
+                      // A column of three cannot keep a four-digit year
+                      // whole, nor one of two a glyph, its closing bracket
+                      // and the pause mark after them.
                       Refusal{kSuCharsPerColumn, "1", "竖行显示字数设置不正确，请修改！"},
-                      Refusal{kSuCharsPerColumn, "2", ""},
+                      Refusal{kSuCharsPerColumn, "3", "竖行显示字数设置不正确，请修改！"},
+                      Refusal{kSuCharsPerColumn, "4", ""},
                       Refusal{kSuPageWidth, "20", ""},
                       Refusal{kSuMemberSpacing, "7", ""},
                       // The frame's top rule stands 25 mm above the typed

@@ -323,16 +323,15 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   }
 }
 
-// A 竖行显示字数 below a caption's or a name's glyphs (2, 3; the form
-// refuses 1): the caption over a page's first column ("林振远" and "長子"),
-// the top text over each member's column, 欧式资料's names and headings and
-// 横排's names keep their own columns, whatever the body's count, rather
-// than spread glyph by glyph a column step apart over the next members'
-// texts and the frame's rules, in every layout on both faces; every member
-// is on a page.
-TEST_F(SuSettingsRoom, ALowColumnCountKeepsCaptionsAndNamesInTheirColumns) {
+// The lowest 竖行显示字数 the form takes (4; fewer cannot keep a year whole):
+// the caption over a page's first column ("林振远" and "長子"), the top
+// text over each member's column, 欧式资料's names and headings and 横排's
+// names keep their own columns, rather than spread glyph by glyph a column
+// step apart over the next members' texts and the frame's rules, in every
+// layout on both faces; every member is on a page.
+TEST_F(SuSettingsRoom, TheLowestColumnCountKeepsCaptionsAndNamesInTheirColumns) {
   ASSERT_TRUE(made);
-  for (const char* count : {"2", "3"})
+  for (const char* count : {"4"})
     for (int layout = 0; layout <= 8; ++layout)
       for (const bool printer : {false, true}) {
         SCOPED_TRACE(QStringLiteral("竖行显示字数 %1, layout %2, %3")

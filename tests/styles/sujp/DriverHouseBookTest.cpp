@@ -254,13 +254,13 @@ TEST_F(DriverHouseBook, AWordSpacingBelowTheGlyphNeverSetsAColumnsGlyphsOnEachOt
   }
 }
 
-// 竖行显示字数 2 and 3 (the form refuses 1), below the names' and headings'
-// glyphs: the names and the parents' headings keep their own columns,
-// whatever the body's count, rather than spread glyph by glyph a column
-// step apart over the next members' texts and the sheet's rules, in every
-// Su and Ou style on both faces.
-TEST_F(DriverHouseBook, ALowColumnCountKeepsNamesAndHeadingsInTheirColumns) {
-  // Names of three glyphs, more than a column of two holds.
+// The lowest 竖行显示字数 the form takes (4; fewer cannot keep a year whole):
+// the names, the parents' headings and the Ou styles' relation lines
+// ("德昌和公長子", sized to one row over the column) keep their own columns
+// and rows, rather than spread glyph by glyph a column step apart over the
+// next members' texts and the sheet's rules, in every Su and Ou style on
+// both faces.
+TEST_F(DriverHouseBook, TheLowestColumnCountKeepsNamesAndHeadingsInTheirColumns) {
   for (const auto& [parent, name] : {std::pair{"文华", "德昌和"}, {"文华", "德明远"}, {"德昌和", "永安康"},
                                      {"德昌和", "永康宁"}, {"德明远", "永福寿"}})
     ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
@@ -269,7 +269,7 @@ TEST_F(DriverHouseBook, ALowColumnCountKeepsNamesAndHeadingsInTheirColumns) {
                                    "memo='务农为业勤俭持家' where name in ('德昌和','德明远','永安康');"})
                 .exitCode,
             0);
-  for (const int count : {2, 3})
+  for (const int count : {4})
     for (const int style : {0, 1, 2, 3, 4})
       for (const bool printer : {false, true}) {
         SCOPED_TRACE(QStringLiteral("竖行显示字数 %1, style %2, %3")
