@@ -335,6 +335,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // pause mark after it heading the next (…家』︒); the A3 世系苏式 top
     // texts spread over the names, members set off the sheet.
     {"SuA4", 475000}, {"SuA4", 424000}, {"A3Su", 515001}, {"A3Su", 530001}, {"House", 676002},
+    // 正面页边距 0 on the Su A4 printer face from the window: the front
+    // pages' rules, 25 points past the fold strip, left the sheet's edge.
+    {"SuA4", 489000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -67,7 +67,12 @@ bool SuHoldsValueBeforePreset(const PrintSettingsForm& form, int control) {
 
 }  // namespace
 
-QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi, FrameCheck check) {
+int SuFrontFoldReach(int layoutChoice, bool pdf) {
+  return !pdf && layoutChoice >= 0 && layoutChoice <= 6 ? kFoldStripPastFrame : 0;
+}
+
+QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, int dpi, FrameCheck check,
+                        int frontFoldReach) {
   // A spacing below one column step is allowed (the picture and aligned
   // presets put 6 mm under 8 mm): it is laid out as one step. Only a
   // negative spacing as typed cannot be laid out.
@@ -87,7 +92,14 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
   OversizeLetThrough let;
   if (check == FrameCheck::Save)
     let = {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)};
-  return LayoutRefusalOf(BookFrameOffPaperField(
-      v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)),
-      let));
+  const QSizeF paper = CPrintRX::PaperOfIndex(0);
+  const int addressWidth = AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize));
+  QString field = BookFrameOffPaperField(v.geometry, paper, addressWidth, let);
+  // The printer face's front pages' rules past the fold strip, left of the
+  // front margin; the back pages' stop at the frame.
+  if (field.isEmpty() && frontFoldReach > 0) {
+    const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
+    field = FrameSidesOffPaperField(v.geometry, paper, {frontFoldReach, address}, {address, 0});
+  }
+  return LayoutRefusalOf(field);
 }

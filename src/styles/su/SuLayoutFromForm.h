@@ -21,4 +21,11 @@ SuLayoutValues SuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // while it holds the form's value from before any preset; a run's refuses
 // it whatever it holds.
 QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& values, int dpi,
-                        FrameCheck check = FrameCheck::Save);
+                        FrameCheck check = FrameCheck::Save, int frontFoldReach = 0);
+
+// How far the front page's frame rules of layout choice `layoutChoice`
+// reach past its fold strip, left of the front margin: the printer face's
+// book frame (layouts 0-6) kFoldStripPastFrame; the PDF face's frame and the
+// 横排 and 简单外框 frames stop at the margin. The back pages' stop at
+// theirs.
+int SuFrontFoldReach(int layoutChoice, bool pdf);

@@ -80,8 +80,11 @@ void SuOutputSettings::ApplyPrintMode() {
 }
 
 QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
-  return LayoutOrGenerationRefusal(SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check), form,
-                                   kSuStartGeneration, kSuEndGeneration);
+  // The face the run prints on: a PDF file's frame stops at its margins.
+  const bool pdf = tree && tree->Config().m_nPrintPdf == 1;
+  return LayoutOrGenerationRefusal(
+      SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check, SuFrontFoldReach(layoutChoice, pdf)), form,
+      kSuStartGeneration, kSuEndGeneration);
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {

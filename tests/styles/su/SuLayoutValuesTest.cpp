@@ -160,6 +160,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuBackMargin, "5", ""},
                       Refusal{kSuPageWidth, "210", "页面宽度设置不正确，请修改！", "福建晋江"}));
 
+// The printer face's book frame (layouts 0-6) draws its front pages' rules
+// 25 points past the fold strip, left of the front margin: a 正面页边距 under
+// about 8.5 mm puts them off the sheet there, and is refused; the PDF face's
+// frame and the 横排 and 简单外框 frames stop at the margin.
+TEST(SuLayoutValues, APrinterFrameWhoseRulesLeaveTheSheetIsRefused) {
+  const struct {
+    int layout;
+    bool pdf;
+    const char* frontMargin;
+    const char* message;
+  } cases[] = {{0, false, "0", "正面页边距设置不正确，请修改！"}, {0, false, "8", "正面页边距设置不正确，请修改！"},
+               {6, false, "0", "正面页边距设置不正确，请修改！"}, {0, false, "9", ""},
+               {0, true, "0", ""},                                    {7, false, "0", ""},
+               {8, false, "0", ""}};
+  for (const auto& c : cases) {
+    PrintSettingsForm form = PlainForm();
+    form.SetText(kSuFrontMargin, QString::fromUtf8(c.frontMargin));
+    const int reach = SuFrontFoldReach(c.layout, c.pdf);
+    EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600), 600, FrameCheck::Run, reach),
+              QString::fromUtf8(c.message))
+        << "layout " << c.layout << (c.pdf ? ", PDF" : ", printer") << ", 正面页边距 " << c.frontMargin;
+  }
+}
+
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));
   QStringList names;

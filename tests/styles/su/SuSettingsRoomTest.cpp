@@ -374,9 +374,15 @@ TEST_F(SuSettingsRoom, AFrameOffTheSheetIsRefusedNamingTheField) {
       // The frame's top rule stands 25 mm above the typed top margin.
       {"横排, 页面顶边距 3", {"--layout", "7", "TOP=3"}, {"页面顶边距=3"}, "页面顶边距"},
       {"简单外框, 页面顶边距 10", {"--layout", "8", "TOP=10"}, {"页面顶边距=10"}, "页面顶边距"},
-      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet.
-      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=0", "WIDTH=208"}, {"正面页边距=0", "页面宽度=208"},
+      // The back pages' frame, 17 mm in, 208 mm wide on a 210 mm sheet. (The
+      // window prints 普通苏式 on the printer face, whose front pages' rules
+      // stand 25 points left of the margin: its front margin keeps them on
+      // the sheet.)
+      {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=0", "WIDTH=208"}, {"正面页边距=9", "页面宽度=208"},
        "反面页边距"},
+      // 普通苏式 on the printer face: the front pages' rules, 25 points past
+      // the fold strip, left of a front margin under about 8.5 mm.
+      {"普通苏式, printer, 正面页边距 0", {"--layout", "1", "--printer", "LEFT=0"}, {"正面页边距=0"}, "正面页边距"},
   };
   const QString refusal = QStringLiteral("设置不正确，请修改！");
   for (const Case& c : cases) {
