@@ -18,6 +18,14 @@ bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int gl
 // False where the size or resolution is not known (0).
 bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step);
 
+// The fewest glyphs a column of a member's text holds soundly (竖行显示字数):
+// a number the flows keep whole, a year of four digits, each a glyph's row
+// (（1749年） split 1 7 | 4 9 in columns of three); and a glyph, the closing
+// bracket after it and the pause mark after that, which go on together
+// (…议》、) where the mark may not hang below the column (in two a column,
+// the mark headed the next; in one, even where it may hang).
+constexpr int kFewestColumnGlyphs = 4;
+
 // The count a text that holds its own column breaks (a name, a heading, at
 // most `ownColumn` glyphs between breaks) is drawn with where the body's
 // 竖行显示字数 is `columnChars`: never below its own column and one more, so

@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
+#include "pages/ColumnRoom.h"
+#include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
 namespace {
-
-// The glyphs of the caption's longest column.
-int LongestColumn(const QString& caption, int charsPerColumn) {
-  int longest = 0;
-  for (const QString& column : caption.split(u'T')) {
-    const int glyphs = int(column.toUcs4().size());
-    longest = std::max(longest, charsPerColumn > 0 ? std::min(glyphs, charsPerColumn) : glyphs);
-  }
-  return longest;
-}
 
 // How far down from its top a column of `glyphs` reaches at `size`: each
 // glyph steps two sizes of the printer's device units, and the last one's
@@ -26,11 +18,21 @@ double ColumnReach(int glyphs, int size) {
 
 }  // namespace
 
-int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY, int charsPerColumn) {
-  const int glyphs = LongestColumn(caption, charsPerColumn);
+int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY) {
+  const int glyphs = SuCaptionColumnGlyphs(caption);
   // The last glyph's box may reach the rule, not past it.
   const double room = ruleY - top;
   int fitted = size;
   while (fitted > 1 && glyphs > 0 && ColumnReach(glyphs, fitted) > room) --fitted;
   return fitted;
+}
+
+int SuCaptionColumnGlyphs(const QString& caption) {
+  qsizetype longest = 0;
+  for (const QString& column : caption.split(u'T')) longest = std::max(longest, GlyphCount(column));
+  return int(longest);
+}
+
+int SuCaptionColumnCount(const QString& caption, int charsPerColumn) {
+  return TextColumnCount(charsPerColumn, SuCaptionColumnGlyphs(caption));
 }

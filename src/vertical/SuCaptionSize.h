@@ -4,10 +4,19 @@
 // The caption over a Su page's first member column stands in the header
 // strip, its columns hanging from `top` down towards the strip's rule at
 // `ruleY` (points). Its glyph size: `size` (half device units, as 顶部文本字号
-// sets it) where the longest of its columns (split at 'T', each at most
-// `charsPerColumn` glyphs) ends above the rule, else the largest smaller
-// size that does, never below 1.
-int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY, int charsPerColumn);
+// sets it) where the longest of its columns (split at 'T', each whole, as
+// SuCaptionColumnCount keeps them) ends above the rule, else the largest
+// smaller size that does, never below 1.
+int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY);
+
+// The glyphs of the caption's longest column (its columns split at 'T').
+int SuCaptionColumnGlyphs(const QString& caption);
+
+// The count a caption is drawn with where the body's 竖行显示字数 is
+// `charsPerColumn`: each of its columns keeps its own column whatever the
+// body's count, as a member's name does; a smaller count would spread it
+// glyph by glyph, a column step apart, over the next columns.
+int SuCaptionColumnCount(const QString& caption, int charsPerColumn);
 
 // The header strip's rule stands 15 points above the frame's top margin.
 constexpr int SuHeaderRuleY(int topMargin) { return topMargin - 15; }

@@ -56,7 +56,7 @@ QString SuLayoutProblem(const SuLayoutMeasures& m) {
   if (m.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (m.textWidth && *m.textWidth < 0) return QStringLiteral("页面宽度");
   if (m.typedMemberSpacing && *m.typedMemberSpacing < 0) return QStringLiteral("族人间距");
-  if (m.charsPerColumn <= 0) return QStringLiteral("竖行显示字数");
+  if (m.charsPerColumn < kFewestColumnGlyphs) return QStringLiteral("竖行显示字数");
   // The columns step from right to left by the column spacing: a body glyph
   // wider than it sets each column on the next.
   if (GlyphWiderThanColumnStep(m.bodyGlyphSize, m.dpi, m.columnSpacing)) return QStringLiteral("正文字号");

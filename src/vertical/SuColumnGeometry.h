@@ -233,8 +233,8 @@ struct SuLayoutMeasures {
 
 // The one rule set of the Su layout: the label of the first measure it
 // cannot be laid out with (a column step of 0 or less, a negative text width,
-// a negative member spacing, no glyphs per column, body glyphs wider than
-// the column step); empty when all can.
+// a negative member spacing, fewer glyphs a column than kFewestColumnGlyphs,
+// body glyphs wider than the column step); empty when all can.
 QString SuLayoutProblem(const SuLayoutMeasures& measures);
 // The message the form shows for it and prints nothing: a column step of 0
 // has its own (" 竖行文字间距不能为0！ "), the rest "<label>设置不正确，请修改！".

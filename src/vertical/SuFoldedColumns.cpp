@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "flows/MemberPortraits.h"
+#include "pages/ColumnRoom.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "pages/NameWrap.h"
 
@@ -53,9 +55,12 @@ void CSuColumns::DrawFoldedMemberTextOld(const SuColumnInput& in, SuColumnState&
   const int x = state.cursor == 0 ? f.rightLimit - 5 : state.cursor - 10;
   const int y = g_.page.topMargin + Band(in) * g_.FoldedBandStep() + 35 + g_.suPos;
   const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
+  const QString text = named ? WrapLongName(in.text) : in.text;
+  // The name keeps its own column whatever 竖行显示字数 (the details go on
+  // at that count too): a smaller count would set it glyph by glyph.
   state.cursor = WriteOutputs(flows_.foldMetrics(rx_, {.x = x, .y = y, .columnStep = g_.textDiffer,
-                                                        .perColumn = g_.textCount,
-                                                        .text = named ? WrapLongName(in.text) : in.text,
+                                                        .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(text)),
+                                                        .text = text,
                                                         .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                                         .limitX = g_.page.frontMargin + 8 + g_.leftDiffer2,
                                                         .foldWidth = f.width}),
@@ -85,8 +90,11 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
     lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
   } else {
+    // The name keeps its own column whatever 竖行显示字数.
+    const QString bracketed = BracketName(in.name);
     const FlowOutcome name = flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
-                                                   .perColumn = g_.textCount, .text = BracketName(in.name),
+                                                   .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(bracketed)),
+                                                   .text = bracketed,
                                                    .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                                    .limitX = g_.page.frontMargin + 18, .foldWidth = f.width});
     // The line to a first son starts below the foot of the name.

@@ -116,7 +116,7 @@ static FrameText CaptionText(const QString& text, int x, int y, int size, const 
   t.x = x;
   t.y = y;
   t.step = v.columnStep;
-  t.count = v.charsPerColumn;
+  t.count = SuCaptionColumnCount(text, v.charsPerColumn);
   t.w = size;
   t.h = size;
   return t;
@@ -140,11 +140,11 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
   if (!page.ShowsCaption()) return;
   const int y = v.geometry.topMargin + v.titleHeight;
   const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
-  const int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY, v.charsPerColumn);
+  const int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY);
   const bool split = v.topRank && v.layoutChoice == 0;
   if (split) {
     f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));
-    const int second = SuCaptionFittedSize(page.secondCaption, v.topTextGlyph * 4 / 5, y - 43, ruleY, v.charsPerColumn);
+    const int second = SuCaptionFittedSize(page.secondCaption, v.topTextGlyph * 4 / 5, y - 43, ruleY);
     f.Add(kSecondCaption, CaptionText(page.secondCaption, columnRight + v.topShift - 20, y - 43, second, v));
   } else {
     const int x = page.captionMode == 2 ? shiftedX : columnRight + v.topShift - 10;

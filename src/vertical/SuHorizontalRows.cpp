@@ -9,7 +9,9 @@
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "pages/ColumnRoom.h"
 #include "pages/NameWrap.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuMemberText.h"
 
 namespace {
@@ -146,8 +148,11 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
     // holds (the name run takes the surface's name size).
     const int nameSize = SuRowNameSize(g_.textWidth2, rx_.dpi, rx_.outputMode == 1);
     const int surfaceNameSize = std::exchange(rx_.nameFontSize, std::min(rx_.nameFontSize, nameSize));
+    // The name keeps its own column whatever 竖行显示字数: a smaller count
+    // would set it glyph by glyph, a column step apart, left over the row's
+    // rule and the frame's.
     WriteOutputs(flows_.text(rx_, {.x = rowStart + kSuRowNameInset, .y = rowTop, .columnStep = g_.textDiffer,
-                                   .perColumn = g_.textCount, .text = name, .glyphWidth = nameSize,
+                                   .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(name)), .text = name, .glyphWidth = nameSize,
                                    .glyphStep = nameSize, .limitX = g_.brotherDiffer}),
                  &state.overflow, &state.carry);
     rx_.nameFontSize = surfaceNameSize;

@@ -95,8 +95,8 @@ CSuLayoutDriver::TopCaption CSuLayoutDriver::TopCaptionAt(const PrintRecord& rec
   constexpr int kDpi = CPrintRX::kPrinterResolution;
   const int top = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
   const int ruleY = s.geometry.page.topMargin - p_.headerRuleAbove;
-  cap.size = SuCaptionFittedSize(cap.first, s.topTextFontSize, top - 55, ruleY, s.CharsPerColumn());
-  cap.secondSize = SuCaptionFittedSize(cap.second, s.topTextFontSize * 4 / 5, top - 43, ruleY, s.CharsPerColumn());
+  cap.size = SuCaptionFittedSize(cap.first, s.topTextFontSize, top - 55, ruleY);
+  cap.secondSize = SuCaptionFittedSize(cap.second, s.topTextFontSize * 4 / 5, top - 43, ruleY);
   const int size = cap.size;
   const int cell = 2 * size;
   const int rankCell = 2 * cap.secondSize;
@@ -127,9 +127,9 @@ void CSuLayoutDriver::DrawTopText(const PrintRecord& record, const SuBlockState&
   const int size = s.topTextFontSize;
   const int y = s.geometry.page.topMargin + c_.config.m_nSuTitleHeight;
   if (cap.drawn) {
-    c_.rx.DrawVerticalColumns(cap.x, y - 55, s.ColumnSpacing(), s.CharsPerColumn(), cap.first, cap.size, cap.size);
+    c_.rx.DrawVerticalColumns(cap.x, y - 55, s.ColumnSpacing(), SuCaptionColumnCount(cap.first, s.CharsPerColumn()), cap.first, cap.size, cap.size);
     if (cap.separate)
-      c_.rx.DrawVerticalColumns(cap.x - 10, y - 43, s.ColumnSpacing(), s.CharsPerColumn(), cap.second, cap.secondSize,
+      c_.rx.DrawVerticalColumns(cap.x - 10, y - 43, s.ColumnSpacing(), SuCaptionColumnCount(cap.second, s.CharsPerColumn()), cap.second, cap.secondSize,
                                 cap.secondSize);
     c_.run.topCaptionLeft = cap.left;
   }

@@ -408,6 +408,16 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 137 on 欧式资料's printer face: the generation label boxes,
     // each taller than its band, ran over the next and past the frame's foot.
     {"SuA4", 358000},
+    // 竖行显示字数 1 on the Su A4, A3 Su and printing-house forms, now refused:
+    // the top texts over each column (mode 5), the A3 Su caption and the
+    // printing house's folded names set glyph by glyph over their
+    // neighbours; a closing bracket hung below a one-glyph column, the
+    // pause mark after it heading the next (…家』︒); the A3 世系苏式 top
+    // texts spread over the names, members set off the sheet.
+    {"SuA4", 475000}, {"SuA4", 424000}, {"A3Su", 515001}, {"A3Su", 530001}, {"House", 676002},
+    // 正面页边距 0 on the Su A4 printer face from the window: the front
+    // pages' rules, 25 points past the fold strip, left the sheet's edge.
+    {"SuA4", 489000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

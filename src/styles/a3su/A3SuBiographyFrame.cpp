@@ -96,10 +96,10 @@ void AddHeading(PageFrame& f, const A3SuFrameValues& v, const SuFramePage& page)
     t.x = su.geometry.frontMargin + su.geometry.frameWidth - 35 + su.topShift;
     t.y = su.geometry.topMargin + su.titleHeight - 55;
     t.step = su.columnStep;
-    t.count = su.charsPerColumn;
+    t.count = SuCaptionColumnCount(page.caption, su.charsPerColumn);
     // The caption hangs over the heading rule: a size whose longest column
     // would reach the rule is set smaller, as the Su book sets it.
-    t.w = t.h = SuCaptionFittedSize(page.caption, su.topTextGlyph, t.y, y, su.charsPerColumn);
+    t.w = t.h = SuCaptionFittedSize(page.caption, su.topTextGlyph, t.y, y);
     heading.Add(kTopCaption, t);
   }
   f.InsertBefore(kTopOuterRule, heading);

@@ -19,6 +19,7 @@
 #include "store/TextConvert.h"
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
+#include "vertical/SuCaptionSize.h"
 #include "vertical/SuColumns.h"
 #include "vertical/SuPageFull.h"
 #include "vertical/SuPageRefs.h"
@@ -262,6 +263,13 @@ class A3SuLineageWalk {
                     .text = text, .glyphWidth = size, .glyphStep = size, .limitX = s.geometry.SpreadStopLine(),
                     .foldWidth = s.geometry.page.frameWidth})
         .result;
+  }
+  // A text that has one column of its own right of the member's (the top
+  // text, the reference): whole whatever 竖行显示字数, which would spread it
+  // glyph by glyph over the member's name and text.
+  int FlowOwnColumn(const QString& text, int x, int y) const {
+    const SuLayoutSettings& s = c_.settings;
+    return Flow(text, x, y, s.ColumnSpacing(), 0, SuCaptionColumnCount(text, s.CharsPerColumn()));
   }
   int BandTop(int generation, int blockStart) const {
     const SuColumnGeometry& g = c_.settings.geometry;
@@ -525,13 +533,7 @@ class A3SuLineageWalk {
     const int y = BandTop(gene, bs) - 15;
     const QString top = TopText(record);
     if (state_->recorder) state_->recorder->Scratch().topText = top;
-    // The top text and the reference each keep their own column whatever
-    // 竖行显示字数: a smaller count would break them into a further column
-    // over the member's name and the top text.
-    const auto ownColumn = [&](const QString& text) {
-      return TextColumnCount(s.CharsPerColumn(), static_cast<int>(GlyphCount(text)));
-    };
-    if (!top.isEmpty()) Flow(top, x + 2 * S - 15, y, s.ColumnSpacing(), 0, ownColumn(top));
+    if (!top.isEmpty()) FlowOwnColumn(top, x + 2 * S - 15, y);
     // The page the member was last seen on, at the foot of the block before.
     if (Pass() || gene == s.runStartGeneration) return;
     const std::optional<int> page = RecordedPage(record.name, bs, gene);
@@ -539,7 +541,7 @@ class A3SuLineageWalk {
     if (reference.isEmpty()) return;
     if (state_->recorder) state_->recorder->Scratch().reference = reference;
     c_.run.marks.push_back({c_.run.sequence.PageIndex(), record.name, QStringLiteral("上見"), PrintedPageNumber(*page, 1)});
-    Flow(reference, x + 3 * S - 20, y, s.ColumnSpacing(), 0, ownColumn(reference));
+    FlowOwnColumn(reference, x + 3 * S - 20, y);
   }
 
   QString TopText(const PrintRecord& record) const {

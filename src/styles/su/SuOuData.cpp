@@ -16,6 +16,7 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuCaptionSize.h"
 #include "vertical/SuFrames.h"
 
 namespace {
@@ -268,7 +269,9 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   // is over the entry's text, which keeps its place.
   int nameX = std::min(x - 5, side.InnerRight(front) - 1 - NameGlyphPoints());
   if (cursor != 0) nameX = std::min(nameX, ClosingRuleX(cursor) - kClosingRuleClear - NameGlyphPoints());
-  c_.rx.DrawVerticalColumnsFace(nameX, NameColumnY(), names.step, g.textCount,
+  // The name's columns and the heading's stay whole whatever 竖行显示字数: a
+  // smaller count would spread them glyph by glyph over the next entry.
+  c_.rx.DrawVerticalColumnsFace(nameX, NameColumnY(), names.step, SuCaptionColumnCount(names.text, g.textCount),
                                 InBookScript(names.text), g.textWidth2, static_cast<int>(g.textWidth2 * 1.5),
                                 g.captionFont);
   const int last = OutputsUnlessRefused(flow_(c_.rx, {.x = x, .y = s.geometry.page.topMargin + 65, .columnStep = g.textDiffer,
@@ -294,7 +297,8 @@ void CSuOuDataStage::DrawHeading(const QString& text, int h) {
   const bool pdf = c_.rx.outputMode == 1;
   const int room = s.geometry.page.topMargin - 15 - 1 - (top + (pdf ? 5 : 0));
   const QString fitted = FitTitleColumns(text, TitleGlyphsInRoom(room, size, pdf));
-  c_.rx.DrawVerticalColumnsBold(h, top, s.ColumnSpacing() / 2, s.CharsPerColumn(), InBookScript(fitted), size, size);
+  c_.rx.DrawVerticalColumnsBold(h, top, s.ColumnSpacing() / 2, SuCaptionColumnCount(fitted, s.CharsPerColumn()),
+                                InBookScript(fitted), size, size);
 }
 
 void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {

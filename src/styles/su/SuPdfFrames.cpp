@@ -53,14 +53,15 @@ void AddPdfCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   const int size = v.topTextGlyph;
   const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
   FrameText caption = CaptionColumns(page.caption, columnRight + v.topShift - 10, at.y - 55, at.step,
-                                     v.charsPerColumn,
-                                     SuCaptionFittedSize(page.caption, size, at.y - 55, ruleY, v.charsPerColumn));
+                                     SuCaptionColumnCount(page.caption, v.charsPerColumn),
+                                     SuCaptionFittedSize(page.caption, size, at.y - 55, ruleY));
   caption.form = at.form;
   f.Add(kTopCaption, caption);
   if (!page.secondCaption.isEmpty()) {
     FrameText second =
-        CaptionColumns(page.secondCaption, columnRight + v.topShift - 20, at.y - 43, at.step, v.charsPerColumn,
-                       SuCaptionFittedSize(page.secondCaption, size * 4 / 5, at.y - 43, ruleY, v.charsPerColumn));
+        CaptionColumns(page.secondCaption, columnRight + v.topShift - 20, at.y - 43, at.step,
+                       SuCaptionColumnCount(page.secondCaption, v.charsPerColumn),
+                       SuCaptionFittedSize(page.secondCaption, size * 4 / 5, at.y - 43, ruleY));
     second.form = at.form;
     f.Add(kSecondCaption, second);
   }

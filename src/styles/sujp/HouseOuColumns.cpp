@@ -5,6 +5,7 @@
 
 #include "booktext/TextPieces.h"
 #include "flows/RunFlow.h"
+#include "pages/ColumnRoom.h"
 #include "pages/BookPageSequence.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
@@ -12,6 +13,7 @@
 #include "styles/sujp/HouseFrameValues.h"
 #include "styles/sujp/HouseOuPieces.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
+#include "vertical/SuColumnGeometry.h"
 
 namespace {
 
@@ -103,12 +105,16 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
       line = parent + (record.statistic == u"1" ? QStringLiteral("公") : QString()) + title;
     }
     line = ReversedCharacters(line);
-    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), int(line.toUcs4().size()));
+    const int glyphs = int(line.toUcs4().size());
+    const HouseOuLineSpan span = HouseOuRelationSpan(c, grid, std::clamp(p, 0, 19), glyphs);
     line = HouseOuScript(c, line);
     unsigned char flag = 0;
     QString lineRest;
+    // The line is sized to hold its glyphs in one row over the column: a
+    // 竖行显示字数 below them would break it into rows down over the band's
+    // rule.
     c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.geometry.frameBottom,
-                           v.textCount, body, body);
+                           TextColumnCount(v.textCount, glyphs), body, body);
 
     // Escaped before the column break goes in, which would else print as "T".
     const QString name = u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(record.name)), 9) + u']';
@@ -116,7 +122,10 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
     // In a half's last column the name keeps clear of the fold rule.
     const int nameX =
         p == 9 || p == 19 ? grid.Centre(p) - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance : x - 10;
-    c.rx.DrawVerticalColumnsPdf(std::max(x - 10, nameX), T + 20, v.linkPos, v.textCount, HouseOuScript(c, name), v.nameFontSize,
+    // The name keeps its own column whatever 竖行显示字数: a smaller count
+    // would set it glyph by glyph, a connector's offset apart.
+    c.rx.DrawVerticalColumnsPdf(std::max(x - 10, nameX), T + 20, v.linkPos,
+                                TextColumnCount(v.textCount, SuNameColumnGlyphs(name)), HouseOuScript(c, name), v.nameFontSize,
                                 int(1.8 * v.nameFontSize));
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, record.name, p, x);

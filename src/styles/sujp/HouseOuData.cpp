@@ -6,6 +6,7 @@
 #include "booktext/TextPieces.h"
 #include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
+#include "pages/ColumnRoom.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -13,6 +14,8 @@
 #include "styles/sujp/HouseBodyPitch.h"
 #include "styles/sujp/HouseOuPieces.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
+#include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 
 namespace {
 
@@ -115,7 +118,10 @@ void HouseOuDataRelation(HouseOuContext& c, const QString& name, int x) {
   else if (WToI(member->gene) == c.minGene) note = parentName;
   else note = parentName + u'T' + title;
   const QString previous = c.rx.SetFontName(c.config.m_strTitleFont);
-  c.rx.DrawVerticalColumnsFaceOu(x, v.geometry.topMargin - 58, v.linkPos, v.textCount, HouseOuScript(c, note),
+  // The note's columns and the name's stay whole whatever 竖行显示字数: a
+  // smaller count would spread them glyph by glyph over the next member's.
+  c.rx.DrawVerticalColumnsFaceOu(x, v.geometry.topMargin - 58, v.linkPos, SuCaptionColumnCount(note, v.textCount),
+                                 HouseOuScript(c, note),
                                  v.topTitleFontSize / 2, v.topTitleFontSize / 2, c.config.m_strTitleFont);
   c.rx.SetFontName(previous);
 }
@@ -139,8 +145,9 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
         u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(c.tree.GetPrintName(name))), 9) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
     const int size = HouseOuNameSize(c, label, T + 10, T + 100);
-    nameEnd = c.rx.DrawVerticalColumnsNameSpacing(x0 - 20, T + 10, v.linkPos, v.textCount, HouseOuScript(c, label),
-                                                  size, int(1.5 * size));
+    nameEnd = c.rx.DrawVerticalColumnsNameSpacing(x0 - 20, T + 10, v.linkPos,
+                                                  TextColumnCount(v.textCount, SuNameColumnGlyphs(label)),
+                                                  HouseOuScript(c, label), size, int(1.5 * size));
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, name, -1, x0);
   }

@@ -92,7 +92,7 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   int field = 0;
   if (v.columnSpacing <= 0) field = kSjColumnSpacing;
   else if (v.rightLimit <= v.geometry.frontMargin) field = kSjPageWidth;
-  else if (v.textCount <= 0) field = kSjTextCount;
+  else if (v.textCount < kFewestColumnGlyphs) field = kSjTextCount;
   else if (v.geometry.frameBottom <= v.geometry.topMargin) field = kSjPageHeight;
   else if (SjOuColumnStyle(v.styleChoice) && v.juanTable <= 0) field = kSjJuanTable;
   // The Su styles' member texts step from column to column by 竖行文字间距:

@@ -6,6 +6,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
+#include "vertical/SuCaptionSize.h"
 
 QString HouseHeirText(const GenealogyData& tree, const QString& name) {
   const struInfo* member = tree.FindMember(name);
@@ -45,14 +46,15 @@ void DrawHouseHeading(CPrintRX& rx, const SuJiapuLayoutValues& v, int x, int top
   // The heading's columns step two sizes a glyph in printer units; the last
   // glyph stands about a seventh of a step below its step. The strip's rule
   // lies 10 points above the page top, drawn up to 2 points wide.
-  qsizetype longest = 0;
-  for (const QString& column : heading.split(u'T')) longest = std::max(longest, column.toUcs4().size());
-  longest = std::min<qsizetype>(longest, std::max(v.textCount, 1));
+  // Each of its columns stays whole whatever 竖行显示字数, as the Su
+  // captions do: a smaller count would spread it over the next columns.
+  const int count = SuCaptionColumnCount(heading, v.textCount);
+  const int longest = SuCaptionColumnGlyphs(heading);
   int size = SuJiapuPrinterFormSize(v, v.topTitleFontSize) / 2;
   const int room = v.geometry.topMargin - 10 - 1 - top;
   if (longest > 0 && room > 0) {
     const int fitting = static_cast<int>(room * 600.0 / 72 / (2 * (double(longest) + 0.15)));
     size = std::min(size, std::max(fitting, 1));
   }
-  rx.DrawVerticalColumns(x, top, v.linkPos, v.textCount, heading, size, size);
+  rx.DrawVerticalColumns(x, top, v.linkPos, count, heading, size, size);
 }

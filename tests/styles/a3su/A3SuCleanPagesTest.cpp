@@ -73,6 +73,29 @@ TEST_F(A3SuCleanPages, EverySheetOfEveryStyleAndFaceIsClean) {
   }
 }
 
+// A 竖行显示字数 below a caption's glyphs (5, under the lineage's top text
+// "陈德一公長子"): the caption over a sheet's first column, the lineage's top
+// text and reference over each member and the names keep their own
+// columns, rather than spread glyph by glyph a column step apart over the
+// next members' names, in every style on both faces.
+TEST_F(A3SuCleanPages, ALowColumnCountKeepsCaptionsAndNamesInTheirColumns) {
+  const A3SuPrint lineage[] = {{"lineage, PDF", {"--mode", "lineage", "typeset", "reopen", "print"}},
+                               {"lineage, printer", {"--mode", "lineage", "--printer", "typeset", "reopen", "print"}}};
+  std::vector<A3SuPrint> prints(std::begin(kPrints), std::end(kPrints));
+  prints.insert(prints.end(), std::begin(lineage), std::end(lineage));
+  for (const char* count : {"5"})
+    for (A3SuPrint p : prints) {
+      p.options << QStringLiteral("竖行显示字数=%1").arg(count);
+      const std::vector<LaidPage> pages = Print(p);
+      ASSERT_FALSE(pages.empty()) << p.what;
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const QStringList faults = LayoutFaults(pages[k]);
+        EXPECT_TRUE(faults.isEmpty()) << "竖行显示字数 " << count << ", " << p.what << ", sheet " << k + 1 << ":\n"
+                                      << faults.join(u'\n').toStdString();
+      }
+    }
+}
+
 // The front date keeps its digits, and every glyph of it stands below the
 // one before (a glyph's cell a tenth of an em inside, as the checker takes it).
 TEST_F(A3SuCleanPages, TheFoldDatesStandWholeGlyphUnderGlyph) {

@@ -185,6 +185,29 @@ TEST(A3SuFrame, ACaptionTooLargeForTheHeaderStripIsSetSmaller) {
   }
 }
 
+// The caption's columns ("林振远", "長子") stay whole whatever 竖行显示字数,
+// on both faces: a count below a column's glyphs would spread it glyph by
+// glyph a column step apart over the sheet's first member columns. Its size
+// is fitted by those whole columns, as at the preset's count.
+TEST(A3SuFrame, ACaptionKeepsItsColumnsWhateverTheColumnCount) {
+  for (const bool pdf : {false, true})
+    for (const int count : {1, 2, 3, 7}) {
+      SCOPED_TRACE(std::string(pdf ? "PDF" : "printer") + ", 竖行显示字数 " + std::to_string(count));
+      A3SuFrameValues v = Values(pdf);
+      v.su.charsPerColumn = count;
+      SuFramePage page = Page();
+      page.caption = QStringLiteral("林振远T長子");
+      // The frames outlive the pointers into them.
+      PageFrame frame = A3SuBiographyFrame(v, page, 1);
+      const FrameText* t = frame.Get<FrameText>(kTopCaption);
+      ASSERT_TRUE(t);
+      EXPECT_GE(t->count, std::max(count, 4));
+      PageFrame preset = A3SuBiographyFrame(Values(pdf), page, 1);
+      ASSERT_TRUE(preset.Get<FrameText>(kTopCaption));
+      EXPECT_EQ(t->h, preset.Get<FrameText>(kTopCaption)->h);
+    }
+}
+
 // The volume's cells are as wide as the fold band (60 points here): a 卷号宽度
 // whose glyphs (set four widths of the printer's dots wide) would reach over
 // the fold's lines is set narrower, a tenth of the band free on either side;

@@ -173,6 +173,9 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
   } cases[] = {{kA3SuColumnStep, "0", " 竖行文字间距不能为0！ "},
                {kA3SuColumnStep, "-2", "竖行文字间距设置不正确，请修改！"},
                {kA3SuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
+               // A column of three cannot keep a four-digit year whole.
+               {kA3SuCharsPerColumn, "1", "竖行显示字数设置不正确，请修改！"},
+               {kA3SuCharsPerColumn, "3", "竖行显示字数设置不正确，请修改！"},
                {kA3SuMemberSpacing, "-1", "族人间距设置不正确，请修改！"},
                {kA3SuPageWidth, "10", "页面宽度设置不正确，请修改！"},
                // The sheet holds the lineage frame, 79 points above the

@@ -38,6 +38,8 @@ TEST_F(DriverSuSettings, ARefusedValuePrintsItsMessageAndFails) {
   } cases[] = {{"TEXT_DIFFER=0", "box: 族谱编印| 竖行文字间距不能为0！ "},
                {"WIDTH=10", "box: 族谱编印|页面宽度设置不正确，请修改！"},
                {"TEXT_COUNT=0", "box: 族谱编印|竖行显示字数设置不正确，请修改！"},
+               {"TEXT_COUNT=1", "box: 族谱编印|竖行显示字数设置不正确，请修改！"},
+               {"TEXT_COUNT=3", "box: 族谱编印|竖行显示字数设置不正确，请修改！"},
                {"BROTHER_DIFFER=-3", "box: 族谱编印|族人间距设置不正确，请修改！"}};
   // Each run leaves its values in key.ini: every case sets the others back.
   for (const auto& c : cases) {

@@ -371,7 +371,8 @@ TEST(SuGeometry, LayoutValuesThatCannotBeLaidOutAreNamed) {
     int textDiffer;
     const char* label;
   };
-  const Case cases[] = {{20, 15, ""}, {0, 15, "竖行显示字数"}, {-1, 15, "竖行显示字数"}, {20, 0, "竖行文字间距"}};
+  const Case cases[] = {{20, 15, ""},           {4, 15, ""}, {3, 15, "竖行显示字数"}, {1, 15, "竖行显示字数"},
+                        {0, 15, "竖行显示字数"},  {-1, 15, "竖行显示字数"}, {20, 0, "竖行文字间距"}};
   for (const Case& c : cases) {
     SuColumnGeometry g;
     g.textCount = c.textCount;

@@ -232,6 +232,51 @@ TEST(SuFrontFrame, CaptionPlaces) {
   }
 }
 
+// A caption's columns ("林振远", "長子") stay whole whatever 竖行显示字数: a
+// count below a column's glyphs would spread it glyph by glyph a column
+// step apart over the next columns. Its size is fitted to the header strip
+// by those whole columns. On both faces, front and back, the caption with
+// the rank after it or the rank set apart, with every PDF body.
+TEST(SuFrontFrame, ACaptionKeepsItsColumnsWhateverTheColumnCount) {
+  struct Face {
+    const char* what;
+    PageFrame (*frame)(const SuFrameValues&, const SuFramePage&);
+  };
+  const Face faces[] = {
+      {"printer front", SuFrontFrame},
+      {"printer back", SuBackFrame},
+      {"PDF front", [](const SuFrameValues& v, const SuFramePage& p) { return SuPdfFrontFrame(v, p, SuPdfBody::Base); }},
+      {"PDF back", [](const SuFrameValues& v, const SuFramePage& p) { return SuPdfBackFrame(v, p, SuPdfBody::Base); }},
+      {"PDF front, 世代", [](const SuFrameValues& v, const SuFramePage& p) { return SuPdfFrontFrame(v, p, SuPdfBody::Style); }},
+      {"PDF back, 资料分支 first",
+       [](const SuFrameValues& v, const SuFramePage& p) { return SuPdfBackFrame(v, p, SuPdfBody::First); }},
+  };
+  for (const Face& face : faces)
+    for (const bool split : {false, true})
+      for (const int count : {1, 2, 3, 6}) {
+        SCOPED_TRACE(std::string(face.what) + (split ? ", rank apart" : "") + ", 竖行显示字数 " + std::to_string(count));
+        SuFrameValues v = Values();
+        v.charsPerColumn = count;
+        v.topRank = split;
+        v.layoutChoice = split ? 0 : 1;
+        SuFramePage p = Page(true);
+        p.caption = split ? QStringLiteral("林振远") : QStringLiteral("林振远T長子");
+        if (split) p.secondCaption = QStringLiteral("長子");
+        const PageFrame f = face.frame(v, p);
+        const FrameText* caption = f.Get<FrameText>(FrameElementName("top caption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->count, std::max(count, 4));
+        // Fitted to its whole column of three, as at the preset's count.
+        SuFrameValues preset = v;
+        preset.charsPerColumn = 6;
+        EXPECT_EQ(caption->w, face.frame(preset, p).Get<FrameText>(FrameElementName("top caption"))->w);
+        const FrameText* second = f.Get<FrameText>(FrameElementName("second caption"));
+        if (split && second) {
+          EXPECT_GE(second->count, std::max(count, 3));
+        }
+      }
+}
+
 // ---- Base back page: x0 50, xr 550, xi 520.
 
 TEST(SuBackFrame, IsTheFrameClosedAtTheMarginWithTheFoldBandRightOfIt) {

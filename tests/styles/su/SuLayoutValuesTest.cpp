@@ -4,6 +4,7 @@
 
 #include "settings/PrintSettingsForm.h"
 #include "styles/su/SuFormControls.h"
+#include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuLayoutFromForm.h"
 
 namespace {
@@ -119,6 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // 图形设置's own spacing, below one column step.
                       Refusal{kSuMemberSpacing, "6", ""},
                       Refusal{kSuCharsPerColumn, "0", "竖行显示字数设置不正确，请修改！"},
+                      // A column of three cannot keep a four-digit year
+                      // whole, nor one of two a glyph, its closing bracket
+                      // and the pause mark after them.
+                      Refusal{kSuCharsPerColumn, "1", "竖行显示字数设置不正确，请修改！"},
+                      Refusal{kSuCharsPerColumn, "3", "竖行显示字数设置不正确，请修改！"},
+                      Refusal{kSuCharsPerColumn, "4", ""},
                       Refusal{kSuPageWidth, "20", ""},
                       Refusal{kSuMemberSpacing, "7", ""},
                       // The frame's top rule stands 25 mm above the typed
@@ -153,6 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuBackMargin, "5", "反面页边距设置不正确，请修改！", "福建晋江"},
                       Refusal{kSuBackMargin, "5", ""},
                       Refusal{kSuPageWidth, "210", "页面宽度设置不正确，请修改！", "福建晋江"}));
+
+// The printer face's book frame (layouts 0-6) draws its front pages' rules
+// 25 points past the fold strip, left of the front margin: a 正面页边距 under
+// about 8.5 mm puts them off the sheet there, and is refused; the PDF face's
+// frame and the 横排 and 简单外框 frames stop at the margin.
+TEST(SuLayoutValues, APrinterFrameWhoseRulesLeaveTheSheetIsRefused) {
+  const struct {
+    int layout;
+    bool pdf;
+    const char* frontMargin;
+    const char* message;
+  } cases[] = {{0, false, "0", "正面页边距设置不正确，请修改！"}, {0, false, "8", "正面页边距设置不正确，请修改！"},
+               {6, false, "0", "正面页边距设置不正确，请修改！"}, {0, false, "9", ""},
+               {0, true, "0", ""},                                    {7, false, "0", ""},
+               {8, false, "0", ""}};
+  for (const auto& c : cases) {
+    PrintSettingsForm form = PlainForm();
+    form.SetText(kSuFrontMargin, QString::fromUtf8(c.frontMargin));
+    SuFrameValues pages;
+    pages.layoutChoice = c.layout;
+    pages.pdf = c.pdf;
+    EXPECT_EQ(SuLayoutRefusal(form, SuLayoutFromForm(form, 600), 600, FrameCheck::Run, SuFoldReach(pages),
+                              SuAboveTop(pages)),
+              QString::fromUtf8(c.message))
+        << "layout " << c.layout << (c.pdf ? ", PDF" : ", printer") << ", 正面页边距 " << c.frontMargin;
+  }
+}
 
 TEST(SuLayoutValues, NamedValuesCarryTheMemberNames) {
   const auto named = SuLayoutNamedValues(SuLayoutFromForm(PlainForm(), 600));

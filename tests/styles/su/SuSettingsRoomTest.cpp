@@ -392,6 +392,42 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
   }
 }
 
+// The lowest 竖行显示字数 the form takes (4; fewer cannot keep a year whole):
+// the caption over a page's first column ("林振远" and "長子"), the top
+// text over each member's column, 欧式资料's names and headings and 横排's
+// names keep their own columns, rather than spread glyph by glyph a column
+// step apart over the next members' texts and the frame's rules, in every
+// layout on both faces; every member is on a page.
+TEST_F(SuSettingsRoom, TheLowestColumnCountKeepsCaptionsAndNamesInTheirColumns) {
+  ASSERT_TRUE(made);
+  for (const char* count : {"4"})
+    for (int layout = 0; layout <= 8; ++layout)
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(QStringLiteral("竖行显示字数 %1, layout %2, %3")
+                         .arg(count)
+                         .arg(layout)
+                         .arg(printer ? "printer" : "PDF")
+                         .toStdString());
+        ASSERT_TRUE(KeysAsMade());
+        const QString pdf = QDir(folder->path()).filePath(QStringLiteral("count.pdf"));
+        QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(layout),
+                         QStringLiteral("TEXT_COUNT=%1").arg(count), "GENE_START=22", "GENE_END=24"};
+        if (layout == 3) args << QStringLiteral("--layout-pass");
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张"))) << run.out.toStdString();
+        QFile dump(pdf + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
+        const QStringList missing = MembersNotRecorded(run, 22, 24);
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+      }
+}
+
 // A frame whose rules would leave the A4 sheet: the form refuses the value
 // before anything is printed, naming the field, in the driver and in the
 // window's form alike.
@@ -411,6 +447,9 @@ TEST_F(SuSettingsRoom, AFrameOffTheSheetIsRefusedNamingTheField) {
       // front frame 10 mm in, its fold strip still on the sheet).
       {"简单外框, 页面宽度 208", {"--layout", "8", "LEFT=10", "WIDTH=208"}, {"正面页边距=10", "页面宽度=208"},
        "反面页边距"},
+      // 普通苏式 on the printer face: the front pages' rules, 25 points past
+      // the fold strip, left of a front margin under about 8.5 mm.
+      {"普通苏式, printer, 正面页边距 0", {"--layout", "1", "--printer", "LEFT=0"}, {"正面页边距=0"}, "正面页边距"},
   };
   const QString refusal = QStringLiteral("设置不正确，请修改！");
   for (const Case& c : cases) {

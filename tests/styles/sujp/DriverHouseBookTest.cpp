@@ -254,4 +254,42 @@ TEST_F(DriverHouseBook, AWordSpacingBelowTheGlyphNeverSetsAColumnsGlyphsOnEachOt
   }
 }
 
+// The lowest 竖行显示字数 the form takes (4; fewer cannot keep a year whole):
+// the names, the parents' headings and the Ou styles' relation lines
+// ("德昌和公長子", sized to one row over the column) keep their own columns
+// and rows, rather than spread glyph by glyph a column step apart over the
+// next members' texts and the sheet's rules, in every Su and Ou style on
+// both faces.
+TEST_F(DriverHouseBook, TheLowestColumnCountKeepsNamesAndHeadingsInTheirColumns) {
+  for (const auto& [parent, name] : {std::pair{"文华", "德昌和"}, {"文华", "德明远"}, {"德昌和", "永安康"},
+                                     {"德昌和", "永康宁"}, {"德明远", "永福寿"}})
+    ASSERT_EQ(Driver({"add-member", "陈氏", parent, name, "男"}).exitCode, 0);
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"),
+                                   "update info set bdate='1950年三月初八日', mother='王氏', "
+                                   "memo='务农为业勤俭持家' where name in ('德昌和','德明远','永安康');"})
+                .exitCode,
+            0);
+  for (const int count : {4})
+    for (const int style : {0, 1, 2, 3, 4})
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(QStringLiteral("竖行显示字数 %1, style %2, %3")
+                         .arg(count)
+                         .arg(style)
+                         .arg(printer ? "printer" : "PDF")
+                         .toStdString());
+        QFile::remove(Out() + QStringLiteral(".layout"));
+        QStringList args{"house-book", "陈氏", Out(), QStringLiteral("CHECK_RADIO=%1").arg(style),
+                         QStringLiteral("TEXT_COUNT=%1").arg(count)};
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        QFile file(Out() + QStringLiteral(".layout"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+        ASSERT_FALSE(pages.empty());
+        const QStringList faults = DocumentFaults(pages);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 5).join(u'\n').toStdString();
+      }
+}
+
 }  // namespace

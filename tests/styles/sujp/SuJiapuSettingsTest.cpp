@@ -193,6 +193,9 @@ TEST_F(SuJiapuSettingsTest, AGeometryThatCannotBeLaidOutIsRefusedAndNothingWritt
   } cases[] = {{kSjColumnSpacing, "0", "竖行文字间距设置不正确，请修改！"},
                {kSjPageWidth, "10", "页面宽度设置不正确，请修改！"},
                {kSjTextCount, "0", "竖行显示字数设置不正确，请修改！"},
+               // A column of three cannot keep a four-digit year whole.
+               {kSjTextCount, "1", "竖行显示字数设置不正确，请修改！"},
+               {kSjTextCount, "3", "竖行显示字数设置不正确，请修改！"},
                {kSjPageHeight, "-5", "页面高度设置不正确，请修改！"}};
   for (const auto& c : cases) {
     SuJiapuOutputSettings s = settings;
