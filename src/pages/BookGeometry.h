@@ -31,10 +31,12 @@ inline constexpr int BodyFloorOverFoot(int frameBottom) {
 
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
+// How tall a page number's digits' cells stand under a frame's foot, points.
+inline constexpr int kFootPageNumberCell = 14;
 // How far the frame's ink reaches below its foot (frameBottom), points: the
-// page number set 10 points under the foot rule, its digits' cells up to 14
-// points tall (a frame's outer foot rule 20 points under it).
-inline constexpr int kFrameInkBelowFoot = 24;
+// page number set 10 points under the foot rule, its digits' cells
+// kFootPageNumberCell tall (a frame's outer foot rule 20 points under it).
+inline constexpr int kFrameInkBelowFoot = 10 + kFootPageNumberCell;
 // How far a book frame's outer rules run past its fold strip's side: left
 // of a front page's 正面页边距, right of a back page's right edge, points.
 inline constexpr int kFoldStripPastFrame = 25;
@@ -67,6 +69,19 @@ struct OversizeLetThrough {
 // at its margins).
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth = 0,
                                OversizeLetThrough let = {}, int foldReach = 0);
+// How far a bound page's frame reaches past its geometry, points, where it
+// is not the book frame's: `foldReach` past its fold strip's side, as
+// above; `leftOfMargin` left of the margin on a front and a back page alike
+// (a frame of plain rules round the page, with no fold strip); `belowFoot`
+// below frameBottom (the page number under the foot rule).
+struct BookFrameReach {
+  int foldReach = 0;
+  int leftOfMargin = 0;
+  int belowFoot = kFrameInkBelowFoot;
+};
+// The field that takes a frame reaching `reach` off its paper, as above.
+QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth,
+                               OversizeLetThrough let, BookFrameReach reach);
 // How far an A3 sheet's spread frame reaches past its geometry, points: its
 // outer top rule above 页面顶边距, its outer sides outside the margin and the
 // right edge (margin + frameWidth + 20; negative: inside them). The page

@@ -15,11 +15,13 @@ namespace {
 // A frame rule may stand a point past the sheet's edge: its width centres on it.
 constexpr int kRuleSlack = 1;
 
-// 页面高度 where the page number under the frame's foot falls below the
-// sheet, the frame's outer top rule standing at `frameTop`; a frame taller
-// than the sheet is let through where `letTaller` says.
-QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller) {
-  const int foot = g.frameBottom + kFrameInkBelowFoot;
+// 页面高度 where the page number under the frame's foot (its ink reaching
+// `belowFoot` under it) falls below the sheet, the frame's outer top rule
+// standing at `frameTop`; a frame taller than the sheet is let through
+// where `letTaller` says.
+QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller,
+                          int belowFoot = kFrameInkBelowFoot) {
+  const int foot = g.frameBottom + belowFoot;
   if (letTaller && foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
   return foot > paper.height() + kRuleSlack ? QStringLiteral("页面高度") : QString();
 }
@@ -28,19 +30,27 @@ QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameT
 
 QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
                                int foldReach) {
+  return BookFrameOffPaperField(g, paper, addressWidth, let, BookFrameReach{.foldReach = foldReach});
+}
+
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
+                               BookFrameReach reach) {
+  const int foldReach = reach.foldReach, left = reach.leftOfMargin;
   if (g.topMargin - kFrameRuleAboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
-  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height); !foot.isEmpty())
+  if (QString foot = FootOffPaperField(g, paper, g.topMargin - kFrameRuleAboveTop, let.height, reach.belowFoot);
+      !foot.isEmpty())
     return foot;
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // One that leaves no room beside it for its address, whatever its margins.
   const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  if (foldReach + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
+  if (foldReach + left + g.frameWidth + 20 + address > paper.width() + kRuleSlack) return QStringLiteral("页面宽度");
   // The address stands right of a front frame and left of a back one; the
-  // rules past the fold strip on the other side.
-  if (g.frontMargin - foldReach < -kRuleSlack ||
+  // rules past the fold strip on the other side, those left of the margin
+  // on both.
+  if (g.frontMargin - foldReach - left < -kRuleSlack ||
       g.frontMargin + g.frameWidth + 20 + address > paper.width() + kRuleSlack)
     return QStringLiteral("正面页边距");
-  if (g.backMargin - address < -kRuleSlack ||
+  if (g.backMargin - std::max(address, left) < -kRuleSlack ||
       g.backMargin + g.frameWidth + 20 + foldReach > paper.width() + kRuleSlack)
     return QStringLiteral("反面页边距");
   return {};
