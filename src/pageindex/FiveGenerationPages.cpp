@@ -127,7 +127,17 @@ int FiveGenerationNameFoot(int y, const QString& name, int size) {
 }
 
 int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room) {
-  const int columns = CPrintRX::VerticalTextColumns(FiveGenMemberColumns(text, size, room), 10);
+  const QString set = FiveGenMemberColumns(text, size, room);
+  // A column break inside the name moves the column by the name's step,
+  // twice the body's: the column after it stands two steps left, one left
+  // empty beside the wide name glyphs.
+  int nameBreaks = 0;
+  bool inName = false;
+  for (const QChar c : set) {
+    if (c == u'[' || c == u']') inName = c == u'[';
+    else if (inName && c == u'T') ++nameBreaks;
+  }
+  const int columns = CPrintRX::VerticalTextColumns(set, 10) + nameBreaks;
   return x - (columns - 1) * FiveGenMemberColumnStep(size);
 }
 

@@ -113,6 +113,24 @@ TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
         << c.text;
 }
 
+// Where a member's last column stands (a page turns before a brother whose
+// last column would pass the frame's inner side): a column break inside the
+// name moves the next column by the name's step, two body steps (36 points
+// at 正文大小 90), the columns of the rest one step each.
+TEST(FiveGenerationMemberTexts, TheLastColumnCountsTheNamesWiderBreak) {
+  const struct {
+    const char* text;
+    int lastColumn;
+  } cases[] = {
+      {"[陈德]T行二生纪T贤配", 199 - 2 * 36},
+      // The band (120 points) holds two 21.6-point name glyphs a column.
+      {"[陈德二]T行二生纪T贤配", 199 - 4 * 36},
+      {"[陈德二三四]T行二生纪T贤配", 199 - 6 * 36},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FiveGenerationMemberTextLastColumn(199, QString::fromUtf8(c.text), 120, 120), c.lastColumn) << c.text;
+}
+
 // Seven generations: one family a band, a daughter beside her brother in
 // the third, the sixth generation starting the second block.
 class FiveGenerationRun : public ::testing::Test {

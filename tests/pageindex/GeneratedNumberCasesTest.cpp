@@ -301,6 +301,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 1 on the A3 Su sheets' PDF face from the window: each name
     // set glyph by glyph a body column step apart, its glyphs on one another.
     {"A3Su", 210001},
+    // Found at seed bases 390 and 420 (the page index, the printing house,
+    // Gua and the five-generation pages).
+    // 正文大小 90 on the five-generation family pages: a name broken over two
+    // columns moved the next column two steps, and a brother's last column,
+    // reckoned a step short, stood on the frame's inner rule.
+    {"FiveGeneration", 399007},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
