@@ -6,6 +6,7 @@
 #include "flows/MemberPortraits.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "pages/NameWrap.h"
 
@@ -85,8 +86,14 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
     lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
   } else {
+    // A name whose column would run past the band's floor is set smaller,
+    // as the Su books' names are, rather than over the next band's name.
+    const QString bracketed = BracketName(in.name);
+    const SuNameSizeScope nameSize(
+        rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(bracketed), SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf),
+                              y, FoldedBandFloor(Band(in)), rx_.dpi, g_.printPdf));
     const FlowOutcome name = flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
-                                                   .perColumn = g_.textCount, .text = BracketName(in.name),
+                                                   .perColumn = g_.textCount, .text = bracketed,
                                                    .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                                    .limitX = g_.page.frontMargin + 18, .foldWidth = f.width});
     // The line to a first son starts below the foot of the name.

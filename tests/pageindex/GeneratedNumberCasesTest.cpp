@@ -307,6 +307,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // columns moved the next column two steps, and a brother's last column,
     // reckoned a step short, stood on the frame's inner rule.
     {"FiveGeneration", 399007},
+    // 名称字号 72 on the printing house's sheets: names longer than their
+    // generation's band ran over the next generation's names.
+    {"House", 442002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
