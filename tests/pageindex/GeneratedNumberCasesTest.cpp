@@ -310,6 +310,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称字号 72 on the printing house's sheets: names longer than their
     // generation's band ran over the next generation's names.
     {"House", 442002},
+    // 字间距 68.4 on the printing house's PDF face: a column of one glyph and
+    // its full stop showed the page checker no step, and it read the mark,
+    // set in the upper right of its wide cell, as out of an em-high one.
+    {"House", 399002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
