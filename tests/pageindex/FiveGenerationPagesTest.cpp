@@ -107,6 +107,14 @@ TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
       {"生1901纪1950", 5, 2.5, "生1901纪1950"},
       {"行二三四五六七八九", 4, 100, "行二三四T五六七八T九"},
       {"[永福]T生123456789", 4, 100, "[永福]T生123T4567T89"},
+      // A pause mark never heads a column: the glyph or the number before
+      // it goes on with it, whether the band's room or the routine's count
+      // of ten would break before the mark.
+      {"[永福]T行一生1931年纪1952年，葬于祖山", 20, 10, "[永福]T行一生1931年纪1952T年，葬于祖山"},
+      {"行一生纪甲乙丙，丁", 7, 10, "行一生纪甲乙T丙，丁"},
+      {"行一生纪甲1952，丁", 9, 10, "行一生纪甲T1952，丁"},
+      // A mark after a column's only glyph stays where it falls.
+      {"甲，乙", 1, 10, "甲T，T乙"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FiveGenerationColumnsWithin(QString::fromUtf8(c.text), c.maxAdvances, c.perColumn), QString::fromUtf8(c.set))

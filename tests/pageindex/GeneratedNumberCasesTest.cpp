@@ -314,6 +314,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // its full stop showed the page checker no step, and it read the mark,
     // set in the upper right of its wide cell, as out of an em-high one.
     {"House", 399002},
+    // 正文大小 16 on the five-generation family pages: a column full at ten
+    // glyphs ("…1952年") left the comma after it to head the next column.
+    {"FiveGeneration", 513007},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
