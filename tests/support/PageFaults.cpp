@@ -192,9 +192,10 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
-    // (a name set larger above a text is not).
+    // (a name set larger above a text is not) and the upper one upright (a
+    // digit turned into the column takes half a step).
     bool stepped = false;
-    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
+    if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
         std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;

@@ -151,6 +151,18 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
        }, "punctuation out of its cell"},
+      // A digit turned into the column takes half a step: the glyph under
+      // it tells no step (the text's glyphs 22 points apart at 17).
+      {"a vertical comma a step under a glyph that follows a turned digit", [](LaidPage& p) {
+         LaidText digit = Glyph("5", QRectF(430.96, 627, 17, 8.5));
+         digit.rotation = -90;
+         digit.em = 17;
+         p.texts.push_back(digit);
+         p.texts.push_back(Glyph("世", QRectF(431, 639.04, 17, 17)));
+         LaidText comma = Glyph("︐", QRectF(431, 661.04, 8.5, 17));
+         p.texts.push_back(comma);
+         p.texts.push_back(Glyph("族", QRectF(431, 683.04, 17, 17)));
+       }, nullptr},
       {"a full stop sunk below the wide step the page's columns take", [](LaidPage& p) {
          for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph("王", QRectF(120, 100 + 17.2 * k, 12, 12)));
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
