@@ -31,8 +31,9 @@ inline constexpr int BodyFloorOverFoot(int frameBottom) {
 
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
-// How tall a page number's digits' cells stand under a frame's foot, points.
-inline constexpr int kFootPageNumberCell = 14;
+// How tall a page number's digits' cells stand under a frame's foot, points
+// (14.88 in 黑体 on the printer's face).
+inline constexpr int kFootPageNumberCell = 15;
 // How far the frame's ink reaches below its foot (frameBottom), points: the
 // page number set 10 points under the foot rule, its digits' cells
 // kFootPageNumberCell tall (a frame's outer foot rule 20 points under it).
@@ -63,7 +64,7 @@ struct OversizeLetThrough {
 // 反面页边距), or 页面宽度 where the frame is wider than the sheet or no
 // margin leaves room for the address; empty when the frame lies on the
 // paper, or is larger than it on a side `let` lets through. A frame rule
-// may stand a point past the edge, where its width centres on it. The
+// may stand on the edge, where its width centres on it, not past it. The
 // frame's rules reach `foldReach` points past its fold strip's side
 // (kFoldStripPastFrame for the book frame's rules; 0 for a frame that stops
 // at its margins).

@@ -12,8 +12,9 @@ QString LayoutRefusalOf(const QString& label) {
 }
 
 namespace {
-// A frame rule may stand a point past the sheet's edge: its width centres on it.
-constexpr int kRuleSlack = 1;
+// A frame rule may stand on the sheet's edge (its width centres on it), not
+// past it: a thick rule a point past it is mostly off the paper.
+constexpr int kRuleSlack = 0;
 
 // 页面高度 where the page number under the frame's foot (its ink reaching
 // `belowFoot` under it) falls below the sheet, the frame's outer top rule

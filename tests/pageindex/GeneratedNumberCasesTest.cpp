@@ -317,6 +317,21 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正文大小 16 on the five-generation family pages: a column full at ten
     // glyphs ("…1952年") left the comma after it to head the next column.
     {"FiveGeneration", 513007},
+    // 页面顶边距 25 on the Gua window's PDF frame: its top rule a point above
+    // the sheet, let through as standing on its edge. 页面高度 289.1 on the
+    // Gua printer face: the page number's 黑体 digits, 14.88 points tall,
+    // reached below the sheet.
+    {"Gua", 575005}, {"Gua", 594005},
+    // 页面宽度 150.9 on the Gua simple frame (mode 1): the five headings at
+    // their fixed size, wider than their columns, the last across the
+    // frame's right rules.
+    {"Gua", 585005},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"PageIndex", 579006},
+    // 正文字号 17.9 on the page index's 打印概况: the page checker read the
+    // step of a column from a turned digit above a glyph, half a step, and
+    // the comma a full step under that glyph as out of its cell.
+    {"PageIndex", 641006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -330,6 +345,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},
     {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
+    // Page index.
+    {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
+                             "a full stop hung under its glyph set half over it"},
 };
 
 std::vector<NumberCase> NumberCases() {

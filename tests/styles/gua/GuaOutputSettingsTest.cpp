@@ -146,8 +146,13 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
     const char* message;
     int dpi = 600;
   } cases[] = {{kGuaTopMargin, "24", "页面顶边距设置不正确，请修改！"},
+               // The top rule a point above the sheet (25 mm: 70 points).
+               {kGuaTopMargin, "25", "页面顶边距设置不正确，请修改！"},
                {kGuaTopMargin, "26", ""},
                {kGuaPageHeight, "290", "页面高度设置不正确，请修改！"},
+               // The page number's digits, 14.88 points tall in 黑体, 10
+               // points under the foot (289.1 mm: 819 points).
+               {kGuaPageHeight, "289.1", "页面高度设置不正确，请修改！"},
                {kGuaPageHeight, "285", ""},
                {kGuaPageWidth, "210", "页面宽度设置不正确，请修改！"},
                {kGuaPageWidth, "190", ""},
@@ -155,9 +160,12 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                {kGuaBackMargin, "9", ""},
                // The printer's full frame runs its rules 25 points past the
                // fold strip, left of a front page's margin and right of a
-               // back page's frame; the PDF frame stops at its margins.
+               // back page's frame; the PDF frame stops at its margins. A
+               // rule may stand on the sheet's edge, not a point past it
+               // (8.5 mm: 24 points, the rule at -1).
                {kGuaFrontMargin, "8.4", "正面页边距设置不正确，请修改！"},
-               {kGuaFrontMargin, "8.5", ""},
+               {kGuaFrontMargin, "8.5", "正面页边距设置不正确，请修改！"},
+               {kGuaFrontMargin, "8.9", ""},
                {kGuaFrontMargin, "8.4", "", CPrintRX::kPdfResolution},
                {kGuaBackMargin, "33", "反面页边距设置不正确，请修改！"},
                {kGuaBackMargin, "32", ""},
