@@ -326,6 +326,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // their fixed size, wider than their columns, the last across the
     // frame's right rules.
     {"Gua", 585005},
+    // 正面页边距 0 on the Gua simple frame: its rules, 10 points left of the
+    // margin, off the sheet's edge.
+    {"Gua", 676005},
     // Found with them and still open (kNumberCasesStillOpen).
     {"PageIndex", 579006},
     // 正文字号 17.9 on the page index's 打印概况: the page checker read the

@@ -294,7 +294,7 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
   const bool front = page.front;
   const int t = in.geometry.topMargin, xl = front ? in.geometry.frontMargin : in.geometry.backMargin;
-  const int xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + 20;
+  const int xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + kGuaSimpleFootRule;
   if (in.memberPages) {
     // The front date as typed, on both sides, ending on the frame's top.
     FrameText date;
@@ -324,12 +324,12 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
   };
   const int out = in.lineOut, thin = in.lineInter;
-  f.Add(kOuterLeftLine, pen(out, xl - 10, t - 55, xl - 10, yb));
+  f.Add(kOuterLeftLine, pen(out, xl - kGuaSimpleRuleLeft, t - 55, xl - kGuaSimpleRuleLeft, yb));
   f.Add(kOuterRightLine, pen(out, xr, t - 55, xr, yb));
   f.Add(kInnerLeftLine, pen(thin, xl - 5, t - 50, xl - 5, yb - 5));
   f.Add(kInnerRightLine, pen(thin, xr - 5, t - 50, xr - 5, yb - 5));
-  f.Add(kTopOuterRule, pen(out, xl - 10, t - 55, xr, t - 55));
-  f.Add(kBottomOuterRule, pen(out, xl - 10, yb, xr, yb));
+  f.Add(kTopOuterRule, pen(out, xl - kGuaSimpleRuleLeft, t - 55, xr, t - 55));
+  f.Add(kBottomOuterRule, pen(out, xl - kGuaSimpleRuleLeft, yb, xr, yb));
   f.Add(kTopInnerRule, pen(thin, xl - 5, t - 50, xr - 5, t - 50));
   f.Add(kBottomInnerRule, pen(thin, xl - 5, yb - 5, xr - 5, yb - 5));
 

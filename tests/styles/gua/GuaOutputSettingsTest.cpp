@@ -145,6 +145,7 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
     const char* text;
     const char* message;
     int dpi = 600;
+    bool simple = false;  // 简单外框
   } cases[] = {{kGuaTopMargin, "24", "页面顶边距设置不正确，请修改！"},
                // The top rule a point above the sheet (25 mm: 70 points).
                {kGuaTopMargin, "25", "页面顶边距设置不正确，请修改！"},
@@ -169,7 +170,15 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                {kGuaFrontMargin, "8.4", "", CPrintRX::kPdfResolution},
                {kGuaBackMargin, "33", "反面页边距设置不正确，请修改！"},
                {kGuaBackMargin, "32", ""},
-               {kGuaBackMargin, "33", "", CPrintRX::kPdfResolution}};
+               {kGuaBackMargin, "33", "", CPrintRX::kPdfResolution},
+               // The simple frame (简单外框) stands its rules 10 points left of
+               // either margin (3 mm: 8 points) and its page number 30
+               // points under the foot (页面高度 282 mm: below the sheet).
+               {kGuaFrontMargin, "3", "正面页边距设置不正确，请修改！", 600, true},
+               {kGuaFrontMargin, "4", "", 600, true},
+               {kGuaPageHeight, "282", "页面高度设置不正确，请修改！", 600, true},
+               {kGuaPageHeight, "282", ""},
+               {kGuaPageHeight, "279", "", 600, true}};
   for (const auto& c : cases) {
     settings.LoadForm();
     // 普通设置's page, with an address of 18 points.
@@ -177,8 +186,10 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                                         {kGuaBackMargin, "17"}, {kGuaTopMargin, "35"}, {kGuaAddressFontSize, "18"},
                                         {kGuaAddress, "福建晋江"}})
       settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetChecked(kGuaSimpleFrame, c.simple);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
-    EXPECT_EQ(settings.Refusal(c.dpi), QString::fromUtf8(c.message)) << c.control << "=" << c.text << " at " << c.dpi;
+    EXPECT_EQ(settings.Refusal(c.dpi), QString::fromUtf8(c.message))
+        << c.control << "=" << c.text << " at " << c.dpi << (c.simple ? " simple" : "");
   }
 }
 
