@@ -330,7 +330,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // margin, off the sheet's edge.
     {"Gua", 676005},
     // Found with them and still open (kNumberCasesStillOpen).
-    {"PageIndex", 579006},
+    {"PageIndex", 579006}, {"House", 676002},
     // 正文字号 17.9 on the page index's 打印概况: the page checker read the
     // step of a column from a turned digit above a glyph, half a step, and
     // the comma a full step under that glyph as out of its cell.
@@ -348,6 +348,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed101003", "页面顶边距 41.5 (普通欧式 from the window): a title near the page's left edge, moved right "
                       "off the frame's rules, set on the previous member's title"},
     {"Ou_seed149003", "顶部文本字号 19.7 (表格世代): glyphs on the table's column rules"},
+    // Printing house.
+    {"House_seed676002", "竖行显示字数 1 (from the window): a column's glyph next to the generation strip set on "
+                         "its rule"},
     // Page index.
     {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
                              "a full stop hung under its glyph set half over it"},
