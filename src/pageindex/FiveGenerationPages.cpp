@@ -6,6 +6,7 @@
 #include "flows/MemberFlowServices.h"
 #include "pages/LayoutRefusal.h"
 #include "print/ColumnEngine.h"
+#include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -47,45 +48,84 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
   int advances = 0;
   double count = 0;
   bool name = false;
+  // The glyph set last, or the number it ends, outside the name: where it
+  // begins in `out`, what it takes of its column, and whether glyphs stand
+  // before it there. A pause mark a column would begin with takes it along
+  // into that column instead.
+  struct Unit {
+    qsizetype at = -1;
+    int advances = 0;
+    double count = 0;
+    bool afterOthers = false;
+  } last;
+  bool brokeAfterLast = false;  // the routine's own break came after it
+  const auto newColumn = [&] {
+    advances = 0;
+    count = 0;
+  };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c == u'[' || c == u']') {
       name = c == u'[';
       out += c;
+      last = {};
       continue;
     }
     if (c == u'T') {
-      advances = 0;
-      count = 0;
+      newColumn();
       out += c;
+      last = {};
       continue;
     }
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString glyph = text.mid(i, length);
     const int advance = name ? 2 : 1;
+    const double counted = c == u' ' ? 0 : c.unicode() < 0x80 ? 0.5 : 1;
     // A year is read whole: the routine begins a new column before a number
     // its count cannot hold, and the band's room does the same.
     const qsizetype digits = NumberStartingAt(text, i);
+    bool broke = brokeAfterLast;
     if (BreaksBeforeNumber(count, digits, 0.5, perColumn)) {
-      advances = 0;
-      count = 0;
+      newColumn();
+      broke = true;
     } else if (BreaksBeforeNumber(advances, digits, advance, maxAdvances)) {
       out += u'T';
-      advances = 0;
-      count = 0;
+      newColumn();
+      broke = true;
     }
-    if (advances > 0 && advances + advance > maxAdvances) {
+    const bool overRoom = advances > 0 && advances + advance > maxAdvances;
+    // A pause mark never heads a column: the glyph (or number) before it
+    // goes on with it, where it leaves glyphs in its own column and the two
+    // fit in one.
+    const bool mark = !name && IsCornerMark(glyph);
+    if (mark && (overRoom || brokeAfterLast) && last.at >= 0 && last.afterOthers &&
+        last.advances + advance <= maxAdvances && last.count + counted < perColumn) {
+      out.insert(last.at, u'T');
+      advances = last.advances;
+      count = last.count;
+      last = {};
+    } else if (overRoom) {
       out += u'T';
-      advances = 0;
-      count = 0;
+      newColumn();
+      broke = true;
     }
-    out += text.mid(i, length);
+    const bool continuesNumber = !name && IsDigitGlyph(glyph) && last.at >= 0 && !broke &&
+                                 IsDigitGlyph(out.mid(out.size() - 1, 1));
+    if (continuesNumber) {
+      last.advances += advance;
+      last.count += counted;
+    } else if (c != u' ') {
+      last = {name ? -1 : out.size(), advance, counted, advances > 0};
+    }
+    out += glyph;
     i += length - 1;
     advances += advance;
+    count += counted;
+    brokeAfterLast = false;
     if (c == u' ') continue;  // a space moves down and is not counted
-    count += c.unicode() < 0x80 ? 0.5 : 1;
     if (count >= perColumn) {  // the routine breaks the column itself
-      advances = 0;
-      count = 0;
+      newColumn();
+      brokeAfterLast = true;
     }
   }
   return out;
@@ -127,7 +167,17 @@ int FiveGenerationNameFoot(int y, const QString& name, int size) {
 }
 
 int FiveGenerationMemberTextLastColumn(int x, const QString& text, int size, int room) {
-  const int columns = CPrintRX::VerticalTextColumns(FiveGenMemberColumns(text, size, room), 10);
+  const QString set = FiveGenMemberColumns(text, size, room);
+  // A column break inside the name moves the column by the name's step,
+  // twice the body's: the column after it stands two steps left, one left
+  // empty beside the wide name glyphs.
+  int nameBreaks = 0;
+  bool inName = false;
+  for (const QChar c : set) {
+    if (c == u'[' || c == u']') inName = c == u'[';
+    else if (inName && c == u'T') ++nameBreaks;
+  }
+  const int columns = CPrintRX::VerticalTextColumns(set, 10) + nameBreaks;
   return x - (columns - 1) * FiveGenMemberColumnStep(size);
 }
 

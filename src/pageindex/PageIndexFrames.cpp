@@ -260,6 +260,13 @@ PageFrame BoxedFrame(const BookFrameValues& v, bool front, const QString& page) 
   return f;
 }
 
+// The horizontal frame's outer rules stand this far outside the margin
+// (left) and the frame's foot, its inner rules 5 points inside them; the
+// page number is set this far under the foot.
+constexpr int kHorizontalOuterRule = 10;
+constexpr int kHorizontalFootOuterRule = 20;
+constexpr int kHorizontalPageNumberBelow = 30;
+
 // The horizontal frame of 横排页码输出: a date line over a plain double
 // frame, the page number in Arabic digits under it.
 PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& page) {
@@ -278,19 +285,21 @@ PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& p
   date.face = v.dateFont;
   f.Add(kDate, date);
   const int n = int(page.size());
-  f.Add(kFootPageNumber, front ? FootPageNumber(page, X + W + 20, H + 30, true, n)
-                               : FootPageNumber(page, X - 5, H + 30, false));
+  const int numberY = H + kHorizontalPageNumberBelow;
+  f.Add(kFootPageNumber, front ? FootPageNumber(page, X + W + 20, numberY, true, n)
+                               : FootPageNumber(page, X - 5, numberY, false));
   const auto pen = [](int width, int x1, int y1, int x2, int y2) {
     return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
   };
-  f.Add(kOuterLeftLine, pen(v.lineOut, X - 10, T - 55, X - 10, H + 20));
-  f.Add(kOuterRightLine, pen(v.lineOut, X + W + 20, T - 55, X + W + 20, H + 20));
-  f.Add(kInnerLeftLine, pen(v.lineInter, X - 5, T - 50, X - 5, H + 15));
-  f.Add(kInnerRightLine, pen(v.lineInter, X + W + 15, T - 50, X + W + 15, H + 15));
-  f.Add(kTopOuterRule, pen(v.lineOut, X - 10, T - 55, X + W + 20, T - 55));
-  f.Add(kBottomOuterRule, pen(v.lineOut, X - 10, H + 20, X + W + 20, H + 20));
-  f.Add(kTopInnerRule, pen(v.lineInter, X - 5, T - 50, X + W + 15, T - 50));
-  f.Add(kBottomInnerRule, pen(v.lineInter, X - 5, H + 15, X + W + 15, H + 15));
+  const int left = X - kHorizontalOuterRule, foot = H + kHorizontalFootOuterRule;
+  f.Add(kOuterLeftLine, pen(v.lineOut, left, T - 55, left, foot));
+  f.Add(kOuterRightLine, pen(v.lineOut, X + W + 20, T - 55, X + W + 20, foot));
+  f.Add(kInnerLeftLine, pen(v.lineInter, left + 5, T - 50, left + 5, foot - 5));
+  f.Add(kInnerRightLine, pen(v.lineInter, X + W + 15, T - 50, X + W + 15, foot - 5));
+  f.Add(kTopOuterRule, pen(v.lineOut, left, T - 55, X + W + 20, T - 55));
+  f.Add(kBottomOuterRule, pen(v.lineOut, left, foot, X + W + 20, foot));
+  f.Add(kTopInnerRule, pen(v.lineInter, left + 5, T - 50, X + W + 15, T - 50));
+  f.Add(kBottomInnerRule, pen(v.lineInter, left + 5, foot - 5, X + W + 15, foot - 5));
   return f;
 }
 
@@ -323,11 +332,17 @@ PageIndexFrameInputs PageIndexFrameInputsOf(const PageIndexLayout& l, const Prin
   return in;
 }
 
-int PageIndexFoldReach(const PageIndexFrameInputs& in) {
-  if (in.pdf || in.outputMode == 2) return 0;
-  if (in.outputMode == 1) return in.book.doubleFish ? 0 : kFoldStripPastFrame;
-  return kFoldStripPastFrame;
+BookFrameReach PageIndexFrameReach(const PageIndexFrameInputs& in) {
+  if (in.pdf) return {};
+  // The horizontal frame has no fold strip: its rules stand left of the
+  // margin on both faces, its page number further under the foot.
+  if (in.outputMode == 2)
+    return {.leftOfMargin = kHorizontalOuterRule, .belowFoot = kHorizontalPageNumberBelow + kFootPageNumberCell};
+  if (in.outputMode == 1 && in.book.doubleFish) return {};
+  return {.foldReach = kFoldStripPastFrame};
 }
+
+bool PageIndexFrameHasAddress(const PageIndexFrameInputs& in) { return in.pdf || in.outputMode == 0; }
 
 int PageIndexPrintedPage(const PageIndexFrameInputs& in, int pageCounter) {
   // A run begun on a back page numbers its first page as the one before.

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "pages/BookFrame.h"
+#include "pages/BookGeometry.h"
 
 class CBookText;
 struct PageIndexLayout;
@@ -57,12 +58,17 @@ struct PageIndexFrame {
 // page number written by `text` (the configuration's digits).
 PageIndexFrame PageIndexFrameFor(const PageIndexFrameInputs& in, const CBookText& text, int pageCounter);
 
-// How far the frame a page of `in` is drawn in reaches past its fold
-// strip's side, points, as BookFrameOffPaperField takes it: the book
-// frame's rules (printer, brief lineage) and the boxed frame's fold box run
-// kFoldStripPastFrame past it; the PDF frame, the boxed frame without its
-// strip (two fish tails) and the horizontal frame stop at the margin.
-int PageIndexFoldReach(const PageIndexFrameInputs& in);
+// How far the frame a page of `in` is drawn in reaches past its geometry,
+// points, as BookFrameOffPaperField takes it: the book frame's rules
+// (printer, brief lineage) and the boxed frame's fold box run
+// kFoldStripPastFrame past the fold strip's side; the PDF frame and the
+// boxed frame without its strip (two fish tails) stop at the margin; the
+// horizontal frame's rules stand left of the margin on either face and its
+// page number lower under the foot.
+BookFrameReach PageIndexFrameReach(const PageIndexFrameInputs& in);
+// Whether the frame a page of `in` is drawn in sets the address beside it:
+// the book frame and the PDF frame do, the boxed and horizontal ones not.
+bool PageIndexFrameHasAddress(const PageIndexFrameInputs& in);
 
 // The page text P of a counter: the first page of a run shows 起始页码
 // whichever side it begins on.

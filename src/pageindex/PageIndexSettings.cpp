@@ -96,11 +96,13 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
   // run draws (by the face and the output) may reach past the fold strip.
   static const PrintConfig kNoConfig{};
   const PrintConfig& config = tree ? tree->Config() : kNoConfig;
-  const int foldReach = PageIndexFoldReach(
-      PageIndexFrameInputsOf(l, config, outputMode, config.m_nPrintPdf != 0, false, CPrintRX::kPdfResolution));
-  return LayoutRefusalOf(BookFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(0),
-                                                AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize)),
-                                                let, foldReach));
+  const PageIndexFrameInputs in =
+      PageIndexFrameInputsOf(l, config, outputMode, config.m_nPrintPdf != 0, false, CPrintRX::kPdfResolution);
+  const int address = PageIndexFrameHasAddress(in)
+                          ? AddressColumnWidth(form.Text(kPageAddress), form.Text(kPageAddressFontSize))
+                          : 0;
+  return LayoutRefusalOf(
+      BookFrameOffPaperField(l.geometry, CPrintRX::PaperOfIndex(0), address, let, PageIndexFrameReach(in)));
 }
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {

@@ -31,11 +31,13 @@ inline constexpr int BodyFloorOverFoot(int frameBottom) {
 
 // How far the frame's outer top rule stands above 页面顶边距, points.
 inline constexpr int kFrameRuleAboveTop = 71;
+// How tall a page number's digits' cells stand under a frame's foot, points
+// (14.88 in 黑体 on the printer's face).
+inline constexpr int kFootPageNumberCell = 15;
 // How far the frame's ink reaches below its foot (frameBottom), points: the
-// page number set 10 points under the foot rule, its digits' cells up to
-// 14.88 points tall on the printer face (a frame's outer foot rule 20
-// points under it). A text, unlike a rule, may not stand past the sheet.
-inline constexpr int kFrameInkBelowFoot = 25;
+// page number set 10 points under the foot rule, its digits' cells
+// kFootPageNumberCell tall (a frame's outer foot rule 20 points under it).
+inline constexpr int kFrameInkBelowFoot = 10 + kFootPageNumberCell;
 // How far a book frame's outer rules run past its fold strip's side: left
 // of a front page's 正面页边距, right of a back page's right edge, points.
 inline constexpr int kFoldStripPastFrame = 25;
@@ -62,7 +64,7 @@ struct OversizeLetThrough {
 // 反面页边距), or 页面宽度 where the frame is wider than the sheet or no
 // margin leaves room for the address; empty when the frame lies on the
 // paper, or is larger than it on a side `let` lets through. A frame rule
-// may stand a point past the edge, where its width centres on it. The
+// may stand on the edge, where its width centres on it, not past it. The
 // frame's rules reach `foldReach` points past its fold strip's side
 // (kFoldStripPastFrame for the book frame's rules; 0 for a frame that stops
 // at its margins); its ink reaches `aboveTop` points above 页面顶边距.
@@ -82,6 +84,21 @@ struct FrameSideReach {
 // the edge).
 QString FrameSidesOffPaperField(const BookGeometry& geometry, const QSizeF& paper, FrameSideReach front,
                                 FrameSideReach back);
+// How far a bound page's frame reaches past its geometry, points, where it
+// is not the book frame's: `foldReach` past its fold strip's side, as
+// above; `leftOfMargin` left of the margin on a front and a back page alike
+// (a frame of plain rules round the page, with no fold strip); `belowFoot`
+// below frameBottom (the page number under the foot rule); `aboveTop` above
+// 页面顶边距.
+struct BookFrameReach {
+  int foldReach = 0;
+  int leftOfMargin = 0;
+  int belowFoot = kFrameInkBelowFoot;
+  int aboveTop = kFrameRuleAboveTop;
+};
+// The field that takes a frame reaching `reach` off its paper, as above.
+QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth,
+                               OversizeLetThrough let, BookFrameReach reach);
 
 // How far an A3 sheet's spread frame reaches past its geometry, points: its
 // outer top rule above 页面顶边距, its outer sides outside the margin and the

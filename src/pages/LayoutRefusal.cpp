@@ -12,14 +12,17 @@ QString LayoutRefusalOf(const QString& label) {
 }
 
 namespace {
-// A frame rule may stand a point past the sheet's edge: its width centres on it.
-constexpr int kRuleSlack = 1;
+// A frame rule may stand on the sheet's edge (its width centres on it), not
+// past it: a thick rule a point past it is mostly off the paper.
+constexpr int kRuleSlack = 0;
 
-// 页面高度 where the page number under the frame's foot falls below the
-// sheet, the frame's outer top rule standing at `frameTop`; a frame taller
-// than the sheet is let through where `letTaller` says.
-QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller) {
-  const int foot = g.frameBottom + kFrameInkBelowFoot;
+// 页面高度 where the page number under the frame's foot (its ink reaching
+// `belowFoot` under it) falls below the sheet, the frame's outer top rule
+// standing at `frameTop`; a frame taller than the sheet is let through
+// where `letTaller` says.
+QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameTop, bool letTaller,
+                          int belowFoot = kFrameInkBelowFoot) {
+  const int foot = g.frameBottom + belowFoot;
   if (letTaller && foot - std::max(frameTop, 0) > paper.height() + kRuleSlack) return {};
   // The page number is a text: no rule's slack past the edge.
   return foot > paper.height() ? QStringLiteral("页面高度") : QString();
@@ -29,14 +32,23 @@ QString FootOffPaperField(const BookGeometry& g, const QSizeF& paper, int frameT
 
 QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
                                int foldReach, int aboveTop) {
-  if (g.topMargin - aboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
-  if (QString foot = FootOffPaperField(g, paper, g.topMargin - aboveTop, let.height); !foot.isEmpty())
+  return BookFrameOffPaperField(g, paper, addressWidth, let,
+                                BookFrameReach{.foldReach = foldReach, .aboveTop = aboveTop});
+}
+
+QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int addressWidth, OversizeLetThrough let,
+                               BookFrameReach reach) {
+  if (g.topMargin - reach.aboveTop < -kRuleSlack) return QStringLiteral("页面顶边距");
+  if (QString foot = FootOffPaperField(g, paper, g.topMargin - reach.aboveTop, let.height, reach.belowFoot);
+      !foot.isEmpty())
     return foot;
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // The address stands right of a front frame and left of a back one; the
-  // rules past the fold strip on the other side.
+  // rules past the fold strip on the other side, those left of the margin
+  // on both.
   const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
-  return FrameSidesOffPaperField(g, paper, {foldReach, address}, {address, foldReach});
+  return FrameSidesOffPaperField(g, paper, {reach.foldReach + reach.leftOfMargin, address},
+                                 {std::max(address, reach.leftOfMargin), reach.foldReach});
 }
 
 QString FrameSidesOffPaperField(const BookGeometry& g, const QSizeF& paper, FrameSideReach front,

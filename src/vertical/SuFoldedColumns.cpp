@@ -90,8 +90,13 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const bool named = in.text.contains(u'[') && in.text.contains(QStringLiteral("]T"));
     lastX = flowRest(x, named ? WrapLongName(in.text) : in.text);
   } else {
-    // The name keeps its own column whatever 竖行显示字数.
+    // A name whose column would run past the band's floor is set smaller,
+    // as the Su books' names are, rather than over the next band's name; it
+    // keeps its own column whatever 竖行显示字数.
     const QString bracketed = BracketName(in.name);
+    const SuNameSizeScope nameSize(
+        rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(bracketed), SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf),
+                              y, FoldedBandFloor(Band(in)), rx_.dpi, g_.printPdf));
     const FlowOutcome name = flows_.foldName(rx_, {.x = x - g_.textPos, .y = y, .columnStep = step,
                                                    .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(bracketed)),
                                                    .text = bracketed,

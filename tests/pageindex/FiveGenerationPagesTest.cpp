@@ -107,10 +107,36 @@ TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
       {"生1901纪1950", 5, 2.5, "生1901纪1950"},
       {"行二三四五六七八九", 4, 100, "行二三四T五六七八T九"},
       {"[永福]T生123456789", 4, 100, "[永福]T生123T4567T89"},
+      // A pause mark never heads a column: the glyph or the number before
+      // it goes on with it, whether the band's room or the routine's count
+      // of ten would break before the mark.
+      {"[永福]T行一生1931年纪1952年，葬于祖山", 20, 10, "[永福]T行一生1931年纪1952T年，葬于祖山"},
+      {"行一生纪甲乙丙，丁", 7, 10, "行一生纪甲乙T丙，丁"},
+      {"行一生纪甲1952，丁", 9, 10, "行一生纪甲T1952，丁"},
+      // A mark after a column's only glyph stays where it falls.
+      {"甲，乙", 1, 10, "甲T，T乙"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FiveGenerationColumnsWithin(QString::fromUtf8(c.text), c.maxAdvances, c.perColumn), QString::fromUtf8(c.set))
         << c.text;
+}
+
+// Where a member's last column stands (a page turns before a brother whose
+// last column would pass the frame's inner side): a column break inside the
+// name moves the next column by the name's step, two body steps (36 points
+// at 正文大小 90), the columns of the rest one step each.
+TEST(FiveGenerationMemberTexts, TheLastColumnCountsTheNamesWiderBreak) {
+  const struct {
+    const char* text;
+    int lastColumn;
+  } cases[] = {
+      {"[陈德]T行二生纪T贤配", 199 - 2 * 36},
+      // The band (120 points) holds two 21.6-point name glyphs a column.
+      {"[陈德二]T行二生纪T贤配", 199 - 4 * 36},
+      {"[陈德二三四]T行二生纪T贤配", 199 - 6 * 36},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FiveGenerationMemberTextLastColumn(199, QString::fromUtf8(c.text), 120, 120), c.lastColumn) << c.text;
 }
 
 // Seven generations: one family a band, a daughter beside her brother in

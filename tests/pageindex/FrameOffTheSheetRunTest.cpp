@@ -95,12 +95,19 @@ TEST_F(FrameOffTheSheetRun, IsRefusedBeforeAnythingIsWrittenNamingTheField) {
 // refuse the fresh form's frame (480 by 750 mm) and any other frame larger
 // than the sheet before anything is written, where they printed it and then
 // reported pages off the paper; a preset's frame (or one typed on the sheet)
-// prints.
+// prints. The page index's horizontal frame, its rules left of either
+// margin and its page number lower under the foot, is refused by its own
+// reach.
 TEST_F(FrameOffTheSheetRun, TheA4BooksRefuseAFrameLargerThanTheSheetBeforeWriting) {
   const QString founder = SuBookFixture::Members().at(0);
   const QString member = SuBookFixture::Members().at(1);
   // A frame on the Gua sheet, its rows 10 mm apart.
   const QStringList guaPage{"LEFT=28", "WIDTH=178", "TOP=35", "HIGHT=60", "DIFFER=10", "DIFFER2=10"};
+  // The page index's horizontal output on 普通设置's A4 page (a field typed
+  // after it wins).
+  const QStringList horizontalIndex{"page-index",    "--number-all",  "--mode",        "2",
+                                    "双面(a4纸张)=1", "页面宽度=178",  "页面高度=273",  "页面顶边距=35",
+                                    "正面页边距=11", "反面页边距=17"};
   const struct {
     const char* book;
     QStringList args;   // after the genealogy and the file
@@ -124,6 +131,12 @@ TEST_F(FrameOffTheSheetRun, TheA4BooksRefuseAFrameLargerThanTheSheetBeforeWritin
       {"Su A4", {"su-book", "--branch", member, "HIGHT=273", "TOP=35"}, "页面宽度"},
       {"Su A4", QStringList{"su-book"} + SuBookFixture::A4Book(), ""},
       {"Su A4", QStringList{"su-book", "--printer"} + SuBookFixture::A4Book(), ""},
+      // The page index's horizontal frame: its outer rules 10 points left of
+      // the margin on either face, its page number 30 points under the foot.
+      {"page index", horizontalIndex + QStringList{"正面页边距=2"}, "正面页边距"},
+      {"page index", horizontalIndex + QStringList{"反面页边距=2"}, "反面页边距"},
+      {"page index", horizontalIndex + QStringList{"页面高度=285"}, "页面高度"},
+      {"page index", horizontalIndex + QStringList{"正面页边距=4", "反面页边距=4"}, ""},
   };
   for (const auto& c : cases) {
     QStringList args{c.args.first(), QStringLiteral("陈氏"), Pdf()};

@@ -418,6 +418,40 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on the Su A4 printer face from the window: the front
     // pages' rules, 25 points past the fold strip, left the sheet's edge.
     {"SuA4", 489000},
+    // Found at seed bases 390 and 420 (the page index, the printing house,
+    // Gua and the five-generation pages).
+    // 正文大小 90 on the five-generation family pages: a name broken over two
+    // columns moved the next column two steps, and a brother's last column,
+    // reckoned a step short, stood on the frame's inner rule.
+    {"FiveGeneration", 399007},
+    // 名称字号 72 on the printing house's sheets: names longer than their
+    // generation's band ran over the next generation's names.
+    {"House", 442002},
+    // 字间距 68.4 on the printing house's PDF face: a column of one glyph and
+    // its full stop showed the page checker no step, and it read the mark,
+    // set in the upper right of its wide cell, as out of an em-high one.
+    {"House", 399002},
+    // 正文大小 16 on the five-generation family pages: a column full at ten
+    // glyphs ("…1952年") left the comma after it to head the next column.
+    {"FiveGeneration", 513007},
+    // 页面顶边距 25 on the Gua window's PDF frame: its top rule a point above
+    // the sheet, let through as standing on its edge. 页面高度 289.1 on the
+    // Gua printer face: the page number's 黑体 digits, 14.88 points tall,
+    // reached below the sheet.
+    {"Gua", 575005}, {"Gua", 594005},
+    // 页面宽度 150.9 on the Gua simple frame (mode 1): the five headings at
+    // their fixed size, wider than their columns, the last across the
+    // frame's right rules.
+    {"Gua", 585005},
+    // 正面页边距 0 on the Gua simple frame: its rules, 10 points left of the
+    // margin, off the sheet's edge.
+    {"Gua", 676005},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"PageIndex", 579006}, {"House", 676002},
+    // 正文字号 17.9 on the page index's 打印概况: the page checker read the
+    // step of a column from a turned digit above a glyph, half a step, and
+    // the comma a full step under that glyph as out of its cell.
+    {"PageIndex", 641006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -427,6 +461,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
+    // Page index.
+    {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
+                             "a full stop hung under its glyph set half over it"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -105,29 +105,62 @@ TEST_F(PageIndexSettingsTest, AFrameOffItsSheetIsRefusedNamingTheField) {
   }
 }
 
-// How far the frame reaches left of 正面页边距 (8 mm: 22 points) is the
-// frame's the run draws: the printer's book frame and the boxed frame's
-// fold box 25 points, the PDF frame, the boxed frame with two fish tails
-// (no strip) and the horizontal frame none.
-TEST_F(PageIndexSettingsTest, AFrontMarginIsRefusedByTheFrameTheRunDraws) {
+// How far the frame reaches past its margins is the frame's the run draws:
+// the printer's book frame and the boxed frame's fold box 25 points left of
+// 正面页边距 (8 mm: 22 points) and right of the back frame, the PDF frame and
+// the boxed frame with two fish tails (no strip) not at all; the horizontal
+// frame has no strip, but its outer rules stand 10 points left of the
+// margin on either face (3 mm: 8 points) and its page number 30 points
+// under the foot (页面高度 285 mm: below an A4 sheet). The address beside
+// the frame counts only where the frame sets it.
+TEST_F(PageIndexSettingsTest, AMarginIsRefusedByTheFrameTheRunDraws) {
   const struct {
     bool pdf;
     int outputMode;
     const char* fish;
+    int control;
+    const char* text;
     const char* message;
-  } cases[] = {{false, 0, "0", "正面页边距设置不正确，请修改！"}, {true, 0, "0", ""},
-               {false, 1, "0", "正面页边距设置不正确，请修改！"}, {false, 1, "1", ""},
-               {false, 2, "0", ""}};
+  } cases[] = {
+      {false, 0, "0", kPageFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+      {true, 0, "0", kPageFrontMargin, "8", ""},
+      {false, 1, "0", kPageFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+      {false, 1, "1", kPageFrontMargin, "8", ""},
+      {false, 2, "0", kPageFrontMargin, "8", ""},
+      // Small margins: the horizontal frame's left rules off the sheet.
+      {false, 2, "0", kPageFrontMargin, "3", "正面页边距设置不正确，请修改！"},
+      {false, 2, "0", kPageFrontMargin, "0", "正面页边距设置不正确，请修改！"},
+      {false, 2, "0", kPageFrontMargin, "4", ""},
+      {false, 2, "0", kPageBackMargin, "3", "反面页边距设置不正确，请修改！"},
+      {false, 2, "0", kPageBackMargin, "0", "反面页边距设置不正确，请修改！"},
+      {false, 2, "0", kPageBackMargin, "4", ""},
+      {false, 2, "1", kPageBackMargin, "3", "反面页边距设置不正确，请修改！"},
+      // The address (18 points) stands left of the back frame on the book
+      // and PDF frames' pages; the boxed and horizontal frames set none.
+      {true, 2, "0", kPageBackMargin, "3", "反面页边距设置不正确，请修改！"},
+      {false, 0, "0", kPageBackMargin, "3", "反面页边距设置不正确，请修改！"},
+      {false, 0, "0", kPageBackMargin, "9", ""},
+      {false, 1, "0", kPageBackMargin, "3", ""},
+      {false, 1, "1", kPageBackMargin, "0", ""},
+      // The horizontal frame's page number under its foot.
+      {false, 2, "0", kPageHeight, "285", "页面高度设置不正确，请修改！"},
+      {false, 2, "0", kPageHeight, "280", ""},
+      {false, 0, "0", kPageHeight, "285", ""},
+      {false, 1, "0", kPageHeight, "285", ""},
+  };
   for (const auto& c : cases) {
     tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
     tree.Config().m_strFish = QString::fromUtf8(c.fish);
     PageIndexSettings s = Form();
     s.SetPaper(0);
     s.outputMode = c.outputMode;
-    for (const auto& [control, text] : {std::pair{kPageWidth, "178"}, {kPageHeight, "273"}, {kPageFrontMargin, "8"},
-                                        {kPageBackMargin, "17"}, {kPageTopMargin, "35"}})
+    for (const auto& [control, text] : {std::pair{kPageWidth, "178"}, {kPageHeight, "273"}, {kPageFrontMargin, "11"},
+                                        {kPageBackMargin, "17"}, {kPageTopMargin, "35"}, {kPageAddressFontSize, "18"},
+                                        {kPageAddress, "福建晋江"}})
       s.form.SetText(control, QString::fromUtf8(text));
-    EXPECT_EQ(s.Refusal(FrameCheck::Run), QString::fromUtf8(c.message)) << c.pdf << " " << c.outputMode << " " << c.fish;
+    s.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(s.Refusal(FrameCheck::Run), QString::fromUtf8(c.message))
+        << c.pdf << " mode " << c.outputMode << " fish " << c.fish << " " << c.control << "=" << c.text;
   }
 }
 

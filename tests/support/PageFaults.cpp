@@ -1,6 +1,7 @@
 // The checks of a printed page over its layout record.
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <optional>
 
@@ -162,6 +163,24 @@ bool StandsAbove(const LaidText& upper, const LaidText& lower) {
 // (the step read from the glyphs above or, at a column's head, below).
 bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next);
 
+// The glyph step of the page's columns of glyphs of `em`: the step met
+// most often between two glyphs of one column (neither a mark), within the
+// steps a column's glyphs are read at; 0 where no column shows one.
+double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
+  std::map<long, int> seen;
+  for (size_t k = 1; k < drawn.size(); ++k) {
+    const LaidText &upper = *drawn[k - 1], &lower = *drawn[k];
+    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || std::abs(upper.em - em) > 0.05 * em ||
+        std::abs(lower.em - em) > 0.05 * em || !StandsAbove(upper, lower))
+      continue;
+    const double gap = CellOf(lower).top() - CellOf(upper).top();
+    if (gap >= 0.9 * em && gap <= 2 * em) ++seen[std::lround(gap * 100)];
+  }
+  const auto most = std::max_element(seen.begin(), seen.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == seen.end() ? 0 : most->first / 100.0;
+}
+
 void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
@@ -173,34 +192,44 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
-    // (a name set larger above a text is not; a digit turned into the text,
-    // of a smaller face, still takes one of its cells).
-    const auto ofOneText = [](const LaidText& a, const LaidText& b) {
-      return std::abs(a.em - b.em) <= 0.05 * b.em || (a.rotation != 0 && a.em < b.em) || (b.rotation != 0 && b.em < a.em);
-    };
+    // (a name set larger above a text is not) and the upper one upright (a
+    // digit turned into the column takes half a step).
     bool stepped = false;
-    if (k >= 2 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) && ofOneText(*drawn[k - 2], *drawn[k - 1])) {
+    if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
+        std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
     }
     // At a column's head no glyph above tells the step (a wide 字间距 sets
     // the glyphs further apart than their em): the glyph of the text below
     // the mark, two steps under the one above it, tells it.
+    // A digit turned into the text below, of a smaller face, still takes
+    // one of its cells.
+    const auto ofOneText = [](const LaidText& below, const LaidText& mark) {
+      return std::abs(below.em - mark.em) <= 0.05 * mark.em || (below.rotation != 0 && below.em < mark.em);
+    };
     if (!stepped && k + 1 < drawn.size() && !IsMarkGlyph(*drawn[k + 1]) && StandsAbove(t, *drawn[k + 1]) &&
         ofOneText(*drawn[k + 1], t)) {
       const double gap = (CellOf(*drawn[k + 1]).top() - over.top()) / 2;
-      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap;
+      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
     }
-    const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
     const QPointF ink = InkBox(t).center();
     const double slack = 0.05 * t.em;
     const QChar c = t.text.at(0);
-    const bool placed = IsWholeCellMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
-                                                 std::abs(ink.x() - cell.center().x()) <= t.em / 4
-                        : IsMiddleMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 + slack &&
-                                                ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack
-                                          : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
-                                                ink.y() <= cell.center().y() + slack;
+    const auto placedBelow = [&](double by) {
+      const QRectF cell(over.left(), over.top() + by, over.width(), t.em);
+      return IsWholeCellMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 &&
+                                      std::abs(ink.x() - cell.center().x()) <= t.em / 4
+             : IsMiddleMark(c) ? std::abs(ink.y() - cell.center().y()) <= t.em / 4 + slack &&
+                                     ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack
+                               : ink.x() >= cell.center().x() - slack && ink.x() <= cell.right() + slack &&
+                                     ink.y() <= cell.center().y() + slack;
+    };
+    // A text of one glyph and its mark (a column's "三。") shows no step of
+    // its own: the step the page's columns of its glyphs take tells it.
+    const double pageStep = stepped ? 0 : PageColumnStep(drawn, t.em);
+    const bool placed = placedBelow(step) || (pageStep > 0 && placedBelow(pageStep));
+    const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
     if (!placed)
       faults << QStringLiteral("punctuation out of its cell %1-%2: ")
                     .arg(LaidPoint(cell.topLeft()), LaidPoint(cell.bottomRight())) +

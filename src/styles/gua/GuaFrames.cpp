@@ -41,7 +41,12 @@ GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in) {
   return GuaFrameBodyOf(v, in.pdf);
 }
 
-int GuaFoldReach(GuaFrameBody body) { return body == GuaFrameBody::Printer ? kFoldStripPastFrame : 0; }
+BookFrameReach GuaFrameReach(GuaFrameBody body) {
+  if (body == GuaFrameBody::Printer) return {.foldReach = kFoldStripPastFrame};
+  if (body == GuaFrameBody::Simple)
+    return {.leftOfMargin = kGuaSimpleRuleLeft, .belowFoot = kGuaSimpleFootRule + 10 + kFootPageNumberCell};
+  return {};
+}
 
 QString GuaFrameRoutine(GuaFrameBody body, bool front) {
   const QString side = front ? QStringLiteral("Front") : QStringLiteral("Back");

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 
+#include "pages/BookGeometry.h"
 #include "print/PageFrame.h"
 #include "styles/gua/GuaFrameInputs.h"
 #include "styles/gua/GuaLayoutValues.h"
@@ -43,9 +44,15 @@ enum class GuaFrameBody {
 GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in);
 // The body the run draws for a form's values on a PDF or a printer's page.
 GuaFrameBody GuaFrameBodyOf(const GuaLayoutValues& values, bool pdf);
-// How far a body's rules run past its fold strip's side: the printer's full
-// frame is the book frame, the others stop at their margins.
-int GuaFoldReach(GuaFrameBody body);
+// The simple frame's outer rules stand this far left of its margin and
+// below its foot, its page number 10 points under that foot rule.
+inline constexpr int kGuaSimpleRuleLeft = 10;
+inline constexpr int kGuaSimpleFootRule = 20;
+// How far a body's frame reaches past its geometry: the printer's full
+// frame is the book frame, its rules past the fold strip's side; the simple
+// frame's rules stand left of the margin on either face and its page number
+// lower under the foot; the others stop at their margins.
+BookFrameReach GuaFrameReach(GuaFrameBody body);
 // The name of the routine that draws a body on one side ("DrawFrontPageFramePdf").
 QString GuaFrameRoutine(GuaFrameBody body, bool front);
 // The lowest y (points) the generation headings over the member columns

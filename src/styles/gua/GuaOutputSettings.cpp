@@ -60,7 +60,7 @@ QString GuaOutputSettings::Refusal(int dpi, FrameCheck check) const {
         values.geometry, CPrintRX::PaperOfIndex(0),
         AddressColumnWidth(form.Text(kGuaAddress), form.Text(kGuaAddressFontSize)),
         OversizeLetThroughOf(check, GuaFormTable(), form, kGuaPageWidth, kGuaPageHeight),
-        GuaFoldReach(GuaFrameBodyOf(values, dpi == CPrintRX::kPdfResolution))));
+        GuaFrameReach(GuaFrameBodyOf(values, dpi == CPrintRX::kPdfResolution))));
   return LayoutOrGenerationRefusal(refusal, form, kGuaStartGeneration, kGuaEndGeneration);
 }
 

@@ -38,11 +38,32 @@ void AddHeadings(PageFrame& f, const GuaFramePage& page, const HeadingRow& row, 
 constexpr int kHeadingsAbove = 50;
 constexpr int kSimpleHeadingsAbove = 37;
 
+// The book frame's inner rules stand this far inside its outer edge (and
+// the back page's headings end at its fold line, as far inside the strip).
+constexpr int kBookInnerRuleInside = 8;
+
 // The printer headings: a fixed-width line at the labels' glyph size
 // scaled to 50 / 85.
 int PrinterHeadingSize(const GuaFrameInputs& in) { return in.headingGlyph * 50 / 85; }
-void AddPrinterHeadings(PageFrame& f, const GuaFrameInputs& in, const GuaFramePage& page, const HeadingRow& row) {
-  const int size = PrinterHeadingSize(in);
+// That size, or less where the longest heading would not fit its column: 3
+// points short of the next heading, or a point short of the inner rule
+// (`ruleInside` points inside the row's right end) after the last. A
+// full-width glyph of the fixed line is three times its size wide, in
+// printer dots (its font 1.5 times the size wide a half-width glyph).
+int PrinterHeadingSizeIn(const GuaFrameInputs& in, const GuaFramePage& page, const HeadingRow& row, int ruleInside) {
+  const int wanted = PrinterHeadingSize(in);
+  qsizetype longest = 0;
+  for (int t = 0; t < 5; ++t) longest = std::max(longest, GlyphCount(page.headings[size_t(t)]));
+  const int column = (row.right - row.left - row.narrowing) / 5;
+  const int lastStart = row.left + 4 * column + row.indent;
+  const int room = std::min(column - 3, row.right - ruleInside - 1 - lastStart);
+  if (longest == 0 || room <= 0) return wanted;
+  const int fitting = int(room * CPrintRX::kPrinterResolution / (3.0 * 72 * double(longest)));
+  return std::max(1, std::min(wanted, fitting));
+}
+void AddPrinterHeadings(PageFrame& f, const GuaFrameInputs& in, const GuaFramePage& page, const HeadingRow& row,
+                        int ruleInside) {
+  const int size = PrinterHeadingSizeIn(in, page, row, ruleInside);
   AddHeadings(f, page, row, FrameText::Form::LineFixed, size, size);
 }
 
@@ -149,14 +170,14 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame headings;
   if (page.front) {
     const int strip = in.geometry.frontMargin + 30, right = in.geometry.frontMargin + in.geometry.frameWidth + 20;
-    AddPrinterHeadings(headings, in, page, {strip, right, 10, 15, t - kHeadingsAbove});
+    AddPrinterHeadings(headings, in, page, {strip, right, 10, 15, t - kHeadingsAbove}, kBookInnerRuleInside);
   } else {
     const int left = in.geometry.backMargin, strip = in.geometry.backMargin + in.geometry.frameWidth + 20 - 30;
     // The back page's fold line stops a point short at either end.
     f.Replace(kFoldLine, Thick(v, strip, t - 60, strip, b - 11));
     // Ten points and one glyph of its own size left of the frame.
     if (FrameText* address = f.Get<FrameText>(kAddress)) address->x = left - 10;
-    AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - kHeadingsAbove});
+    AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - kHeadingsAbove}, kBookInnerRuleInside);
   }
   f.InsertBefore(kUpperFishTail, headings);
   return f;
@@ -273,7 +294,7 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
   PageFrame f;
   const bool front = page.front;
   const int t = in.geometry.topMargin, xl = front ? in.geometry.frontMargin : in.geometry.backMargin;
-  const int xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + 20;
+  const int xr = xl + in.geometry.frameWidth + 20, yb = in.geometry.frameBottom + kGuaSimpleFootRule;
   if (in.memberPages) {
     // The front date as typed, on both sides, ending on the frame's top.
     FrameText date;
@@ -303,17 +324,17 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     return FrameLine{{x1, y1}, {x2, y2}, FrameLine::Stroke::Pen, width};
   };
   const int out = in.lineOut, thin = in.lineInter;
-  f.Add(kOuterLeftLine, pen(out, xl - 10, t - 55, xl - 10, yb));
+  f.Add(kOuterLeftLine, pen(out, xl - kGuaSimpleRuleLeft, t - 55, xl - kGuaSimpleRuleLeft, yb));
   f.Add(kOuterRightLine, pen(out, xr, t - 55, xr, yb));
   f.Add(kInnerLeftLine, pen(thin, xl - 5, t - 50, xl - 5, yb - 5));
   f.Add(kInnerRightLine, pen(thin, xr - 5, t - 50, xr - 5, yb - 5));
-  f.Add(kTopOuterRule, pen(out, xl - 10, t - 55, xr, t - 55));
-  f.Add(kBottomOuterRule, pen(out, xl - 10, yb, xr, yb));
+  f.Add(kTopOuterRule, pen(out, xl - kGuaSimpleRuleLeft, t - 55, xr, t - 55));
+  f.Add(kBottomOuterRule, pen(out, xl - kGuaSimpleRuleLeft, yb, xr, yb));
   f.Add(kTopInnerRule, pen(thin, xl - 5, t - 50, xr - 5, t - 50));
   f.Add(kBottomInnerRule, pen(thin, xl - 5, yb - 5, xr - 5, yb - 5));
 
-  if (front) AddPrinterHeadings(f, in, page, {xl, xr, 10, 5, t - kSimpleHeadingsAbove});
-  else AddPrinterHeadings(f, in, page, {xl, xr, 0, 8, t - kSimpleHeadingsAbove});
+  if (front) AddPrinterHeadings(f, in, page, {xl, xr, 10, 5, t - kSimpleHeadingsAbove}, 5);
+  else AddPrinterHeadings(f, in, page, {xl, xr, 0, 8, t - kSimpleHeadingsAbove}, 5);
   return f;
 }
 

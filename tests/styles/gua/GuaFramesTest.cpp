@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GuaFrameFixture.h"
+#include "print/GlyphWalk.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/ScriptConvert.h"
@@ -319,6 +320,47 @@ TEST(GuaFrameInputs, TakeTheRunsValuesAndPrintTheHeadingsInTheBooksScript) {
   EXPECT_FALSE(in.doubleFish);
   EXPECT_EQ(in.lineColour, QColor(0, 0, 200));
   EXPECT_EQ(in.compactNumeral(21), "二一");
+}
+
+}  // namespace
+
+namespace {
+
+// The printer's headings (the full frame's and the simple one's) keep their
+// size where their columns hold them, and are set smaller where the frame
+// is too narrow: each ends 3 points short of the next, the last a point
+// short of the inner right rule, never across it (页面宽度 150.9 mm: "第二二世" over
+// the rules). A full-width glyph of the fixed line is 3 x its size dots.
+TEST(GuaFrames, ThePrinterHeadingsAreSetSmallerWhereTheirColumnsCannotHoldThem) {
+  const struct {
+    int frameWidth;
+    bool simple;
+    bool kept;  // the headings keep their size (50 printer half units)
+  } cases[] = {{470, false, true}, {470, true, true}, {340, false, false}, {340, true, false}};
+  for (const auto& c : cases)
+    for (const bool front : {true, false}) {
+      GuaFrameInputs in = RoundGuaFrameInputs();
+      in.geometry.frameWidth = c.frameWidth;
+      const GuaFrameBody body = c.simple ? GuaFrameBody::Simple : GuaFrameBody::Printer;
+      const PageFrame f = GuaFrameOf(body, in, Page(in, body, front));
+      const auto ends = [](const FrameText* t) { return t->x + int(GlyphCount(t->text)) * 3 * t->w * 72 / 600; };
+      for (int k = 1; k <= 5; ++k) {
+        const FrameText* t = f.Get<FrameText>(Numbered(kLabel, k));
+        ASSERT_NE(t, nullptr);
+        if (c.kept) {
+          EXPECT_EQ(t->w, 50) << c.frameWidth << " " << c.simple << " " << front << " " << k;
+        } else {
+          EXPECT_LT(t->w, 50) << c.frameWidth << " " << c.simple << " " << front << " " << k;
+        }
+        if (const FrameText* next = f.Get<FrameText>(Numbered(kLabel, k + 1)); next && k < 5) {
+          EXPECT_LE(ends(t), next->x - 3) << c.frameWidth << " " << c.simple << " " << front << " " << k;
+        }
+      }
+      // The simple frame's inner right rule: the last heading stays left of it.
+      if (const FrameLine* inner = f.Get<FrameLine>(kInnerRightLine)) {
+        EXPECT_LE(ends(f.Get<FrameText>(Numbered(kLabel, 5))), inner->from.x - 1) << c.frameWidth << " " << front;
+      }
+    }
 }
 
 }  // namespace

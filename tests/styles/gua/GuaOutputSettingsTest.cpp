@@ -145,9 +145,15 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
     const char* text;
     const char* message;
     int dpi = 600;
+    bool simple = false;  // 简单外框
   } cases[] = {{kGuaTopMargin, "24", "页面顶边距设置不正确，请修改！"},
+               // The top rule a point above the sheet (25 mm: 70 points).
+               {kGuaTopMargin, "25", "页面顶边距设置不正确，请修改！"},
                {kGuaTopMargin, "26", ""},
                {kGuaPageHeight, "290", "页面高度设置不正确，请修改！"},
+               // The page number's digits, 14.88 points tall in 黑体, 10
+               // points under the foot (289.1 mm: 819 points).
+               {kGuaPageHeight, "289.1", "页面高度设置不正确，请修改！"},
                {kGuaPageHeight, "285", ""},
                {kGuaPageWidth, "210", "页面宽度设置不正确，请修改！"},
                {kGuaPageWidth, "190", ""},
@@ -155,13 +161,24 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                {kGuaBackMargin, "9", ""},
                // The printer's full frame runs its rules 25 points past the
                // fold strip, left of a front page's margin and right of a
-               // back page's frame; the PDF frame stops at its margins.
+               // back page's frame; the PDF frame stops at its margins. A
+               // rule may stand on the sheet's edge, not a point past it
+               // (8.5 mm: 24 points, the rule at -1).
                {kGuaFrontMargin, "8.4", "正面页边距设置不正确，请修改！"},
-               {kGuaFrontMargin, "8.5", ""},
+               {kGuaFrontMargin, "8.5", "正面页边距设置不正确，请修改！"},
+               {kGuaFrontMargin, "8.9", ""},
                {kGuaFrontMargin, "8.4", "", CPrintRX::kPdfResolution},
                {kGuaBackMargin, "33", "反面页边距设置不正确，请修改！"},
                {kGuaBackMargin, "32", ""},
-               {kGuaBackMargin, "33", "", CPrintRX::kPdfResolution}};
+               {kGuaBackMargin, "33", "", CPrintRX::kPdfResolution},
+               // The simple frame (简单外框) stands its rules 10 points left of
+               // either margin (3 mm: 8 points) and its page number 30
+               // points under the foot (页面高度 282 mm: below the sheet).
+               {kGuaFrontMargin, "3", "正面页边距设置不正确，请修改！", 600, true},
+               {kGuaFrontMargin, "4", "", 600, true},
+               {kGuaPageHeight, "282", "页面高度设置不正确，请修改！", 600, true},
+               {kGuaPageHeight, "282", ""},
+               {kGuaPageHeight, "279", "", 600, true}};
   for (const auto& c : cases) {
     settings.LoadForm();
     // 普通设置's page, with an address of 18 points.
@@ -169,8 +186,10 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                                         {kGuaBackMargin, "17"}, {kGuaTopMargin, "35"}, {kGuaAddressFontSize, "18"},
                                         {kGuaAddress, "福建晋江"}})
       settings.form.SetText(control, QString::fromUtf8(text));
+    settings.form.SetChecked(kGuaSimpleFrame, c.simple);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
-    EXPECT_EQ(settings.Refusal(c.dpi), QString::fromUtf8(c.message)) << c.control << "=" << c.text << " at " << c.dpi;
+    EXPECT_EQ(settings.Refusal(c.dpi), QString::fromUtf8(c.message))
+        << c.control << "=" << c.text << " at " << c.dpi << (c.simple ? " simple" : "");
   }
 }
 

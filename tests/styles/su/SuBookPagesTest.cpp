@@ -140,6 +140,35 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("，", QRectF(100, 112, 12, 12)));
        }, "punctuation out of its cell"},
+      // A wide 字间距: the glyphs 17.2 points apart, a mark half a cell
+      // above the place a glyph would take. Where a column holds one glyph
+      // and its mark, the page's other columns tell that step.
+      {"a full stop after a column's one glyph, the page's columns a wide step apart", [](LaidPage& p) {
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph("王", QRectF(120, 100 + 17.2 * k, 12, 12)));
+         p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
+       }, nullptr},
+      {"a full stop after a column's one glyph, no column telling the step", [](LaidPage& p) {
+         p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
+       }, "punctuation out of its cell"},
+      // A digit turned into the column takes half a step: the glyph under
+      // it tells no step (the text's glyphs 22 points apart at 17).
+      {"a vertical comma a step under a glyph that follows a turned digit", [](LaidPage& p) {
+         LaidText digit = Glyph("5", QRectF(430.96, 627, 17, 8.5));
+         digit.rotation = -90;
+         digit.em = 17;
+         p.texts.push_back(digit);
+         p.texts.push_back(Glyph("世", QRectF(431, 639.04, 17, 17)));
+         LaidText comma = Glyph("︐", QRectF(431, 661.04, 8.5, 17));
+         p.texts.push_back(comma);
+         p.texts.push_back(Glyph("族", QRectF(431, 683.04, 17, 17)));
+       }, nullptr},
+      {"a full stop sunk below the wide step the page's columns take", [](LaidPage& p) {
+         for (int k = 0; k < 3; ++k) p.texts.push_back(Glyph("王", QRectF(120, 100 + 17.2 * k, 12, 12)));
+         p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("。", QRectF(106, 122, 12, 12)));
+       }, "punctuation out of its cell"},
       {"an upright comma in the lower right of its cell", [](LaidPage& p) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("，", QRectF(106, 112, 12, 12)));

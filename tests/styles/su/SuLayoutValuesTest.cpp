@@ -128,11 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuCharsPerColumn, "4", ""},
                       Refusal{kSuPageWidth, "20", ""},
                       Refusal{kSuMemberSpacing, "7", ""},
-                      // The frame's top rule stands 25 mm above the typed
-                      // top: a smaller top margin puts it off the sheet.
+                      // The frame's top rule stands 71 points (25 mm)
+                      // above the typed top: a smaller top margin puts it
+                      // off the sheet, as 25 mm (70 points) does by a point.
                       Refusal{kSuTopMargin, "24", "页面顶边距设置不正确，请修改！"},
                       Refusal{kSuTopMargin, "3", "页面顶边距设置不正确，请修改！"},
-                      Refusal{kSuTopMargin, "25", ""},
+                      Refusal{kSuTopMargin, "25", "页面顶边距设置不正确，请修改！"},
+                      Refusal{kSuTopMargin, "26", ""},
                       // A frame wider than the back margin leaves room for
                       // (17 mm + 208 mm on a 210 mm sheet), or a front
                       // margin left of the sheet.

@@ -126,4 +126,38 @@ TEST_F(HouseBookVisual, ALongFathersNameStandsInTheHeadingStrip) {
                                     QStringLiteral("house-book-data-pdf-heading")));
 }
 
+// A name longer than its generation's band holds at 名称字号 is set smaller,
+// as the Su books set theirs, so that it ends above the bar of the band
+// below: at 72 the names ran into the next generation's names (two-glyph
+// names at 37, the three-glyph one at 24, every sheet sound); at the
+// preset's 24 a two-glyph name keeps its size.
+TEST_F(HouseBookVisual, ANameLongerThanItsBandIsSetSmaller) {
+  ASSERT_EQ(Driver({"add-member", "陈氏", "文华", "欧阳德", "男"}).exitCode, 0);
+  const struct {
+    const char* size;
+    double twoGlyphs;    // the em of 德昌's glyphs
+    double threeGlyphs;  // the em of 欧阳德's
+  } cases[] = {{"72", 37, 24}, {"24", 24, 24}};
+  // 普通设置 once (the run keeps its values), then the size typed over it.
+  ASSERT_EQ(Book({}).exitCode, 0);
+  for (const auto& c : cases) {
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        dir.path(), {"house-book", "陈氏", Pdf(), "结束世代=12", "CHECK_RADIO=0", "世代紧凑=0", "打印总世代=0",
+                     QStringLiteral("名称字号=") + QString::fromUtf8(c.size)});
+    ASSERT_EQ(run.exitCode, 0) << c.size << "\n" << run.out.toStdString();
+    QFile dump(Pdf() + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    EXPECT_EQ(DocumentFaults(pages), QStringList()) << c.size;
+    const auto emOf = [&](const char* glyph) {
+      for (const LaidPage& page : pages)
+        for (const LaidText& t : page.texts)
+          if (t.text == QString::fromUtf8(glyph) && t.em > 20) return t.em;
+      return 0.0;
+    };
+    EXPECT_NEAR(emOf("昌"), c.twoGlyphs, 0.5) << c.size;
+    EXPECT_NEAR(emOf("欧"), c.threeGlyphs, 0.5) << c.size;
+  }
+}
+
 }  // namespace
