@@ -328,6 +328,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 25 on 表格版式 (PDF face): a text line of 25 glyphs ran
     // past the table's right rule.
     {"Ou", 498003},
+    // Ou classic name columns, names wider than the member (w99i):
+    // 名称字号 60 on 并列配偶 and 齿录: names wider than the step between
+    // members' separators stood on the rules, on 齿录 over the name band's
+    // rule and the text beside them too.
+    {"Ou", 373003}, {"Ou", 488003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -278,7 +278,7 @@ void OuFamilyDriver::DrawSeparator(int x, int place) {
   if (v.noSpouseRule && place != kLastOfGroup) return;
   const int top = v.shortLine ? v.topBarPos : v.geometry.topMargin - 63;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, top, x - 5, v.geometry.frameBottom - 8, &pen);
+  run_.rx.DrawLine(x - kOuSeparatorInset, top, x - kOuSeparatorInset, v.geometry.frameBottom - 8, &pen);
 }
 
 void OuFamilyDriver::NextFamilyPage(int generation) { run_.NextPageWithRange(generation, nullptr); }
