@@ -452,6 +452,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // step of a column from a turned digit above a glyph, half a step, and
     // the comma a full step under that glyph as out of its cell.
     {"PageIndex", 641006},
+    // Ou classic name columns, names wider than the member (w99i):
+    // 名称字号 60 on 并列配偶 and 齿录: names wider than the step between
+    // members' separators stood on the rules, on 齿录 over the name band's
+    // rule and the text beside them too.
+    {"Ou", 373003}, {"Ou", 488003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

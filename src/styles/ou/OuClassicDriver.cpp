@@ -125,7 +125,8 @@ void OuClassicDriver::DrawSeparator(int x, const OuClassicRoutine& routine) {
   const OuLayoutValues& v = run_.values;
   const int top = routine.shortLine && v.shortLine ? v.geometry.topMargin + 85 : v.topBarPos;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, top, x - 5, v.geometry.frameBottom - routine.separatorEndRaise, &pen);
+  run_.rx.DrawLine(x - kOuSeparatorInset, top, x - kOuSeparatorInset,
+                   v.geometry.frameBottom - routine.separatorEndRaise, &pen);
 }
 
 bool OuClassicDriver::TurnPage(int generation, const OuClassicRoutine& routine) {

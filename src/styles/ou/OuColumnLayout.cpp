@@ -201,7 +201,7 @@ OuColumnLayout::Span OuColumnLayout::RuleSpan(Rule rule, bool memberHasSpouses, 
 void OuColumnLayout::DrawRule(const Span& span, int x) {
   if (!span) return;
   const CPen pen(10, QColor(0, 0, 0));
-  run_.rx.DrawLine(x - 5, span->first, x - 5, span->second, &pen);
+  run_.rx.DrawLine(x - kOuSeparatorInset, span->first, x - kOuSeparatorInset, span->second, &pen);
 }
 
 void OuColumnLayout::RecordPage(const QString& name, bool firstPageOnly) {

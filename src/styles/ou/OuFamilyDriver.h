@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuNameColumns.h"
 #include "styles/ou/OuTitleColumns.h"
 #include "oucolumns/OuColumnContext.h"
 
@@ -64,7 +65,7 @@ class OuFamilyDriver {
   void DrawSpouseTitle(const QString& member, const QString& spouse, int x, bool front, const OuTitleRoom& room);
   // The rule after a block that ends at x (and before the next block, which
   // starts there): 5 points left of it.
-  static int SeparatorX(int x) { return x - 5; }
+  static int SeparatorX(int x) { return x - kOuSeparatorInset; }
   void DrawSeparator(int x, int place);
   // The room of the title of a block from `blockStart` (0: a page's first)
   // to `blockEnd`: between the rule right of it and its own.

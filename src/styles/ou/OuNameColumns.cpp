@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "booktext/BookText.h"
+#include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -38,6 +39,59 @@ int NameSizeInBand(int size, int dpi, int glyphs, int topBarPos, int bandRule, S
       size, dpi, [&](int s) { return OuNameEndsAboveBandRule(glyphs, step(s), topBarPos, bandRule); });
 }
 
+// A member's column stands this many points left of its slot's x, less the
+// column gap; the previous member's separator kOuSeparatorInset left of it.
+constexpr int kClassicColumnInset = 25;
+// The points a name's glyphs keep clear of the rules beside it.
+constexpr int kNameRuleClear = 1;
+
+// How far either side of its column x a classic name has room: the rule on
+// the member's right (the previous member's separator; on a page's first
+// member the frame's inner rule, as far off on either face) stands that far
+// right of the column, and a member of one text column ends as far left of
+// it. A name wider than that would stand on the rules between members.
+int ClassicNameRoomBeside(const OuColumnContext& c) {
+  return kClassicColumnInset - kOuSeparatorInset - c.values.itemSpacing;
+}
+
+// How far left of its column x a classic name's glyphs begin: where they
+// have always begun, half the form size's glyph left of the column, unless
+// that would stand on the rule left of the member (a name size larger than
+// the member's width); then as far right as keeps clear of it.
+int ClassicNameHalf(const OuColumnContext& c, int room) {
+  return std::min(c.NameHalfGlyph(), room - kNameRuleClear);
+}
+
+// Whether a name of glyphs `glyphWidth` half device units wide, beginning
+// `half` points left of its column x, keeps clear of the rules `room` points
+// either side of the column.
+bool NameFitsBeside(const OuColumnContext& c, int glyphWidth, int half, int room) {
+  return half + kNameRuleClear <= room && !GlyphWiderThanColumnStep(glyphWidth, c.rx.dpi, half + room - kNameRuleClear);
+}
+
+// The classic and page-number styles' name size: at most the form's, its
+// name ending above the name band's rule (glyphs stepping 1.5 x their width,
+// in steps of the flow's 1.5) and its glyphs (`width(size)` wide) clear of
+// the rules either side of its column.
+template <typename Width>
+int ClassicNameSize(const OuColumnContext& c, int glyphs, Width width) {
+  const OuLayoutValues& v = c.values;
+  const int room = ClassicNameRoomBeside(c);
+  const int half = ClassicNameHalf(c, room);
+  const int bandRule = v.geometry.topMargin + v.nameBarPos;
+  return LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi, [&](int s) {
+    return OuNameEndsAboveBandRule(glyphs, OuClassicNameStep(width(s)), v.topBarPos, bandRule) &&
+           NameFitsBeside(c, width(s), half, room);
+  });
+}
+
+// The next member's slot x: where the text left it, and never right of a
+// name's left edge at `nameLeft`, so that the separator drawn left of this
+// member stays clear of its name.
+int NextXClearOfName(int nextX, int nameLeft) {
+  return std::min(nextX, nameLeft - kNameRuleClear + kOuSeparatorInset);
+}
+
 // The glyphs of a name's first column.
 int FirstColumnGlyphs(const QString& printed) {
   return std::max(1, int(printed.section(u'T', 0, 0).toUcs4().size()));
@@ -45,7 +99,7 @@ int FirstColumnGlyphs(const QString& printed) {
 
 int ClassicColumnX(const OuColumnContext& c, const OuColumnSlot& slot) {
   const int gap = c.values.itemSpacing;
-  return slot.x == 0 ? c.StartX(slot.front) + gap + 37 : slot.x + gap - 25;
+  return slot.x == 0 ? c.StartX(slot.front) + gap + 37 : slot.x + gap - kClassicColumnInset;
 }
 
 int FlowText(const OuColumnContext& c, const OuColumnDraws::Flow& flow, int x, int y, const QString& text,
@@ -100,21 +154,21 @@ void DrawClassic(const OuColumnContext& c, const QString& name, const QString& t
   const bool narrow = bracketed.toUcs4().size() > 5;
   const auto width = [narrow](int size) { return narrow ? int(size / 1.5) : size; };
   // The name stands in the band above its rule at the name bar, the text
-  // below it: a name the band cannot hold at the name size is set smaller.
+  // below it, between the rules either side of its member: a name the band
+  // or the member's width cannot hold at the name size is set smaller.
   // A name run steps 1.5 x the glyph width, in steps of the flow's 1.5.
   const int nameY = v.topBarPos + kOuNameBandTop;
-  const int nameSize =
-      NameSizeInBand(v.nameFontSize, rx.dpi, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), v.topBarPos,
-                     v.geometry.topMargin + v.nameBarPos, [&](int size) { return OuClassicNameStep(width(size)); });
+  const int nameSize = ClassicNameSize(c, FirstColumnGlyphs(WithoutTrailingBreak(c.ColumnName(name))), width);
+  const int nameLeft = columnX - ClassicNameHalf(c, ClassicNameRoomBeside(c));
   const int surfaceNameSize = rx.nameFontSize;
   const bool smaller = narrow || nameSize != v.nameFontSize;
   if (smaller) rx.SetNameFontSize(width(surfaceNameSize * nameSize / v.nameFontSize));
-  c.draws.full(rx, columnX - c.NameHalfGlyph(), nameY, v.columnSpacing, c.TextColumnCount(bracketed), bracketed,
-               width(nameSize), narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  c.draws.full(rx, nameLeft, nameY, v.columnSpacing, c.TextColumnCount(bracketed), bracketed, width(nameSize),
+               narrow ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
   if (smaller) rx.SetNameFontSize(surfaceNameSize);
   const int lastX =
       FlowText(c, c.draws.ou, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
-  slot.x = NextX(c, name, columnX, lastX);
+  slot.x = NextXClearOfName(NextX(c, name, columnX, lastX), nameLeft);
 }
 
 void DrawSpaced(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
@@ -164,27 +218,20 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
   const int columnX = ClassicColumnX(c, slot);
   const int n = c.NameHalfGlyph();
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
-  // The name stands in the band above its rule at the name bar: one the
-  // band cannot hold at the name size is set smaller, centred on its column
-  // as it is set (a block one text column wide has rules close either side
-  // of it). On paper its glyphs step as the classic name's; in a PDF a
-  // glyph a fifth of the size high steps a fifth of one and a half sizes,
-  // the last glyph's cell ending its column.
-  const int glyphs = FirstColumnGlyphs(printed);
-  const int bandRule = v.geometry.topMargin + v.nameBarPos;
-  const int nameSize =
-      c.rx.outputMode == 1
-          ? LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi,
-                                       [&](int size) {
-                                         const double step = int(size * 1.5) / 5, cell = size / 5.0;
-                                         return v.topBarPos + kOuNameBandTop + (glyphs - 1) * step + cell <=
-                                                bandRule - kOuNameBandClear;
-                                       })
-          : NameSizeInBand(v.nameFontSize, c.rx.dpi, glyphs, v.topBarPos, bandRule,
-                           [](int size) { return OuClassicNameStep(size); });
-  const int nameX = nameSize == v.nameFontSize ? columnX - n : columnX - (c.rx.GlyphSize(nameSize) / 2 + 1);
-  c.draws.face(c.rx, nameX, v.topBarPos + kOuNameBandTop, v.columnSpacing, c.TextColumnCount(printed), printed,
-               nameSize, int(nameSize * 1.5), c.config.m_strNameFont);
+  // Set as the classic name is: smaller where the name band or the
+  // member's width cannot hold it at the name size.
+  const auto same = [](int size) { return size; };
+  const int nameSize = ClassicNameSize(c, FirstColumnGlyphs(printed), same);
+  // A name set smaller is centred on its column as it is set: a block one
+  // text column wide has rules close either side of it.
+  const bool smaller = nameSize != v.nameFontSize;
+  const int nameLeft = smaller ? columnX - (c.rx.GlyphSize(nameSize) / 2 + 1)
+                               : columnX - ClassicNameHalf(c, ClassicNameRoomBeside(c));
+  const int surfaceNameSize = c.rx.nameFontSize;
+  if (smaller) c.rx.SetNameFontSize(surfaceNameSize * nameSize / v.nameFontSize);
+  c.draws.face(c.rx, nameLeft, v.topBarPos + kOuNameBandTop, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
+               int(nameSize * 1.5), c.config.m_strNameFont);
+  if (smaller) c.rx.SetNameFontSize(surfaceNameSize);
   if (c.style == 10) {
     const CBookText words(c.tree, c.config, c.pages);
     const int page = words.GetMemberIndexPage(QString::number(c.tree.GetMemberGene(name)), name);
@@ -194,7 +241,7 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
   }
   const int lastX =
       FlowText(c, c.draws.ouSmall, columnX - c.BodyHalfGlyph(), v.geometry.topMargin + v.nameBarPos + 5, text, slot);
-  slot.x = NextX(c, name, columnX, lastX);
+  slot.x = NextXClearOfName(NextX(c, name, columnX, lastX), nameLeft);
 }
 
 void DrawMemberNameColumnSpaced(const OuColumnContext& c, const QString& name, const QString& text,

@@ -11,6 +11,10 @@ struct OuColumnSlot;
 // leaves x at the member's left edge, and sets `more` and `remainder` as the
 // flow reports them: the caller turns the page and draws the remainder again.
 
+// A member's separator rule stands this many points left of the x where
+// its member's columns end (the next member's slot x).
+inline constexpr int kOuSeparatorInset = 5;
+
 // The x of the classic name column for a slot.
 int ClassicNameColumnX(const OuColumnContext& c, const OuColumnSlot& slot);
 // No room for another member's column at x: x stands at or left of the

@@ -213,6 +213,37 @@ TEST_F(OuNameColumns, OfThePageNumberStylesTheBandCannotHoldAreSetSmallerAndCent
   }
 }
 
+// A name size wider than its member, the rules either side of its column
+// (the previous member's separator 5 points left of the slot's x, and the
+// one a member of one text column ends at, as far the other side), sets the
+// name smaller, clear of both; the next member starts left of the name. The
+// band here is deep enough that the width alone holds the name back.
+TEST_F(OuNameColumns, SetANameWiderThanItsMemberSmallerBetweenTheRules) {
+  values.nameFontSize = 250;  // 60 points at 600 dpi
+  values.nameBarPos = 400;
+  struct Case {
+    int style;
+    const char* routine;
+  } cases[] = {{0, "full"}, {10, "face"}};
+  for (const Case& k : cases) {
+    for (const int gap : {0, 6}) {
+      values.itemSpacing = gap;
+      const int x = 300;
+      const OuColumnSlot next = Draw(DrawMemberNameColumn, QStringLiteral("司马文"), x, true, k.style);
+      const std::string what = std::string(k.routine) + " gap " + std::to_string(gap);
+      ASSERT_EQ(drawn[0].routine, QString::fromUtf8(k.routine)) << what;
+      const int column = x + gap - 25;
+      const int rightRule = x - 5;
+      const int leftRule = column - (rightRule - column);
+      const double width = drawn[0].w * 2.0 * 72 / 600;
+      EXPECT_LT(drawn[0].w, 250) << what;
+      EXPECT_GE(drawn[0].x, leftRule + 1) << what;
+      EXPECT_LE(drawn[0].x + width, rightRule - 1) << what;
+      EXPECT_LE(next.x - 5, drawn[0].x - 1) << what;
+    }
+  }
+}
+
 TEST_F(OuNameColumns, PagedMarkTheMembersIndexPageInStyleTen) {
   BookPageRecords pages;
   pages.m_pageIndex[3][QStringLiteral("0001")] = struPage{QStringLiteral("司马文"), QStringLiteral("司马文"), 7, {}};
