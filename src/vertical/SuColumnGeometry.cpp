@@ -1,5 +1,6 @@
 #include "vertical/SuColumnGeometry.h"
 
+#include <cmath>
 #include <algorithm>
 #include <utility>
 
@@ -30,11 +31,16 @@ int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, i
   // step each. The glyph's width is taken unrounded: a width rounded down
   // to whole points, times the widths, lets a column a point or two past
   // the floor pass, and the flow wraps its last glyph into a further column.
+  // The printer steps whole device units (the step truncated, as the flow
+  // sets it).
   const double lastCell = pdf ? 1.0 : std::max(cellPerWidth, 1.0);
-  const double widths = lastCell + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
-  const auto glyphWidth = [&](int size) { return pdf ? book_frame::PdfGlyphExtent(size) : size * 2.0 * 72 / dpi; };
-  return LargestLegibleSizeThatFits(nameGlyphSize, dpi,
-                                    [&](int size) { return glyphWidth(size) * widths <= floor - top; });
+  const auto height = [&](int size) {
+    if (pdf) return book_frame::PdfGlyphExtent(size) * (lastCell + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0));
+    const double glyph = 2.0 * size;
+    const double step = stepPerWidth > 1.0 ? std::floor(glyph * stepPerWidth) : glyph;
+    return ((columnGlyphs - 1) * step + lastCell * glyph) * 72 / dpi;
+  };
+  return LargestLegibleSizeThatFits(nameGlyphSize, dpi, [&](int size) { return height(size) <= floor - top; });
 }
 
 double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }
