@@ -34,7 +34,7 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   if (g.frameWidth + 20 > paper.width() + kRuleSlack) return let.width ? QString() : QStringLiteral("页面宽度");
   // The address stands right of a front frame and left of a back one; the
   // rules past the fold strip on the other side.
-  const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
+  const int address = addressWidth > 0 ? AddressSideReach(kAddressBesideFrame + addressWidth) : 0;
   return FrameSidesOffPaperField(g, paper, {foldReach, address}, {address, foldReach});
 }
 
@@ -65,3 +65,5 @@ QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, Spr
 int AddressColumnWidth(const QString& address, const QString& typedSize) {
   return address.trimmed().isEmpty() ? 0 : int(std::ceil(LeadingDecimal(typedSize)));
 }
+
+int AddressSideReach(int outerSide) { return outerSide > 0 ? outerSide + kRuleSlack : 0; }

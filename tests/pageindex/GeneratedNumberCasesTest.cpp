@@ -344,6 +344,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // face): the address and hall name over the table hung down across the
     // border's top rule.
     {"Ou", 618003}, {"Ou", 739003}, {"Ou", 679003}, {"Ou", 733003},
+    // Ou address, table headings and modern frame (w99k):
+    // 反面页边距 6.2, 5.9 and 8.8 on the PDF faces of 齿录, 世代版式 and 世系版式:
+    // the family page's back address, 25 points left of the frame, off the
+    // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
+    {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -8,6 +8,7 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/PrintConfigKeys.h"
+#include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
@@ -39,6 +40,20 @@ int LayoutBoxOf(int style) {
     case 10: return kOuSpousePages;
     default: return 0;
   }
+}
+
+// The field whose margin leaves the address beside a plain style's frame,
+// `width` points of glyphs (0: none), no room on the sheet; empty when it
+// lies on it (the frame itself is the form's check). The classic pages set
+// it 5 points beside the frame, running outwards; a PDF family page (家族
+// 版式, the 配偶打印 styles) sets a back page's from a fixed place outside
+// the frame, running in. The lineage pages print none beside the frame.
+QString AddressOffPaperField(const OuLayoutValues& values, bool pdf, int width) {
+  if (width <= 0 || values.lineageLayout) return {};
+  const int beside = AddressSideReach(kAddressBesideFrame + width);
+  const bool familyPages = pdf && (values.familyLayout || values.spousePages);
+  const int back = familyPages ? AddressSideReach(kPdfFamilyBackAddressOut) : beside;
+  return FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {0, beside}, {back, 0});
 }
 
 }  // namespace
@@ -147,11 +162,8 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   // leaves it room on the sheet, nothing is printed rather than the address
   // cut off. (The modern and table styles set it inside their frames.)
   if (StyleGroup() != OuStyleGroup::Plain) return {};
-  const OuLayoutValues values = OuLayoutFromForm(form, dpi);
-  return LayoutRefusalOf(BookFrameOffPaperField(
-      values.geometry, CPrintRX::PaperOfIndex(0),
-      AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight)));
+  return LayoutRefusalOf(AddressOffPaperField(OuLayoutFromForm(form, dpi), tree && tree->Config().m_nPrintPdf != 0,
+                                              AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize))));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {
