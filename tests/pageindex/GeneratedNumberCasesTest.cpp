@@ -349,6 +349,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the family page's back address, 25 points left of the frame, off the
     // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
     {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
+    // the frame's right edge, ran off the sheet on front pages.
+    {"Ou", 1092003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -14,6 +14,7 @@
 #include "styles/ou/OuLayoutFromForm.h"
 #include "settings/FormNumberRanges.h"
 #include "styles/ou/OuPresets.h"
+#include "styles/ou/OuStamps.h"
 #include "styles/ou/OuTableFrames.h"
 
 namespace {
@@ -144,6 +145,12 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
                                                       OuTableFrameReach(table, values.sideBySide, true),
                                                       OuTableFrameReach(table, values.sideBySide, false)));
   }
+  // 现代版式's rules above the page run on past the frame's right edge:
+  // where no margin leaves them room, the rules are lost past the sheet.
+  if (refusal.isEmpty() && values.modernLayout &&
+      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
+    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                      {0, kModernRulesPastFrame}, {0, kModernRulesPastFrame}));
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)

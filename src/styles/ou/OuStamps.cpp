@@ -184,8 +184,8 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
-  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
-  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
+  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + kModernRulesPastFrame, t - 55, 25));
+  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + kModernRulesPastFrame, t - 50, 15));
   // The address ends 10 points before M2, measured as the face sets it,
   // and stands between the sheet's top and the outer top rule, set smaller
   // where the top-text size would carry it across the rule or off the sheet.

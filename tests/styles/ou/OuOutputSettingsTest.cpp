@@ -295,6 +295,37 @@ TEST_F(OuOutputSettingsTest, ATableFramePastTheSheetsSideIsRefusedNamingTheMargi
   }
 }
 
+// 现代版式's two rules above the page run 20 points past the frame's right
+// edge: a margin that takes them off the sheet is refused by name, on the
+// form as for the run. (A 201 mm page is 524 points of frame, 564 with the
+// rules' run: 17 mm (48 points) on the 595-point sheet leaves them no room,
+// 10 mm (28) does.)
+TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
+  const struct {
+    const char* width;
+    const char* front;
+    const char* back;
+    const char* message;
+  } cases[] = {{"178", "17", "11", ""},
+               {"201", "17", "11", "正面页边距设置不正确，请修改！"},
+               {"201", "10", "11", ""},
+               {"201", "10", "12", "反面页边距设置不正确，请修改！"},
+               // 210 mm: 550 points of frame, 590 with the rules' run.
+               {"210", "2", "2", ""},
+               {"210", "3", "2", "正面页边距设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.front + " " + c.back);
+    settings.style = 2;
+    settings.LoadForm();
+    OuPresetFamily().ApplyBuiltInKeys(int(OuStyleGroup::Modern), settings.form);
+    settings.form.SetText(kOuPageWidth, QString::fromUtf8(c.width));
+    settings.form.SetText(kOuFrontMargin, QString::fromUtf8(c.front));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.back));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+  }
+}
+
 // The address stands beside the frame, left of a back page's: one the
 // margins leave no room for on the sheet is saved with the form but refused
 // by the run before anything is opened, naming the margin to change. Its
