@@ -352,6 +352,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
     // the frame's right edge, ran off the sheet on front pages.
     {"Ou", 1092003},
+    // 页面顶边距 27.9 on 表格配偶's PDF face: the address and hall name, 85
+    // points above the top margin, set above the sheet.
+    {"Ou", 675003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
