@@ -123,3 +123,8 @@ QString SpreadFrameOffPaperField(const BookGeometry& geometry, const QSizeF& pap
 // The width of the address column beside a frame: the typed size of its
 // glyphs (points), none when there is no address.
 int AddressColumnWidth(const QString& address, const QString& typedSize);
+// How far past a frame's side the address column beside it reaches, as
+// FrameSidesOffPaperField takes a side's reach, its outer side standing
+// `outerSide` points past the frame's (0: no address). Its glyphs, unlike
+// a rule, may not stand past the sheet's edge at all.
+int AddressSideReach(int outerSide);

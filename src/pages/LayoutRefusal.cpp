@@ -46,7 +46,7 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   // The address stands right of a front frame and left of a back one; the
   // rules past the fold strip on the other side, those left of the margin
   // on both.
-  const int address = addressWidth > 0 ? kAddressBesideFrame + addressWidth : 0;
+  const int address = addressWidth > 0 ? AddressSideReach(kAddressBesideFrame + addressWidth) : 0;
   return FrameSidesOffPaperField(g, paper, {reach.foldReach + reach.leftOfMargin, address},
                                  {std::max(address, reach.leftOfMargin), reach.foldReach});
 }
@@ -78,3 +78,5 @@ QString SpreadFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, Spr
 int AddressColumnWidth(const QString& address, const QString& typedSize) {
   return address.trimmed().isEmpty() ? 0 : int(std::ceil(LeadingDecimal(typedSize)));
 }
+
+int AddressSideReach(int outerSide) { return outerSide > 0 ? outerSide + kRuleSlack : 0; }

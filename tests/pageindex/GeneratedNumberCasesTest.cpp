@@ -457,6 +457,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // members' separators stood on the rules, on 齿录 over the name band's
     // rule and the text beside them too.
     {"Ou", 373003}, {"Ou", 488003},
+    // Ou address, table headings and modern frame (w99k):
+    // 反面页边距 6.2, 5.9 and 8.8 on the PDF faces of 齿录, 世代版式 and 世系版式:
+    // the family page's back address, 25 points left of the frame, off the
+    // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
+    {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
+    // the frame's right edge, ran off the sheet on front pages.
+    {"Ou", 1092003},
+    // 页面顶边距 27.9 on 表格配偶's PDF face: the address and hall name, 85
+    // points above the top margin, set above the sheet.
+    {"Ou", 675003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -172,7 +172,7 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
   f.Add(kFoldLine, FamilyRule(20, stripRule, t - 63, stripRule, b - 8));
   f.Add(kInnerFoldLine, Thin(v, innerStrip, t - 63, innerStrip, b - 8));
   f.Add(kAddress, front ? FoldText(v.address, far + 5, v.addressY, v.addressGlyph, v.bookNameFont)
-                        : FoldText(v.address, margin - 25, v.addressY, v.addressGlyph, QString()));
+                        : FoldText(v.address, margin - kPdfFamilyBackAddressOut, v.addressY, v.addressGlyph, QString()));
   FrameText title =
       FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   // The fish tail stands where the strip's fit puts it, whatever 鱼尾位置

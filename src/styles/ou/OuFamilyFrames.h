@@ -37,6 +37,11 @@ struct OuFamilyPage : OuFramePage {
 // below the top; the volume, date and page number its own unless
 // `closingTexts`.
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page);
+// How far left of a PDF family page's back frame its address column's outer
+// side stands, points: its glyphs run from there towards the frame,
+// whatever their size. (On a front page, and on paper, the address stands
+// beside the frame as the classic page's does.)
+inline constexpr int kPdfFamilyBackAddressOut = 25;
 PageFrame OuFamilyBackFrame(const OuFrameValues& v, const OuFamilyPage& page);
 
 // The fold strip of a PDF family page: the stored fish tail and hall name

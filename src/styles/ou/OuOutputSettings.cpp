@@ -8,11 +8,13 @@
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "store/PrintConfigKeys.h"
+#include "styles/ou/OuFamilyFrames.h"
 #include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
 #include "settings/FormNumberRanges.h"
 #include "styles/ou/OuPresets.h"
+#include "styles/ou/OuStamps.h"
 #include "styles/ou/OuTableFrames.h"
 
 namespace {
@@ -39,6 +41,21 @@ int LayoutBoxOf(int style) {
     case 10: return kOuSpousePages;
     default: return 0;
   }
+}
+
+// The field whose margin leaves the address beside a plain style's frame,
+// `width` points of glyphs (0: none), no room on the sheet; empty when it
+// lies on it (the frame itself is the form's check). The classic pages set
+// it 5 points beside the frame, running outwards; a PDF family page (家族
+// 版式, the 配偶打印 styles) sets a back page's from a fixed place outside
+// the frame, running in. The lineage pages print none beside the frame.
+QString AddressOffPaperField(const OuLayoutValues& values, bool pdf, int width, int foldReach) {
+  if (width <= 0 || values.lineageLayout) return {};
+  const int beside = AddressSideReach(kAddressBesideFrame + width);
+  const bool familyPages = pdf && (values.familyLayout || values.spousePages);
+  const int back = familyPages ? AddressSideReach(kPdfFamilyBackAddressOut) : beside;
+  // The fold strip's rules reach past the frame on the side away from it.
+  return FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {foldReach, beside}, {back, foldReach});
 }
 
 }  // namespace
@@ -143,6 +160,12 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
                                                       OuTableFrameReach(table, values.sideBySide, true),
                                                       OuTableFrameReach(table, values.sideBySide, false)));
   }
+  // 现代版式's rules above the page run on past the frame's right edge:
+  // where no margin leaves them room, the rules are lost past the sheet.
+  if (refusal.isEmpty() && values.modernLayout &&
+      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
+    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                      {0, kModernRulesPastFrame}, {0, kModernRulesPastFrame}));
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)
@@ -161,11 +184,9 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   // leaves it room on the sheet, nothing is printed rather than the address
   // cut off. (The modern and table styles set it inside their frames.)
   if (StyleGroup() != OuStyleGroup::Plain) return {};
-  const OuLayoutValues values = OuLayoutFromForm(form, dpi);
-  return LayoutRefusalOf(BookFrameOffPaperField(
-      values.geometry, CPrintRX::PaperOfIndex(0),
-      AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-      OversizeLetThroughOf(FrameCheck::Run, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
+  return LayoutRefusalOf(AddressOffPaperField(OuLayoutFromForm(form, dpi), tree && tree->Config().m_nPrintPdf != 0,
+                                              AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
+                                              FoldReach()));
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {

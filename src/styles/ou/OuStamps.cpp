@@ -1,6 +1,7 @@
 #include "styles/ou/OuStamps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "booktext/FormGenerations.h"
@@ -49,19 +50,35 @@ int StampAdvance(const OuFrameValues& v, FrameText::Form form, int size) {
   return form == FrameText::Form::LineMetric || !v.pdf ? 2 * size : size;
 }
 
-// The size, at most `size`, of a one-line text of `form` set at `y` whose
-// glyphs stay on the sheet and above the rule at `ruleY`: on paper (and a
-// metric line on either face) the line's glyphs hang from y, 2.5 x the
-// size high; a PDF heavy line's baseline stands 5 points below y, its
-// glyphs reaching 0.88 of the size above it.
-int LineSizeBetween(const OuFrameValues& v, FrameText::Form form, int y, int ruleY, int size) {
-  const bool hanging = form == FrameText::Form::LineMetric || !v.pdf;
-  const int room = hanging ? int((ruleY - y) / 2.5) : int((y + 5) / 0.88);
-  return std::max(1, std::min(size, room));
+// Where a stamp sets a one-line text and at what size.
+struct StampLine {
+  int y = 0;
+  int size = 0;
+};
+
+// A one-line text of `form` meant to be set at `y`, at the largest size up
+// to `size` whose glyphs stay on the sheet and above the rule at `ruleY`:
+// on paper (and a metric line on either face) the line's glyphs hang from
+// y, 2.5 x the size high; a PDF heavy line's baseline stands 5 points below
+// y, its glyphs reaching 0.88 of the size above it (and 0.12 below). A line
+// whose glyphs would stand above the sheet at `y` (a small top margin) is
+// set lower, from the sheet's top, rather than off the sheet or too small
+// to read: on paper from y 0; on a PDF page where the room above y holds
+// no legible glyph, its baseline where the glyph's top meets the sheet's,
+// at the size the room between the sheet and the rule holds.
+StampLine LineBetween(const OuFrameValues& v, FrameText::Form form, int y, int ruleY, int size) {
+  if (form == FrameText::Form::LineMetric || !v.pdf) {
+    const int top = std::max(y, 0);
+    return {top, std::max(1, std::min(size, int((ruleY - top) / 2.5)))};
+  }
+  const int room = int((y + 5) / 0.88);
+  if (room >= std::min(size, int(std::ceil(kMinLegibleTextPoints)))) return {y, std::max(1, std::min(size, room))};
+  const int fits = std::max(1, std::min(size, ruleY));
+  return {int(std::ceil(0.88 * fits)) - 5, fits};
 }
 
-int HeavyLineSizeBetween(const OuFrameValues& v, int y, int ruleY, int size) {
-  return LineSizeBetween(v, FrameText::Form::LineHeavy, y, ruleY, size);
+StampLine HeavyLineBetween(const OuFrameValues& v, int y, int ruleY, int size) {
+  return LineBetween(v, FrameText::Form::LineHeavy, y, ruleY, size);
 }
 
 // The hall name over a table, its last glyph ending at `end`. A printer
@@ -184,15 +201,15 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin, size = s.headingSize;
   PageFrame f;
-  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + 20, t - 55, 25));
-  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + 20, t - 50, 15));
+  f.Add(kTopOuterRule, StampRule(at.m, t - 55, at.m2 + kModernRulesPastFrame, t - 55, 25));
+  f.Add(kTopInnerRule, StampRule(at.m, t - 50, at.m2 + kModernRulesPastFrame, t - 50, 15));
   // The address ends 10 points before M2, measured as the face sets it,
   // and stands between the sheet's top and the outer top rule, set smaller
   // where the top-text size would carry it across the rule or off the sheet.
-  const int addressSize = HeavyLineSizeBetween(v, t - 80, t - 55, size);
-  const int advance = StampAdvance(v, FrameText::Form::LineHeavy, addressSize);
+  const StampLine line = HeavyLineBetween(v, t - 80, t - 55, size);
+  const int advance = StampAdvance(v, FrameText::Form::LineHeavy, line.size);
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address,
-                            at.m2 - StampTextLength(v.address) * advance - 10, t - 80, addressSize, addressSize));
+                            at.m2 - StampTextLength(v.address) * advance - 10, line.y, line.size, line.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.geometry.frameBottom + 10));
   return f;
 }
@@ -204,12 +221,13 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
   // border's top rule, set smaller where the top-text size would carry
   // them across it, and smaller again where a narrow frame would set them
   // on each other.
-  const int size = AddressAndHallSize(
-      v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20,
-      LineSizeBetween(v, FrameText::Form::LineMetric, t - 80, s.outerBorder ? t - 55 : t - 50, s.headingSize));
+  const StampLine line =
+      LineBetween(v, FrameText::Form::LineMetric, t - 80, s.outerBorder ? t - 55 : t - 50, s.headingSize);
+  const int size =
+      AddressAndHallSize(v, FrameText::Form::LineMetric, v.address, s.hallName, at.m + 10, at.m2 - 20, line.size);
   PageFrame f;
-  f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, t - 80, size, size, v.bookNameFont));
-  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, t - 80, size,
+  f.Add(kAddress, StampText(FrameText::Form::LineMetric, v.address, at.m + 10, line.y, size, size, v.bookNameFont));
+  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineMetric, s.hallName, at.m2 - 20, line.y, size,
                                         v.bookNameFont));
   const QString number = QString::number(page.pageNumber);
   const int n = StampTextLength(number);
@@ -225,11 +243,12 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const StampSpan at = StampSpanOf(v, page.front);
   const int t = v.geometry.topMargin;
   // As the table stamp's, above the outer border's top rule.
-  const int size = AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20,
-                                      HeavyLineSizeBetween(v, t - 85, t - 55, s.headingSize));
+  const StampLine line = HeavyLineBetween(v, t - 85, t - 55, s.headingSize);
+  const int size =
+      AddressAndHallSize(v, FrameText::Form::LineHeavy, v.address, s.hallName, at.m - 5, at.m2 - 20, line.size);
   PageFrame f;
-  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, t - 85, size, size));
-  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, t - 85, size));
+  f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, line.y, size, size));
+  f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, line.y, size));
   const QString number = QString::number(page.pageNumber);
   f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20));
   // The column rules are in the colour whether or not 彩色 colours the rest.

@@ -45,6 +45,9 @@ inline const FrameElementName kColumnRule{QStringLiteral("column rule")};       
 
 // 现代版式: two rules above the page, the address at their right end, "-%d-"
 // centred under the page.
+// The rules run on this many points right of the frame's right edge
+// (M + W + 20) on either face.
+inline constexpr int kModernRulesPastFrame = 20;
 PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page);
 // 表格版式: the table's inner border (and with 表格外框 an outer one 5 points
 // outside), column rules at M + 55 and M + 110, the address and hall name

@@ -295,21 +295,71 @@ TEST_F(OuOutputSettingsTest, ATableFramePastTheSheetsSideIsRefusedNamingTheMargi
   }
 }
 
+// 现代版式's two rules above the page run 20 points past the frame's right
+// edge: a margin that takes them off the sheet is refused by name, on the
+// form as for the run. (A 201 mm page is 524 points of frame, 564 with the
+// rules' run: 17 mm (48 points) on the 595-point sheet leaves them no room,
+// 10 mm (28) does.)
+TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
+  const struct {
+    const char* width;
+    const char* front;
+    const char* back;
+    const char* message;
+  } cases[] = {{"178", "17", "11", ""},
+               {"201", "17", "11", "正面页边距设置不正确，请修改！"},
+               {"201", "10", "11", ""},
+               {"201", "10", "12", "反面页边距设置不正确，请修改！"},
+               // 210 mm: 550 points of frame, 590 with the rules' run.
+               {"210", "2", "2", ""},
+               {"210", "3", "2", "正面页边距设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.front + " " + c.back);
+    settings.style = 2;
+    settings.LoadForm();
+    OuPresetFamily().ApplyBuiltInKeys(int(OuStyleGroup::Modern), settings.form);
+    settings.form.SetText(kOuPageWidth, QString::fromUtf8(c.width));
+    settings.form.SetText(kOuFrontMargin, QString::fromUtf8(c.front));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.back));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+  }
+}
+
 // The address stands beside the frame, left of a back page's: one the
 // margins leave no room for on the sheet is saved with the form but refused
-// by the run before anything is opened, naming the margin to change.
+// by the run before anything is opened, naming the margin to change. Its
+// glyphs get no rule's point of slack past the edge; a PDF family page (the
+// 配偶打印 styles, 家族版式) sets a back page's 25 points left of the frame
+// whatever its size; the lineage pages print none beside the frame.
 TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
   const struct {
+    int style;
+    bool pdf;
     const char* address;
     const char* size;
-    const char* backMargin;
+    const char* backMargin;  // millimetres: 5.7 is 16 points, 6.1 17, 8.8 24, 9.2 26
     const char* message;
-  } cases[] = {{"安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
-               {"安海镇西垵", "12", "11", ""},
-               {"安海镇西垵", "36", "25", ""},
-               {"", "36", "11", ""}};
+  } cases[] = {{0, false, "安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
+               {0, false, "安海镇西垵", "12", "11", ""},
+               {0, false, "安海镇西垵", "36", "25", ""},
+               {0, false, "", "36", "11", ""},
+               // 16 - 5 - 12: the column's first point off the sheet.
+               {0, false, "建晋江安海", "12", "5.7", "反面页边距设置不正确，请修改！"},
+               {0, false, "建晋江安海", "12", "6.1", ""},
+               {0, true, "建晋江安海", "12", "5.7", "反面页边距设置不正确，请修改！"},
+               {7, true, "安海镇西垵", "10", "8.8", "反面页边距设置不正确，请修改！"},
+               {7, true, "安海镇西垵", "10", "9.2", ""},
+               {7, false, "安海镇西垵", "10", "8.8", ""},
+               {10, true, "建晋江安海", "10", "6.2", "反面页边距设置不正确，请修改！"},
+               {6, true, "西", "10", "8.8", "反面页边距设置不正确，请修改！"},
+               {6, false, "西", "10", "8.8", ""},
+               {5, false, "安海镇西垵", "36", "11", ""}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.address) + " " + c.size + " " + c.backMargin);
+    SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.address + " " + c.size + " " +
+                 c.backMargin);
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    settings.style = c.style;
     settings.LoadForm();
     for (const auto& [control, text] :
          {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuTopMargin, "35"},
@@ -319,8 +369,9 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
     settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
     settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.backMargin));
-    EXPECT_EQ(settings.Refusal(600), QString());
-    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+    const int dpi = settings.SurfaceDpi();
+    EXPECT_EQ(settings.Refusal(dpi), QString());
+    EXPECT_EQ(settings.RunRefusal(dpi), QString::fromUtf8(c.message));
     if (!*c.message) continue;
     messages.clear();
     bool opened = false;

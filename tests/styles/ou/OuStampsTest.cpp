@@ -341,6 +341,38 @@ TEST(OuStamps, TheTablesHeadingsAreSetNoLargerThanTheRoomOverTheBorder) {
   }
 }
 
+// Over a top margin too small for the line 80 (85) points above it, the
+// tables' address and hall name and the modern address are set lower, from
+// the sheet's top, rather than above it: a hanging line's glyphs from y 0
+// down to the border's top rule at most, a PDF heavy line with its glyphs'
+// tops on the sheet and its baseline above the rule. The form takes top
+// margins from 70 points (the frame's outer rule 71 above it).
+TEST(OuStamps, AHeadingLineOverASmallTopMarginStandsOnTheSheet) {
+  const struct {
+    const char* what;
+    Stamp build;
+    bool pdfHeavy;
+  } cases[] = {{"table", OuTableStamp, false},   {"table 2", OuTable2Stamp, false}, {"table 2, PDF", PdfTable2, true},
+               {"modern", OuModernStamp, false}, {"modern, PDF", PdfModern, true}};
+  for (const auto& c : cases) {
+    for (const int top : {70, 79, 84}) {
+      OuFrameValues v = StampValues();
+      v.geometry.topMargin = top;
+      v.address = QStringLiteral("晋江安海");
+      const PageFrame f = c.build(v, StampSettings(), {true, 3});
+      for (const FrameElementName& name : {kAddress, kHallName}) {
+        const FrameText* t = f.Get<FrameText>(name);
+        if (!t) continue;
+        const double glyphTop = c.pdfHeavy ? t->y + 5 - 0.88 * t->w : t->y;
+        const double glyphFoot = c.pdfHeavy ? t->y + 5 + 0.12 * t->w : t->y + 2.5 * t->h;
+        EXPECT_GE(glyphTop, 0) << c.what << " top " << top << " at " << t->y << " size " << t->w;
+        EXPECT_LE(glyphFoot, top - 55) << c.what << " top " << top << " at " << t->y << " size " << t->w;
+        EXPECT_GE(t->w, c.pdfHeavy ? 5 : 3) << c.what << " top " << top;
+      }
+    }
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {
