@@ -344,6 +344,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // face): the address and hall name over the table hung down across the
     // border's top rule.
     {"Ou", 618003}, {"Ou", 739003}, {"Ou", 679003}, {"Ou", 733003},
+    // Su A4 pages of the plain-origin layouts (w99j):
+    // 页面宽度 89 on 简单外框 (printer face): a fresh back page left the member
+    // going on less than four member spacings, and the run turned page after
+    // blank page until it stopped ("内容无法排入页面").
+    {"SuA4", 240000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
