@@ -52,6 +52,24 @@ double SpreadMiddle(const LaidPage& page) {
   return found && right > left ? (left + right) / 2 : page.paper.width() / 2;
 }
 
+// Whether a run of cells goes on in a text of its size: a glyph of that
+// size right before or after it down its column (`down`) or along its line.
+// A name so set is a name inside a text (a son's "王开基子"), not the
+// member's own name, even where names and texts share one size.
+bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool down) {
+  const double em = std::max(run.em, 1.0);
+  const QPointF centre = run.box.center();
+  for (const GlyphCell& c : cells) {
+    if (std::abs(c.em - run.em) > 0.1 * em) continue;
+    const double across = down ? std::abs(c.box.center().x() - centre.x()) : std::abs(c.box.center().y() - centre.y());
+    if (across >= 0.3 * em) continue;
+    const double before = down ? run.box.top() - c.box.bottom() : run.box.left() - c.box.right();
+    const double after = down ? c.box.top() - run.box.bottom() : c.box.left() - run.box.right();
+    if ((before > -0.3 * em && before <= 0.6 * em) || (after > -0.3 * em && after <= 0.6 * em)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool down) {
@@ -103,7 +121,9 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
   for (const LaidPage& page : pages) {
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, down));
-    namesOf.push_back(labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down));
+    std::vector<NamePlace> names = labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down);
+    std::erase_if(names, [&](const NamePlace& n) { return RunInText(cells, n.run, down); });
+    namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }
   const auto along = [down](const QPointF& p) { return down ? p.y() : p.x(); };
