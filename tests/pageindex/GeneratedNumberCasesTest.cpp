@@ -349,6 +349,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // going on less than four member spacings, and the run turned page after
     // blank page until it stopped ("内容无法排入页面").
     {"SuA4", 240000},
+    // 名称字号 12 on 世代 (PDF face), names the size of the texts: the checker
+    // read a father's name opening his son's text as the father's own.
+    {"SuA4", 303000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

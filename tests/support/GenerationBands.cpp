@@ -122,7 +122,9 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, down));
     std::vector<NamePlace> names = labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down);
-    std::erase_if(names, [&](const NamePlace& n) { return RunInText(cells, n.run, down); });
+    // A Su page's own names stand alone in their columns; the lines of
+    // names side by side are left as they read.
+    if (down) std::erase_if(names, [&](const NamePlace& n) { return RunInText(cells, n.run, down); });
     namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }
