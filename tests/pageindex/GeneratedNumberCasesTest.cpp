@@ -352,6 +352,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称字号 12 on 世代 (PDF face), names the size of the texts: the checker
     // read a father's name opening his son's text as the father's own.
     {"SuA4", 303000},
+    // 名称字号 11 on the lineage layout (after a layout pass): names smaller
+    // than the texts, the checker read a name in a list ("林家远、林家…") as
+    // the member's own.
+    {"SuA4", 526000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

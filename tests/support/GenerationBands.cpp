@@ -52,20 +52,23 @@ double SpreadMiddle(const LaidPage& page) {
   return found && right > left ? (left + right) / 2 : page.paper.width() / 2;
 }
 
-// Whether a run of cells goes on in a text of its size: a glyph of that
-// size right before or after it down its column (`down`) or along its line.
-// A name so set is a name inside a text (a son's "王开基子"), not the
-// member's own name, even where names and texts share one size.
+// Whether a run of cells goes on in a text: a glyph of a text's size (half
+// to twice the run's) at most a glyph slot before or after it down its
+// column (`down`) or along its line. A name so set is a name inside a text (a son's "王开基子",
+// "林声远、"), not the member's own name, even where names are set as large
+// as the texts or smaller.
 bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool down) {
   const double em = std::max(run.em, 1.0);
   const QPointF centre = run.box.center();
   for (const GlyphCell& c : cells) {
-    if (std::abs(c.em - run.em) > 0.1 * em) continue;
+    if (c.em < 0.5 * run.em || c.em > 2 * run.em) continue;
     const double across = down ? std::abs(c.box.center().x() - centre.x()) : std::abs(c.box.center().y() - centre.y());
-    if (across >= 0.3 * em) continue;
+    if (across >= 0.6 * em) continue;
+    // A mark set off the column's middle (a 、 in its corner) leaves its
+    // glyph slot empty in the middle: a text goes on a slot further.
     const double before = down ? run.box.top() - c.box.bottom() : run.box.left() - c.box.right();
     const double after = down ? c.box.top() - run.box.bottom() : c.box.left() - run.box.right();
-    if ((before > -0.3 * em && before <= 0.6 * em) || (after > -0.3 * em && after <= 0.6 * em)) return true;
+    if ((before > -0.3 * em && before <= 1.2 * em) || (after > -0.3 * em && after <= 1.2 * em)) return true;
   }
   return false;
 }
