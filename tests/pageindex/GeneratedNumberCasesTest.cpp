@@ -356,6 +356,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // than the texts, the checker read a name in a list ("林家远、林家…") as
     // the member's own.
     {"SuA4", 526000},
+    // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
+    // 25 points left of the margin past the fold strip, off the sheet.
+    {"SuA4", 546000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -87,7 +87,12 @@ QString SuLayoutRefusal(const PrintSettingsForm& form, const SuLayoutValues& v, 
   OversizeLetThrough let;
   if (check == FrameCheck::Save)
     let = {SuHoldsValueBeforePreset(form, kSuPageWidth), SuHoldsValueBeforePreset(form, kSuPageHeight)};
-  return LayoutRefusalOf(BookFrameOffPaperField(
-      v.geometry, CPrintRX::PaperOfIndex(0), AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)),
-      let));
+  const QSizeF paper = CPrintRX::PaperOfIndex(0);
+  if (const QString off = BookFrameOffPaperField(
+          v.geometry, paper, AddressColumnWidth(form.Text(kSuAddress), form.Text(kSuAddressFontSize)), let);
+      !off.isEmpty())
+    return LayoutRefusalOf(off);
+  // The front frame's outer rules run on past its fold strip, left of the
+  // margin: a narrow 正面页边距 puts them off the sheet's left edge.
+  return LayoutRefusalOf(FrameSidesOffPaperField(v.geometry, paper, {kFoldStripPastFrame, 0}, {0, 0}));
 }

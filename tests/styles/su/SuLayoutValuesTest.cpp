@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{kSuPageWidth, "208", "反面页边距设置不正确，请修改！"},
                       Refusal{kSuFrontMargin, "-5", "正面页边距设置不正确，请修改！"},
                       Refusal{kSuPageWidth, "190", ""},
+                      // The front frame's outer rules run 25 points (8.8 mm)
+                      // left of the margin, past its fold strip.
+                      Refusal{kSuFrontMargin, "8", "正面页边距设置不正确，请修改！"},
+                      Refusal{kSuFrontMargin, "0", "正面页边距设置不正确，请修改！"},
+                      Refusal{kSuFrontMargin, "9", ""},
                       // Body glyphs wider than the column spacing (7 mm,
                       // 19 points) set each column on the next: 12 points
                       // over 3 mm (8 points), 20 points (19.92 at 600
