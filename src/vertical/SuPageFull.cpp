@@ -96,11 +96,22 @@ bool CSuPageFull::RunAgain(SuBlockState& block, const QString& name, int g, bool
   // brother's band may be full.
   auto continuing = [&] { return walkers.FindPrintedContinuationGene(name, bs, g, s.runEndGeneration); };
   if (p_.decision == Decision::Room || p_.decision == Decision::Rows) {
-    if (carriedLeft || (fullAgain && p_.againWhenFullAgain)) {
-      setBandStarts(p_.decision == Decision::Rows ? 0 : 1, pageStart);
+    const bool rows = p_.decision == Decision::Rows;
+    const int c = continuing();
+    // A page its carried texts filled turns for the member who goes on in
+    // a lower band; one of the first band opens his own page when this one
+    // has no room for him, and a page turned for him would stay blank.
+    if (carriedLeft || (fullAgain && p_.againWhenFullAgain && (rows || inLowerBands(c)))) {
+      setBandStarts(rows ? 0 : 1, pageStart);
       return true;
     }
-    const int c = continuing();
+    // A page that holds nothing yet is all the room a further page gives:
+    // the member who goes on is set on it, in the room there is (a narrow
+    // page, or wide member spacings, ask for more than any page has),
+    // instead of turning blank pages.
+    const int empty = EmptyBandX(front);
+    if (!rows && std::all_of(block.cursors.begin(), block.cursors.end(), [empty](int x) { return x == empty; }))
+      return false;
     const bool lacksRoom = p_.decision == Decision::Rows
                                ? c_.run.page.NextRowX(c, bs, block.cursors) > c_.RowRoomLimit()
                                : c_.run.page.NextColumnX(c, bs, front, block.cursors) < RoomNeeded(name, bs, g, front);

@@ -468,6 +468,21 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面顶边距 27.9 on 表格配偶's PDF face: the address and hall name, 85
     // points above the top margin, set above the sheet.
     {"Ou", 675003},
+    // Su A4 pages of the plain-origin layouts (w99j):
+    // 页面宽度 89 on 简单外框 (printer face): a fresh back page left the member
+    // going on less than four member spacings, and the run turned page after
+    // blank page until it stopped ("内容无法排入页面").
+    {"SuA4", 240000},
+    // 名称字号 12 on 世代 (PDF face), names the size of the texts: the checker
+    // read a father's name opening his son's text as the father's own.
+    {"SuA4", 303000},
+    // 名称字号 11 on the lineage layout (after a layout pass): names smaller
+    // than the texts, the checker read a name in a list ("林家远、林家…") as
+    // the member's own.
+    {"SuA4", 526000},
+    // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
+    // 25 points left of the margin past the fold strip, off the sheet.
+    {"SuA4", 546000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -68,6 +68,27 @@ bool RunInsideAText(const std::vector<GlyphCell>& cells, const CellRun& run) {
   return false;
 }
 
+// Whether a run of cells goes on in a text: a glyph of a text's size (half
+// to twice the run's) at most a glyph slot before or after it down its
+// column (`down`) or along its line. A name so set is a name inside a text (a son's "王开基子",
+// "林声远、"), not the member's own name, even where names are set as large
+// as the texts or smaller.
+bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool down) {
+  const double em = std::max(run.em, 1.0);
+  const QPointF centre = run.box.center();
+  for (const GlyphCell& c : cells) {
+    if (c.em < 0.5 * run.em || c.em > 2 * run.em) continue;
+    const double across = down ? std::abs(c.box.center().x() - centre.x()) : std::abs(c.box.center().y() - centre.y());
+    if (across >= 0.6 * em) continue;
+    // A mark set off the column's middle (a 、 in its corner) leaves its
+    // glyph slot empty in the middle: a text goes on a slot further.
+    const double before = down ? run.box.top() - c.box.bottom() : run.box.left() - c.box.right();
+    const double after = down ? c.box.top() - run.box.bottom() : c.box.left() - run.box.right();
+    if ((before > -0.3 * em && before <= 1.2 * em) || (after > -0.3 * em && after <= 1.2 * em)) return true;
+  }
+  return false;
+}
+
 // Whether `run` is the first column of a caption over a member (his
 // parent's name, the rank word in the column that touches it on the left,
 // level with it): the parent's name, not the member's own.
@@ -133,7 +154,11 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
   for (const LaidPage& page : pages) {
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, down));
-    namesOf.push_back(labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down));
+    std::vector<NamePlace> names = labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down);
+    // A Su page's own names stand alone in their columns; the lines of
+    // names side by side are left as they read.
+    if (down) std::erase_if(names, [&](const NamePlace& n) { return RunInText(cells, n.run, down); });
+    namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }
   const auto along = [down](const QPointF& p) { return down ? p.y() : p.x(); };

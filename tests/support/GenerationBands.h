@@ -39,7 +39,9 @@ std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const Q
 // way the generations run (of the labels in line across the bands, the
 // largest group) names another generation than his. A member is
 // read where his name is set in the largest glyphs the book sets names in
-// (his own column, not his name inside another's text), within the bands
+// (his own column, not his name inside another's text; down the page, nor
+// where it goes on in a text of its size, as a son's text names his father
+// when names and texts share one size), within the bands
 // (from a quarter band before the first label to a band past the last).
 // Pages with fewer
 // than two labels, with two level with each other along that way (labels

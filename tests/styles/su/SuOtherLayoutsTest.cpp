@@ -331,18 +331,28 @@ TEST_F(SuOtherLayouts, OnlyTheGenerationLayoutDrawsConnectorsOnTheFullPage) {
   }
 }
 
-TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageExceptInTheGenerationLayout) {
+TEST_F(SuOtherLayouts, ACarriedTextEndingAtTheLeftEdgeAsksForAFurtherPageForAMemberGoingOnBelow) {
   // A page 60 wide: the carried column of band 2 ends left of the back
-  // page's limit, though all of it fits. 子二 ends the block: no member
-  // needs room after him.
+  // page's limit, though all of it fits. After 子一 his son 孙 goes on in
+  // band 3 and gets a further page (the generation layout for want of
+  // room, not for the full page), set on it whatever room it has: a fresh
+  // page is all a page gives. 子二 ends
+  // the block: the next block opens its own page, and a page turned for it
+  // would stay blank.
+  struct Case {
+    const char* name;
+    int choice;
+    int pages;
+  };
   g.page.frameWidth = 60;
-  for (const int choice : {2, 6, 8}) {
+  for (const Case t : {Case{"子一", 2, 3}, Case{"子一", 6, 3}, Case{"子一", 8, 3}, Case{"子二", 2, 2},
+                       Case{"子二", 6, 2}, Case{"子二", 8, 2}}) {
     SuBands<QString> carried;
     carried[1] = QStringLiteral("文字");
-    FlushPage(choice, carried, QStringLiteral("子二"));
-    EXPECT_FALSE(run->sequence.aborted) << choice;
-    EXPECT_EQ(run->sequence.pageCounter, choice == 6 ? 2 : 3) << choice;
-    EXPECT_EQ(carried, SuBands<QString>{}) << choice;
+    FlushPage(t.choice, carried, QString::fromUtf8(t.name));
+    EXPECT_FALSE(run->sequence.aborted) << t.name << t.choice;
+    EXPECT_EQ(run->sequence.pageCounter, t.pages) << t.name << t.choice;
+    EXPECT_EQ(carried, SuBands<QString>{}) << t.name << t.choice;
   }
 }
 
