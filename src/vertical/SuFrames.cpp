@@ -30,6 +30,10 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
 // under its top inner rule.
 constexpr int kLabelBelowBandTop = 35;
 
+bool LabelBoxesOverrunBands(int firstBottom, int secondTop, int lastBottom, int frameBottom, int outline) {
+  return firstBottom + outline >= secondTop - outline || lastBottom + outline > frameBottom - 9;
+}
+
 int LabelBoxRaise(int geneWidth) {
   // The box keeps 5 points below its band's top rule.
   constexpr int kMostRaise = 25;

@@ -97,6 +97,12 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
 // in the band above, beside the members of the generation before, or off
 // the paper.
 int LabelBoxRaise(int geneWidth);
+// Whether a page's five label boxes overrun their bands: the first band's
+// box (ending at `firstBottom`) reaches the second's (from `secondTop`), or
+// the last (ending at `lastBottom`) the inner foot rule 8 points above the
+// frame's foot, each kept clear by a point and its outline's pen
+// (`outline` points).
+bool LabelBoxesOverrunBands(int firstBottom, int secondTop, int lastBottom, int frameBottom, int outline);
 // A PDF label in its reverse-video box `box`: the glyph size (as
 // FrameLabelBox takes it, five to a point) that the box's width and height
 // allow, at most `glyph` (GENE_FONT_WIDTH), and where its column starts so

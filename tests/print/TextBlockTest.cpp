@@ -12,8 +12,14 @@ namespace {
 
 // x, y 72 points are 600 device units; body glyphs w 30, h 60 (a full-width
 // glyph moves 120, a line 150 = 18 points); name glyphs nw 40, nh 120.
+struct LineCase;
+// A line case in a cell whose right rule stands `right` points in
+// (CPrintRX::blockRight; 0: no rule).
+struct RuledCase;
+
 class PrinterBlocks : public PrinterPage {
  protected:
+  void CheckRuled(const std::vector<RuledCase>& cases);
   BlockOutcome Flow(BlockRoutine routine, const QString& text, int perLine, int bottom = 1000,
                     int x = 72) {
     rs.Clear();
@@ -43,6 +49,21 @@ void Check(const LineCase& c, const BlockOutcome& out, const std::vector<Recorde
   EXPECT_EQ(out.overflow, c.overflow);
   EXPECT_EQ(out.remainder, c.remainder);
   EXPECT_EQ(out.result, c.result);
+}
+
+struct RuledCase {
+  LineCase line;
+  int right;
+};
+
+void PrinterBlocks::CheckRuled(const std::vector<RuledCase>& cases) {
+  for (const RuledCase& c : cases) {
+    rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
+    rs.surface.blockRight = c.right;
+    const BlockOutcome out = Flow(c.line.routine, c.line.text, c.line.perLine, c.line.bottom);
+    Check(c.line, out, Texts());
+  }
+  rs.surface.blockRight = 0;
 }
 
 constexpr auto kBlock = &CPrintRX::FlowTextBlock;
@@ -151,10 +172,7 @@ TEST_F(PrinterBlocks, TheGlyphBeforeAMarkThatMayNotHangGoesOnWithIt) {
 // end; before a cell's rule it begins the line as before.
 TEST_F(PrinterBlocks, AMarkNoLineOfItsOwnHoldsWithItsGlyphHangs) {
   constexpr auto kSu = &CPrintRX::FlowTextBlockSu;
-  const struct {
-    LineCase line;
-    int right;  // points; 0: no rule
-  } cases[] = {
+  CheckRuled({
       {{"a bracket and its stop after the glyph beginning a line", kSu, "年刊行）。", 2, "1", 5,
         "600:年刊 750:行）。", 0, "", 115},
       0},
@@ -171,14 +189,7 @@ TEST_F(PrinterBlocks, AMarkNoLineOfItsOwnHoldsWithItsGlyphHangs) {
       {{"a stop that would pass the cell's rule begins the line", kBlock, "一二，三", 1, "0", 1000,
         "600:一 750:二 900:， 1050:三", 0, "", 126},
        90},
-  };
-  for (const auto& c : cases) {
-    rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
-    rs.surface.blockRight = c.right;
-    const BlockOutcome out = Flow(c.line.routine, c.line.text, c.line.perLine, c.line.bottom);
-    Check(c.line, out, Texts());
-  }
-  rs.surface.blockRight = 0;
+  });
 }
 
 // A table cell's right rule (CPrintRX::blockRight, 120 points = 1000
@@ -187,10 +198,7 @@ TEST_F(PrinterBlocks, AMarkNoLineOfItsOwnHoldsWithItsGlyphHangs) {
 // bracket's mark with the glyph the bracket closes; where it fits before
 // the rule, or nothing hangs, the lines are as without a rule.
 TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
-  const struct {
-    LineCase line;
-    int right;  // points
-  } cases[] = {
+  CheckRuled({
       {{"the glyph before the mark begins the next line with it", kBlock, "一二三，四", 3, "1", 1000,
         "600:一二 750:三，四", 0, "", 90},
        120},
@@ -235,14 +243,7 @@ TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
       {{"the wide flow with hanging on, its stop past the rule", &CPrintRX::FlowTextBlockWide,
         "一二三123456。四", 3, "1", 1000, "600:一二三 776:12345 952:6。四", 0, "", 114},
        120},
-  };
-  for (const auto& c : cases) {
-    rs.surface.SetPrintWord2(QString::fromLatin1(c.line.flag));
-    rs.surface.blockRight = c.right;
-    const BlockOutcome out = Flow(c.line.routine, c.line.text, c.line.perLine, c.line.bottom);
-    Check(c.line, out, Texts());
-  }
-  rs.surface.blockRight = 0;
+  });
 }
 
 TEST_F(PrinterBlocks, AFullBlockHandsBackTheRest) {

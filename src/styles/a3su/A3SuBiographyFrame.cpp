@@ -192,9 +192,7 @@ A3SuBiographyLabelBox A3SuBiographyLabelBoxOf(const SuFrameValues& su, int band)
 }
 
 bool A3SuBiographyLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
-  // A box keeps clear of the next band's box by a point, and of the inner
-  // foot rule (8 points above the foot) by a point and its pen.
-  const int outline = pdf ? 1 : kBiographyLabelOutline + 1;
-  return A3SuBiographyLabelBoxOf(su, 0).bottom + outline >= A3SuBiographyLabelBoxOf(su, 1).top - outline ||
-         A3SuBiographyLabelBoxOf(su, 4).bottom + outline > su.geometry.frameBottom - 9;
+  return su_frame::LabelBoxesOverrunBands(A3SuBiographyLabelBoxOf(su, 0).bottom, A3SuBiographyLabelBoxOf(su, 1).top,
+                                          A3SuBiographyLabelBoxOf(su, 4).bottom, su.geometry.frameBottom,
+                                          pdf ? 1 : kBiographyLabelOutline + 1);
 }

@@ -343,9 +343,7 @@ A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band) {
 }
 
 bool A3SuLineageLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
-  // A box keeps clear of the next band's box by a point, and of the inner
-  // foot rule (8 points above the foot) by a point and its pen.
-  const int outline = pdf ? 1 : kLabelOutline + 1;
-  return A3SuLineageLabelBoxOf(su, 0).bottom + outline >= A3SuLineageLabelBoxOf(su, 1).top - outline ||
-         A3SuLineageLabelBoxOf(su, 4).bottom + outline > su.geometry.frameBottom - 9;
+  return su_frame::LabelBoxesOverrunBands(A3SuLineageLabelBoxOf(su, 0).bottom, A3SuLineageLabelBoxOf(su, 1).top,
+                                          A3SuLineageLabelBoxOf(su, 4).bottom, su.geometry.frameBottom,
+                                          pdf ? 1 : kLabelOutline + 1);
 }
