@@ -93,7 +93,9 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   if (v.frontRightEdge <= v.geometry.frontMargin || v.backRightEdge <= v.geometry.backMargin)
     return QStringLiteral("页面宽度");
   if (v.geometry.frameBottom <= v.geometry.topMargin) return QStringLiteral("页面高度");
-  if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
+  // Fewer glyphs a column than a four-digit year, or a glyph with its
+  // closing bracket and pause mark, cannot be set soundly.
+  if (v.columnChars < kFewestColumnGlyphs) return QStringLiteral("竖行显示字数");
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   // Below the smallest legible size the flows set a text's glyphs on one
   // another.

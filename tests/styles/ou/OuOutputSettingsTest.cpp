@@ -180,6 +180,9 @@ TEST_F(OuOutputSettingsTest, GeometryThatCannotBeLaidOutIsRefusedBeforeAnythingI
     const char* message;
   } cases[] = {{kOuColumnChars, "0", "竖行显示字数设置不正确，请修改！"},
                {kOuColumnChars, "x", "竖行显示字数设置不正确，请修改！"},
+               // A column of three cannot keep a four-digit year whole.
+               {kOuColumnChars, "1", "竖行显示字数设置不正确，请修改！"},
+               {kOuColumnChars, "3", "竖行显示字数设置不正确，请修改！"},
                {kOuColumnSpacing, "0", "竖行文字间距设置不正确，请修改！"},
                {kOuColumnSpacing, "-3", "竖行文字间距设置不正确，请修改！"},
                {kOuPageWidth, "15", "页面宽度设置不正确，请修改！"},   // no room on either side
