@@ -30,8 +30,13 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
 // under its top inner rule.
 constexpr int kLabelBelowBandTop = 35;
 
-bool LabelBoxesOverrunBands(int firstBottom, int secondTop, int lastBottom, int frameBottom, int outline) {
-  return firstBottom + outline >= secondTop - outline || lastBottom + outline > frameBottom - 9;
+LabelBoxSpan LabelBoxSpanAt(int bandTop, int geneWidth, int geneHeight, int tall) {
+  const int top = bandTop + 20 - LabelBoxRaise(geneWidth);
+  return {top, top + tall + geneHeight};
+}
+
+bool LabelBoxesOverrunBands(const std::function<LabelBoxSpan(int)>& boxOf, int frameBottom, int outline) {
+  return boxOf(0).bottom + outline >= boxOf(1).top - outline || boxOf(4).bottom + outline > frameBottom - 9;
 }
 
 int LabelBoxRaise(int geneWidth) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QString>
 #include <array>
 
@@ -97,12 +98,20 @@ int FittedPdfLabelGlyph(int glyph, int boxWidth, int inset, int boxHeight, int c
 // in the band above, beside the members of the generation before, or off
 // the paper.
 int LabelBoxRaise(int geneWidth);
-// Whether a page's five label boxes overrun their bands: the first band's
-// box (ending at `firstBottom`) reaches the second's (from `secondTop`), or
-// the last (ending at `lastBottom`) the inner foot rule 8 points above the
-// frame's foot, each kept clear by a point and its outline's pen
-// (`outline` points).
-bool LabelBoxesOverrunBands(int firstBottom, int secondTop, int lastBottom, int frameBottom, int outline);
+// A label box's extent down its band, points.
+struct LabelBoxSpan {
+  int top = 0;
+  int bottom = 0;
+};
+// The box of a band whose top stands at `bandTop`: raised by GENE_WIDTH
+// (`geneWidth`) above 20 points under the band's top, `tall` points and
+// GENE_HEIGHT (`geneHeight`) long, as AddLabelBoxes draws it.
+LabelBoxSpan LabelBoxSpanAt(int bandTop, int geneWidth, int geneHeight, int tall);
+// Whether a page's five label boxes (`boxOf` a band) overrun their bands:
+// the first band's box reaches the second's, or the last the inner foot
+// rule 8 points above the frame's foot, each kept clear by a point and its
+// outline's pen (`outline` points).
+bool LabelBoxesOverrunBands(const std::function<LabelBoxSpan(int)>& boxOf, int frameBottom, int outline);
 // A PDF label in its reverse-video box `box`: the glyph size (as
 // FrameLabelBox takes it, five to a point) that the box's width and height
 // allow, at most `glyph` (GENE_FONT_WIDTH), and where its column starts so

@@ -186,13 +186,11 @@ PageFrame A3SuBiographyFrame(const A3SuFrameValues& stored, const SuFramePage& p
 
 A3SuBiographyLabelBox A3SuBiographyLabelBoxOf(const SuFrameValues& su, int band) {
   // As the Su pages draw them (su_frame::AddLabelBoxes): 95 points and the
-  // GENE_HEIGHT tall, raised by GENE_WIDTH above 20 points under the band's top.
-  const int top = su.geometry.topMargin + band * LabelBandStep(su) + 20 - su_frame::LabelBoxRaise(su.geneWidth);
-  return {top, top + 95 + su.geneHeight};
+  // GENE_HEIGHT tall.
+  return su_frame::LabelBoxSpanAt(su.geometry.topMargin + band * LabelBandStep(su), su.geneWidth, su.geneHeight, 95);
 }
 
 bool A3SuBiographyLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
-  return su_frame::LabelBoxesOverrunBands(A3SuBiographyLabelBoxOf(su, 0).bottom, A3SuBiographyLabelBoxOf(su, 1).top,
-                                          A3SuBiographyLabelBoxOf(su, 4).bottom, su.geometry.frameBottom,
-                                          pdf ? 1 : kBiographyLabelOutline + 1);
+  return su_frame::LabelBoxesOverrunBands([&](int band) { return A3SuBiographyLabelBoxOf(su, band); },
+                                          su.geometry.frameBottom, pdf ? 1 : kBiographyLabelOutline + 1);
 }

@@ -41,10 +41,7 @@ PageFrame A3SuBiographyFrame(const A3SuFrameValues& v, const SuFramePage& page, 
 // Where the biography frame's generation label box of a band (0 to 4)
 // stands, points: the box as filled on a PDF sheet; the printer outlines it
 // 3 points outside.
-struct A3SuBiographyLabelBox {
-  int top = 0;
-  int bottom = 0;
-};
+using A3SuBiographyLabelBox = su_frame::LabelBoxSpan;
 A3SuBiographyLabelBox A3SuBiographyLabelBoxOf(const SuFrameValues& su, int band);
 // Whether the bands are too low for their label boxes: a box (with its
 // printer outline) reaching the next band's box or the frame's inner foot

@@ -338,12 +338,11 @@ int A3SuLineageSiblingLineY(const SuFrameValues& su, int band) {
 }
 
 A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band) {
-  const int top = su.geometry.topMargin + band * A3SuLineageBandStep(su) + 20 - su_frame::LabelBoxRaise(su.geneWidth);
-  return {top, top + 87 + su.geneHeight};
+  return su_frame::LabelBoxSpanAt(su.geometry.topMargin + band * A3SuLineageBandStep(su), su.geneWidth,
+                                  su.geneHeight, 87);
 }
 
 bool A3SuLineageLabelBoxesOverrunBands(const SuFrameValues& su, bool pdf) {
-  return su_frame::LabelBoxesOverrunBands(A3SuLineageLabelBoxOf(su, 0).bottom, A3SuLineageLabelBoxOf(su, 1).top,
-                                          A3SuLineageLabelBoxOf(su, 4).bottom, su.geometry.frameBottom,
-                                          pdf ? 1 : kLabelOutline + 1);
+  return su_frame::LabelBoxesOverrunBands([&](int band) { return A3SuLineageLabelBoxOf(su, band); },
+                                          su.geometry.frameBottom, pdf ? 1 : kLabelOutline + 1);
 }

@@ -5,6 +5,7 @@
 
 #include "print/PageFrame.h"
 #include "styles/a3su/A3SuBiographyFrame.h"
+#include "vertical/SuFrames.h"
 
 // The two frames of the lineage style (世系苏式) of the A3 Su-style book: the
 // full frame a block's first sheet gets, with the generation header columns
@@ -48,10 +49,7 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& v, const A3SuL
 // Where the full frame's generation label box of a band (0 to 4) stands,
 // points: the box as filled on a PDF sheet; the printer outlines it 5
 // points outside.
-struct A3SuLineageLabelBox {
-  int top = 0;
-  int bottom = 0;
-};
+using A3SuLineageLabelBox = su_frame::LabelBoxSpan;
 A3SuLineageLabelBox A3SuLineageLabelBoxOf(const SuFrameValues& su, int band);
 // The lineage sheet's five bands, each a fifth of the frame's height from
 // ten points above its top margin to eight above its foot; the line joining
