@@ -462,6 +462,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the family page's back address, 25 points left of the frame, off the
     // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
     {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 地址字号 36 on 世系版式's PDF face: the back pages' address, running in
+    // from 25 points outside the frame, stood on the frame's outer rule.
+    {"Ou", 2017003},
     // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
     // the frame's right edge, ran off the sheet on front pages.
     {"Ou", 1092003},
