@@ -486,6 +486,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Su A4 low pages (w99h):
+    // 页面高度 177.2 on 图形设置 (layout 3): texts of three glyphs a column,
+    // names set at 7 points; the checker read a father's name filling the
+    // first column of his son's text as the father's place, a band low.
+    {"SuA4", 916000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
