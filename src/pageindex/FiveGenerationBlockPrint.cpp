@@ -100,7 +100,7 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
   // The heading stands in the fold column under its three lines, as the
   // genealogy name does above them: right of the first column it would
   // fall outside the frame, and the band labels hold the frame's right edge.
-  const int glyph = headings.bodySize + 50;
+  const int glyph = FiveGenerationGlyphWithin(headings.bodySize + 50, kLineageStripRoom);
   rx.DrawVerticalText(kBlockHeadingX, kBlockHeadingTop, 65, 100, QStringLiteral("%1世系").arg(member->up),
                       FiveGenerationGlyphWidth(glyph), glyph);
   return next;

@@ -17,6 +17,9 @@ namespace {
 constexpr int kFiveGenLeft = 35;
 constexpr int kFiveGenTop = 75;
 constexpr int kFiveGenBottom = 750;
+// What the fold strips leave their columns, points: from 5 points inside
+// the strip to a point short of its far rule.
+constexpr double kPrintedStripRoom = 24;
 
 FrameLine FiveGenRule(int x1, int y1, int x2, int y2, int width) {
   return FrameLine{POINT{x1, y1}, POINT{x2, y2}, FrameLine::Stroke::Pen, width, QColor(0, 0, 0)};
@@ -81,6 +84,12 @@ double FiveGenerationColumnLength(int glyphs, int size) {
   return glyphs * 1.5 * size * 72 / CPrintRX::kPrinterResolution;
 }
 
+int FiveGenerationGlyphWithin(int size, double roomPoints) {
+  // A full-width glyph is twice its width argument wide (device units).
+  while (size > 1 && 2.0 * FiveGenerationGlyphWidth(size) * 72 / CPrintRX::kPrinterResolution > roomPoints) --size;
+  return size;
+}
+
 int FiveGenerationBodyGlyph(int bodySize) { return bodySize + 30; }
 
 int FiveGenerationTitleGlyph(int titleSize) { return titleSize + 50; }
@@ -133,13 +142,15 @@ PageFrame FiveGenerationPrintedFrame(bool oddPage, int firstGeneration, const Fi
   // the fish tail, the volume word and the date above the fold lines, the
   // hall name above the inner foot rule.
   constexpr int kFishTailTop = 350, kFoldLines = 600, kHallTop = 615;
-  f.Add(kFiveGenGenealogyName, FiveGenHeading(h.genealogy, c + 5, 130, kFishTailTop, headSize));
-  f.Add(kVolume, FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, headSize));
+  // Their glyphs keep between the strip's rules, 5 points in from its edge.
+  const int stripSize = FiveGenerationGlyphWithin(headSize, kPrintedStripRoom);
+  f.Add(kFiveGenGenealogyName, FiveGenHeading(h.genealogy, c + 5, 130, kFishTailTop, stripSize));
+  f.Add(kVolume, FiveGenColumn(QStringLiteral(" 卷之 "), c + 5, 380, 15, 100, stripSize));
   // The date stands below the volume word's glyphs (" 卷之 ": its first
   // three advances), where large title glyphs would otherwise reach it.
-  const int dateTop = std::max(420, 380 + static_cast<int>(std::ceil(FiveGenerationColumnLength(3, headSize))));
-  f.Add(kDate, FiveGenHeading(h.date, c + 5, dateTop, kFoldLines, headSize));
-  f.Add(kHallName, FiveGenHeading(h.hallName, c + 5, kHallTop, bottom - 5, headSize));
+  const int dateTop = std::max(420, 380 + static_cast<int>(std::ceil(FiveGenerationColumnLength(3, stripSize))));
+  f.Add(kDate, FiveGenHeading(h.date, c + 5, dateTop, kFoldLines, stripSize));
+  f.Add(kHallName, FiveGenHeading(h.hallName, c + 5, kHallTop, bottom - 5, stripSize));
   if (oddPage)
     f.Add(kFiveGenFishTail, FrameFill{{POINT{505, 350}, POINT{535, 350}, POINT{535, 365}, POINT{505, 375}}});
   else
@@ -197,6 +208,7 @@ PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHe
           FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 18, h.bodySize + 50));
   }
   f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
-  f.Add(kFiveGenGenealogyName, FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));
+  f.Add(kFiveGenGenealogyName,
+        FiveGenColumn(h.genealogy, 45, 175, 15, 100, FiveGenerationGlyphWithin(h.bodySize + 50, kLineageStripRoom)));
   return f;
 }

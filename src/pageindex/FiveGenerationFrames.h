@@ -51,6 +51,11 @@ QString FiveGenerationLabel(int generation);
 int FiveGenerationGlyphWidth(int size);
 // What a column of `glyphs` advances of glyph size `size` covers, in points.
 double FiveGenerationColumnLength(int glyphs, int size);
+// `size`, or the largest glyph size below it whose glyphs are no wider than
+// `roomPoints`: the fold strip's columns keep between its rules.
+int FiveGenerationGlyphWithin(int size, double roomPoints);
+// The lineage pages' fold strip: its columns stand at 45, its rule at 65.
+inline constexpr double kLineageStripRoom = 19;
 // The printed glyph sizes (printer device units) the typed 正文大小 and
 // 标题大小 give the members' texts and the headings.
 int FiveGenerationBodyGlyph(int bodySize);

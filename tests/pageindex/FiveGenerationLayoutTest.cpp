@@ -102,23 +102,28 @@ std::vector<LaidPage> FrameAlone(const PageFrame& frame) {
 }
 
 // Every frame at blocks whose labels carry numerals of one, two and three
-// glyphs, the preview at two window resolutions.
+// glyphs, the preview at two window resolutions, at the body sizes the form
+// takes (the lineage strip's name is set in the body's size: at 90 its
+// glyphs stood on the strip's rule).
 TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
   FiveGenerationHeadings h;
   h.genealogy = QStringLiteral("陈氏");
   h.hallName = QStringLiteral("颍川堂");
   h.address = QStringLiteral("福建莆田");
   h.date = QStringLiteral("甲子年续修");
-  for (const int first : {1, 11, 96, 212}) {
-    const std::pair<const char*, PageFrame> frames[] = {
-        {"odd", FiveGenerationPrintedFrame(true, first, h)},
-        {"even", FiveGenerationPrintedFrame(false, first, h)},
-        {"block", FiveGenerationLineageFrame(first, h)},
-        {"preview", FiveGenerationPreviewFrame(first, h, 96)},
-        {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
-    };
-    for (const auto& [what, frame] : frames)
-      EXPECT_EQ(Faults(FrameAlone(frame)), QString()) << what << " frame from " << first;
+  for (const int body : {0, 60, 90}) {
+    h.bodySize = body;
+    for (const int first : {1, 11, 96, 212}) {
+      const std::pair<const char*, PageFrame> frames[] = {
+          {"odd", FiveGenerationPrintedFrame(true, first, h)},
+          {"even", FiveGenerationPrintedFrame(false, first, h)},
+          {"block", FiveGenerationLineageFrame(first, h)},
+          {"preview", FiveGenerationPreviewFrame(first, h, 96)},
+          {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
+      };
+      for (const auto& [what, frame] : frames)
+        EXPECT_EQ(Faults(FrameAlone(frame)), QString()) << what << " frame from " << first << " body " << body;
+    }
   }
 }
 

@@ -462,6 +462,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the family page's back address, 25 points left of the frame, off the
     // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
     {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 正文大小 90 on the five-generation block pages (PDF face): the fold
+    // strip's genealogy name and "…世系", set in the body's size, stood on
+    // the strip's rule.
+    {"FiveGeneration", 2116007},
     // 地址字号 36 on 世系版式's PDF face: the back pages' address, running in
     // from 25 points outside the frame, stood on the frame's outer rule.
     {"Ou", 2017003},
