@@ -446,8 +446,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on the Gua simple frame: its rules, 10 points left of the
     // margin, off the sheet's edge.
     {"Gua", 676005},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"PageIndex", 579006}, {"House", 676002},
+    // Found with them: House_seed676002 (kept above); the page index's
+    // PageIndex_seed579006 (kept below, w99b).
+    {"House", 676002},
     // 正文字号 17.9 on the page index's 打印概况: the page checker read the
     // step of a column from a turned digit above a glyph, half a step, and
     // the comma a full step under that glyph as out of its cell.
@@ -483,6 +484,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Page index, five generations and chart (w99b):
+    // 竖行显示字数 1 on 打印概况's A3 sheets (printer face), now refused: every
+    // column full at one glyph, a full stop hung under its glyph set half
+    // over it.
+    {"PageIndex", 579006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -492,9 +498,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
-    // Page index.
-    {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
-                             "a full stop hung under its glyph set half over it"},
 };
 
 std::vector<NumberCase> NumberCases() {
