@@ -489,6 +489,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // column full at one glyph, a full stop hung under its glyph set half
     // over it.
     {"PageIndex", 579006},
+    // 页面顶边距 49.6 on the page index in boxed rows (PDF face): the twentieth
+    // row's glyphs stood on the frame's inner foot rule, the row check
+    // reckoning from the frame's outer foot.
+    {"PageIndex", 1452006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
