@@ -493,6 +493,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // row's glyphs stood on the frame's inner foot rule, the row check
     // reckoning from the frame's outer foot.
     {"PageIndex", 1452006},
+    // 页面高度 137 on 打印概况's A3 sheets (printer face): a column ending at
+    // the frame's foot with "…1046年" left its closing bracket ︶, which the
+    // flows did not know as one, to head the next column.
+    {"PageIndex", 1570006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
