@@ -497,6 +497,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the frame's foot with "…1046年" left its closing bracket ︶, which the
     // flows did not know as one, to head the next column.
     {"PageIndex", 1570006},
+    // 正文大小 90 on the five-generation block pages (PDF face): the fold
+    // column's genealogy name and lineage heading, 22 points wide at the body
+    // size, across the fold edge's rule.
+    {"FiveGeneration", 1495007},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
