@@ -192,12 +192,15 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   // The rows end above the inner foot rule of the frames of either face.
   const int floor = std::min(IndexTextFloor(frameOf(1).frame, l.geometry.frameBottom),
                              IndexTextFloor(frameOf(2).frame, l.geometry.frameBottom));
-  // More rows than the frame holds, or cells too narrow for the heading
-  // bars beside them, are refused before anything is drawn.
+  // More rows than the frame holds, index columns whose rows stand on one
+  // another, or cells too narrow for the heading bars beside them, are
+  // refused before anything is drawn.
   const QString rowsField =
       IndexRowsPastFoot(result.rows, floor, bodyGlyph, inputs.rows.headingSize) ? QStringLiteral("页码行数")
-      : IndexEntryOnHeadingBar(result.rows)                                    ? QStringLiteral("页面宽度")
-                                                                                : QString();
+      : !inRows && IndexRowsOnOneAnother(result.rows, bodyGlyph, inputs.rows.headingSize)
+          ? QStringLiteral("页码竖向间距")
+      : IndexEntryOnHeadingBar(result.rows) ? QStringLiteral("页面宽度")
+                                            : QString();
   if (!rowsField.isEmpty()) {
     watch_.reset();
     rx_.DiscardOutput();

@@ -501,6 +501,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // column's genealogy name and lineage heading, 22 points wide at the body
     // size, across the fold edge's rule.
     {"FiveGeneration", 1495007},
+    // 页码竖向间距 23.6 on the page index in columns (PDF face): rows closer
+    // than a heading's bar is high, each row's entries on the next row's
+    // bar.
+    {"PageIndex", 1533006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

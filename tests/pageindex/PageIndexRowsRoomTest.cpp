@@ -75,6 +75,43 @@ TEST(PageIndexRowsRoom, RowsTheFrameCannotHoldAreRefusedNamingTheField) {
   }
 }
 
+// The index in columns (from the book's page map, mode 0) steps its rows
+// by 页码竖向间距 (points): rows closer
+// than a heading's bar is high (25 points) set each row's entries on the
+// next row's bar, or one bar on the next. Such a spacing is refused naming
+// the field before anything is written; one the rows clear prints them
+// apart.
+TEST(PageIndexRowsRoom, IndexColumnsWhoseRowsStandOnOneAnotherAreRefused) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+  const struct {
+    const char* mode;
+    const char* spacing;
+    bool refused;
+  } cases[] = {{"0", "23.6", true}, {"0", "12", true}, {"0", "26", false}, {"0", "30", false}};
+  const QString pdf = QDir(folder.path()).filePath(QStringLiteral("index.pdf"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("mode ") + c.mode + ", spacing " + c.spacing);
+    QFile::remove(pdf + QStringLiteral(".layout"));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        folder.path(), QStringList{"page-index", StressGenealogy::Name(), pdf, "--number-all", "--mode", c.mode} +
+                           IndexForm() +
+                           QStringList{"横向页码=0", "页码行数=12",
+                                       QStringLiteral("页码竖向间距=") + QString::fromUtf8(c.spacing)});
+    EXPECT_EQ(run.out.contains(QStringLiteral("box: 族谱编印|页码竖向间距设置不正确，请修改！")), c.refused)
+        << run.out.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("输出文件")), !c.refused) << run.out.toStdString();
+    if (c.refused) continue;
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_FALSE(pages.empty());
+    for (size_t n = 0; n < pages.size(); ++n)
+      EXPECT_EQ(LayoutFaults(pages[n]).join(u'\n').toStdString(), "") << "page " << n + 1;
+  }
+}
+
 // A page wider than the sheet would set the index's texts past its edge,
 // one so narrow that a row's cells are narrower than the heading bar (108.2
 // mm: 43-point cells beside a 53-point bar) its first entry on the bar: the
