@@ -11,6 +11,7 @@
 #include "chart/ChartPageFrames.h"
 #include "chart/VerticalTree.h"
 #include "pages/BookRunSurface.h"
+#include "pages/LayoutRefusal.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/DrawnBounds.h"
@@ -70,6 +71,14 @@ class ChartPageDriver {
     // the frame) or many.
     if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
     if (o_.multiPage != 1 && !FitOnePage()) return;
+    // Unframed pages set their generation labels left of the chart, as
+    // they are: a left margin that leaves them off the paper is refused
+    // before anything is printed.
+    if (o_.multiPage == 1)
+      if (const QString field = layout_.PagedLabelsOffPaperField(); !field.isEmpty()) {
+        ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
+        return;
+      }
     rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
     if (o_.printFrame == 1 || o_.a3 == 1) Frame();

@@ -145,6 +145,21 @@ const std::vector<StyleNumbers>& Numbers() {
         {"页面宽度", "WIDTH", 178, 89, 210},
         {"页面高度", "HIGHT", 273, 137, 297}}},
       {"FiveGeneration", {{"标题大小", nullptr, 30, 1, 90, true}, {"正文大小", nullptr, 30, 1, 90, true}}},
+      // The chart's form takes whole numbers; its offsets, 0 in the preset,
+      // are drawn at their ends only (a hundred either way).
+      {"Chart",
+       {{"字体大小", "WIDTH", 65, 1, 195, true},
+        {"配偶字体大小", "WIDTH_WIFE", 65, 1, 195, true},
+        {"排行字体大小", "WIDTH_LISTNUM", 65, 1, 195, true},
+        {"打印世代数", "GENEC", 10, 0, 30, true},
+        {"横向间距", "XWIDTH", 65, 0, 195, true},
+        {"竖向间距", "YWIDTH", 197, 1, 591, true},
+        {"名字竖向间距", "WIDTH_NAME", 0, -100, 100, true},
+        {"名称横向间距", "WIDTH_NAME_3", 0, -100, 100, true},
+        {"名称底部间距", "WIDTH_NAME_2", 0, -100, 100, true},
+        {"左边距", "WIDTH_LEFT", 250, 0, 750, true},
+        {"顶边距", "WIDTH_TOP", 250, 0, 750, true},
+        {"世代边距", "WIDTH_X_GENE", 0, -100, 100, true}}},
   };
   return numbers;
 }
@@ -505,6 +520,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // than a heading's bar is high, each row's entries on the next row's
     // bar.
     {"PageIndex", 1533006},
+    // 左边距 0 on the chart's unframed pages (打印多页), now refused: the
+    // generation labels, 150 units left of the margin, off the paper.
+    {"Chart", 1303008}, {"Chart", 1328008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -514,6 +532,12 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
+    // The chart (w99b).
+    {"Chart_seed12008", "字体大小 195 on 打印多页 pages: names three times the preset size run past their row "
+                        "into the next generation's names and over their connectors"},
+    {"Chart_seed1309008", "字体大小 195 on 打印多页 pages, as Chart_seed12008"},
+    {"Chart_seed1336008", "名称横向间距 -100 on 打印边框 pages: the connectors, moved right by the shift, run "
+                          "through the generation labels beside the first column"},
 };
 
 std::vector<NumberCase> NumberCases() {
