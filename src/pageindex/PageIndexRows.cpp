@@ -113,13 +113,16 @@ bool IndexRowsOnOneAnother(const PageIndexRowsLayout& rows, int entrySize, int h
       boxes.push_back({h.page, h.x, h.y, h.x + std::max(1, IndexHeadingWidth(h.text, size)),
                        h.y + std::max(1, IndexHeadingHeight(size))});
   }
-  // A point clear between one and the next down the column.
+  // A point clear between one and the next down the column: by page and
+  // top, each is compared with those that begin before it ends.
   constexpr int kClear = 1;
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& a, const Box& b) { return a.page != b.page ? a.page < b.page : a.top < b.top; });
   for (size_t a = 0; a < boxes.size(); ++a)
-    for (size_t b = a + 1; b < boxes.size(); ++b) {
+    for (size_t b = a + 1; b < boxes.size() && boxes[b].page == boxes[a].page; ++b) {
       const Box &p = boxes[a], &q = boxes[b];
-      if (p.page != q.page || p.right <= q.left || q.right <= p.left) continue;
-      if (p.top < q.bottom + kClear && q.top < p.bottom + kClear) return true;
+      if (q.top >= p.bottom + kClear) break;
+      if (p.right > q.left && q.right > p.left) return true;
     }
   return false;
 }
