@@ -523,6 +523,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 左边距 0 on the chart's unframed pages (打印多页), now refused: the
     // generation labels, 150 units left of the margin, off the paper.
     {"Chart", 1303008}, {"Chart", 1328008},
+    // 字体大小 1 on the one-page chart, now refused against the smallest
+    // legible size: "长子" set glyph on glyph over the connectors.
+    {"Chart", 1518008},
     // 竖行文字间距 7.9 on 打印概况's A3 sheets (PDF face): the page checker read
     // the first column's commas, set by a face narrowed to 0.89, as wide as
     // their em and so on the frame's right inner rule.
