@@ -151,4 +151,23 @@ TEST(FiveGenerationFrameLayout, TheStripsHeadingsKeepToTheirPlacesAtAnyTitleSize
   }
 }
 
+// The block print's fold column holds the genealogy's name at any body
+// size: set smaller where its glyphs would reach the fold edge (at 正文大小
+// 90 they stood across it) or its column the fold lines.
+TEST(FiveGenerationFrameLayout, TheBlockFramesNameKeepsToItsFoldColumnAtAnyBodySize) {
+  FiveGenerationHeadings h;
+  h.hallName = QStringLiteral("颍川堂");
+  for (const char* name : {"王氏", "西河林氏大宗族谱"}) {
+    h.genealogy = QString::fromUtf8(name);
+    for (const int body : {30, 60, 90}) {
+      h.bodySize = body;
+      const std::vector<LaidPage> pages = FrameAlone(FiveGenerationLineageFrame(1, h));
+      EXPECT_EQ(Faults(pages), QString()) << name << " at " << body;
+      QString drawn;
+      for (const LaidText& t : pages.front().texts) drawn += t.text;
+      EXPECT_TRUE(drawn.contains(h.genealogy.left(1)) && drawn.contains(h.genealogy.right(1))) << name << " at " << body;
+    }
+  }
+}
+
 }  // namespace
