@@ -483,6 +483,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // A3 Ou sheets (w99d):
+    // 页面左边距 0 on 世代版式's PDF face: a block ending at the sheet's edge
+    // left a running x of 0 or below, read as a fresh side's, and the next
+    // members ran off the sheet, their names piled at the frame's left rule.
+    {"A3Ou", 589004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

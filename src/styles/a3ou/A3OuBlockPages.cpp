@@ -292,10 +292,13 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     if (!(spouseColumn && lastOfGeneration)) Separator();
     return;
   }
+  // The block was placed, so x is where the next may start however far
+  // left it lies: with no left margin it may reach the sheet's edge (0) or
+  // past it, still a side full at the left limit.
   const int x = cur_.x;
   const bool inFold = style_.endFoldInclusive ? geo_.xF <= x && x <= geo_.foldLimit
                                               : geo_.xF < x && x < geo_.foldLimit;
-  if (x > 0 && x <= geo_.leftLimit + style_.endLimitShift) {
+  if (x <= geo_.leftLimit + style_.endLimitShift) {
     PageBreak(g);
   } else if (inFold) {
     cur_.x = geo_.jumpX;
