@@ -546,6 +546,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the first column's commas, set by a face narrowed to 0.89, as wide as
     // their em and so on the frame's right inner rule.
     {"PageIndex", 2150006},
+    // A3 Ou sheets (w99d):
+    // 页面左边距 0 on 世代版式's PDF face: a block ending at the sheet's edge
+    // left a running x of 0 or below, read as a fresh side's, and the next
+    // members ran off the sheet, their names piled at the frame's left rule.
+    {"A3Ou", 589004},
+    // 竖行显示字数 1 on 分栏版式 (seed base 1700), now refused as on the other
+    // forms: a closing bracket hung under its glyph, the pause mark after
+    // it heading the next column.
+    {"A3Ou", 1940004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
