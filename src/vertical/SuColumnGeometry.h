@@ -176,6 +176,10 @@ inline int SuPlainOrigin(const BookGeometry& page, bool front, int memberSpacing
 // of `dpi` dots per inch (0: not known). A column step of 0 or less leaves
 // the typed spacing.
 int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
+// The field whose value sets that spacing, for a refusal of it: 族人间距
+// where its whole steps do, else 名称字号 where the name glyph's steps do,
+// else 竖行文字间距 (the one step it keeps at the least).
+QString SuLaidMemberSpacingField(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
 
 // A name glyph's width, points, as the face printed sets it: `nameGlyphSize`
 // half device units of a surface of `dpi` on paper, a PDF page's glyph of

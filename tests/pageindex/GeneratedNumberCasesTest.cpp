@@ -363,8 +363,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 4 on the 世系苏式 PDF sheets: the top text (某公長子) broken
     // into a second column over the member's name.
     {"A3Su", 617001}, {"A3Su", 644001},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"A3Su", 835001},
     // Su A4 简单外框 (w99g), on the PDF face:
     // 竖行显示字数 21: columns longer than their band ran over the band rule
     // and the next generation's members (no band floor on the PDF face).
@@ -483,15 +481,19 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // A3 世系苏式 spacings wider than the fold leaves room for (w99a):
+    // 族人间距 39 on the PDF face: header columns a spacing wide each put the
+    // first column past the fold, members' texts on the next members' names
+    // (now refused); 竖行文字间距 19.5 (printer face), a member spacing of one
+    // 55-point step: a block's first member joining the left page set his
+    // "上見…頁" reference on the fold's rule.
+    {"A3Su", 835001}, {"A3Su", 472001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // A3 Su.
-    {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
-                        "lines through the fold strip's texts"},
     // Page index.
     {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
                              "a full stop hung under its glyph set half over it"},

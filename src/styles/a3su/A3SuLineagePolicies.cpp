@@ -20,6 +20,7 @@
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "vertical/SuPageFull.h"
 #include "vertical/SuPageRefs.h"
@@ -494,14 +495,23 @@ class A3SuLineageWalk {
     // A page left full with nothing carried goes on at the next half.
     if (c_.run.pageFullNoCarry) {
       if (!front) return open();
-      joinX_ = A3SuLineageSameSheetX(same, f.FoldLow() + 1, width, along == 0);
+      joinX_ = ClearOfFold(A3SuLineageSameSheetX(same, f.FoldLow() + 1, width, along == 0));
       return LeftHalf();
     }
     const int next = c_.run.page.NextColumnX(bs, bs, front, block.cursors);
     if (next <= c_.settings.geometry.page.frontMargin + width + 4 * S + 8) return open();
     // Too close right of the fold for his part of the block: left of it.
     joinX_ = A3SuLineageSameSheetX(same, next, width, along == 0);
+    if (!front || joinX_ <= f.FoldLow()) joinX_ = ClearOfFold(joinX_);
     return front && joinX_ <= f.FoldLow() ? LeftHalf() : J::Here;
+  }
+
+  // A left book page's joining member, his reference clear of the fold.
+  int ClearOfFold(int joinX) const {
+    const SuLayoutSettings& s = c_.settings;
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    const int glyph = SuNameGlyphPoints(s.BodyFontSize(), dpi, s.geometry.printPdf);
+    return A3SuLineageJoinXClearOf(joinX, Fold().FoldLow(), Spacing(), glyph, s.geometry.textPos);
   }
 
   SuDriverPolicy::Join LeftHalf() {
@@ -533,7 +543,7 @@ class A3SuLineageWalk {
     const int y = BandTop(gene, bs) - 15;
     const QString top = TopText(record);
     if (state_->recorder) state_->recorder->Scratch().topText = top;
-    if (!top.isEmpty()) FlowOwnColumn(top, x + 2 * S - 15, y);
+    if (!top.isEmpty()) FlowOwnColumn(top, A3SuLineageTopTextX(x, S), y);
     // The page the member was last seen on, at the foot of the block before.
     if (Pass() || gene == s.runStartGeneration) return;
     const std::optional<int> page = RecordedPage(record.name, bs, gene);
@@ -541,7 +551,7 @@ class A3SuLineageWalk {
     if (reference.isEmpty()) return;
     if (state_->recorder) state_->recorder->Scratch().reference = reference;
     c_.run.marks.push_back({c_.run.sequence.PageIndex(), record.name, QStringLiteral("上見"), PrintedPageNumber(*page, 1)});
-    FlowOwnColumn(reference, x + 3 * S - 20, y);
+    FlowOwnColumn(reference, A3SuLineageReferenceX(x, S), y);
   }
 
   QString TopText(const PrintRecord& record) const {
