@@ -14,6 +14,7 @@
 #include "pages/PageNumber.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
@@ -75,7 +76,29 @@ class A3SuLineageWalk {
   // The room a brother's address columns take right of his column: as many
   // columns as the address fills at the column's glyph count.
   int AddressRoom(const TreeItem* item, int blockStart) const {
-    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn());
+    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn(),
+                                     [&](const QString& member) {
+                                       return AddressColumnsSet(c_.tree.GetMemberAddress(member),
+                                                                BandTop(c_.tree.GetMemberGene(member), blockStart));
+                                     });
+  }
+  // How many columns an address takes as the side-text flow sets it at `y`,
+  // a member spacing apart: laid out without drawing, from far right of the
+  // sheet, against a glyph alone. A number kept whole or a glyph pushed on
+  // with the mark after it begins a further column that a count of the
+  // glyphs at 竖行显示字数 a column leaves out.
+  int AddressColumnsSet(const QString& address, int y) const {
+    if (address.isEmpty()) return 0;
+    TrialDrawing trial(c_.rx);
+    if (!trial.Ready()) {
+      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
+      return int((GlyphCount(address) + perColumn - 1) / perColumn);
+    }
+    constexpr int kFarRight = 1 << 16;
+    const int S = Spacing();
+    const int alone = Flow(QStringLiteral("一"), kFarRight, y, S);
+    const int set = Flow(EscapeMarkupData(address), kFarRight, y, S);
+    return (alone - set + S / 2) / S + 1;
   }
   // The page the lists recorded for a member at the top or the bottom of
   // a block; none when the last typeset pass recorded none.
@@ -324,8 +347,7 @@ class A3SuLineageWalk {
       // first child has none left, and an address that would reach the
       // text already set in his band, the header columns or the fold is
       // left out.
-      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
-      const int columns = int((address.size() + perColumn - 1) / perColumn);
+      const int columns = AddressColumnsSet(address, y);
       const int at = x + (columns + 1) * S - 15;
       // Its last column clear of his name's, its first of what stands right.
       const int nameRight = x - g.textPos + NameGlyph();
