@@ -104,7 +104,8 @@ struct SuColumnGeometry {
   // The x no name glyph of a member column passes on an A4 page: the
   // outline of the generation label boxes stands 22 points right of the
   // text's right edge on either side, drawn up to 7 points wide on a PDF
-  // page. (A page without label boxes keeps to it as well.)
+  // page. (A page without label boxes keeps to it as well.) On a spread's
+  // left half it is two points left of the fold's left rule (foldCentre - 22).
   int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
   // What the run's first page sets right of its generation labels (and
   // caption), the labels standing that much further left: 资料分支 and 世代

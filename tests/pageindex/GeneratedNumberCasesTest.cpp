@@ -488,6 +488,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 55-point step: a block's first member joining the left page set his
     // "上見…頁" reference on the fold's rule.
     {"A3Su", 835001}, {"A3Su", 472001},
+    // 名称字号 34.1 (小五代) and 33.6 (苏式带资料) on the PDF face (seed bases
+    // 1400 and 1900): the left book page's first name, 30 points from the
+    // fold's rule, stood on it.
+    {"A3Su", 1415001}, {"A3Su", 1909001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
