@@ -492,6 +492,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 1400 and 1900): the left book page's first name, 30 points from the
     // fold's rule, stood on it.
     {"A3Su", 1415001}, {"A3Su", 1909001},
+    // 竖行文字间距 9.2 on 世系苏式's PDF face (seed base 2600): the spacing, one
+    // 26-point step less 10, set the top text and the 上見 reference over the
+    // member's name and each other.
+    {"A3Su", 2619001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

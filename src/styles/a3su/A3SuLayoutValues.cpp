@@ -42,6 +42,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   // name glyph is wide; the page's first columns are set in from the frame
   // as two steps set them.
   v.memberSpacing = SuLaidMemberSpacing(v.memberSpacing, v.columnStep, v.nameSize, dpi);
+  // 世系苏式 sets the texts over a block's first member spacings right of
+  // his column: they keep clear of his name and of each other.
+  if (form.Checked(kA3SuLineageStyle) && dpi > 0)
+    v.memberSpacing = A3SuLineageTextsSpacing(v.memberSpacing, v.columnStep, (v.nameSize * 144 + dpi - 1) / dpi,
+                                              (v.bodySize * 144 + dpi - 1) / dpi);
   if (v.columnStep > 0) v.edgeSpacing = 2 * v.columnStep - 10;
   v.startPageNumber = WToI(form.Text(kA3SuStartPage));
   v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);

@@ -61,6 +61,15 @@ int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int x, int width, bool 
   return x == s.firstColumnX ? x - (width + S) : x - (width + 2 * S);
 }
 
+int A3SuLineageTextsSpacing(int spacing, int step, int nameGlyph, int glyph) {
+  if (step <= 0) return spacing;
+  const auto clear = [&](int s) {
+    return A3SuLineageTopTextX(0, s) >= nameGlyph + 2 && A3SuLineageReferenceX(0, s) >= A3SuLineageTopTextX(0, s) + glyph + 2;
+  };
+  while (!clear(spacing)) spacing += step;
+  return spacing;
+}
+
 int A3SuLineageJoinXClearOf(int joinX, int right, int spacing, int glyph, int textPos) {
   constexpr int kClear = 3;
   // The reference's x for a column at joinX - 10, its glyph's right edge.

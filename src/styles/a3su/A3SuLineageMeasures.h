@@ -79,6 +79,14 @@ int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int nextX, int width, b
 // spacings less 15 points right of it, the reference three less 20.
 inline int A3SuLineageTopTextX(int x, int spacing) { return x + 2 * spacing - 15; }
 inline int A3SuLineageReferenceX(int x, int spacing) { return x + 3 * spacing - 20; }
+// The member spacing 世系苏式 lays out: `spacing` (whole column steps less
+// 10) and a further `step` at a time until the top text stands clear of
+// the member's name glyph (`nameGlyph` points wide) and the reference
+// clear of the top text's glyph (`glyph`), two points each. A large column
+// step kept as one step (竖行文字间距 9.2 mm: 16 points) set both over the
+// name and each other.
+int A3SuLineageTextsSpacing(int spacing, int step, int nameGlyph, int glyph);
+
 // The x a block's first member joining a left book page may start his
 // column at (the driver's x, ten points right of the column): his
 // reference, the rightmost of the texts over him, `glyph` points wide and

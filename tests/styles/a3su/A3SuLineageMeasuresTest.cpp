@@ -93,6 +93,20 @@ TEST(A3SuLineageMeasures, AMemberJoiningTheLeftPageKeepsHisReferenceOffTheFold) 
   }
 }
 
+TEST(A3SuLineageMeasures, TheSpacingKeepsTheTextsOverAMemberOffHisNameAndEachOther) {
+  // The top text 2S - 15 and the reference 3S - 20 right of the column: a
+  // 24-point name and 14-point glyphs need 2S - 15 >= 26 and S - 5 >= 16.
+  struct Case {
+    int spacing, step, nameGlyph, glyph, laid;
+  };
+  const Case cases[] = {{26, 18, 24, 14, 26},  // 普通设置
+                        {16, 26, 24, 14, 42},  // 竖行文字间距 9.2 mm kept as one step
+                        {8, 18, 12, 14, 26},   {44, 18, 40, 14, 44}, {26, 18, 40, 14, 44}};
+  for (const Case& c : cases)
+    EXPECT_EQ(A3SuLineageTextsSpacing(c.spacing, c.step, c.nameGlyph, c.glyph), c.laid)
+        << c.spacing << " " << c.step << " " << c.nameGlyph;
+}
+
 TEST(A3SuLineageMeasures, TheWidestHeaderLeavesAColumnRightOfTheFoldOrTheSpacingIsRefused) {
   // LEFT 70, WIDTH 992 (L + W + 12 = 1074), the fold's right rule at 606.
   // The widest block's first sheet: three spacings, six header columns and
