@@ -497,7 +497,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // member's name and each other.
     {"A3Su", 2619001},
     // Found with them and still open (kNumberCasesStillOpen).
-    {"A3Su", 2642001},
+    {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -508,6 +508,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
                          "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
                          "where his name does not stand"},
+    {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
+    {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
     // Page index.
     {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
                              "a full stop hung under its glyph set half over it"},
