@@ -114,9 +114,12 @@ struct SpreadFoldHold {
 // left, width, top, foot `hight`, the fish tail's and hall name's y, the
 // book title's offset below the top, rules, headings as printed, faces and
 // glyphs) and what only the sheet reads.
+// Half the width of a spread sheet's fold band, points.
+constexpr int kSheetFoldHalf = 30;
+
 struct SheetValues {
   BookFrameValues frame;
-  int foldHalf = 30;
+  int foldHalf = kSheetFoldHalf;
   int volumeWidth = 0;   // the volume's glyph width and height in its cell
   int volumeHeight = 0;
   int bookNameStep = 0;    // the book title's and hall name's glyph step

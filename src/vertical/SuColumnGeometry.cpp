@@ -11,11 +11,25 @@
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
+namespace {
+
+// How many column steps a name glyph is wide.
+int NameGlyphSteps(int columnStep, int nameGlyphSize, int dpi) {
+  const int namePoints = dpi > 0 ? (nameGlyphSize * 144 + dpi - 1) / dpi : 0;
+  return (namePoints + columnStep - 1) / columnStep;
+}
+
+}  // namespace
+
 int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi) {
   if (columnStep <= 0) return typedSpacing;
-  const int namePoints = dpi > 0 ? (nameGlyphSize * 144 + dpi - 1) / dpi : 0;
-  const int nameSteps = (namePoints + columnStep - 1) / columnStep;
-  return std::max({typedSpacing / columnStep, nameSteps, 1}) * columnStep - 10;
+  return std::max({typedSpacing / columnStep, NameGlyphSteps(columnStep, nameGlyphSize, dpi), 1}) * columnStep - 10;
+}
+
+QString SuLaidMemberSpacingField(int typedSpacing, int columnStep, int nameGlyphSize, int dpi) {
+  if (columnStep <= 0 || typedSpacing / columnStep >= std::max(NameGlyphSteps(columnStep, nameGlyphSize, dpi), 1))
+    return QStringLiteral("族人间距");
+  return NameGlyphSteps(columnStep, nameGlyphSize, dpi) > 1 ? QStringLiteral("名称字号") : QStringLiteral("竖行文字间距");
 }
 
 int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {

@@ -104,7 +104,8 @@ struct SuColumnGeometry {
   // The x no name glyph of a member column passes on an A4 page: the
   // outline of the generation label boxes stands 22 points right of the
   // text's right edge on either side, drawn up to 7 points wide on a PDF
-  // page. (A page without label boxes keeps to it as well.)
+  // page. (A page without label boxes keeps to it as well.) On a spread's
+  // left half it is two points left of the fold's left rule (foldCentre - 22).
   int NameRightLimit(bool front) const { return TextRight(front) + 22 - 4; }
   // What the run's first page sets right of its generation labels (and
   // caption), the labels standing that much further left: 资料分支 and 世代
@@ -176,6 +177,10 @@ inline int SuPlainOrigin(const BookGeometry& page, bool front, int memberSpacing
 // of `dpi` dots per inch (0: not known). A column step of 0 or less leaves
 // the typed spacing.
 int SuLaidMemberSpacing(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
+// The field whose value sets that spacing, for a refusal of it: 族人间距
+// where its whole steps do, else 名称字号 where the name glyph's steps do,
+// else 竖行文字间距 (the one step it keeps at the least).
+QString SuLaidMemberSpacingField(int typedSpacing, int columnStep, int nameGlyphSize, int dpi);
 
 // A name glyph's width, points, as the face printed sets it: `nameGlyphSize`
 // half device units of a surface of `dpi` on paper, a PDF page's glyph of

@@ -1,5 +1,6 @@
 // clanbook-driver five-gen-texts: the five-generation manager's database
 // texts, bound to the genealogy it was opened on.
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

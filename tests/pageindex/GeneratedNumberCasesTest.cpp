@@ -378,8 +378,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖行显示字数 4 on the 世系苏式 PDF sheets: the top text (某公長子) broken
     // into a second column over the member's name.
     {"A3Su", 617001}, {"A3Su", 644001},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"A3Su", 835001},
     // Su A4 简单外框 (w99g), on the PDF face:
     // 竖行显示字数 21: columns longer than their band ran over the band rule
     // and the next generation's members (no band floor on the PDF face).
@@ -555,21 +553,41 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // forms: a closing bracket hung under its glyph, the pause mark after
     // it heading the next column.
     {"A3Ou", 1940004},
+    // A3 世系苏式 spacings wider than the fold leaves room for (w99a):
+    // 族人间距 39 on the PDF face: header columns a spacing wide each put the
+    // first column past the fold, members' texts on the next members' names
+    // (now refused); 竖行文字间距 19.5 (printer face), a member spacing of one
+    // 55-point step: a block's first member joining the left page set his
+    // "上見…頁" reference on the fold's rule.
+    {"A3Su", 835001}, {"A3Su", 472001},
+    // 名称字号 34.1 (小五代) and 33.6 (苏式带资料) on the PDF face (seed bases
+    // 1400 and 1900): the left book page's first name, 30 points from the
+    // fold's rule, stood on it.
+    {"A3Su", 1415001}, {"A3Su", 1909001},
+    // 竖行文字间距 9.2 on 世系苏式's PDF face (seed base 2600): the spacing, one
+    // 26-point step less 10, set the top text and the 上見 reference over the
+    // member's name and each other.
+    {"A3Su", 2619001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // A3 Su.
-    {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
-                        "lines through the fold strip's texts"},
     // The chart (w99b).
     {"Chart_seed12008", "字体大小 195 on 打印多页 pages: names three times the preset size run past their row "
                         "into the next generation's names and over their connectors"},
     {"Chart_seed1309008", "字体大小 195 on 打印多页 pages, as Chart_seed12008"},
     {"Chart_seed1336008", "名称横向间距 -100 on 打印边框 pages: the connectors, moved right by the shift, run "
                           "through the generation labels beside the first column"},
+    // A3 Su (w99a).
+    {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
+                         "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
+                         "where his name does not stand"},
+    {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
+    {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -4,11 +4,13 @@
 #include "pages/LayoutRefusal.h"
 #include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
+#include "pages/SpreadFrame.h"
 #include "print/PrintRX.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/PrintSettingsForm.h"
 #include "styles/a3su/A3SuFormControls.h"
+#include "styles/a3su/A3SuLineageMeasures.h"
 #include "vertical/SuColumnGeometry.h"
 
 A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
@@ -40,6 +42,11 @@ A3SuLayoutValues A3SuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   // name glyph is wide; the page's first columns are set in from the frame
   // as two steps set them.
   v.memberSpacing = SuLaidMemberSpacing(v.memberSpacing, v.columnStep, v.nameSize, dpi);
+  // 世系苏式 sets the texts over a block's first member spacings right of
+  // his column: they keep clear of his name and of each other.
+  if (form.Checked(kA3SuLineageStyle) && dpi > 0)
+    v.memberSpacing = A3SuLineageTextsSpacing(v.memberSpacing, v.columnStep, (v.nameSize * 144 + dpi - 1) / dpi,
+                                              (v.bodySize * 144 + dpi - 1) / dpi);
   if (v.columnStep > 0) v.edgeSpacing = 2 * v.columnStep - 10;
   v.startPageNumber = WToI(form.Text(kA3SuStartPage));
   v.leftPageNumber = form.Checked(kA3SuLeftPageNumber);
@@ -66,7 +73,17 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
   if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
   // The A3 sheet holds the spread frame (the lineage frame the widest of
   // them) and the page numbers under its foot.
-  return LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach, let));
+  if (QString frame = LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach, let));
+      !frame.isEmpty())
+    return frame;
+  // 世系苏式's header columns are member spacings wide: a block's first sheet
+  // holds them and his column right of the fold.
+  const int foldRight = v.FoldCentre() + 8 + kSheetFoldHalf;
+  if (form.Checked(kA3SuLineageStyle) &&
+      !A3SuLineageWidestSheetHoldsAColumn(v.geometry.frontMargin, v.geometry.frameWidth, v.memberSpacing, foldRight))
+    return LayoutRefusalOf(SuLaidMemberSpacingField(SuMillimetresToPoints(form.Text(kA3SuMemberSpacing)), v.columnStep,
+                                                    v.nameSize, dpi));
+  return {};
 }
 
 SuPageModel A3SuPageModel(const A3SuLayoutValues& a) {

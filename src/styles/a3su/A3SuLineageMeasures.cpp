@@ -47,11 +47,34 @@ int A3SuLineageFirstColumn(const A3SuLineageSheetStart& s, int allowance, bool b
   return base - (nativePlace ? 5 : 3) * s.spacing;
 }
 
+bool A3SuLineageWidestSheetHoldsAColumn(int left, int width, int spacing, int foldRight) {
+  constexpr int kClear = 2;
+  const int header = A3SuLineageFullHeader(true, true, false, spacing, 0).width;
+  const int first = A3SuLineageFirstColumn({left, width, spacing, header}, 0, true, true);
+  return first - spacing >= foldRight + kClear;
+}
+
 int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int x, int width, bool measuredZero) {
   const int S = s.spacing, t = s.foldCentre, F = s.fold;
   if (x <= t + F + width + 4 * S && x > t - F) x = t - F - S;
   if (measuredZero) width = width < 2 * S ? 0 : width - 2 * S;
   return x == s.firstColumnX ? x - (width + S) : x - (width + 2 * S);
+}
+
+int A3SuLineageTextsSpacing(int spacing, int step, int nameGlyph, int glyph) {
+  if (step <= 0) return spacing;
+  const auto clear = [&](int s) {
+    return A3SuLineageTopTextX(0, s) >= nameGlyph + 2 && A3SuLineageReferenceX(0, s) >= A3SuLineageTopTextX(0, s) + glyph + 2;
+  };
+  while (!clear(spacing)) spacing += step;
+  return spacing;
+}
+
+int A3SuLineageJoinXClearOf(int joinX, int right, int spacing, int glyph, int textPos) {
+  constexpr int kClear = 3;
+  // The reference's x for a column at joinX - 10, its glyph's right edge.
+  const int reach = A3SuLineageReferenceX(joinX - 10, spacing) - textPos + glyph - joinX;
+  return std::min(joinX, right - kClear - reach);
 }
 
 QString A3SuLineageReference(int recordedPage, int startPage, const std::function<QString(int)>& numeral) {

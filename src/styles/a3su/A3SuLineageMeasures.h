@@ -52,6 +52,14 @@ struct A3SuLineageSheetStart {
 };
 int A3SuLineageFirstColumn(const A3SuLineageSheetStart& s, int allowance, bool blockFirstSheet, bool nativePlace);
 
+// Whether a block's first sheet holds its widest header (the first
+// member's native place and the generation names beside the label boxes,
+// each column a member spacing wide, as the frame draws them) and his
+// column right of the fold's right rule `foldRight`: a wider spacing sets
+// the column on the fold or on the left book page under the texts there.
+// The driver sets the column a member spacing left of the first column.
+bool A3SuLineageWidestSheetHoldsAColumn(int left, int width, int spacing, int foldRight);
+
 // A further first-band member on the same sheet: a column that would fall
 // into the fold (or too close right of it for the member's `need` width)
 // starts left of the fold; then the member's width and the spacings are
@@ -65,6 +73,28 @@ struct A3SuLineageSameSheet {
   int firstColumnX = 0;
 };
 int A3SuLineageSameSheetX(const A3SuLineageSameSheet& s, int nextX, int width, bool measuredZero);
+
+// Where a block's first member's top text and page reference stand, right
+// of his column set at `x` (`spacing` the member spacing): the top text two
+// spacings less 15 points right of it, the reference three less 20.
+inline int A3SuLineageTopTextX(int x, int spacing) { return x + 2 * spacing - 15; }
+inline int A3SuLineageReferenceX(int x, int spacing) { return x + 3 * spacing - 20; }
+// The member spacing 世系苏式 lays out: `spacing` (whole column steps less
+// 10) and a further `step` at a time until the top text stands clear of
+// the member's name glyph (`nameGlyph` points wide) and the reference
+// clear of the top text's glyph (`glyph`), two points each. A large column
+// step kept as one step (竖行文字间距 9.2 mm: 16 points) set both over the
+// name and each other.
+int A3SuLineageTextsSpacing(int spacing, int step, int nameGlyph, int glyph);
+
+// The x a block's first member joining a left book page may start his
+// column at (the driver's x, ten points right of the column): his
+// reference, the rightmost of the texts over him, `glyph` points wide and
+// set `textPos` points left of its x, ends `clear` points left of `right`,
+// the fold's left rule. A half with nothing placed on it starts him two
+// spacings left of its first column: a spacing wider than the room between
+// that column and the fold set the reference on the fold's rule.
+int A3SuLineageJoinXClearOf(int joinX, int right, int spacing, int glyph, int textPos);
 
 // The reference to the page a block's first member was last seen on,
 // "＠上見…頁＃": none when no page is recorded for him (`recordedPage` below

@@ -14,12 +14,14 @@
 #include "pages/PageNumber.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
+#include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "styles/a3su/A3SuLineageAddressColumns.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "vertical/SuPageFull.h"
 #include "vertical/SuPageRefs.h"
@@ -74,7 +76,29 @@ class A3SuLineageWalk {
   // The room a brother's address columns take right of his column: as many
   // columns as the address fills at the column's glyph count.
   int AddressRoom(const TreeItem* item, int blockStart) const {
-    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn());
+    return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn(),
+                                     [&](const QString& member) {
+                                       return AddressColumnsSet(c_.tree.GetMemberAddress(member),
+                                                                BandTop(c_.tree.GetMemberGene(member), blockStart));
+                                     });
+  }
+  // How many columns an address takes as the side-text flow sets it at `y`,
+  // a member spacing apart: laid out without drawing, from far right of the
+  // sheet, against a glyph alone. A number kept whole or a glyph pushed on
+  // with the mark after it begins a further column that a count of the
+  // glyphs at 竖行显示字数 a column leaves out.
+  int AddressColumnsSet(const QString& address, int y) const {
+    if (address.isEmpty()) return 0;
+    TrialDrawing trial(c_.rx);
+    if (!trial.Ready()) {
+      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
+      return int((GlyphCount(address) + perColumn - 1) / perColumn);
+    }
+    constexpr int kFarRight = 1 << 16;
+    const int S = Spacing();
+    const int alone = Flow(QStringLiteral("一"), kFarRight, y, S);
+    const int set = Flow(EscapeMarkupData(address), kFarRight, y, S);
+    return (alone - set + S / 2) / S + 1;
   }
   // The page the lists recorded for a member at the top or the bottom of
   // a block; none when the last typeset pass recorded none.
@@ -323,8 +347,7 @@ class A3SuLineageWalk {
       // first child has none left, and an address that would reach the
       // text already set in his band, the header columns or the fold is
       // left out.
-      const int perColumn = std::max(1, c_.settings.CharsPerColumn());
-      const int columns = int((address.size() + perColumn - 1) / perColumn);
+      const int columns = AddressColumnsSet(address, y);
       const int at = x + (columns + 1) * S - 15;
       // Its last column clear of his name's, its first of what stands right.
       const int nameRight = x - g.textPos + NameGlyph();
@@ -494,14 +517,23 @@ class A3SuLineageWalk {
     // A page left full with nothing carried goes on at the next half.
     if (c_.run.pageFullNoCarry) {
       if (!front) return open();
-      joinX_ = A3SuLineageSameSheetX(same, f.FoldLow() + 1, width, along == 0);
+      joinX_ = ClearOfFold(A3SuLineageSameSheetX(same, f.FoldLow() + 1, width, along == 0));
       return LeftHalf();
     }
     const int next = c_.run.page.NextColumnX(bs, bs, front, block.cursors);
     if (next <= c_.settings.geometry.page.frontMargin + width + 4 * S + 8) return open();
     // Too close right of the fold for his part of the block: left of it.
     joinX_ = A3SuLineageSameSheetX(same, next, width, along == 0);
+    if (!front || joinX_ <= f.FoldLow()) joinX_ = ClearOfFold(joinX_);
     return front && joinX_ <= f.FoldLow() ? LeftHalf() : J::Here;
+  }
+
+  // A left book page's joining member, his reference clear of the fold.
+  int ClearOfFold(int joinX) const {
+    const SuLayoutSettings& s = c_.settings;
+    const int dpi = c_.rx.dpi > 0 ? c_.rx.dpi : CPrintRX::kPdfResolution;
+    const int glyph = SuNameGlyphPoints(s.BodyFontSize(), dpi, s.geometry.printPdf);
+    return A3SuLineageJoinXClearOf(joinX, Fold().FoldLow(), Spacing(), glyph, s.geometry.textPos);
   }
 
   SuDriverPolicy::Join LeftHalf() {
@@ -533,7 +565,7 @@ class A3SuLineageWalk {
     const int y = BandTop(gene, bs) - 15;
     const QString top = TopText(record);
     if (state_->recorder) state_->recorder->Scratch().topText = top;
-    if (!top.isEmpty()) FlowOwnColumn(top, x + 2 * S - 15, y);
+    if (!top.isEmpty()) FlowOwnColumn(top, A3SuLineageTopTextX(x, S), y);
     // The page the member was last seen on, at the foot of the block before.
     if (Pass() || gene == s.runStartGeneration) return;
     const std::optional<int> page = RecordedPage(record.name, bs, gene);
@@ -541,7 +573,7 @@ class A3SuLineageWalk {
     if (reference.isEmpty()) return;
     if (state_->recorder) state_->recorder->Scratch().reference = reference;
     c_.run.marks.push_back({c_.run.sequence.PageIndex(), record.name, QStringLiteral("上見"), PrintedPageNumber(*page, 1)});
-    FlowOwnColumn(reference, x + 3 * S - 20, y);
+    FlowOwnColumn(reference, A3SuLineageReferenceX(x, S), y);
   }
 
   QString TopText(const PrintRecord& record) const {

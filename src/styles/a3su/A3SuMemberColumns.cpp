@@ -98,10 +98,12 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
                             BandFloor(band), rx_.dpi, pdf, PrinterNameCellPerWidth(rx_, nameFlow)));
   const int y = top();
   int xc = Start(x, rightHalf) - 10;
-  // The right book page's first column: a name glyph wider than the room to
-  // the generation label boxes moves the column left, clear of them.
-  if (x == 0 && rightHalf)
-    xc = std::min(xc, g_.NameRightLimit(true) + g_.textPos - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
+  // A name glyph wider than the room to the generation label boxes (the
+  // right book page's first column) or to the fold's left rule (any column
+  // of the left book page, its first handed on by the page turn) moves the
+  // column left, clear of them.
+  if (x == 0 || !rightHalf)
+    xc = std::min(xc, g_.NameRightLimit(rightHalf) + g_.textPos - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
   if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
   Outcome out;
   // The name keeps its own column whatever 竖行显示字数: a smaller count would

@@ -70,6 +70,56 @@ TEST(A3SuLineageMeasures, AFurtherFirstBandMemberStepsOverTheFold) {
   EXPECT_EQ(A3SuLineageSameSheetX(s, 900, 40, false), 900 - 40 - 26);
 }
 
+TEST(A3SuLineageMeasures, AMemberJoiningTheLeftPageKeepsHisReferenceOffTheFold) {
+  // The fold's left rule at 546, a 14-point reference glyph. A left page's
+  // first column 526: two spacings left of it the driver's x is 474 at
+  // spacing 26 (the reference ends at 526 + 26 - 30 + 14 = 536), kept; at
+  // spacing 45 (a 19.5 mm column step) 436 would end the reference at 555,
+  // on the rule: the join moves left until it ends 3 points clear.
+  struct Case {
+    int joinX, spacing, glyph, textPos, expected;
+  };
+  const Case cases[] = {{474, 26, 14, 0, 474},
+                        {436, 45, 14, 0, 546 - 3 - (3 * 45 - 30 + 14)},
+                        {436, 45, 24, 0, 546 - 3 - (3 * 45 - 30 + 24)},
+                        {300, 45, 14, 0, 300},
+                        {474, 26, 14, 5, 474},
+                        {474, 26, 14, -20, 546 - 3 - (3 * 26 - 30 + 20 + 14)}};
+  for (const Case& c : cases) {
+    const int x = A3SuLineageJoinXClearOf(c.joinX, 546, c.spacing, c.glyph, c.textPos);
+    EXPECT_EQ(x, c.expected) << c.joinX << " " << c.spacing << " " << c.glyph;
+    // The reference as BeforePlace sets it: its glyph ends left of the rule.
+    EXPECT_LE(A3SuLineageReferenceX(x - 10, c.spacing) - c.textPos + c.glyph, 546 - 3);
+  }
+}
+
+TEST(A3SuLineageMeasures, TheSpacingKeepsTheTextsOverAMemberOffHisNameAndEachOther) {
+  // The top text 2S - 15 and the reference 3S - 20 right of the column: a
+  // 24-point name and 14-point glyphs need 2S - 15 >= 26 and S - 5 >= 16.
+  struct Case {
+    int spacing, step, nameGlyph, glyph, laid;
+  };
+  const Case cases[] = {{26, 18, 24, 14, 26},  // 普通设置
+                        {16, 26, 24, 14, 42},  // 竖行文字间距 9.2 mm kept as one step
+                        {8, 18, 12, 14, 26},   {44, 18, 40, 14, 44}, {26, 18, 40, 14, 44}};
+  for (const Case& c : cases)
+    EXPECT_EQ(A3SuLineageTextsSpacing(c.spacing, c.step, c.nameGlyph, c.glyph), c.laid)
+        << c.spacing << " " << c.step << " " << c.nameGlyph;
+}
+
+TEST(A3SuLineageMeasures, TheWidestHeaderLeavesAColumnRightOfTheFoldOrTheSpacingIsRefused) {
+  // LEFT 70, WIDTH 992 (L + W + 12 = 1074), the fold's right rule at 606.
+  // The widest block's first sheet: three spacings, six header columns and
+  // the spacing the column stands left of the first column, ten in all.
+  struct Case {
+    int spacing;
+    bool holds;
+  };
+  const Case cases[] = {{26, true}, {44, true}, {45, true}, {46, true}, {47, false}, {62, false}, {98, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(A3SuLineageWidestSheetHoldsAColumn(70, 992, c.spacing, 606), c.holds) << c.spacing;
+}
+
 TEST(A3SuLineageMeasures, NoReferenceWithoutAKnownPageAndTheTopTextForms) {
   const auto numeral = [](int n) { return QString::number(n); };
   EXPECT_EQ(A3SuLineageReference(3, 5, numeral), QStringLiteral("＠上見7頁＃"));

@@ -106,6 +106,28 @@ TEST_F(A3SuMemberColumnsTest, ATextThatReachesTheLeftEdgeGoesOnAtTheNextSheet) {
   EXPECT_NEAR(*std::max_element(next.begin(), next.end()), 1017, 1);
 }
 
+// The left book page's first column stands at 516, 30 points left of the
+// fold's left rule (546): a name glyph of 34 points (名称字号 34) set there
+// stood on the rule. Whether the column starts the page or the page turn
+// hands it on at 526, the name ends 2 points left of the rule; a name of 24
+// points keeps its place.
+TEST_F(A3SuMemberColumnsTest, ALargeNameOnTheLeftBookPageKeepsOffTheFoldsRule) {
+  struct Case {
+    int nameSize;  // half device units at 600 dpi
+    int x;         // the column handed on (0: the page's first)
+    double nameLeft;
+  };
+  for (const Case c : {Case{142, 0, 544 - 34.08}, Case{142, 526, 544 - 34.08}, Case{100, 0, 516}}) {
+    SCOPED_TRACE(std::to_string(c.nameSize) + " at " + std::to_string(c.x));
+    rs.surface.SetNameFontSize(c.nameSize);
+    A3SuMemberColumns columns(rs.surface, tree, g);
+    columns.DrawMember(QStringLiteral("[陈华]T德德德德"), 1, c.x, false, {});
+    const std::vector<double> drawn = GlyphXs();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_NEAR(*std::max_element(drawn.begin(), drawn.end()), c.nameLeft, 1);
+  }
+}
+
 // With 打印图形 the name column stands alone and the details follow beside
 // the portraits; the 承 reference that leads a block's first member heads
 // the details instead of being lost.

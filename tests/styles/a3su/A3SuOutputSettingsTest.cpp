@@ -209,6 +209,37 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
   }
 }
 
+// 世系苏式's header columns (native place, generation names, label boxes) are
+// a member spacing wide each: a spacing at which a block's first sheet,
+// with all of them, leaves no column right of the fold is refused, naming
+// the field that sets the laid spacing (its whole column steps: the typed
+// spacing, or a name glyph wider than it). The other styles take it.
+TEST_F(A3SuOutputSettingsTest, ALineageSpacingTheRightPageCannotHoldIsRefusedNamingItsField) {
+  Write("WIDTH", "350");
+  const struct {
+    bool lineage;
+    const char *spacing, *nameSize, *step, *refused;
+  } cases[] = {{true, "13", "24", "6.5", ""},
+               {true, "25", "24", "6.5", ""},
+               {true, "25.4", "24", "6.5", "族人间距"},
+               {true, "39", "24", "6.5", "族人间距"},
+               {false, "39", "24", "6.5", ""},
+               // A 19.5 mm step keeps one: 45 points, held.
+               {true, "13", "24", "19.5", ""},
+               // Names of 72 points take four steps of 18.
+               {true, "13", "72", "6.5", "名称字号"}};
+  for (const auto& c : cases) {
+    A3SuOutputSettings s = Opened();
+    s.form.SetChecked(kA3SuLineageStyle, c.lineage);
+    s.form.SetText(kA3SuMemberSpacing, QString::fromUtf8(c.spacing));
+    s.form.SetText(kA3SuNameFontSize, QString::fromUtf8(c.nameSize));
+    s.form.SetText(kA3SuColumnStep, QString::fromUtf8(c.step));
+    const QString field = QString::fromUtf8(c.refused);
+    EXPECT_EQ(s.Refusal(720), field.isEmpty() ? QString() : field + QStringLiteral("设置不正确，请修改！"))
+        << c.lineage << " 族人间距 " << c.spacing << ", 名称字号 " << c.nameSize << ", 竖行文字间距 " << c.step;
+  }
+}
+
 // The checks of a command come before the print surface opens: a branch
 // needs a member, a 苏式小五代 print a typeset pass, and the form must be
 // layable; a typeset pass needs no recorded pages. Once the checks pass the
