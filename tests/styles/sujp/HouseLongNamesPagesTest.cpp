@@ -1,0 +1,76 @@
+// The printing-house book of a genealogy whose names run to four and five
+// glyphs (two-glyph surnames, given names with glyphs outside the basic
+// plane): every page of every style and both faces is sound, each name in
+// its generation's band and apart from the next, nothing over anything else.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+
+namespace {
+
+// 欧阳氏: four generations of names from three glyphs to five, some of them
+// beside short ones, brothers enough to fill a band.
+class HouseLongNames : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = new QTemporaryDir;
+    made = RunDriverIn(dir->path(), {"init"}).exitCode == 0 &&
+           RunDriverIn(dir->path(), {"create", "欧阳氏"}).exitCode == 0 &&
+           RunDriverIn(dir->path(), {"add-member", "欧阳氏", "欧阳氏", "欧阳德", "男"}).exitCode == 0;
+    const std::pair<const char*, const char*> members[] = {
+        {"欧阳德", "欧阳德明"},     {"欧阳德", "欧阳德𠀋宗"},  {"欧阳德明", "欧阳世昌"},   {"欧阳德明", "欧阳世𡈽华"},
+        {"欧阳德明", "司马光"},     {"欧阳德明", "诸葛孔明亮"}, {"欧阳德𠀋宗", "欧阳世荣"}, {"欧阳德𠀋宗", "欧阳世𪚥华"},
+        {"欧阳世昌", "欧阳永康"},   {"欧阳世昌", "欧阳永𪚥乐"}, {"欧阳世昌", "欧阳永安"},   {"欧阳世𡈽华", "欧阳永福"},
+        {"欧阳世𡈽华", "欧阳永泰"}, {"诸葛孔明亮", "诸葛亮"},   {"欧阳世荣", "欧阳永𠀋祥"}, {"欧阳世荣", "欧阳永和"}};
+    for (const auto& [parent, name] : members)
+      made = made && RunDriverIn(dir->path(), {"add-child", "欧阳氏", QString::fromUtf8(parent),
+                                               QString::fromUtf8(name), "男"})
+                             .exitCode == 0;
+  }
+  static void TearDownTestSuite() {
+    delete dir;
+    dir = nullptr;
+  }
+  static inline QTemporaryDir* dir = nullptr;
+  static inline bool made = false;
+};
+
+TEST_F(HouseLongNames, EveryStyleSetsTheNamesInTheirBandsApart) {
+  ASSERT_TRUE(made);
+  const QString pdf = QDir(dir->path()).filePath(QStringLiteral("house.pdf"));
+  struct Print {
+    const char* what;
+    QStringList options;
+  };
+  const Print prints[] = {
+      {"苏式带资料", {"CHECK_RADIO=0"}},         {"苏式带世系", {"CHECK_RADIO=1"}},
+      {"苏式普通", {"CHECK_RADIO=2"}},           {"欧式分栏", {"CHECK_RADIO=3"}},
+      {"欧式资料", {"CHECK_RADIO=4"}},           {"世代紧凑", {"CHECK_RADIO=0", "世代紧凑=1"}},
+      {"小五代", {"CHECK_RADIO=0", "--mode", "1", "--layout-pass"}},
+  };
+  for (const Print& p : prints)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string(p.what) + (printer ? ", printer face" : ", PDF face"));
+      QStringList args{"house-book", "欧阳氏", pdf, "--preset", "普通设置", "世代紧凑=0", "打印总世代=0",
+                       "家谱名称=欧阳氏族谱", "卷号=卷一", "堂号=渤海堂", "中缝=二〇二五年", "世系=乙巳"};
+      args += p.options;
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(dir->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+      QFile file(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const QStringList faults = DocumentFaults(pages, 0, {}, {QStringLiteral("渤海堂"), QStringLiteral("二〇二五年"),
+                                                               QStringLiteral("乙巳")});
+      EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                    << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+}  // namespace
