@@ -7,13 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
 
 namespace {
 
-// 欧阳氏: four generations of names from three glyphs to five, some of them
+// 欧阳氏: six generations of names from three glyphs to five, some of them
 // beside short ones, brothers enough to fill a band.
 class HouseLongNames : public ::testing::Test {
  protected:
@@ -26,11 +30,17 @@ class HouseLongNames : public ::testing::Test {
         {"欧阳德", "欧阳德明"},     {"欧阳德", "欧阳德𠀋宗"},  {"欧阳德明", "欧阳世昌"},   {"欧阳德明", "欧阳世𡈽华"},
         {"欧阳德明", "司马光"},     {"欧阳德明", "诸葛孔明亮"}, {"欧阳德𠀋宗", "欧阳世荣"}, {"欧阳德𠀋宗", "欧阳世𪚥华"},
         {"欧阳世昌", "欧阳永康"},   {"欧阳世昌", "欧阳永𪚥乐"}, {"欧阳世昌", "欧阳永安"},   {"欧阳世𡈽华", "欧阳永福"},
-        {"欧阳世𡈽华", "欧阳永泰"}, {"诸葛孔明亮", "诸葛亮"},   {"欧阳世荣", "欧阳永𠀋祥"}, {"欧阳世荣", "欧阳永和"}};
-    for (const auto& [parent, name] : members)
+        {"欧阳世𡈽华", "欧阳永泰"}, {"诸葛孔明亮", "诸葛亮"},   {"欧阳世荣", "欧阳永𠀋祥"}, {"欧阳世荣", "欧阳永和"},
+        {"欧阳永康", "欧阳光𡈽耀"}, {"欧阳永康", "欧阳光明"},   {"欧阳永康", "欧阳光辉"},   {"欧阳永康", "欧阳光𪚥远"},
+        {"欧阳永康", "欧阳光华"},   {"欧阳永𪚥乐", "欧阳光宗"}, {"诸葛亮", "诸葛瞻"},       {"诸葛亮", "诸葛𠀋思远"},
+        {"欧阳光明", "欧阳宗𠀋祖"}, {"欧阳光明", "欧阳宗耀"},   {"欧阳光明", "欧阳宗𡈽华"}, {"欧阳光华", "欧阳宗和"}};
+    names = {QStringLiteral("欧阳德")};
+    for (const auto& [parent, name] : members) {
       made = made && RunDriverIn(dir->path(), {"add-child", "欧阳氏", QString::fromUtf8(parent),
                                                QString::fromUtf8(name), "男"})
                              .exitCode == 0;
+      names << QString::fromUtf8(name);
+    }
   }
   static void TearDownTestSuite() {
     delete dir;
@@ -38,7 +48,39 @@ class HouseLongNames : public ::testing::Test {
   }
   static inline QTemporaryDir* dir = nullptr;
   static inline bool made = false;
+  static inline QStringList names;
 };
+
+// The names a page sets in more than one column: runs of glyphs, in the
+// order drawn, that spell a whole name, each larger than the page's body
+// (its most common glyph size), the name's own column, not all at one x. A
+// name broken into two columns stood its second beside the next member's
+// name or across the half's rule.
+QStringList NamesBrokenOverColumns(const LaidPage& page, const QStringList& names) {
+  std::vector<const LaidText*> texts;
+  std::map<double, int> sizes;
+  for (const LaidText& t : page.texts) {
+    texts.push_back(&t);
+    ++sizes[t.em];
+  }
+  std::sort(texts.begin(), texts.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  const double body =
+      std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  QStringList broken;
+  for (const QString& name : names) {
+    const QList<uint> glyphs = name.toUcs4();
+    for (size_t k = 0; k + glyphs.size() <= texts.size(); ++k) {
+      bool spelt = true, oneColumn = true;
+      for (qsizetype g = 0; g < glyphs.size() && spelt; ++g) {
+        const LaidText& t = *texts[k + size_t(g)];
+        spelt = t.text.toUcs4() == QList<uint>{glyphs.at(g)} && t.em > body;
+        oneColumn = oneColumn && std::abs(t.box.left() - texts[k]->box.left()) < 0.5;
+      }
+      if (spelt && !oneColumn) broken << name + QStringLiteral(" at ") + LaidPoint(texts[k]->box.topLeft());
+    }
+  }
+  return broken;
+}
 
 TEST_F(HouseLongNames, EveryStyleSetsTheNamesInTheirBandsApart) {
   ASSERT_TRUE(made);
@@ -70,6 +112,11 @@ TEST_F(HouseLongNames, EveryStyleSetsTheNamesInTheirBandsApart) {
                                                                QStringLiteral("乙巳")});
       EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
                                     << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const QStringList broken = NamesBrokenOverColumns(pages[k], names);
+        EXPECT_TRUE(broken.isEmpty()) << "page " << k + 1 << ": names over two columns: "
+                                      << broken.join(QStringLiteral(", ")).toStdString();
+      }
     }
 }
 
