@@ -483,6 +483,16 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Printing-house sheets at seed bases 1000 to 1250 (w99c):
+    // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
+    // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
+    // points left, stood on the frame's inner rule.
+    {"House", 1216002},
+    // 竖行文字间距 5 on 苏式带资料's printer face from the window: a member's
+    // text one column step (14 points) left of his name, its first column on
+    // the name's 23-point glyphs, and columns on the fold strip's right rule,
+    // the flow's fold band measured from the moved stop line.
+    {"House", 1162002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

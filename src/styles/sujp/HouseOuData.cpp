@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "booktext/TextPieces.h"
+#include "flows/ColumnFlowDescriptions.h"
 #include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
 #include "pages/ColumnRoom.h"
@@ -158,13 +159,18 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
   const int pitch = HouseBodyPitch(c.rx, c.values);
-  const int end = OutputsUnlessRefused(
-      RunFlow(c.rx, FlowId::BoxedOu,
-              {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
-               .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text,
-               .glyphWidth = SuJiapuPrinterFormSize(v, v.textFontSize),
-               .glyphStep = SuJiapuPrinterFormSize(v, v.textFontSize), .limitX = L + leftDiffer2 + 8, .foldWidth = W, .pitch = pitch}),
-      &state, &rest);
+  FlowArgs body{.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
+                .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text,
+                .glyphWidth = SuJiapuPrinterFormSize(v, v.textFontSize),
+                .glyphStep = SuJiapuPrinterFormSize(v, v.textFontSize), .limitX = L + leftDiffer2 + 8, .foldWidth = W,
+                .pitch = pitch};
+  // The fold band: the flow's own, widened over the fold strip the frame
+  // draws (the fish tail's width either side of the fold's middle).
+  body.foldBand = BoxedFoldBandOverStrip(c.rx, FlowId::BoxedOu, body, L + 8 + (W + 4) / 2, v.fishWidth);
+  // The last columns of a sheet stop right of the frame's inner rule
+  // whatever LEFT_DIFFER_2 and the column step.
+  body.limitX = FlowLimitInsideFrame(body.limitX, L, ColumnFlowDescription(FlowId::BoxedOu, body).stopMargin);
+  const int end = OutputsUnlessRefused(RunFlow(c.rx, FlowId::BoxedOu, std::move(body)), &state, &rest);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }

@@ -7,6 +7,7 @@
 #include "vertical/SuLayoutPolicies.h"
 #include "flows/RunFlow.h"
 #include "platform/NumberParse.h"
+#include "pages/ColumnRoom.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/sujp/HouseBodyPitch.h"
@@ -137,12 +138,17 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   if (s.flow) return s.flow(x, y - 25, text, rest, state);
   const int limit = v.geometry.frontMargin + 8 + WToI(c.config.m_strLeftDiffer2);
   const int size = SuJiapuPrinterFormSize(v, v.textFontSize);
-  return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
-                              {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
-                               .glyphWidth = size, .glyphStep = size, .limitX = limit,
-                               .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = HouseBodyPitch(c.rx, v), .limitMargin = Step(),
-                               .bandExtension = v.fishWidth}),
-                      &state, &rest);
+  FlowArgs a{.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
+             .glyphWidth = size, .glyphStep = size, .limitX = limit,
+             .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = HouseBodyPitch(c.rx, v), .limitMargin = Step(),
+             .bandExtension = v.fishWidth};
+  // The fold band widened over the fold strip the frame draws, and the stop
+  // line kept right of the frame's inner rule, whatever LEFT_DIFFER_2 and the
+  // column step.
+  const int middle = v.geometry.frontMargin + 8 + (v.geometry.frameWidth + 4) / 2;
+  a.foldBand = BoxedFoldBandOverStrip(c.rx, FlowId::BoxedMetrics, a, middle, v.fishWidth);
+  a.limitX = FlowLimitInsideFrame(limit, v.geometry.frontMargin, Step());
+  return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics, std::move(a)), &state, &rest);
 }
 
 int SuJiapuPlacementWork::ColumnY(int g, int b) const {

@@ -120,4 +120,32 @@ TEST_F(HouseLongNames, EveryStyleSetsTheNamesInTheirBandsApart) {
     }
 }
 
+// 普通设置 with a smaller 竖行文字间距: 欧式资料's columns step two and a half
+// times it, and at 7.2 mm one landed on the fold strip's right rule (the
+// flow's band, measured from a stop line LEFT_DIFFER_2 moves 22 points off
+// the frame, ended short of the strip).
+TEST_F(HouseLongNames, SmallerColumnStepsKeepOffTheFold) {
+  ASSERT_TRUE(made);
+  ASSERT_EQ(RunDriverIn(dir->path(), {"house-settings", "欧阳氏", "--preset", "普通设置"}).exitCode, 0);
+  const QString pdf = QDir(dir->path()).filePath(QStringLiteral("house-step.pdf"));
+  for (const char* step : {"7.2", "6.8"})
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("欧式资料, 竖行文字间距 ") + step + (printer ? ", printer face" : ", PDF face"));
+      QStringList args{"house-book", "欧阳氏", pdf, "CHECK_RADIO=4", "世代紧凑=0", "打印总世代=0",
+                       "家谱名称=欧阳氏族谱", "卷号=卷一", "堂号=渤海堂", "中缝=二〇二五年", "世系=乙巳",
+                       QStringLiteral("竖行文字间距=") + QString::fromUtf8(step)};
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(dir->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+      QFile file(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const QStringList faults = DocumentFaults(pages, 0, {}, {QStringLiteral("渤海堂"), QStringLiteral("二〇二五年"),
+                                                               QStringLiteral("乙巳")});
+      EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                    << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
 }  // namespace
