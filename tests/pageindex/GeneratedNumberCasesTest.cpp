@@ -493,6 +493,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the name's 23-point glyphs, and columns on the fold strip's right rule,
     // the flow's fold band measured from the moved stop line.
     {"House", 1162002},
+    // 竖行文字间距 4.7 on the printer face: a text carried to a fresh sheet
+    // began its first column a 13-point step from the frame's inner rule, the
+    // pause marks in the right half of its 12-point cells on the rule.
+    {"House", 1525002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

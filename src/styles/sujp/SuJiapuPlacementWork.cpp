@@ -163,8 +163,16 @@ int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x,
     const int right = v.geometry.frontMargin + v.geometry.frameWidth + 20;
     if (text.startsWith(QStringLiteral("[][")))
       columnX = right - 2 * Step() - 8 - (Compact() ? ColumnOffset() : 0);
-    else
-      columnX = Compact() ? right - ColumnOffset() - GlyphWidth() - 8 : right - Step() - 8;
+    else if (Compact())
+      columnX = right - ColumnOffset() - GlyphWidth() - 8;
+    else {
+      // A column step from the frame's inner rule (8 points in), or more at
+      // a small step: the column's glyphs, a body cell wide from its x, and
+      // the pause marks in their cells end two points short of the rule.
+      const int cell = (2 * SuJiapuPrinterFormSize(v, v.textFontSize) * 72 + CPrintRX::kPrinterResolution - 1) /
+                       CPrintRX::kPrinterResolution;
+      columnX = right - 8 - std::max(Step(), cell + 2);
+    }
   }
   int state = 0;
   const int before = std::exchange(c.rx.columnFloor, s.bandFloor ? s.bandFloor(g - b) : 0);
