@@ -497,6 +497,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // began its first column a 13-point step from the frame's inner rule, the
     // pause marks in the right half of its 12-point cells on the rule.
     {"House", 1525002},
+    // 竖行文字间距 4.9 on the typed genealogy's PDF face: the texts' first
+    // columns on the names (Ext-B 𠀋 among them), a step left of them.
+    {"House", 1636002},
+    // 页面高度 224.2 on the printer face, page numbers under the foot: their
+    // digits, 10 points under a foot 10 points above the sheet's edge, printed
+    // off the sheet; now refused naming 页面高度.
+    {"House", 1655002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
