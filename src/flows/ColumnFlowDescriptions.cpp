@@ -236,6 +236,8 @@ FlowDescription BoxedOu(const FlowArgs& a) {
   d.columns.stayAtEnd = StayAtEnd::AfterHalf;
   d.columns.pendingAfterHalf = false;
   Band(d, a.foldWidth, 4, false, 10, 22, 42);
+  // A caller that knows where its fold strip stands places the band itself.
+  d.placedBand = a.foldBand;
   return d;
 }
 

@@ -1,10 +1,13 @@
 #include "flows/FoldFlows.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "flows/ColumnFlowDescriptions.h"
 #include "flows/FlowRunners.h"
 #include "flows/FoldFlowDescriptions.h"
 #include "flows/FoldFlowRun.h"
+#include "flows/RunFlow.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 
@@ -46,9 +49,12 @@ FlowDescription BoxedDescription(CPrintRX& rx, const FlowArgs& args, FlowId id) 
   a.bandExtension = args.bandExtension;
   // The column step as the band sees it: to device units and back.
   a.columnStepPoints = args.columnStep * dpi / 72 * 72 / dpi;
-  return id == FlowId::Boxed    ? fold_flows::Boxed(a)
-         : id == FlowId::Boxed2 ? fold_flows::Boxed2(a)
-                                : fold_flows::BoxedMetrics(a, args.flag != 0);
+  FlowDescription d = id == FlowId::Boxed    ? fold_flows::Boxed(a)
+                      : id == FlowId::Boxed2 ? fold_flows::Boxed2(a)
+                                             : fold_flows::BoxedMetrics(a, args.flag != 0);
+  // A caller that knows where its fold strip stands places the band itself.
+  d.placedBand = args.foldBand;
+  return d;
 }
 
 // The flows whose printer form is drawn on a PDF page too. The upward flow
@@ -178,4 +184,23 @@ int FlowVerticalTextFoldExtra(CPrintRX& rx, CLANBOOK_FOLD_FLOW_ARGS, QString* co
                                            glyphWidth, glyphStep, limitX, foldWidth, flag));
   if (out.read && consumed) *consumed += *out.read;
   return FinishFold(out, overflow, remainder);
+}
+
+FoldBand FlowOwnFoldBand(CPrintRX& rx, FlowId id, const FlowArgs& args) {
+  FlowArgs own = args;
+  own.foldBand.reset();
+  FlowDescription d;
+  if (id == FlowId::Boxed || id == FlowId::Boxed2 || id == FlowId::BoxedMetrics) d = BoxedDescription(rx, own, id);
+  else if (id == FlowId::BoxedOu) d = ColumnFlowDescription(id, own);
+  else return {};
+  if (!d.bandTest) return {};
+  const int middle = args.bandFrom.value_or(args.limitX) + (d.foldWidth + d.bandHalfExtra) / 2;
+  const int lower = std::max(d.bandLower, d.columns.bandLowerAfterFull);
+  return {middle - lower, lower + d.bandUpper};
+}
+
+FoldBand BoxedFoldBandOverStrip(CPrintRX& rx, FlowId id, const FlowArgs& args, int middle, int half) {
+  constexpr int dpi = CPrintRX::kPrinterResolution;
+  const int cell = (2 * args.glyphWidth * 72 + dpi - 1) / dpi;
+  return FoldBandOverStrip(FlowOwnFoldBand(rx, id, args), middle, half, cell);
 }

@@ -94,6 +94,21 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args);
 using FlowRoutine = std::function<FlowOutcome(CPrintRX&, FlowArgs)>;
 FlowRoutine FlowRoutineOf(FlowId id);
 
+// The fold band flow `id` tests a new column against, for `args` without a
+// band placed (FlowArgs::foldBand): measured from args.bandFrom (else the
+// limit) and the fold's width as the flow's description sets its ends, the
+// lower end the wider of a flow's two. For the boxed flows (Boxed, Boxed2,
+// BoxedOu), whose stop lines hold no glyph width; an empty band for others.
+FoldBand FlowOwnFoldBand(CPrintRX& rx, FlowId id, const FlowArgs& args);
+// The band of a boxed flow (Boxed, Boxed2, BoxedMetrics, BoxedOu: their body
+// glyphs in the printer's half units on either face) widened over a fold
+// strip `half` points either side of `middle`: FlowOwnFoldBand, held to
+// every x at which a column's body glyph cell would meet the strip or the
+// rules along it. A band measured from a stop line a setting moves
+// (LEFT_DIFFER_2) ended short of the strip, and a column at a small step
+// stood on the strip's rule.
+FoldBand BoxedFoldBandOverStrip(CPrintRX& rx, FlowId id, const FlowArgs& args, int middle, int half);
+
 // How tall, in widths of a name glyph, the cell is that flow `id` steps a
 // member's name glyph in on the printer face at the surface's name size:
 // its name font's height (a face's name ratio, a fixed or an extra face's

@@ -22,3 +22,8 @@ bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step) {
 }
 
 int TextColumnCount(int columnChars, int ownColumn) { return std::max(columnChars, ownColumn + 1); }
+
+int FlowLimitInsideFrame(int limit, int frameLeft, int stopMargin) {
+  constexpr int kInnerRuleClear = 10;
+  return std::max(limit, frameLeft + kInnerRuleClear - stopMargin);
+}

@@ -18,6 +18,16 @@ bool ColumnRunsPastFoot(int count, int top, int foot, double sheetHeight, int gl
 // False where the size or resolution is not known (0).
 bool GlyphWiderThanColumnStep(int glyphSize, int dpi, int step);
 
+// A body flow's left limit kept inside the frame whose left edge is
+// `frameLeft` (points): its inner rule stands 8 points in, and a column
+// starts right of the flow's stop line (the limit and the flow's own
+// `stopMargin`), at least two points clear of the rule's pen. LEFT_DIFFER_2
+// moves the limit as the print configuration asks; a negative one (the
+// printing house's and the Su book's presets hold one) would let the last
+// columns stand on the rule or past it, at a column step that happens to
+// land them there.
+int FlowLimitInsideFrame(int limit, int frameLeft, int stopMargin = 0);
+
 // The fewest glyphs a column of a member's text holds soundly (竖行显示字数):
 // a number the flows keep whole, a year of four digits, each a glyph's row
 // (（1749年） split 1 7 | 4 9 in columns of three); and a glyph, the closing

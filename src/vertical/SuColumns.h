@@ -152,6 +152,7 @@ class CSuColumns {
   void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state, bool older = false);
   void DrawCarriedStandard(const SuColumnInput& in, SuColumnState& state, bool older);
   void DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state);
+  int TextStepsAfterName(int step) const;
   int FoldedPortraits(const SuColumnInput& in, int x, int y, int& drawn);
   int Flow(const SuColumnFlows::Flow& flow, int x, int y, const QString& text, int limit, SuColumnState& state,
            qsizetype trialLeftOver = 0);

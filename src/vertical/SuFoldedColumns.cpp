@@ -68,6 +68,19 @@ void CSuColumns::DrawFoldedMemberTextOld(const SuColumnInput& in, SuColumnState&
   state.overflow = state.overflowCode != 0;
 }
 
+// How far left of a member's x his text's first column starts without
+// portraits: a column step, or as many as it takes for the column's glyphs (a body glyph wide,
+// drawn from the column's x to the right) to end a point short of the
+// name's column, which starts TEXT_POS left of the member's x. At a column
+// step narrower than that the text's first column stood on the name.
+int CSuColumns::TextStepsAfterName(int step) const {
+  if (step <= 0) return step;
+  // The boxed flows set the body on the printer's units on either face.
+  const int body = (2 * g_.textWidth * 72 + CPrintRX::kPrinterResolution - 1) / CPrintRX::kPrinterResolution;
+  const int room = g_.textPos + body + 1;
+  return std::max(1, (room + step - 1) / step) * step;
+}
+
 void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState& state) {
   const auto& f = g_.folded;
   const int step = g_.textDiffer;
@@ -76,12 +89,21 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
   const int y = g_.page.topMargin + Band(in) * g_.FoldedBandStep() + g_.suPos + (f.lineageStyle ? 30 : 35);
   const int textLimit = compact ? g_.page.frontMargin + 8 : g_.page.frontMargin + 8 + g_.leftDiffer2;
   const SuColumnFlows::FoldFlow& body = compact ? flows_.foldBoxed2 : flows_.foldBoxed;
+  // The boxed flow stops a column at or left of the limit and a column step
+  // (the compact one at the limit): kept inside the frame's inner rule. The
+  // fold band stays measured from the limit as configured.
+  const int stopLimit = FlowLimitInsideFrame(textLimit, g_.page.frontMargin, compact ? 0 : step);
+  // The fold band: the flow's own, widened over the fold strip the frame
+  // draws (the fish tail's width either side of the fold's middle).
+  const FlowId bodyId = compact ? FlowId::Boxed2 : FlowId::Boxed;
   auto flowRest = [&](int at, const QString& text) {
-    return WriteOutputs(body(rx_, {.x = at, .y = y, .columnStep = step, .perColumn = g_.textCount, .text = text,
-                                   .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = textLimit,
-                                   .foldWidth = f.width, .pitch = f.boxPitch, .limitMargin = step,
-                                   .bandExtension = f.fishWidth}),
-                        &state.overflowCode, &state.carry);
+    FlowArgs a{.x = at, .y = y, .columnStep = step, .perColumn = g_.textCount, .text = text,
+               .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth, .limitX = textLimit,
+               .foldWidth = f.width, .pitch = f.boxPitch, .limitMargin = step,
+               .bandExtension = f.fishWidth};
+    a.foldBand = BoxedFoldBandOverStrip(rx_, bodyId, a, g_.FoldedFoldCentre(), f.fishWidth);
+    a.limitX = stopLimit;
+    return WriteOutputs(body(rx_, std::move(a)), &state.overflowCode, &state.carry);
   };
 
   int lastX = x;
@@ -109,6 +131,9 @@ void CSuColumns::DrawFolded(bool compact, const SuColumnInput& in, SuColumnState
     const int reserved = g_.printPictures ? FoldedPortraits(in, x, y, portraits) : 0;
     if (f.compactSpacing) x -= portraits > 0 ? 4 * step * portraits : (compact ? step : 0);
     else x -= reserved + step;
+    // The text's first column (a column step on, by its leading break or by
+    // the step above) keeps clear of the name at a small column step.
+    if (portraits == 0 && reserved == 0) x -= TextStepsAfterName(step) - step;
 
     const qsizetype nameEnd = in.text.indexOf(QStringLiteral("]T"));
     if (nameEnd >= 0) {

@@ -570,6 +570,27 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"A3Su", 2619001},
     // Found with them and still open (kNumberCasesStillOpen).
     {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
+    // Printing-house sheets at seed bases 1000 to 1250 (w99c):
+    // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
+    // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
+    // points left, stood on the frame's inner rule.
+    {"House", 1216002},
+    // 竖行文字间距 5 on 苏式带资料's printer face from the window: a member's
+    // text one column step (14 points) left of his name, its first column on
+    // the name's 23-point glyphs, and columns on the fold strip's right rule,
+    // the flow's fold band measured from the moved stop line.
+    {"House", 1162002},
+    // 竖行文字间距 4.7 on the printer face: a text carried to a fresh sheet
+    // began its first column a 13-point step from the frame's inner rule, the
+    // pause marks in the right half of its 12-point cells on the rule.
+    {"House", 1525002},
+    // 竖行文字间距 4.9 on the typed genealogy's PDF face: the texts' first
+    // columns on the names (Ext-B 𠀋 among them), a step left of them.
+    {"House", 1636002},
+    // 页面高度 224.2 on the printer face, page numbers under the foot: their
+    // digits, 10 points under a foot 10 points above the sheet's edge, printed
+    // off the sheet; now refused naming 页面高度.
+    {"House", 1655002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

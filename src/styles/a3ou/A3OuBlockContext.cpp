@@ -42,10 +42,7 @@ constexpr int kFoldLineHalf = 30;
 }  // namespace
 
 int A3OuBlockContext::InsideFrame(int limit) const {
-  // The inner rule stands 8 points in from the frame's left edge; a column
-  // starts right of the limit, two points clear of the rule's pen.
-  constexpr int kInnerRuleClear = 10;
-  return std::max(limit, values.geometry.frontMargin + kInnerRuleClear);
+  return FlowLimitInsideFrame(limit, values.geometry.frontMargin);
 }
 
 int A3OuBlockContext::BodyFloor() const { return BodyFloorOverFoot(values.geometry.frameBottom); }

@@ -6,10 +6,10 @@
 #include "booktext/TextPieces.h"
 #include "flows/RunFlow.h"
 #include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/BookPageSequence.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
-#include "store/GenealogyData.h"
 #include "styles/sujp/HouseFrameValues.h"
 #include "styles/sujp/HouseOuPieces.h"
 #include "styles/sujp/SuJiapuLayoutValues.h"
@@ -56,6 +56,52 @@ HouseOuLineSpan HouseOuRelationSpan(HouseOuContext& c, const HouseOuGrid& grid, 
   if (leftEdge) return {centre - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance, size};
   if (rightEdge) return {centre + grid.step / 2 - 2 - width, size};
   return {centre - width / 2, size};
+}
+
+// The name band of a column sheet: from the name's y (the top margin and
+// 20 points) down to the band's rule, 130 points under the top margin, the
+// name's last glyph 4 points clear of it.
+constexpr int kHouseOuNameTop = 20;
+constexpr int kHouseOuNameRule = 130;
+constexpr int kHouseOuNameClearance = 4;
+
+// The glyphs of a name as DrawVerticalColumnsPdf sets them at `size` (half
+// device units of the surface): how wide a glyph is and where the cell of
+// the last of `glyphs` glyphs, set from y down one column, ends (points).
+// The printer steps a glyph a cell of one and a half times 1.8 sizes
+// (whole device units); a PDF page sets an em of a fifth of the size and
+// steps it a fifth of 1.8 sizes (whole points), its first baseline 13
+// points under y, a cell reaching 0.12 em under the last one.
+struct HouseOuNameExtent {
+  double width = 0;
+  double foot = 0;
+};
+
+HouseOuNameExtent HouseOuColumnsNameExtent(const CPrintRX& rx, int y, int size, int glyphs) {
+  const int n = std::max(glyphs, 1);
+  if (rx.outputMode == 1) {  // a PDF page
+    const double em = size / 5;
+    const int step = int(1.8 * size) / 5;
+    return {em, y + 13 + (n - 1) * step + 0.12 * em};
+  }
+  const int dpi = rx.dpi > 0 ? rx.dpi : CPrintRX::kPrinterResolution;
+  const int step = int(1.5 * int(1.8 * size));
+  return {2.0 * size * 72 / dpi, y + double(n) * step * 72 / dpi};
+}
+
+// The name's size in its column: the form's, or smaller where its whole
+// column (a name is never broken: a broken name's second column stood a
+// connector's offset beside its first, or across the half's rule) would run
+// past the name band's rule, or, in a half's outer right column, its glyphs
+// past that column's right edge (the frame's or the fold's rule). Never
+// below the smallest legible size.
+int HouseOuColumnsNameSize(HouseOuContext& c, int x, int right, int glyphs) {
+  const int T = c.values.geometry.topMargin;
+  const int foot = T + kHouseOuNameRule - kHouseOuNameClearance;
+  return LargestLegibleSizeThatFits(c.values.nameFontSize, c.rx.dpi, [&](int size) {
+    const HouseOuNameExtent e = HouseOuColumnsNameExtent(c.rx, T + kHouseOuNameTop, size, glyphs);
+    return e.foot <= foot && x + e.width <= right;
+  });
 }
 
 void HouseOuColumnsHeader(HouseOuContext& c, int& position, int generation) {
@@ -116,17 +162,21 @@ void HouseOuColumnsMember(HouseOuContext& c, const PrintRecord& record, const QS
     c.rx.FlowTextBlockSuJp(span.x, T - 55, span.size, span.size, line, &flag, &lineRest, v.geometry.frameBottom,
                            TextColumnCount(v.textCount, glyphs), body, body);
 
-    // Escaped before the column break goes in, which would else print as "T".
-    const QString name = u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(record.name)), 9) + u']';
+    const QString name = u'[' + EscapeMarkupData(TrimmedRight(record.name)) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
     // In a half's last column the name keeps clear of the fold rule.
-    const int nameX =
-        p == 9 || p == 19 ? grid.Centre(p) - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance : x - 10;
+    const int nameX = std::max(
+        x - 10, p == 9 || p == 19 ? grid.Centre(p) - grid.step / 2 + kHouseOuFrameOffset + kHouseOuEdgeClearance : x - 10);
+    // A half's first column ends at the frame's or the fold's rule; the
+    // others' names may reach over the empty column a member owns.
+    const bool rightEdge = p == 0 || p == 10;
+    const int nameRight = rightEdge ? grid.Centre(p) + grid.step / 2 - kHouseOuEdgeClearance : nameX + 2 * grid.step - 10;
+    const int nameGlyphs = SuNameColumnGlyphs(name);
+    const int nameSize = HouseOuColumnsNameSize(c, nameX, nameRight, nameGlyphs);
     // The name keeps its own column whatever 竖行显示字数: a smaller count
     // would set it glyph by glyph, a connector's offset apart.
-    c.rx.DrawVerticalColumnsPdf(std::max(x - 10, nameX), T + 20, v.linkPos,
-                                TextColumnCount(v.textCount, SuNameColumnGlyphs(name)), HouseOuScript(c, name), v.nameFontSize,
-                                int(1.8 * v.nameFontSize));
+    c.rx.DrawVerticalColumnsPdf(nameX, T + kHouseOuNameTop, v.linkPos, TextColumnCount(v.textCount, nameGlyphs),
+                                HouseOuScript(c, name), nameSize, int(1.8 * nameSize));
     c.rx.SetFontName(previous);
     HouseOuLogPlacement(c, record.name, p, x);
   }

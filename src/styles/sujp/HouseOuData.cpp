@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "booktext/TextPieces.h"
+#include "flows/ColumnFlowDescriptions.h"
 #include "flows/RunFlow.h"
 #include "pages/BookPageSequence.h"
 #include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -61,7 +63,8 @@ int HouseOuDataColumnCount(HouseOuContext& c, int top, int pitchTenths) {
 
 // The name's glyph size: the form's, made smaller until the longest column
 // of the name (glyphs stepped the surface's name spacing times the size, in
-// device units) ends above the band rule under it, 4 points clear.
+// device units) ends above the band rule under it, 4 points clear; never
+// below the smallest legible size.
 int HouseOuNameSize(HouseOuContext& c, const QString& label, int top, int rule) {
   int longest = 0;
   for (const QString& column : label.split(u'T')) {
@@ -75,8 +78,8 @@ int HouseOuNameSize(HouseOuContext& c, const QString& label, int top, int rule) 
   if (longest == 0) return size;
   const int room = rule - 4 - top;
   const double spacing = c.rx.nameSpacing > 0 ? c.rx.nameSpacing : 1.5;
-  while (size > 1 && longest * int(spacing * size) * 72 / units > room) --size;
-  return size;
+  return LargestLegibleSizeThatFits(size, units,
+                                     [&](int s) { return longest * int(spacing * s) * 72 / units <= room; });
 }
 
 void HouseOuRule(HouseOuContext& c, int x) {
@@ -141,8 +144,11 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   }
   int nameEnd = x0;
   if (named) {
-    const QString label =
-        u'[' + GenealogyData::InsertColumnBreak(EscapeMarkupData(TrimmedRight(c.tree.GetPrintName(name))), 9) + u']';
+    // The name is set whole in one column, smaller where the band is too
+    // short for it: broken after three glyphs, its second column stood
+    // beside the next member's name, across the fold's rule at a half's
+    // edge.
+    const QString label = u'[' + EscapeMarkupData(TrimmedRight(c.tree.GetPrintName(name))) + u']';
     const QString previous = c.rx.SetFontName(c.config.m_strNameFont);
     const int size = HouseOuNameSize(c, label, T + 10, T + 100);
     nameEnd = c.rx.DrawVerticalColumnsNameSpacing(x0 - 20, T + 10, v.linkPos,
@@ -153,13 +159,18 @@ void HouseOuDataMember(HouseOuContext& c, const QString& name, const QString& te
   }
   const int leftDiffer2 = WToI(c.config.m_strLeftDiffer2);
   const int pitch = HouseBodyPitch(c.rx, c.values);
-  const int end = OutputsUnlessRefused(
-      RunFlow(c.rx, FlowId::BoxedOu,
-              {.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
-               .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text,
-               .glyphWidth = SuJiapuPrinterFormSize(v, v.textFontSize),
-               .glyphStep = SuJiapuPrinterFormSize(v, v.textFontSize), .limitX = L + leftDiffer2 + 8, .foldWidth = W, .pitch = pitch}),
-      &state, &rest);
+  FlowArgs body{.x = x0 - 10, .y = T + 105, .columnStep = v.columnSpacing,
+                .perColumn = HouseOuDataColumnCount(c, T + 105, pitch), .text = text,
+                .glyphWidth = SuJiapuPrinterFormSize(v, v.textFontSize),
+                .glyphStep = SuJiapuPrinterFormSize(v, v.textFontSize), .limitX = L + leftDiffer2 + 8, .foldWidth = W,
+                .pitch = pitch};
+  // The fold band: the flow's own, widened over the fold strip the frame
+  // draws (the fish tail's width either side of the fold's middle).
+  body.foldBand = BoxedFoldBandOverStrip(c.rx, FlowId::BoxedOu, body, L + 8 + (W + 4) / 2, v.fishWidth);
+  // The last columns of a sheet stop right of the frame's inner rule
+  // whatever LEFT_DIFFER_2 and the column step.
+  body.limitX = FlowLimitInsideFrame(body.limitX, L, ColumnFlowDescription(FlowId::BoxedOu, body).stopMargin);
+  const int end = OutputsUnlessRefused(RunFlow(c.rx, FlowId::BoxedOu, std::move(body)), &state, &rest);
   if (named) HouseOuDataRelation(c, name, nameEnd > L ? x0 - 5 : x0);
   x = end - 20;
 }

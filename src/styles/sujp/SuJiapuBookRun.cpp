@@ -132,7 +132,9 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
   // sheet. It is refused as on the PDF face, nothing sent.
   if (!pdf && rx_.dpi > 0)
     if (const QString refusal =
-            SuJiapuSheetRefusal(sheetValues, rx_.deviceWidth * 72 / rx_.dpi, rx_.deviceHeight * 72 / rx_.dpi);
+            SuJiapuSheetRefusal(sheetValues, rx_.deviceWidth * 72 / rx_.dpi, rx_.deviceHeight * 72 / rx_.dpi,
+                                tree_.Config().m_strPageNumerals == QStringLiteral("0") &&
+                                    tree_.Config().m_nPrintDeletePage != 1);
         !refusal.isEmpty()) {
       rx_.DiscardOutput();
       printerOpen = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/BookGeometry.h"
 #include "platform/NumberParse.h"
 #include "store/PrintConfigKeys.h"
 #include "settings/LayoutFormSteps.h"
@@ -102,7 +103,7 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& v) {
   return field ? LayoutRefusalOf(SjLabel(field)) : QString();
 }
 
-QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pageHeight) {
+QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pageHeight, bool footPageNumbers) {
   // How far a frame reaches beyond its margins and size. The plain frames'
   // heavy rules stand 8 points outside the frame, their top 79 above the
   // page top; the other Su frames lie within those. The Ou frames' outer
@@ -111,7 +112,9 @@ QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& v, int pageWidth, int pag
   struct Reach {
     int left, top, right, bottom;
   };
-  const Reach reach = SjOuColumnStyle(v.styleChoice) ? Reach{0, 68, 20, 22} : Reach{8, 79, 28, 8};
+  Reach reach = SjOuColumnStyle(v.styleChoice) ? Reach{0, 68, 20, 22} : Reach{8, 79, 28, 8};
+  // Page numbers under the foot: their digits' cells 10 points under it.
+  if (footPageNumbers) reach.bottom = std::max(reach.bottom, kFrameInkBelowFoot);
   int field = 0;
   if (v.geometry.frontMargin - reach.left < 0) field = kSjPageLeft;
   else if (v.geometry.topMargin - reach.top < 0) field = kSjPageTop;

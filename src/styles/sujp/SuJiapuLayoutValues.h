@@ -81,7 +81,10 @@ QString SuJiapuLayoutRefusal(const SuJiapuLayoutValues& values);
 // standing whole on a page of `pageWidth` x `pageHeight` points,
 // naming the field: 页面左边距, 页面顶边距, 页面宽度, 页面高度
 // ("<label>设置不正确，请修改！"). Empty when it stands on the page.
-QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& values, int pageWidth, int pageHeight);
+// `footPageNumbers`: the frames print their page numbers under the foot
+// (the printer face's numbering 0), whose digits reach further below it.
+QString SuJiapuSheetRefusal(const SuJiapuLayoutValues& values, int pageWidth, int pageHeight,
+                            bool footPageNumbers = false);
 
 // Every value as (name, text), sorted by name: integers in decimal, flags
 // as 0 / 1.

@@ -7,6 +7,7 @@
 #include "vertical/SuLayoutPolicies.h"
 #include "flows/RunFlow.h"
 #include "platform/NumberParse.h"
+#include "pages/ColumnRoom.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/sujp/HouseBodyPitch.h"
@@ -137,12 +138,17 @@ int SuJiapuPlacementWork::Flow(int x, int y, const QString& text, QString& rest,
   if (s.flow) return s.flow(x, y - 25, text, rest, state);
   const int limit = v.geometry.frontMargin + 8 + WToI(c.config.m_strLeftDiffer2);
   const int size = SuJiapuPrinterFormSize(v, v.textFontSize);
-  return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics,
-                              {.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
-                               .glyphWidth = size, .glyphStep = size, .limitX = limit,
-                               .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = HouseBodyPitch(c.rx, v), .limitMargin = Step(),
-                               .bandExtension = v.fishWidth}),
-                      &state, &rest);
+  FlowArgs a{.x = x, .y = y - 25, .columnStep = Step(), .perColumn = v.textCount, .text = text,
+             .glyphWidth = size, .glyphStep = size, .limitX = limit,
+             .foldWidth = v.geometry.frameWidth, .flag = 1, .pitch = HouseBodyPitch(c.rx, v), .limitMargin = Step(),
+             .bandExtension = v.fishWidth};
+  // The fold band widened over the fold strip the frame draws, and the stop
+  // line kept right of the frame's inner rule, whatever LEFT_DIFFER_2 and the
+  // column step.
+  const int middle = v.geometry.frontMargin + 8 + (v.geometry.frameWidth + 4) / 2;
+  a.foldBand = BoxedFoldBandOverStrip(c.rx, FlowId::BoxedMetrics, a, middle, v.fishWidth);
+  a.limitX = FlowLimitInsideFrame(limit, v.geometry.frontMargin, Step());
+  return WriteOutputs(RunFlow(c.rx, FlowId::BoxedMetrics, std::move(a)), &state, &rest);
 }
 
 int SuJiapuPlacementWork::ColumnY(int g, int b) const {
@@ -157,8 +163,16 @@ int SuJiapuPlacementWork::DrawCarried(const QString& text, int g, int b, int& x,
     const int right = v.geometry.frontMargin + v.geometry.frameWidth + 20;
     if (text.startsWith(QStringLiteral("[][")))
       columnX = right - 2 * Step() - 8 - (Compact() ? ColumnOffset() : 0);
-    else
-      columnX = Compact() ? right - ColumnOffset() - GlyphWidth() - 8 : right - Step() - 8;
+    else if (Compact())
+      columnX = right - ColumnOffset() - GlyphWidth() - 8;
+    else {
+      // A column step from the frame's inner rule (8 points in), or more at
+      // a small step: the column's glyphs, a body cell wide from its x, and
+      // the pause marks in their cells end two points short of the rule.
+      const int cell = (2 * SuJiapuPrinterFormSize(v, v.textFontSize) * 72 + CPrintRX::kPrinterResolution - 1) /
+                       CPrintRX::kPrinterResolution;
+      columnX = right - 8 - std::max(Step(), cell + 2);
+    }
   }
   int state = 0;
   const int before = std::exchange(c.rx.columnFloor, s.bandFloor ? s.bandFloor(g - b) : 0);

@@ -6,6 +6,7 @@
 //   portraits at 600 dpi: height (30 / 10) x 20 x 600 / 72 = 500, width 375, slot 375 x 72 / 600 + 5 = 50
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include <QImage>
@@ -27,6 +28,7 @@ struct FoldCall {
   int limit = 0;
   QString text;
   int floor = 0;  // the column floor the flow was handed
+  std::optional<FoldBand> band;  // the fold band placed by the caller
 };
 
 class HouseMemberColumns : public ::testing::Test {
@@ -62,7 +64,7 @@ class HouseMemberColumns : public ::testing::Test {
   SuColumnFlows Flows(const QString& rest = QString()) {
     auto recorder = [this, rest](const char* name) {
       return [this, rest, flow = QString::fromLatin1(name)](CPrintRX& rx, FlowArgs a) {
-        calls.push_back({flow, a.x, a.y, a.limitX, a.text, rx.columnFloor});
+        calls.push_back({flow, a.x, a.y, a.limitX, a.text, rx.columnFloor, a.foldBand});
         FlowOutcome out;
         out.remainder = flow == u"name" ? QString() : rest;
         out.code = out.remainder.isEmpty() ? 0 : 2;
@@ -179,7 +181,63 @@ TEST_F(HouseMemberColumns, CompactSpacingWithoutPortraits) {
   EXPECT_EQ(calls[1].flow, QStringLiteral("boxed2"));
   EXPECT_EQ(calls[1].x, 791);
   EXPECT_EQ(calls[1].text, QStringLiteral("生于1900"));
-  EXPECT_EQ(calls[1].limit, 38);
+  // The compact body stops at its limit: 10 points in from the frame's
+  // edge, two clear of its inner rule's pen (8 in), not at the rule.
+  EXPECT_EQ(calls[1].limit, 40);
+}
+
+// The body's last columns on a sheet stop right of the frame's inner rule
+// (8 points in from the frame's edge at 30) whatever LEFT_DIFFER_2 and the
+// column step: the plain body stops a column step right of its limit, and
+// a negative LEFT_DIFFER_2 under a small step let a column start on the
+// rule. Its fold band holds every x at which a column (a body glyph, 8
+// points, wide) would meet the fold strip (20 points either side of the
+// fold's middle at 458), two points clear, wherever the limit stands.
+TEST_F(HouseMemberColumns, TheBodyStopsInsideTheFrameAndOffTheFold) {
+  struct Case {
+    const char* what;
+    bool compact;
+    int leftDiffer2;
+    int step;
+    int limit;
+  };
+  const Case cases[] = {
+      {"plain, room at the left", false, 7, 20, 45},
+      {"plain, LEFT_DIFFER_2 -22 under a 20-point step", false, -22, 20, 20},
+      {"plain, LEFT_DIFFER_2 -22 under a 40-point step", false, -22, 40, 16},
+      {"compact, LEFT_DIFFER_2 ignored", true, -22, 20, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.leftDiffer2 = c.leftDiffer2;
+    g.textDiffer = c.step;
+    g.folded.compactSpacing = c.compact;
+    calls.clear();
+    Draw(c.compact, 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].limit, c.limit);
+    ASSERT_TRUE(calls[1].band.has_value());
+    for (const int x : {458 - 20 - 2 - 8, 458 - 20, 458, 458 + 20, 458 + 20 + 2})
+      EXPECT_TRUE(calls[1].band->Holds(x)) << x;
+  }
+}
+
+// A member's text starts a column step left of his x, or as many steps as
+// its first column's glyphs (8 points wide) take to end a point short of
+// his name's column (TEXT_POS 5 left of his x): 14 points.
+TEST_F(HouseMemberColumns, TheTextStartsClearOfTheName) {
+  struct Case {
+    int step;
+    int textX;
+  };
+  for (const Case& c : {Case{20, 811 - 20}, Case{14, 811 - 14}, Case{10, 811 - 20}, Case{4, 811 - 16}}) {
+    SCOPED_TRACE(c.step);
+    g.textDiffer = c.step;
+    calls.clear();
+    Draw(false, 0);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].x, c.textX);
+  }
 }
 
 TEST_F(HouseMemberColumns, TheFoldBandAndTheLeftLimitHandTheRestBack) {

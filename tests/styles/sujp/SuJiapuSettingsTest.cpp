@@ -183,6 +183,32 @@ TEST_F(SuJiapuSettingsTest, AFrameOffTheSheetIsRefusedByTheStylesReach) {
   }
 }
 
+// Page numbers under the frame's foot (the printer face's numbering 0) set
+// their digits' cells 10 to 25 points under it: a frame whose foot leaves
+// less room on the sheet is refused naming 页面高度.
+TEST_F(SuJiapuSettingsTest, FootPageNumbersNeedRoomUnderTheFrame) {
+  const struct {
+    int style;
+    int bottom;
+    bool foot;
+    const char* refusal;
+  } cases[] = {{kSjStyleData, 824, false, ""},
+               {kSjStyleData, 824, true, "页面高度设置不正确，请修改！"},
+               {kSjStyleData, 817, true, ""},
+               {kSjStyleOuData, 818, true, "页面高度设置不正确，请修改！"},
+               {kSjStyleOuData, 818, false, ""}};
+  for (const auto& c : cases) {
+    SuJiapuLayoutValues v;
+    v.styleChoice = c.style;
+    v.geometry.frontMargin = v.geometry.backMargin = 56;
+    v.geometry.topMargin = 100;
+    v.geometry.frameWidth = 1054;
+    v.geometry.frameBottom = c.bottom;
+    EXPECT_EQ(SuJiapuSheetRefusal(v, 1190, 842, c.foot), QString::fromUtf8(c.refusal))
+        << c.style << " " << c.bottom << " " << c.foot;
+  }
+}
+
 // A geometry that cannot be laid out is refused naming its field, before
 // anything is written.
 TEST_F(SuJiapuSettingsTest, AGeometryThatCannotBeLaidOutIsRefusedAndNothingWritten) {
