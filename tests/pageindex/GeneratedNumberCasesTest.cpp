@@ -483,6 +483,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Margins against what the frames draw past them (w99f, seed base 2200).
+    // 正面页边距 0 on 简单外框 (printer face): the fold column's hall name box,
+    // book name and page number, set outside the margin, off the sheet.
+    {"SuA4", 2384000}, {"SuA4", 2594000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
