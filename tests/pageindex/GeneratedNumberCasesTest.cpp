@@ -487,6 +487,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 简单外框 (printer face): the fold column's hall name box,
     // book name and page number, set outside the margin, off the sheet.
     {"SuA4", 2384000}, {"SuA4", 2594000},
+    // 页面高度 283.5 on style 14 (printer face): the page number, 20 points
+    // under the table's bottom rule 20 under the foot, below the sheet.
+    {"Ou", 2581003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
