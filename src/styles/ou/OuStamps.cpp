@@ -273,9 +273,11 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   PageFrame f;
   // The book-name offset is mostly negative (above the top margin): the
   // hall name goes no higher than the other stamps set their headings, or
-  // it would stand on the paper's edge or above it.
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10,
-                             std::max(t + v.bookNameOffset - 80, t - 80), size, size));
+  // it would stand on the paper's edge or above it; where a small top
+  // margin leaves no room above it even so, it is set lower, from the
+  // sheet's top, and no lower than the 世系 heading under it allows.
+  const StampLine hall = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, size);
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, hall.y, hall.size, hall.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + kLineageNumberBelowRule));
   const auto block = [&v, &s, &at](const QString& text, int y) {
     FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
