@@ -490,6 +490,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 283.5 on style 14 (printer face): the page number, 20 points
     // under the table's bottom rule 20 under the foot, below the sheet.
     {"Ou", 2581003},
+    // 页面顶边距 37.5 on 普通欧式's printer face from the window: a title's
+    // column of three glyphs, counted by their step, ended its last glyph's
+    // cell (the face's body ratio of a step high) on the top band's rule.
+    {"Ou", 2483003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
