@@ -494,6 +494,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // column of three glyphs, counted by their step, ended its last glyph's
     // cell (the face's body ratio of a step high) on the top band's rule.
     {"Ou", 2483003},
+    // 反面页边距 0 on 表格世代 (printer face, seed base 5000): the address the
+    // table frame sets left of a back page's frame, off the sheet.
+    {"Ou", 5052003}, {"Ou", 5917003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

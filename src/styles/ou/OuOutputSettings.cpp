@@ -195,10 +195,13 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   if (branch && style == 8)
     if (QString refusal = LayoutRefusalOf(OuNameBandProblem(OuLayoutFromForm(form, dpi), true)); !refusal.isEmpty())
       return refusal;
-  // The plain styles print the address beside the frame: where no margin
-  // leaves it room on the sheet, nothing is printed rather than the address
-  // cut off. (The modern and table styles set it inside their frames.)
-  if (StyleGroup() != OuStyleGroup::Plain) return {};
+  // The plain styles print the address beside the frame, and so does
+  // 表格世代's table frame: where no margin leaves it room on the sheet,
+  // nothing is printed rather than the address cut off. (The modern styles
+  // and the other tables set it inside their frames.)
+  const bool tableFrame =
+      StyleGroup() == OuStyleGroup::Table && OuTableStyleOf(style, form.Checked(kOuTableLayout)) == 13;
+  if (StyleGroup() != OuStyleGroup::Plain && !tableFrame) return {};
   return LayoutRefusalOf(AddressOffPaperField(OuLayoutFromForm(form, dpi), tree && tree->Config().m_nPrintPdf != 0,
                                               AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
                                               FoldReach()));
