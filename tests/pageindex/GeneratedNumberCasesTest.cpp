@@ -497,6 +497,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 反面页边距 0 on 表格世代 (printer face, seed base 5000): the address the
     // table frame sets left of a back page's frame, off the sheet.
     {"Ou", 5052003}, {"Ou", 5917003},
+    // 页面顶边距 26.2 and 26 on 客户家谱's branch print (PDF face): a name set
+    // smaller for the band 50 points under the top margin, counted from its
+    // column's y, ended its last glyph on the band's rule, the PDF column
+    // beginning its first glyph's cell 5 points lower.
+    {"Ou", 2626003}, {"Ou", 2792003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -14,6 +14,7 @@
 #include "store/PrintConfig.h"
 #include "oucolumns/OuColumnContext.h"
 #include "oucolumns/OuLayoutValues.h"
+#include "styles/ou/OuNameBand.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const auto advanceOf = [pdf](int size) { return pdf ? size / 5 : 2.0 * size * 72 / 600; };
   const double bodyRatio = c.rx.GetBodyRatio(c.config.m_strTitleFont);
   const auto roomAt = [&](int size) -> double {
-    constexpr int kPdfFirstBaseline = 13;
-    if (pdf) return std::floor(v.topBarPos - 1 - (y + kPdfFirstBaseline - kCellAscent * (size / 5)));
+    if (pdf) return std::floor(v.topBarPos - 1 - (y + kOuPdfColumnBaseline - kCellAscent * (size / 5)));
     const int step = 2 * size, cell = int(bodyRatio * size);
     return v.topBarPos - 1 - y - std::max(0, cell - step) * 72.0 / 600;
   };
