@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
 #include "chart/ChartPageFrames.h"
 #include "chart/VerticalTree.h"
 #include "pages/BookRunSurface.h"
+#include "pages/LayoutRefusal.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/DrawnBounds.h"
@@ -69,6 +72,10 @@ class ChartPageDriver {
     // generations down the frame, on one page (before it is fitted into
     // the frame) or many.
     if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
+    if (const QString field = RefusedField(); !field.isEmpty()) {
+      ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
+      return;
+    }
     if (o_.multiPage != 1 && !FitOnePage()) return;
     rx_.cutTexts.clear();
     if (!StartDocument() || !StartPage()) return;
@@ -103,6 +110,23 @@ class ChartPageDriver {
   }
 
  private:
+  // The field whose value the chart cannot be printed soundly with, before
+  // anything is printed; empty for none. Below the smallest legible size
+  // the typesetters set a name's glyphs on one another and on its
+  // connectors. Unframed pages set their generation labels left of the
+  // chart, as they are: a left margin that leaves them off the paper.
+  QString RefusedField() const {
+    constexpr int kUnused = std::numeric_limits<int>::max();
+    if (const QString illegible =
+            FirstIllegibleTextField({{QStringLiteral("字体大小"), o_.fontSize},
+                                     {QStringLiteral("配偶字体大小"), o_.printSpouses == 1 ? o_.spouseFontSize : kUnused},
+                                     {QStringLiteral("排行字体大小"), o_.printRank == 1 ? o_.rankFontSize : kUnused}},
+                                    Dpi());
+        !illegible.isEmpty())
+      return illegible;
+    return o_.multiPage == 1 ? layout_.PagedLabelsOffPaperField() : QString();
+  }
+
   bool StartDocument() {
     if (rx_.StartDoc() != 0) return false;
     ++result_.log.jobs;

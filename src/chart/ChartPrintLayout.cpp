@@ -248,11 +248,15 @@ void ChartPrintLayout::Label(const QString& name, int depth) {
   log_.labels.push_back({page_.page, text, x, y});
 }
 
+QString ChartPrintLayout::PagedLabelsOffPaperField() const {
+  if (o_.a3 == 1 || o_.printFrame == 1 || UnframedLabelX() >= 0) return {};
+  return o_.marginLeft - 150 >= 0 ? QStringLiteral("世代边距") : QStringLiteral("左边距");
+}
+
 int ChartPrintLayout::LabelX() const {
   if (policy_ != Policy::Paged)
-    return o_.textDirection == 1 ? std::max(o_.pageWidth + 500, o_.turnedLabelX)
-                                 : o_.marginLeft - o_.generationMargin - 150;
-  if (o_.printFrame != 1) return o_.marginLeft - o_.generationMargin - 150;
+    return o_.textDirection == 1 ? std::max(o_.pageWidth + 500, o_.turnedLabelX) : UnframedLabelX();
+  if (o_.printFrame != 1) return UnframedLabelX();
   const int dpi = dc_.unitsPerInch();
   const ChartPageGeometry& g = page_.su;
   const bool front = page_.frontSide == 1;

@@ -119,6 +119,12 @@ class ChartPrintLayout {
   void SetLeftRoom(int units) { leftRoom_ = units; }
 
   // A new page: every generation is labelled again.
+  // The field to change where the generation labels of the pages printed
+  // unframed (打印多页 without 打印边框) would stand left of the paper's edge:
+  // 左边距, or 世代边距 where the left margin alone leaves them room; empty
+  // where they stand on the paper.
+  QString PagedLabelsOffPaperField() const;
+
   void NewPage() {
     labelled_.clear();
     framedLabelsLeft_ = -1;
@@ -141,6 +147,9 @@ class ChartPrintLayout {
   Texts Preamble(int node) const;
   void Label(const QString& name, int depth);
   int LabelX() const;
+  // The x of the generation labels of unframed pages: left of the chart by
+  // 世代边距 and 150 units from 左边距.
+  int UnframedLabelX() const { return o_.marginLeft - o_.generationMargin - 150; }
   void DrawLabel(const QString& text, int x, int y);
   int RowY(int depth) const { return depth * 3 * o_.ySpacing + 200 + o_.marginTop; }
   // One column of box text is a full-width glyph of the box font: twice

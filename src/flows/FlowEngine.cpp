@@ -282,7 +282,8 @@ class Walk {
     // hangs), or take its last place with the mark unable to hang below it
     // (hanging switched off, or the floor in the way), the glyph they close
     // goes on with both, so that the mark never heads the next column.
-    if (!st_.inBrace && IsClosingBracket(mark.text) && tokens_.Has(m + 1) && tokens_[m + 1].isGlyph() &&
+    if (!st_.inBrace && (IsClosingBracket(mark.text) || IsVerticalClosingBracket(mark.text)) && tokens_.Has(m + 1) &&
+        tokens_[m + 1].isGlyph() &&
         IsCornerMark(tokens_[m + 1].text)) {
       const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
       const int markY = y + down_ * AdvanceOf(st_.h);
@@ -290,6 +291,7 @@ class Walk {
       if (rows >= perColumn_ || (noHanging && rows + 1 >= perColumn_) ||
           (Floor() != 0 && Below(CellEnd(markY)) && (noHanging || !HangsAtFloor(tokens_[m + 1], markY))))
         return true;
+
     }
     if (st_.inBrace || !HangingSwitchedOff()) return false;
     // With no hanging, the mark goes on to the next column wherever this one

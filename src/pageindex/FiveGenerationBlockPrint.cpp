@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kBlockPrintLeft = 35;
 constexpr int kBlockPrintMaxColumns = 12;
-// The fold column's heading: the genealogy name's x, below the fold lines
-// (75 + 421).
-constexpr int kBlockHeadingX = 45;
+// The fold column's heading: below the fold lines (75 + 421), ending 2
+// points above the inner foot rule (750 - 5).
 constexpr int kBlockHeadingTop = 515;
+constexpr int kBlockHeadingFoot = 743;
 // The leftmost x a member column may start at: right of the fold column's
 // rule at 65.
 constexpr int kBlockFoldEdge = 67;
@@ -100,9 +100,12 @@ int FiveGenerationManager::BeginBlockPage(CPrintRX& rx, FiveGenerationBlock& blo
   // The heading stands in the fold column under its three lines, as the
   // genealogy name does above them: right of the first column it would
   // fall outside the frame, and the band labels hold the frame's right edge.
-  const int glyph = headings.bodySize + 50;
-  rx.DrawVerticalText(kBlockHeadingX, kBlockHeadingTop, 65, 100, QStringLiteral("%1世系").arg(member->up),
-                      FiveGenerationGlyphWidth(glyph), glyph);
+  // Its glyphs keep to the fold column and above the inner foot rule.
+  const QString heading = QStringLiteral("%1世系").arg(member->up);
+  const int glyph = FiveGenerationFittedSize(static_cast<int>(heading.toUcs4().size()), headings.bodySize + 50,
+                                             kBlockHeadingFoot - kBlockHeadingTop, kFiveGenerationFoldTextRoom);
+  rx.DrawVerticalText(kFiveGenerationFoldTextX, kBlockHeadingTop, 65, 100, heading, FiveGenerationGlyphWidth(glyph),
+                      glyph);
   return next;
 }
 

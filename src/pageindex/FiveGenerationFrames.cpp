@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "booktext/FormGenerations.h"
 #include "platform/MarkupData.h"
@@ -37,16 +38,17 @@ FrameText FiveGenColumn(const QString& text, int x, int y, int step, int count, 
   return t;
 }
 
-// A heading's column between `top` and `limit`: at `size`, or at the
-// largest size that keeps it there, no smaller than the legible size (a
-// heading that still runs past its place is left out rather than set over
-// the rule or the next heading).
-FrameText FiveGenHeading(const QString& text, int x, int top, int limit, int size) {
+// A heading's column between `top` and `limit`, its glyphs no wider than
+// `width` points: at `size`, or at the largest size that keeps it there, no
+// smaller than the legible size (a heading that still runs past its place
+// is left out rather than set over the rule or the next heading).
+FrameText FiveGenHeading(const QString& text, int x, int top, int limit, int size,
+                         double width = std::numeric_limits<double>::max()) {
   const auto glyphs = static_cast<int>(text.toUcs4().size());
   const double room = limit - top;
-  const int legible = static_cast<int>(std::ceil(kMinLegibleTextPoints * CPrintRX::kPrinterResolution / 72.0));
-  while (size > legible && FiveGenerationColumnLength(glyphs, size) > room) --size;
-  return FiveGenColumn(FiveGenerationColumnLength(glyphs, size) > room ? QString() : text, x, top, 15, 100, size);
+  size = FiveGenerationFittedSize(glyphs, size, room, width);
+  const bool fits = FiveGenerationColumnLength(glyphs, size) <= room && FiveGenerationGlyphPoints(size) <= width;
+  return FiveGenColumn(fits ? text : QString(), x, top, 15, 100, size);
 }
 
 // A generation label in its box: centred across it, at the given top unless
@@ -61,9 +63,7 @@ FrameText FiveGenBoxLabel(const QString& label, const RECT& box, int y, int size
   const int length = static_cast<int>(std::ceil(FiveGenerationColumnLength(glyphs, size)));
   const int top = std::max(box.top + kMargin, std::min(y, box.bottom - kMargin - length));
   FrameText t = FiveGenColumn(label, box.left, top, 15, 12, size);
-  // A full-width glyph is twice its width argument wide (device units).
-  const double glyphWidth = 2.0 * t.w * 72 / CPrintRX::kPrinterResolution;
-  t.x = box.left + static_cast<int>(std::lround((box.right - box.left - glyphWidth) / 2));
+  t.x = box.left + static_cast<int>(std::lround((box.right - box.left - FiveGenerationGlyphPoints(size)) / 2));
   return t;
 }
 
@@ -76,6 +76,18 @@ QString FiveGenerationLabel(int generation) {
 }
 
 int FiveGenerationGlyphWidth(int size) { return size * 2 / 3; }
+
+// A full-width glyph is twice its width argument wide (device units).
+double FiveGenerationGlyphPoints(int size) {
+  return 2.0 * FiveGenerationGlyphWidth(size) * 72 / CPrintRX::kPrinterResolution;
+}
+
+int FiveGenerationFittedSize(int glyphs, int size, double length, double width) {
+  const int legible = static_cast<int>(std::ceil(kMinLegibleTextPoints * CPrintRX::kPrinterResolution / 72.0));
+  while (size > legible && (FiveGenerationColumnLength(glyphs, size) > length || FiveGenerationGlyphPoints(size) > width))
+    --size;
+  return size;
+}
 
 double FiveGenerationColumnLength(int glyphs, int size) {
   return glyphs * 1.5 * size * 72 / CPrintRX::kPrinterResolution;
@@ -197,6 +209,8 @@ PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHe
           FiveGenBoxLabel(FiveGenerationLabel(GenerationPlus(firstGeneration, b)), box, y + 18, h.bodySize + 50));
   }
   f.Add(kFiveGenHeadingColour, FrameTextColour{QColor(0, 0, 0)});
-  f.Add(kFiveGenGenealogyName, FiveGenColumn(h.genealogy, 45, 175, 15, 100, h.bodySize + 50));
+  // The genealogy's name keeps to the fold column, above its three lines.
+  f.Add(kFiveGenGenealogyName, FiveGenHeading(h.genealogy, kFiveGenerationFoldTextX, 175, top + 415 - 2,
+                                               h.bodySize + 50, kFiveGenerationFoldTextRoom));
   return f;
 }

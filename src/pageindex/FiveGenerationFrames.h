@@ -51,6 +51,12 @@ QString FiveGenerationLabel(int generation);
 int FiveGenerationGlyphWidth(int size);
 // What a column of `glyphs` advances of glyph size `size` covers, in points.
 double FiveGenerationColumnLength(int glyphs, int size);
+// How wide a glyph of size `size` is set, in points.
+double FiveGenerationGlyphPoints(int size);
+// The largest glyph size, at most `size` and no smaller than the legible
+// size, at which a column of `glyphs` is no longer than `length` points and
+// its glyphs no wider than `width` points; the legible size when none is.
+int FiveGenerationFittedSize(int glyphs, int size, double length, double width);
 // The printed glyph sizes (printer device units) the typed 正文大小 and
 // 标题大小 give the members' texts and the headings.
 int FiveGenerationBodyGlyph(int bodySize);
@@ -72,4 +78,9 @@ PageFrame FiveGenerationPreviewFrame(int firstGeneration, const FiveGenerationHe
 // The frame of the block print: the even-page frame's border with the fold
 // column on the left, five boxes spread over the page, the genealogy's name
 // in the fold column.
+// The fold column's texts (the genealogy's name, the lineage heading) stand
+// at x 45, right of its inner rule (x 40), their glyphs at most 19 points
+// wide: a point clear of its fold edge (x 65).
+inline constexpr int kFiveGenerationFoldTextX = 45;
+inline constexpr double kFiveGenerationFoldTextRoom = 19;
 PageFrame FiveGenerationLineageFrame(int firstGeneration, const FiveGenerationHeadings& headings);

@@ -7,6 +7,7 @@
 #include "pages/PageNumber.h"
 #include "pageindex/PageIndexLayout.h"
 #include "print/GlyphWalk.h"
+#include "pages/LegibleTextSize.h"
 #include "store/PrintConfig.h"
 
 using namespace frame_element;
@@ -279,6 +280,8 @@ PageFrame HorizontalFrame(const BookFrameValues& v, bool front, const QString& p
   date.x = X - 5;
   date.y = T - 60;
   date.raiseByGlyphHeight = v.dateGlyph;
+  // A small top margin leaves less room above: set smaller, on the sheet.
+  date.raiseSmallest = SmallestLegibleHalfUnits(v.dpi);
   date.w = date.h = date.cellWidth = v.dateGlyph;
   date.count = 100;
   date.bottom = H;

@@ -89,6 +89,10 @@ QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& v
 }
 
 QString OverviewColumnsField(const PageIndexLayout& l, bool ruled, int dpi) {
+  // Fewer glyphs a column than a four-digit year, or a glyph with its
+  // closing bracket and pause mark, cannot be set soundly: a mark hung
+  // under a one-glyph column was set half over its glyph.
+  if (l.columnGlyphs < kFewestColumnGlyphs) return QStringLiteral("竖行显示字数");
   if (l.paperChoice == 1 && l.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (ruled) return {};
   if (GlyphWiderThanColumnStep(l.bodySize, dpi, l.columnSpacing)) return QStringLiteral("正文字号");

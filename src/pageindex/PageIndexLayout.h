@@ -54,7 +54,8 @@ struct PageIndexLayout {
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi);
 
 // What keeps 打印概况's columns from standing apart, by the label of the
-// field to change: unruled, they step by 竖行文字间距 (the A3 sheets reckon
+// field to change: fewer glyphs a column than kFewestColumnGlyphs, ruled or
+// not, on A4 pages and A3 sheets (竖行显示字数); unruled, they step by 竖行文字间距 (the A3 sheets reckon
 // the left-hand page's first column in those steps, ruled or not, so a
 // spacing of 0 or below is refused there), and a body glyph wider than the
 // step would stand on the next column (正文字号). The ruled columns are as

@@ -1,6 +1,7 @@
 #include "pageindex/PageIndexRows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "booktext/BookText.h"
 #include "pageindex/PageIndexLayout.h"
@@ -92,6 +93,37 @@ bool IndexEntryOnHeadingBar(const PageIndexRowsLayout& rows) {
       if (e.x < h.barRight && e.x + std::max(1, IndexEntryWidth(e.text, e.size)) > h.barLeft) return true;
     }
   }
+  return false;
+}
+
+bool IndexRowsOnOneAnother(const PageIndexRowsLayout& rows, int entrySize, int headingSize) {
+  struct Box {
+    int page, left, top, right, bottom;
+  };
+  std::vector<Box> boxes;
+  for (const PageIndexEntry& e : rows.entries) {
+    const int size = e.size > 0 ? e.size : entrySize;
+    boxes.push_back({e.page, e.x, e.y, e.x + std::max(1, IndexEntryWidth(e.text, size)),
+                     e.y + std::max(1, IndexHeadingHeight(size))});
+  }
+  for (const PageIndexHeading& h : rows.headings) {
+    const int size = h.size > 0 ? h.size : headingSize;
+    if (h.bar) boxes.push_back({h.page, h.barLeft, h.barTop, h.barRight, h.barBottom});
+    else
+      boxes.push_back({h.page, h.x, h.y, h.x + std::max(1, IndexHeadingWidth(h.text, size)),
+                       h.y + std::max(1, IndexHeadingHeight(size))});
+  }
+  // A point clear between one and the next down the column: by page and
+  // top, each is compared with those that begin before it ends.
+  constexpr int kClear = 1;
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& a, const Box& b) { return a.page != b.page ? a.page < b.page : a.top < b.top; });
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size() && boxes[b].page == boxes[a].page; ++b) {
+      const Box &p = boxes[a], &q = boxes[b];
+      if (q.top >= p.bottom + kClear) break;
+      if (p.right > q.left && q.right > p.left) return true;
+    }
   return false;
 }
 

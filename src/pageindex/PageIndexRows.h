@@ -99,6 +99,12 @@ void PlaceIndexHeading(PageIndexHeading& h, int left, int right, int top, int he
 // next cell's entry on it, black on black.
 bool IndexEntryOnHeadingBar(const PageIndexRowsLayout& rows);
 
+// Whether an entry or heading of laid-out rows stands on, or less than a
+// point from, one above or below it on its page: index columns whose rows
+// are closer than a heading's bar is high (页码竖向间距). Entries set at
+// their own size or else `entrySize`, headings at theirs or `headingSize`.
+bool IndexRowsOnOneAnother(const PageIndexRowsLayout& rows, int entrySize, int headingSize);
+
 // Where the row walk puts a heading or an entry: the run's page (from 0),
 // the row on it (from 1) and the cell in the row (the heading's is 0).
 struct IndexRowSlot {

@@ -87,16 +87,31 @@ void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom,
   rx.FlowTextBlockPage2(e.x, e.y, size, size, e.text, &overflow, &remainder, bottom, perLine, size, size);
 }
 
-// Whether a row of the laid-out index stands below the frame's foot: more
-// rows a column than the frame holds (each row's entry a heading bar high,
-// 25 points). The rows never turn a page for the foot, so the form's row
-// count is refused rather than printed past the frame and off the sheet.
-bool IndexRowsPastFoot(const PageIndexRowsLayout& rows, int frameBottom) {
-  constexpr int kRowHeight = 25;
+// The lowest y, points, a text of the index may reach on a page in
+// `frame`: 2 points above its inner foot rule (the lowest point of a PDF
+// frame's inner polyline), whose stroke reaches about a point either side,
+// as the fold's texts end; the frame's foot `frameBottom` where it draws no
+// inner frame.
+int IndexTextFloor(const PageFrame& frame, int frameBottom) {
+  if (const FrameLine* foot = frame.Get<FrameLine>(kBottomInnerRule)) return std::min(foot->from.y, foot->to.y) - 2;
+  if (const FramePolyline* inner = frame.Get<FramePolyline>(kInnerFrame); inner && !inner->points.empty())
+    return std::max_element(inner->points.begin(), inner->points.end(),
+                            [](const POINT& a, const POINT& b) { return a.y < b.y; })
+               ->y -
+           2;
+  return frameBottom;
+}
+
+// Whether a row of the laid-out index reaches below `floor`: more rows a
+// column than the frame holds (an entry its glyphs high, a heading its bar
+// or glyphs). The rows never turn a page for the foot, so the form's row
+// count is refused rather than printed across the foot rule, past the
+// frame and off the sheet.
+bool IndexRowsPastFoot(const PageIndexRowsLayout& rows, int floor, int entrySize, int headingSize) {
   for (const PageIndexEntry& e : rows.entries)
-    if (e.y + kRowHeight > frameBottom) return true;
+    if (e.y + IndexHeadingHeight(e.size > 0 ? e.size : entrySize) > floor) return true;
   for (const PageIndexHeading& h : rows.headings)
-    if (std::max(h.barBottom, h.y + kRowHeight) > frameBottom) return true;
+    if ((h.bar ? h.barBottom : h.y + IndexHeadingHeight(h.size > 0 ? h.size : headingSize)) > floor) return true;
   return false;
 }
 
@@ -167,11 +182,25 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
   else
     result.rows = inRows ? LayOutPageIndexRows(records_, l, inputs.rows, tree_, text)
                          : LayOutPageIndexColumns(records_, l, inputs, s.outputMode, tree_, text);
-  // More rows than the frame holds, or cells too narrow for the heading
-  // bars beside them, are refused before anything is drawn.
-  const QString rowsField = IndexRowsPastFoot(result.rows, l.geometry.frameBottom) ? QStringLiteral("页码行数")
-                            : IndexEntryOnHeadingBar(result.rows)                 ? QStringLiteral("页面宽度")
-                                                                                   : QString();
+  const PageIndexFrameInputs frames =
+      PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi());
+  const PageIndexSheetInputs sheet =
+      PageIndexSheetInputsOf(frames, l, config, s.form.Checked(kPageSidePageNumber));
+  const auto frameOf = [&](int counter) {
+    return onSheets ? PageIndexSheetFrameFor(sheet, text, counter) : PageIndexFrameFor(frames, text, counter);
+  };
+  // The rows end above the inner foot rule of the frames of either face.
+  const int floor = std::min(IndexTextFloor(frameOf(1).frame, l.geometry.frameBottom),
+                             IndexTextFloor(frameOf(2).frame, l.geometry.frameBottom));
+  // More rows than the frame holds, index columns whose rows stand on one
+  // another, or cells too narrow for the heading bars beside them, are
+  // refused before anything is drawn.
+  const QString rowsField =
+      IndexRowsPastFoot(result.rows, floor, bodyGlyph, inputs.rows.headingSize) ? QStringLiteral("页码行数")
+      : !inRows && IndexRowsOnOneAnother(result.rows, bodyGlyph, inputs.rows.headingSize)
+          ? QStringLiteral("页码竖向间距")
+      : IndexEntryOnHeadingBar(result.rows) ? QStringLiteral("页面宽度")
+                                            : QString();
   if (!rowsField.isEmpty()) {
     watch_.reset();
     rx_.DiscardOutput();
@@ -181,13 +210,6 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     ShowMessage(result.message, AppTitle());
     return result;
   }
-  const PageIndexFrameInputs frames =
-      PageIndexFrameInputsOf(l, config, s.outputMode, pdf, briefLineageLayout, SurfaceDpi());
-  const PageIndexSheetInputs sheet =
-      PageIndexSheetInputsOf(frames, l, config, s.form.Checked(kPageSidePageNumber));
-  const auto frameOf = [&](int counter) {
-    return onSheets ? PageIndexSheetFrameFor(sheet, text, counter) : PageIndexFrameFor(frames, text, counter);
-  };
   // A PDF file is one document; a printer gets one or a job a page.
   const bool single = pdf || BookSingleDocument(config);
   s.pageCounter = l.frontSide ? 0 : 1;

@@ -15,7 +15,9 @@ enum class PrePass {
 QString ApplyPrePass(QString text, PrePass pass);
 
 // Sixteen marks that should not begin a line or column:
-// ；：，。、“”《》【】『』）「」.
+// ；：，。、“”《》【】『』）「」, and the vertical closing forms ︶︸︺︼︾﹀﹂﹄
+// (the page index sets its parentheses as ︵ ︶), as the opening ones never
+// end a column.
 bool IsNoLineStart(const QString& glyph);
 // The fourteen of them the horizontal block flow tests (without “ and 《).
 bool IsNoLineStartOfBlock(const QString& glyph);

@@ -128,7 +128,32 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
   return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
 }
 
-void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) {
+namespace {
+
+// The text as it is set when raised by its glyph height: smaller where its
+// glyphs would stand above the sheet (FrameText::raiseSmallest), measured
+// in the face in force. Its y is where it starts.
+FrameText RaisedOnTheSheet(CPrintRX& rx, const FrameText& given) {
+  FrameText t = given;
+  if (t.raiseByGlyphHeight == 0) return t;
+  int size = t.raiseByGlyphHeight;
+  if (t.raiseSmallest > 0)
+    while (size > t.raiseSmallest && rx.GlyphHeight(size) > t.y) --size;
+  if (size != t.raiseByGlyphHeight) {
+    const auto scaled = [&](int v) { return v == t.raiseByGlyphHeight ? size : v * size / t.raiseByGlyphHeight; };
+    t.w = scaled(t.w);
+    t.h = scaled(t.h);
+    t.cellWidth = scaled(t.cellWidth);
+  }
+  t.y -= rx.GlyphHeight(size);
+  if (t.raiseSmallest > 0) t.y = std::max(t.y, 0);
+  return t;
+}
+
+}  // namespace
+
+void DrawTextShape(CPrintRX& rx, const FrameText& given, const FlowServices& flows) {
+  FrameText t = given;
   const QString text = FittedText(rx, t);
   if (!t.cutBy.isEmpty() && (t.cutBefore || text.size() < t.text.size()) && !rx.cutTexts.contains(t.cutBy))
     rx.cutTexts << t.cutBy;
@@ -137,7 +162,8 @@ void DrawTextShape(CPrintRX& rx, const FrameText& t, const FlowServices& flows) 
   int x = t.measureBeforeFace ? TextX(rx, t) : 0;
   const QString previous = ownFace ? rx.SetFontName(t.face) : QString();
   if (!t.measureBeforeFace) x = TextX(rx, t);
-  const int y = t.raiseByGlyphHeight != 0 ? t.y - rx.GlyphHeight(t.raiseByGlyphHeight) : t.y;
+  t = RaisedOnTheSheet(rx, t);
+  const int y = t.y;
   switch (t.form) {
     case FrameText::Form::Vertical: rx.DrawVerticalText(x, y, t.step, t.count, text, t.w, t.h); break;
     case FrameText::Form::VerticalGdi: rx.DrawVerticalTextGdi(x, y, t.step, t.count, text, t.w, t.h); break;

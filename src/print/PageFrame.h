@@ -121,6 +121,12 @@ struct FrameText {
   // y moves up by the glyph height of this size in the text's own face: a
   // block that ends on a rule whatever the face (0: stays).
   int raiseByGlyphHeight = 0;
+  // A raised text (a date line over the frame) whose glyphs would then
+  // stand above the sheet's top, as a small top margin leaves them, is set
+  // smaller, its glyphs as tall as the room above y, but never below this
+  // size (the smallest legible one, half device units), where it starts at
+  // the sheet's top instead. 0: kept at its size wherever it stands.
+  int raiseSmallest = 0;
   // A vertical text that would run below it is cut at the last whole glyph
   // that fits (0, or a limit not below y: no limit); a Sideways text's
   // column runs along x, and so is its limit.

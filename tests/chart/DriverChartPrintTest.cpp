@@ -119,6 +119,62 @@ TEST_F(DriverChartPrint, APageTooNarrowForOneBoxStopsWithAMessage) {
   EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
 }
 
+// Unframed pages (打印多页) set their generation labels 150 units and 世代边距
+// left of 左边距: a left margin or label margin that leaves them off the
+// paper is refused, naming the field, before a page is printed; one that
+// leaves them room prints them on the paper.
+TEST_F(DriverChartPrint, PagedLabelsOffThePaperAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"左边距=0"}, "左边距"},
+               {{"左边距=149"}, "左边距"},
+               {{"左边距=250", "世代边距=101"}, "世代边距"},
+               {{"左边距=150"}, nullptr},
+               {{"左边距=250", "世代边距=100"}, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    QFile::remove(pdf());
+    const QStringList lines = Print(Defaults() + QStringList{"打印多页=1", "PAGE_WIDTH=800", "世代边距=0"} + c.settings,
+                                    c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      continue;
+    }
+    const QStringList labels = With(lines, "label=");
+    ASSERT_FALSE(labels.isEmpty()) << lines.join('\n').toStdString();
+    for (const QString& label : labels) EXPECT_GE(label.section(u'|', 2, 2).toInt(), 0) << label.toStdString();
+  }
+}
+
+// A text size below the smallest legible one sets a name's glyphs on one
+// another and on its connectors: the run refuses it, naming the field,
+// before a page is printed; a spouse's or rank's size only where they are
+// printed.
+TEST_F(DriverChartPrint, IllegibleTextSizesAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"字体大小=1"}, "字体大小"},
+               {{"字体大小=1", "打印多页=1", "PAGE_WIDTH=800"}, "字体大小"},
+               {{"配偶字体大小=2", "CHECK_WIFE=1"}, "配偶字体大小"},
+               {{"排行字体大小=3", "CHECK_LISTNUM=1"}, "排行字体大小"},
+               {{"配偶字体大小=2", "排行字体大小=3"}, nullptr},
+               {{"字体大小=40"}, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList base{"字体大小=65", "配偶字体大小=65", "排行字体大小=65", "打印多页=0"};
+    const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+    }
+    EXPECT_EQ(With(lines, "pages=").isEmpty(), c.field != nullptr) << lines.join('\n').toStdString();
+  }
+}
+
 TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
   const ProcessOutput run = RunDriverIn(dir.path(), {"chart-pdf", "陈氏", "无此人", pdf()});
   EXPECT_EQ(run.exitCode, 1);

@@ -102,23 +102,28 @@ std::vector<LaidPage> FrameAlone(const PageFrame& frame) {
 }
 
 // Every frame at blocks whose labels carry numerals of one, two and three
-// glyphs, the preview at two window resolutions.
+// glyphs, the preview at two window resolutions, at the body sizes the form
+// takes (the lineage strip's name is set in the body's size: at 90 its
+// glyphs stood on the strip's rule).
 TEST(FiveGenerationFrameLayout, EveryFrameKeepsItsLabelsInTheirBoxesAndApart) {
   FiveGenerationHeadings h;
   h.genealogy = QStringLiteral("陈氏");
   h.hallName = QStringLiteral("颍川堂");
   h.address = QStringLiteral("福建莆田");
   h.date = QStringLiteral("甲子年续修");
-  for (const int first : {1, 11, 96, 212}) {
-    const std::pair<const char*, PageFrame> frames[] = {
-        {"odd", FiveGenerationPrintedFrame(true, first, h)},
-        {"even", FiveGenerationPrintedFrame(false, first, h)},
-        {"block", FiveGenerationLineageFrame(first, h)},
-        {"preview", FiveGenerationPreviewFrame(first, h, 96)},
-        {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
-    };
-    for (const auto& [what, frame] : frames)
-      EXPECT_EQ(Faults(FrameAlone(frame)), QString()) << what << " frame from " << first;
+  for (const int body : {0, 60, 90}) {
+    h.bodySize = body;
+    for (const int first : {1, 11, 96, 212}) {
+      const std::pair<const char*, PageFrame> frames[] = {
+          {"odd", FiveGenerationPrintedFrame(true, first, h)},
+          {"even", FiveGenerationPrintedFrame(false, first, h)},
+          {"block", FiveGenerationLineageFrame(first, h)},
+          {"preview", FiveGenerationPreviewFrame(first, h, 96)},
+          {"preview 144", FiveGenerationPreviewFrame(first, h, 144)},
+      };
+      for (const auto& [what, frame] : frames)
+        EXPECT_EQ(Faults(FrameAlone(frame)), QString()) << what << " frame from " << first << " body " << body;
+    }
   }
 }
 
@@ -142,6 +147,25 @@ TEST(FiveGenerationFrameLayout, TheStripsHeadingsKeepToTheirPlacesAtAnyTitleSize
       for (const QString& heading : {h.genealogy, h.hallName, h.date})
         for (const QString& glyph : heading.split(QString(), Qt::SkipEmptyParts))
           EXPECT_TRUE(drawn.contains(glyph)) << title << ": " << glyph.toStdString();
+    }
+  }
+}
+
+// The block print's fold column holds the genealogy's name at any body
+// size: set smaller where its glyphs would reach the fold edge (at 正文大小
+// 90 they stood across it) or its column the fold lines.
+TEST(FiveGenerationFrameLayout, TheBlockFramesNameKeepsToItsFoldColumnAtAnyBodySize) {
+  FiveGenerationHeadings h;
+  h.hallName = QStringLiteral("颍川堂");
+  for (const char* name : {"王氏", "西河林氏大宗族谱"}) {
+    h.genealogy = QString::fromUtf8(name);
+    for (const int body : {30, 60, 90}) {
+      h.bodySize = body;
+      const std::vector<LaidPage> pages = FrameAlone(FiveGenerationLineageFrame(1, h));
+      EXPECT_EQ(Faults(pages), QString()) << name << " at " << body;
+      QString drawn;
+      for (const LaidText& t : pages.front().texts) drawn += t.text;
+      EXPECT_TRUE(drawn.contains(h.genealogy.left(1)) && drawn.contains(h.genealogy.right(1))) << name << " at " << body;
     }
   }
 }

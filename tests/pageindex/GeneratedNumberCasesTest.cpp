@@ -145,6 +145,21 @@ const std::vector<StyleNumbers>& Numbers() {
         {"页面宽度", "WIDTH", 178, 89, 210},
         {"页面高度", "HIGHT", 273, 137, 297}}},
       {"FiveGeneration", {{"标题大小", nullptr, 30, 1, 90, true}, {"正文大小", nullptr, 30, 1, 90, true}}},
+      // The chart's form takes whole numbers; its offsets, 0 in the preset,
+      // are drawn at their ends only (a hundred either way).
+      {"Chart",
+       {{"字体大小", "WIDTH", 65, 1, 195, true},
+        {"配偶字体大小", "WIDTH_WIFE", 65, 1, 195, true},
+        {"排行字体大小", "WIDTH_LISTNUM", 65, 1, 195, true},
+        {"打印世代数", "GENEC", 10, 0, 30, true},
+        {"横向间距", "XWIDTH", 65, 0, 195, true},
+        {"竖向间距", "YWIDTH", 197, 1, 591, true},
+        {"名字竖向间距", "WIDTH_NAME", 0, -100, 100, true},
+        {"名称横向间距", "WIDTH_NAME_3", 0, -100, 100, true},
+        {"名称底部间距", "WIDTH_NAME_2", 0, -100, 100, true},
+        {"左边距", "WIDTH_LEFT", 250, 0, 750, true},
+        {"顶边距", "WIDTH_TOP", 250, 0, 750, true},
+        {"世代边距", "WIDTH_X_GENE", 0, -100, 100, true}}},
   };
   return numbers;
 }
@@ -446,8 +461,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on the Gua simple frame: its rules, 10 points left of the
     // margin, off the sheet's edge.
     {"Gua", 676005},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"PageIndex", 579006}, {"House", 676002},
+    // Found with them: House_seed676002 (kept above); the page index's
+    // PageIndex_seed579006 (kept below, w99b).
+    {"House", 676002},
     // 正文字号 17.9 on the page index's 打印概况: the page checker read the
     // step of a column from a turned digit above a glyph, half a step, and
     // the comma a full step under that glyph as out of its cell.
@@ -462,6 +478,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the family page's back address, 25 points left of the frame, off the
     // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
     {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 地址字号 36 on 世系打印 (style 5, PDF face): the grid's names, ruler
+    // labels and ticks, 25 points a row and 60 a column, set at the address
+    // size over one another.
+    {"Ou", 2222003},
+    // 正文大小 90 on the five-generation block pages (PDF face): the fold
+    // strip's genealogy name and "…世系", set in the body's size, stood on
+    // the strip's rule.
+    {"FiveGeneration", 2116007},
+    // 地址字号 36 on 世系版式's PDF face: the back pages' address, running in
+    // from 25 points outside the frame, stood on the frame's outer rule.
+    {"Ou", 2017003},
     // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
     // the frame's right edge, ran off the sheet on front pages.
     {"Ou", 1092003},
@@ -483,6 +510,51 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Su A4 low pages (w99h):
+    // 页面高度 177.2 on 图形设置 (layout 3): texts of three glyphs a column,
+    // names set at 7 points; the checker read a father's name filling the
+    // first column of his son's text as the father's place, a band low.
+    {"SuA4", 916000},
+    // Page index, five generations and chart (w99b):
+    // 竖行显示字数 1 on 打印概况's A3 sheets (printer face), now refused: every
+    // column full at one glyph, a full stop hung under its glyph set half
+    // over it.
+    {"PageIndex", 579006},
+    // 页面顶边距 49.6 on the page index in boxed rows (PDF face): the twentieth
+    // row's glyphs stood on the frame's inner foot rule, the row check
+    // reckoning from the frame's outer foot.
+    {"PageIndex", 1452006},
+    // 页面高度 137 on 打印概况's A3 sheets (printer face): a column ending at
+    // the frame's foot with "…1046年" left its closing bracket ︶, which the
+    // flows did not know as one, to head the next column.
+    {"PageIndex", 1570006},
+    // 正文大小 90 on the five-generation block pages (PDF face): the fold
+    // column's genealogy name and lineage heading, 22 points wide at the body
+    // size, across the fold edge's rule.
+    {"FiveGeneration", 1495007},
+    // 页码竖向间距 23.6 on the page index in columns (PDF face): rows closer
+    // than a heading's bar is high, each row's entries on the next row's
+    // bar.
+    {"PageIndex", 1533006},
+    // 左边距 0 on the chart's unframed pages (打印多页), now refused: the
+    // generation labels, 150 units left of the margin, off the paper.
+    {"Chart", 1303008}, {"Chart", 1328008},
+    // 字体大小 1 on the one-page chart, now refused against the smallest
+    // legible size: "长子" set glyph on glyph over the connectors.
+    {"Chart", 1518008},
+    // 竖行文字间距 7.9 on 打印概况's A3 sheets (PDF face): the page checker read
+    // the first column's commas, set by a face narrowed to 0.89, as wide as
+    // their em and so on the frame's right inner rule.
+    {"PageIndex", 2150006},
+    // A3 Ou sheets (w99d):
+    // 页面左边距 0 on 世代版式's PDF face: a block ending at the sheet's edge
+    // left a running x of 0 or below, read as a fresh side's, and the next
+    // members ran off the sheet, their names piled at the frame's left rule.
+    {"A3Ou", 589004},
+    // 竖行显示字数 1 on 分栏版式 (seed base 1700), now refused as on the other
+    // forms: a closing bracket hung under its glyph, the pause mark after
+    // it heading the next column.
+    {"A3Ou", 1940004},
     // Margins against what the frames draw past them (w99f, seed base 2200).
     // 正面页边距 0 on 简单外框 (printer face): the fold column's hall name box,
     // book name and page number, set outside the margin, off the sheet.
@@ -511,9 +583,12 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
-    // Page index.
-    {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
-                             "a full stop hung under its glyph set half over it"},
+    // The chart (w99b).
+    {"Chart_seed12008", "字体大小 195 on 打印多页 pages: names three times the preset size run past their row "
+                        "into the next generation's names and over their connectors"},
+    {"Chart_seed1309008", "字体大小 195 on 打印多页 pages, as Chart_seed12008"},
+    {"Chart_seed1336008", "名称横向间距 -100 on 打印边框 pages: the connectors, moved right by the shift, run "
+                          "through the generation labels beside the first column"},
 };
 
 std::vector<NumberCase> NumberCases() {

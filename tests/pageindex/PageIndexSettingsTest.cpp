@@ -215,26 +215,35 @@ TEST_F(PageIndexSettingsTest, ReadsTheLayoutByThePaper) {
 // the step is refused naming 正文字号, on A4 pages and A3 sheets, at the
 // printer's and the PDF's resolution; ruled, the columns are as wide as
 // their glyphs. The A3 sheets reckon in steps, ruled or not: none is refused.
+// Fewer than four glyphs a column (a four-digit year, a glyph with its
+// closing bracket and pause mark) are refused naming 竖行显示字数, ruled or
+// not, on either paper.
 TEST_F(PageIndexSettingsTest, OverviewColumnsNarrowerThanTheirGlyphsAreRefused) {
   const struct {
     int paper;
     bool ruled;
     const char* size;
     const char* spacing;
+    const char* glyphs;
     const char* field;
-  } cases[] = {{1, false, "54", "12", "正文字号"}, {0, false, "54", "12", "正文字号"},
-               {1, false, "18", "6", "正文字号"},  {1, false, "18", "12", ""},
-               {0, false, "34", "12", ""},        {0, true, "54", "12", ""},
-               {1, true, "54", "0", "竖行文字间距"}, {1, false, "18", "0", "竖行文字间距"}};
+  } cases[] = {{1, false, "54", "12", "39", "正文字号"}, {0, false, "54", "12", "39", "正文字号"},
+               {1, false, "18", "6", "39", "正文字号"},  {1, false, "18", "12", "39", ""},
+               {0, false, "34", "12", "39", ""},        {0, true, "54", "12", "39", ""},
+               {1, true, "54", "0", "39", "竖行文字间距"}, {1, false, "18", "0", "39", "竖行文字间距"},
+               {1, false, "18", "12", "1", "竖行显示字数"}, {1, true, "18", "12", "3", "竖行显示字数"},
+               {0, false, "18", "12", "1", "竖行显示字数"}, {0, true, "18", "12", "3", "竖行显示字数"},
+               {1, false, "18", "12", "4", ""},           {0, true, "18", "12", "4", ""}};
   for (const auto& c : cases) {
     for (const int dpi : {600, 720}) {
       PageIndexSettings s = Form();
       s.SetPaper(c.paper);
       s.form.SetText(kPageBodyFontSize, QString::fromUtf8(c.size));
       s.form.SetText(kPageColumnSpacing, QString::fromUtf8(c.spacing));
+      s.form.SetText(kPageColumnGlyphs, QString::fromUtf8(c.glyphs));
       const PageIndexLayout l = PageIndexLayoutFromForm(s.form, dpi);
       EXPECT_EQ(OverviewColumnsField(l, c.ruled, dpi), QString::fromUtf8(c.field))
-          << c.paper << " " << c.ruled << " " << c.size << " on " << c.spacing << " at " << dpi;
+          << c.paper << " " << c.ruled << " " << c.size << " on " << c.spacing << ", " << c.glyphs << " a column at "
+          << dpi;
     }
   }
 }

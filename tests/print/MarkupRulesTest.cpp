@@ -35,8 +35,14 @@ TEST(LineBreakSets, HoldTheirMarksAndNothingElse) {
   EXPECT_EQ(inBlock, 14);
   EXPECT_FALSE(IsNoLineStartOfBlock(QString::fromUtf8("“")));
   EXPECT_FALSE(IsNoLineStartOfBlock(QString::fromUtf8("《")));
-  for (const char* other : {"甲", "（", "！", ",", "。。", ""})
+  for (const char* other : {"甲", "（", "！", ",", "。。", "", "︵", "﹃"})
     EXPECT_FALSE(IsNoLineStart(QString::fromUtf8(other))) << other;
+  // The closing brackets' vertical forms (the page index sets its
+  // parentheses as ︵ ︶) never begin a column either.
+  for (const QChar c : QString::fromUtf8("︶︸︺︼︾﹀﹂﹄")) {
+    EXPECT_TRUE(IsNoLineStart(QString(c))) << int(c.unicode());
+    EXPECT_FALSE(IsNoLineStartOfBlock(QString(c))) << int(c.unicode());
+  }
   for (const char* open : {"《", "（", "“"}) EXPECT_TRUE(IsNoLineEnd(QString::fromUtf8(open))) << open;
   for (const char* other : {"》", "(", "『", "甲"}) EXPECT_FALSE(IsNoLineEnd(QString::fromUtf8(other))) << other;
 }

@@ -250,6 +250,60 @@ TEST_F(FramePage, ABlockRaisedByItsGlyphHeightStandsThatMuchHigher) {
   EXPECT_NEAR(low[0].points[0].y() - high[0].points[0].y(), lift * 600.0 / 72, 600.0 / 72);
 }
 
+// A raised block (a date line ending over the frame) whose glyphs would
+// stand above the sheet's top, as a small top margin leaves them, is set
+// smaller, its glyphs as tall as the room above its line's end and on the
+// sheet; with no room even at the smallest size it may take, it is set at
+// that size from the sheet's top. With room to spare, or no smallest size
+// given, it keeps its size.
+TEST_F(FramePage, ARaisedBlockWithoutRoomAboveIsSetSmallerOnTheSheet) {
+  const int size = 40, smallest = 10;
+  const int tall = rs.surface.GlyphHeight(size);
+  ASSERT_GT(tall, 4);
+  const auto drawn = [&](int y, int raise, int glyph, int least) {
+    FrameText block = Column(QStringLiteral("甲子年"), 100, y, glyph);
+    block.form = FrameText::Form::Block;
+    block.h = block.cellWidth = glyph;
+    block.count = 100;
+    block.bottom = 800;
+    block.raiseByGlyphHeight = raise;
+    block.raiseSmallest = least;
+    rs.Clear();
+    DrawPageFrame(rs.surface, PageFrame().Add(FrameElementName("date"), block), {});
+    const std::vector<RecordedCall> calls = rs.Calls(QStringLiteral("text"));
+    EXPECT_FALSE(calls.empty());
+    return calls.empty() ? RecordedCall() : calls.front();
+  };
+  const struct Case {
+    const char* what;
+    int y;      // the line's end, points from the sheet's top
+    int least;  // raiseSmallest
+    bool smaller;
+  } cases[] = {{"room to spare", tall + 20, smallest, false},
+               {"room for the glyph exactly", tall, smallest, false},
+               {"half the room", tall / 2, smallest, true},
+               {"no room", 1, smallest, true},
+               {"no smallest size given", tall / 2, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RecordedCall raised = drawn(c.y, size, size, c.least);
+    const RecordedCall full = drawn(c.y, size, size, 0);
+    EXPECT_EQ(raised.font.emSize < full.font.emSize, c.smaller);
+    if (!c.smaller) {
+      EXPECT_EQ(raised.points[0], full.points[0]);
+      continue;
+    }
+    // Where the block stands drawn unraised from its own top: at the size it
+    // took, from y less that size's glyph height, or from the sheet's top.
+    int s = size;
+    while (s > smallest && rs.surface.GlyphHeight(s) > c.y) --s;
+    const RecordedCall from = drawn(std::max(c.y - rs.surface.GlyphHeight(s), 0), 0, s, 0);
+    EXPECT_EQ(raised.font.emSize, from.font.emSize);
+    EXPECT_EQ(raised.points[0], from.points[0]);
+    EXPECT_EQ(s == smallest, c.y < rs.surface.GlyphHeight(smallest)) << s;
+  }
+}
+
 // The fixed-width and bold one-line forms draw exactly as their surface
 // routines do: the frame's labels keep their own fonts.
 TEST_F(FramePage, FixedAndBoldLinesDrawThroughTheirOwnRoutines) {

@@ -89,6 +89,42 @@ bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool dow
   return false;
 }
 
+// Whether `run` is the first column of a text whose columns hold about as
+// many glyphs as it: a column of glyphs of its size begins level with it a
+// step left, nothing of the text's size (half to twice the run's) above
+// either, and ends at most a glyph slot below the run's foot. A text whose
+// columns are as short as a name (a low band) sets a father's name opening
+// his son's text as a column of its own, the text going on beside it from
+// the same top (one glyph lower where a glyph too many for the column went
+// on to the next); a member's own name heading his band stands beside
+// columns of his text that run on below it, or beside smaller marks.
+bool RunFillsATextsFirstColumn(const std::vector<GlyphCell>& cells, const CellRun& run) {
+  const double em = std::max(run.em, 1.0);
+  const auto ofTheText = [&](const GlyphCell& c) { return c.em >= 0.5 * run.em && c.em <= 2 * run.em; };
+  // The glyph of the text's size next in the column of `box`, above it or
+  // below it, at most a slot away; nullptr when none.
+  const auto next = [&](const QRectF& box, bool below) -> const GlyphCell* {
+    for (const GlyphCell& c : cells) {
+      const double gap = below ? c.box.top() - box.bottom() : box.top() - c.box.bottom();
+      if (ofTheText(c) && &c.box != &box && std::abs(c.box.center().x() - box.center().x()) < 0.6 * em &&
+          gap > -0.6 * em && gap <= 1.2 * em && (below ? c.box.top() > box.top() : c.box.top() < box.top()))
+        return &c;
+    }
+    return nullptr;
+  };
+  if (next(run.box, false)) return false;
+  for (const GlyphCell& c : cells) {
+    const double gap = run.box.left() - c.box.right();
+    if (std::abs(c.em - run.em) > 0.05 * em || gap <= -0.3 * em || gap > 1.2 * em ||
+        std::abs(c.box.top() - run.box.top()) >= 0.3 * em || next(c.box, false))
+      continue;
+    const GlyphCell* foot = &c;
+    while (const GlyphCell* below = next(foot->box, true)) foot = below;
+    if (foot->box.bottom() <= run.box.bottom() + 1.3 * em) return true;
+  }
+  return false;
+}
+
 // Whether `run` is the first column of a caption over a member (his
 // parent's name, the rank word in the column that touches it on the left,
 // level with it): the parent's name, not the member's own.
@@ -157,7 +193,10 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
     std::vector<NamePlace> names = labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down);
     // A Su page's own names stand alone in their columns; the lines of
     // names side by side are left as they read.
-    if (down) std::erase_if(names, [&](const NamePlace& n) { return RunInText(cells, n.run, down); });
+    if (down)
+      std::erase_if(names, [&](const NamePlace& n) {
+        return RunInText(cells, n.run, down) || RunFillsATextsFirstColumn(cells, n.run);
+      });
     namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);
   }

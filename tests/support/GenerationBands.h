@@ -41,7 +41,8 @@ std::vector<NamePlace> NamePlacesOf(const std::vector<GlyphCell>& cells, const Q
 // read where his name is set in the largest glyphs the book sets names in
 // (his own column, not his name inside another's text; down the page, nor
 // where it goes on in a text of its size, as a son's text names his father
-// when names and texts share one size), within the bands
+// when names and texts share one size, nor where it fills the first column
+// of a text whose columns are as short as a name), within the bands
 // (from a quarter band before the first label to a band past the last).
 // Pages with fewer
 // than two labels, with two level with each other along that way (labels

@@ -108,10 +108,13 @@ QRectF InkBox(const LaidText& t) {
   if (t.rotation != 0 || t.text.size() != 1) return box;
   const QChar c = t.text.at(0);
   const double half = t.em / 2;
+  // A mark set narrower than its em (a face drawn at a horizontal scale
+  // below one, as the page index's 黑体 is) inks that much less across.
+  const double across = half * std::min(1.0, t.scale);
   if (IsMiddleMark(c))
-    return QRectF(t.box.left() + (IsVerticalSmallMark(c) ? half / 2 : 0), t.box.top() + half / 2, half, half);
-  if (IsUprightSmallMark(c)) return QRectF(t.box.left(), t.box.bottom() - half, half, half);
-  if (IsVerticalSmallMark(c)) return QRectF(t.box.left() + half, t.box.top(), half, half);
+    return QRectF(t.box.left() + (IsVerticalSmallMark(c) ? across / 2 : 0), t.box.top() + half / 2, across, half);
+  if (IsUprightSmallMark(c)) return QRectF(t.box.left(), t.box.bottom() - half, across, half);
+  if (IsVerticalSmallMark(c)) return QRectF(t.box.left() + across, t.box.top(), across, half);
   if (c.unicode() >= 0xFE15 && c.unicode() <= 0xFE19)
     return QRectF(t.box.left(), t.box.top(), t.em, t.em).adjusted(inset, inset, -inset, -inset);
   return box;

@@ -288,14 +288,22 @@ void BlockPlacer::Place(const QString& member, const QString& spouse, int genera
     return;
   }
   const bool spouseColumn = isSpouse && style_.spouseColumnRules && !run_.values.shortLine;
+  // The block was placed, so x is where the next may start however far
+  // left it lies: with no left margin it may reach the sheet's edge (0) or
+  // past it, still a side full at the left limit. A block whose rest went
+  // on over the fold or on a fresh side fills that side as any other: the
+  // next block's entry test alone, reading x 35 points further right,
+  // would let it start left of the frame's inner rule.
+  const int x = cur_.x;
+  const bool full = x <= geo_.leftLimit + style_.endLimitShift;
   if (turned) {
-    if (!(spouseColumn && lastOfGeneration)) Separator();
+    if (full) PageBreak(g);
+    else if (!(spouseColumn && lastOfGeneration)) Separator();
     return;
   }
-  const int x = cur_.x;
   const bool inFold = style_.endFoldInclusive ? geo_.xF <= x && x <= geo_.foldLimit
                                               : geo_.xF < x && x < geo_.foldLimit;
-  if (x > 0 && x <= geo_.leftLimit + style_.endLimitShift) {
+  if (full) {
     PageBreak(g);
   } else if (inFold) {
     cur_.x = geo_.jumpX;

@@ -80,11 +80,13 @@ A3OuLayoutValues A3OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
 }
 
 QString A3OuLayoutProblem(const A3OuLayoutValues& v, OversizeLetThrough let) {
-  // A column step or count of 0 never fills a column, a member spacing of 0
+  // A column step of 0 never fills a column, a member spacing of 0
   // never leaves one block, and a glyph of no size places nothing: the
   // run would draw page after page.
   if (v.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
-  if (v.columnChars <= 0) return QStringLiteral("竖行显示字数");
+  // Fewer glyphs a column than a four-digit year, or a glyph with its
+  // closing bracket and pause mark, cannot be set soundly.
+  if (v.columnChars < kFewestColumnGlyphs) return QStringLiteral("竖行显示字数");
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   if (v.nameTextSize <= 0) return QStringLiteral("名称字号");
   if (v.bodyTextSize <= 0) return QStringLiteral("正文字号");

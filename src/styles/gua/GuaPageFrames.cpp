@@ -6,6 +6,7 @@
 #include "styles/gua/GuaFrames.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
+#include "pages/LegibleTextSize.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -303,6 +304,8 @@ PageFrame GuaSimpleFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     date.x = xl - 5;
     date.y = t - 60;
     date.raiseByGlyphHeight = in.dateGlyph;
+    // A small top margin leaves less room above: set smaller, on the sheet.
+    date.raiseSmallest = SmallestLegibleHalfUnits(in.dpi);
     date.w = date.h = date.cellWidth = in.dateGlyph;
     date.bottom = in.geometry.frameBottom;
     date.count = 100;

@@ -7,6 +7,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
+#include "styles/ou/OuCellGlyphs.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTreeWalk.h"
 
@@ -16,6 +17,10 @@ namespace {
 // first line.
 constexpr int kPlaceFirstLine = 8;
 constexpr int kTickPen = 15;  // device units
+// How far a tick reaches up from a name towards the one above, points.
+constexpr int kTickLength = 10;
+// How tall the flow sets a glyph for each point it advances.
+constexpr double kGlyphBoxPerAdvance = 1.125;
 
 }  // namespace
 
@@ -61,12 +66,13 @@ void OuLineageLayout::DrawTick(int x, int y) {
   const bool pdf = rx.outputMode == 1;
   if (pdf && red) rx.PdfSetColor(255, 0, 0, 0);
   const CPen pen(kTickPen, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  rx.DrawLine(x, y, x, y - 10, &pen);
+  rx.DrawLine(x, y, x, y - kTickLength, &pen);
   if (pdf && red) rx.PdfSetColor(0, 0, 0, 0);
 }
 
 int OuLineageLayout::ColumnX(int column) const {
-  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) + column * 60 + 50;
+  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) +
+         column * kLineageColumnStep + kLineageFirstColumn;
 }
 
 void OuLineageLayout::FlowText(const QString& text, int x, int y) {
@@ -77,6 +83,24 @@ void OuLineageLayout::FlowText(const QString& text, int x, int y) {
   unsigned char overflow = 0;
   QString remainder;
   flow(run_.rx, x, y, size, size, text, &overflow, &remainder, v.geometry.frameBottom, v.columnChars, size, size);
+}
+
+void OuLineageLayout::FlowName(const QString& name, int x, int y) {
+  if (name.isEmpty()) return;
+  const OuLayoutValues& v = run_.values;
+  // A name keeps to its generation's row and short of the next column: at
+  // an address size too large for the grid it is set smaller, on one line,
+  // rather than over the names beside and below it.
+  // Its glyphs (as tall as they advance) end above the tick rising to the
+  // name below.
+  int rowSize = v.addressFontSize;
+  while (rowSize > 1 && kGlyphBoxPerAdvance * OuCellAdvance(rowSize) > kLineageRowStep - kTickLength - 0.5) --rowSize;
+  const int glyphs = static_cast<int>(name.toUcs4().size());
+  const int size = OuCellGlyphSize(rowSize, glyphs, kLineageColumnStep);
+  unsigned char overflow = 0;
+  QString remainder;
+  flow(run_.rx, x, y, size, size, name, &overflow, &remainder, v.geometry.frameBottom, std::max(glyphs, v.columnChars),
+       size, size);
 }
 
 int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int start, const TreeItem* top) {
@@ -98,9 +122,9 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
     const QString name = OuTreeWalk::MemberOf(tree, at);
     const int gene = tree.GetMemberGene(name);
     // Drawn members stand within the walk's generations of the start.
-    const int y = v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * 25;
+    const int y = v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * kLineageRowStep;
     if (at == item) memberY = y;
-    FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y);
+    FlowName(EscapeMarkupData(tree.GetPrintName(name)), x, y);
     // The climb ends at the start generation, at the selected member and
     // at the top of the tree, whatever the generation numbers say.
     const TreeItem* parent = at->parent;

@@ -14,6 +14,13 @@ struct TreeItem;
 // line of its generation, each joined to the one above by a short tick;
 // the member's native place stands above the column. Pages carry the
 // lineage stamp (heading, page number and the generation ruler).
+// The lineage pages' grid, points: a generation's row below the one above,
+// the first column right of the ruler's labels, a column right of the one
+// before.
+inline constexpr int kLineageRowStep = 25;
+inline constexpr int kLineageFirstColumn = 50;
+inline constexpr int kLineageColumnStep = 60;
+
 class OuLineageLayout {
  public:
   // Columns on a page, and the generations below the start one that are
@@ -42,6 +49,8 @@ class OuLineageLayout {
 
  private:
   void FlowText(const QString& text, int x, int y);
+  // A member's name in its cell of the grid, on one line.
+  void FlowName(const QString& name, int x, int y);
   // The tick from (x, y) up to the name above, red under 彩色.
   void DrawTick(int x, int y);
 

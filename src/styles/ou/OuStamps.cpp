@@ -10,6 +10,8 @@
 #include "pages/PaperWatch.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
+#include "styles/ou/OuCellGlyphs.h"
+#include "styles/ou/OuLineageLayout.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
 #include "pages/PageNumber.h"
@@ -279,16 +281,23 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   const StampLine hall = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, size);
   f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, hall.y, hall.size, hall.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + kLineageNumberBelowRule));
-  const auto block = [&v, &s, &at](const QString& text, int y) {
-    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
+  const auto block = [&v, &s, &at](const QString& text, int y, int size) {
+    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, size, size);
     b.count = s.lineGlyphs;
-    b.cellWidth = v.addressGlyph;
+    b.cellWidth = size;
     b.bottom = v.geometry.frameBottom;
     return b;
   };
-  f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));
-  for (int i = 0; i < 28; ++i)
-    f.Add(Numbered(kGenerationLabel, i), block(QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord, t + 25 * i));
+  f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35, v.addressGlyph));
+  // A label keeps to its row of the ruler and short of the first column
+  // (the layout's kLineageRowStep and kLineageFirstColumn): set smaller
+  // where the address size would run it into either.
+  for (int i = 0; i < 28; ++i) {
+    const QString label = QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord;
+    const int glyphs = static_cast<int>(label.toUcs4().size());
+    const int size = OuCellGlyphSize(OuCellGlyphSize(v.addressGlyph, 1, kLineageRowStep), glyphs, kLineageFirstColumn);
+    f.Add(Numbered(kGenerationLabel, i), block(label, t + kLineageRowStep * i, size));
+  }
   return f;
 }
 

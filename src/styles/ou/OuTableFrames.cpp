@@ -6,6 +6,7 @@
 #include "pages/PaperWatch.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
+#include "pages/LegibleTextSize.h"
 #include "store/GenealogyData.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuFrameParts.h"
@@ -163,6 +164,8 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   // date face makes of its glyph height.
   FrameText date = RegisterBlock(page.frontDate, m - 5, t - kRegisterDateAboveTop, v.dateGlyph, 100, b, v.dateFont);
   date.raiseByGlyphHeight = v.dateGlyph;
+  // A small top margin leaves less room above: set smaller, on the sheet.
+  date.raiseSmallest = SmallestLegibleHalfUnits(v.dpi);
   f.Add(kDate, date);
   if (page.firstPage) {
     f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));

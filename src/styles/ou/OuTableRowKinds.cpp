@@ -12,6 +12,7 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
+#include "styles/ou/OuCellGlyphs.h"
 #include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
@@ -36,18 +37,6 @@ constexpr int kSpouseNameX = 58;
 // four) and of the name cell (a name after three).
 constexpr int kHeadingLineGlyphs = 4;
 constexpr int kNameLineGlyphs = 3;
-
-// How far the block flows advance a glyph of `size`, points: 2 x its size
-// in printer dots on either face.
-double CellAdvance(int size) { return 2.0 * size * 72 / CPrintRX::kPrinterResolution; }
-// The glyph size, at most `size`, at which a line of `glyphs` glyphs ends 2
-// points clear of the cell's rule `room` points right of its start: a
-// cell's heading or name set at a larger address or name size is set
-// smaller rather than across the rule and into the next cell.
-int CellGlyphSize(int size, int glyphs, int room) {
-  while (size > 1 && glyphs * CellAdvance(size) > room - 2) --size;
-  return size;
-}
 
 // The glyphs a line of a side cell's text (kinship, generation, name, the
 // generation tab, a register's header row) holds: more than any of them
@@ -298,7 +287,7 @@ class MemberKind final : public OuTableRowKind {
     const int yc = row.top;
     const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
-    const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+    const int headingSize = OuCellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
     TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
     const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
@@ -308,8 +297,8 @@ class MemberKind final : public OuTableRowKind {
     const int nameRoom = kTableMemberNameRule - kMemberNameX;
     TableBlock name{row.x + kMemberNameX,
                     yc,
-                    CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
-                    CellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
+                    OuCellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                    OuCellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
                     v.geometry.frameBottom,
                     kBreaksOnly};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
@@ -318,7 +307,7 @@ class MemberKind final : public OuTableRowKind {
       const bool broken = row.nameChars > 3;
       const QString text = u'（' + EscapeMarkupData(generationName) + u'）';
       const int x = broken ? 55 : 58;
-      const int size = CellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
+      const int size = OuCellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
       TableBlock gn{row.x + x, yc + (broken ? 40 : 20), size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, gn, text);
     }
@@ -404,7 +393,7 @@ class SpouseKind final : public OuTableRowKind {
     const int yc = row.top;
     {
       const TableFace face(c.run.rx, c.run.config.m_strDateFont);
-      const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+      const int headingSize = OuCellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
       TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
@@ -421,8 +410,8 @@ class SpouseKind final : public OuTableRowKind {
     const int nameRoom = kTableSpouseNameRule - kSpouseNameX;
     const TableBlock name{row.x + kSpouseNameX,
                           yc,
-                          CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
-                          CellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
+                          OuCellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                          OuCellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
                           v.geometry.frameBottom,
                           kBreaksOnly};
     row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
@@ -682,8 +671,8 @@ class GenerationKind final : public OuTableRowKind {
     // C + 135; the page's column rules stand on either side of it. A name
     // size whose line of three would cross them is set smaller, and the
     // line is kept between them as the flow advances its glyphs.
-    const int nameSize = CellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell);
-    const int lineWidth = int(std::ceil(std::min(row.nameChars, kNameLineGlyphs) * CellAdvance(nameSize)));
+    const int nameSize = OuCellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell);
+    const int lineWidth = int(std::ceil(std::min(row.nameChars, kNameLineGlyphs) * OuCellAdvance(nameSize)));
     const int centred = (kGenerationNameCell - rx.GlyphWidth(nameSize) * row.nameChars) / 2;
     const int offset = std::max(1, std::min(centred, kGenerationNameCell - 2 - lineWidth));
     const TableBlock block{row.cell + kGenerationNameX + offset, yc, v.addressFontSize, nameSize,
@@ -740,7 +729,7 @@ class GenerationKind final : public OuTableRowKind {
   // page's column rule at the name cell: a top-text size whose line of
   // `glyphs` would cross it is set smaller.
   static int HeadingSize(const OuLayoutValues& v, int glyphs) {
-    return CellGlyphSize(v.topTextFontSize, glyphs, kGenerationNameX - 5);
+    return OuCellGlyphSize(v.topTextFontSize, glyphs, kGenerationNameX - 5);
   }
   static int DrawKinship(OuTableContext& c, const OuTableRow& row, int y) {
     const OuLayoutValues& v = c.run.values;

@@ -62,7 +62,7 @@ int SuFoldReach(const SuFrameValues& v) {
 }
 
 int SuAboveTop(const SuFrameValues& v) {
-  return v.layoutChoice == 8 ? kSimpleFrameWavesAboveTop + 1 : kFrameRuleAboveTop;
+  return v.layoutChoice == 8 ? kSimpleFrameReachAboveTop : kFrameRuleAboveTop;
 }
 
 PageFrame SuFrameOf(SuFrameKind kind, const SuFrameValues& v, const SuFramePage& page) {

@@ -23,6 +23,10 @@ int SuFoldReach(const SuFrameValues& v);
 
 // The simple frame's top wave row stands this far above 页面顶边距, points.
 inline constexpr int kSimpleFrameWavesAboveTop = 81;
+// How far the simple frame's pages reach above 页面顶边距: the wave row with
+// its glyphs' cells a point above their line. The book name in the fold
+// column begins no higher.
+inline constexpr int kSimpleFrameReachAboveTop = kSimpleFrameWavesAboveTop + 1;
 // How far the pages of a run with these values reach above 页面顶边距: the
 // book frames' outer top rule (kFrameRuleAboveTop), the simple frame's wave
 // row with its glyphs' cells a point above their line.

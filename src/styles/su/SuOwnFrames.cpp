@@ -6,6 +6,7 @@
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameElements.h"
+#include "styles/su/SuFrameRenderer.h"
 #include "styles/su/SuFrameVariants.h"
 
 using namespace book_frame;
@@ -123,6 +124,16 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
 // number however low its stored place or long the name. Each text takes
 // a glyph's advance per character, whatever its plane.
 constexpr int kSimpleColumnGap = 6;
+
+// The y of the book name down the fold column: its stored place
+// (家谱名称位置 below TOP - 40), or lower where that would set its first glyph
+// above the top wave row's cells, the frame's reach that the top-margin
+// check keeps on the sheet. A PDF column hangs its first glyph its ascent
+// above its y.
+int SimpleTitleY(const SuFrameValues& v, int stored) {
+  const int highest = v.geometry.topMargin - kSimpleFrameReachAboveTop + (v.pdf ? PdfCellAscent(v.bookNameGlyph) : 0);
+  return std::max(stored, highest);
+}
 
 int FoldLength(const SuFrameValues& v, const QString& text, int size) {
   return int(GlyphCount(text)) * FoldGlyphAdvance(v, size);
@@ -303,7 +314,7 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int i = v.geometry.frontMargin + 30, o = v.geometry.frontMargin + v.geometry.frameWidth + 20;
   AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
-  const int titleY = t + v.bookNameOffset - 40;
+  const int titleY = SimpleTitleY(v, t + v.bookNameOffset - 40);
   FrameText title = FoldText(v.bookTitle, i - 15, titleY, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
@@ -341,7 +352,7 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   // The first back page sets the hall name's box at the head of the
   // column, above the book name.
   const int headBoxEnd = first && !v.hallNameTyped.isEmpty() ? t - 71 + HallBoxHeight(v, false) : t - 71;
-  const int titleY = std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap);
+  const int titleY = SimpleTitleY(v, std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap));
   f.Add(kBookTitle, FoldText(v.bookTitle, first ? xi + 10 : xi + 15, titleY, v.bookNameGlyph, v.bookNameFont));
   const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
   const int numberTop = SimpleNumberTop(v, page.pageNumberNumerals, b + 17);

@@ -296,6 +296,77 @@ TEST_F(A3OuDrivers, AFittedSpouseColumnTurnsTheSideWhenTheNextColumnWouldNotFit)
   }
 }
 
+// 世代版式 and 家族版式 with no left margin (LEFT 0): a block ending at the
+// sheet's edge or past it (its next x 0 or below, which is no fresh side)
+// fills the side like one ending at the left limit, and the next member's
+// block starts a fresh side instead of running off the sheet.
+TEST_F(A3OuDrivers, ABlockEndingAtOrPastTheSheetsEdgeTurnsTheSide) {
+  settings.layout.geometry.frontMargin = 0;
+  const struct Case {
+    int style;
+    const char* selected;  // the family style's branch
+    int end;               // where the first block leaves the running x
+  } cases[] = {{2, "", 20}, {2, "", 0}, {2, "", -8}, {2, "", -60}, {1, "司马德一", 0}, {1, "司马德一", -8}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << k.style << ", end " << k.end);
+    settings.style = k.style;
+    settings.layout.firstGeneration = 3;
+    family.Select(QString::fromUtf8(k.selected));
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    std::vector<int> bodyX;
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
+      bodyX.push_back(x);
+      *overflow = 0;
+      remainder->clear();
+      // The first block ends at `end` (a short name's next x: last + half - 5).
+      return bodyX.size() == 1 ? k.end - half + 5 : x - 60;
+    });
+    if (k.style == 2) CollectA3OuMembers(r, false);
+    ASSERT_TRUE(RunA3OuDriver(r, k.style == 2 ? A3OuGenerationPolicy() : A3OuFamilyPolicy()));
+    ASSERT_GE(bodyX.size(), 2u);
+    // The second block on the fresh side's right half (the family style's
+    // beside the next generation's header), that side the second.
+    EXPECT_GT(bodyX[1], 498 + 30) << bodyX[1];
+    EXPECT_GE(r.sequence.pages.size(), 2u);
+    for (const int x : bodyX) EXPECT_GT(x, 0);
+  }
+}
+
+// 世代版式: a block whose text went on over the fold fills the left half as
+// one that fitted there does: ending at the left limit (LEFT + the body
+// glyph + LEFT_DIFFER + 8, 5 points further in this style) it turns the
+// side, the next member's block on a fresh side rather than left of the
+// frame's inner rule; a point right of it, the next goes on 25 points on.
+TEST_F(A3OuDrivers, ABlockContinuedOverTheFoldTurnsTheSideAtTheLeftLimit) {
+  settings.style = 2;
+  settings.layout.firstGeneration = 3;
+  for (const int past : {-40, 0, 1}) {
+    SCOPED_TRACE(past);
+    family.Select({});
+    A3OuPageRun& r = Run();
+    const int half = r.rx.GlyphSize(45) / 2;
+    const int end = 85 + r.GlyphWidth(45) + 8 + 5 + past;
+    std::vector<int> bodyX;
+    // 司马文's text stops at the fold; its rest ends at `end` on the left half.
+    r.blocks.draws.body = A3OuStandIn([&](int x, const QString&, int* overflow, QString* remainder) {
+      bodyX.push_back(x);
+      *overflow = bodyX.size() == 1 ? 1 : 0;
+      *remainder = bodyX.size() == 1 ? QStringLiteral("余文") : QString();
+      return bodyX.size() == 2 ? end - half + 5 : x - 60;
+    });
+    CollectA3OuMembers(r, false);
+    ASSERT_TRUE(RunA3OuDriver(r, A3OuGenerationPolicy()));
+    ASSERT_GE(bodyX.size(), 3u);
+    EXPECT_LT(bodyX[1], 85 + 498) << "the rest on the left half";
+    if (past <= 0) {
+      EXPECT_GT(bodyX[2], 900) << "司马武 on a fresh side";
+    } else {
+      EXPECT_EQ(bodyX[2], end - 25 - half);
+    }
+  }
+}
+
 // 家族版式 under WIFELIST: before a spouse's block the side turns at the
 // left limit, and the block moves to the left half from right of the fold's
 // edge (c + 30) up to the fold limit; both limits lie LEFT_DIFFER_PIC further

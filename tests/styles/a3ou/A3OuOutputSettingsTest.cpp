@@ -180,8 +180,8 @@ TEST_F(A3OuOutputSettingsTest, TheSettingsStepWritesTheFormAsTyped) {
   EXPECT_EQ(again.form.Text(kA3OuSideCombo), "正面");
 }
 
-// A column step, column count, member spacing, name size or body size of 0
-// or less (or no number) is refused with a message naming the field, before
+// A column step, member spacing, name size or body size of 0 or less (or
+// no number), or a column count below four, is refused with a message naming the field, before
 // the surface is opened or anything is written, from either print command.
 TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingIsOpenedOrWritten) {
   const struct {
@@ -191,6 +191,10 @@ TEST_F(A3OuOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingI
   } cases[] = {{kA3OuColumnSpacing, "0", "竖行文字间距设置不正确，请修改！"},
                {kA3OuColumnSpacing, "0.2", "竖行文字间距设置不正确，请修改！"},
                {kA3OuColumnChars, "-3", "竖行显示字数设置不正确，请修改！"},
+               // Fewer than four glyphs a column: a four-digit year, or a
+               // glyph with its closing bracket and pause mark, is broken.
+               {kA3OuColumnChars, "1", "竖行显示字数设置不正确，请修改！"},
+               {kA3OuColumnChars, "3", "竖行显示字数设置不正确，请修改！"},
                {kA3OuMemberSpacing, "无", "族人间距设置不正确，请修改！"},
                {kA3OuNameSize, "0", "名称字号设置不正确，请修改！"},
                {kA3OuBodySize, "-1", "正文字号设置不正确，请修改！"},

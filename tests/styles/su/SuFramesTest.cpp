@@ -585,6 +585,37 @@ TEST(SuFrameVariants, SimpleFramePages) {
   EXPECT_FALSE(SuBackSimpleFrame(noHall, later, false).Has(FrameElementName("hall colour")));
 }
 
+// The simple frame's book name starts at its stored place (家谱名称位置 below
+// TOP - 40), but its first glyph no higher than the top wave row's cells,
+// the reach the top-margin check keeps on the sheet (TOP - 82): a PDF
+// column hangs that glyph its ascent (21 points at glyph size 116) above
+// its y. TOP is 100 here; the back page's name keeps under its column's
+// head (TOP - 65) too.
+TEST(SuFrameVariants, SimpleFrameBookNameStandsNoHigherThanItsWaves) {
+  const struct {
+    bool pdf;
+    int offset;  // 家谱名称位置, points
+    int frontY, backY;
+  } cases[] = {{false, 0, 60, 60},   {false, -60, 18, 35}, {false, -42, 18, 35},
+               {true, 0, 60, 60},    {true, -22, 39, 39},  {true, -60, 39, 39}};
+  for (const auto& c : cases) {
+    SuFrameValues v = Values();
+    v.pdf = c.pdf;
+    v.bookNameOffset = c.offset;
+    SuFramePage page = Page(true);
+    page.labelled = false;
+    const PageFrame frontFrame = SuFrontSimpleFrame(v, page, false);
+    page.front = false;
+    const PageFrame backFrame = SuBackSimpleFrame(v, page, false);
+    const FrameText* front = frontFrame.Get<FrameText>(FrameElementName("book title"));
+    const FrameText* back = backFrame.Get<FrameText>(FrameElementName("book title"));
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(front->y, c.frontY) << (c.pdf ? "PDF" : "printer") << ", 家谱名称位置 " << c.offset;
+    EXPECT_EQ(back->y, c.backY) << (c.pdf ? "PDF" : "printer") << ", 家谱名称位置 " << c.offset;
+  }
+}
+
 // The simple frame's labels are set at the name size, in a cell 43 points
 // wide centred in their band. A name size whose glyphs are wider than the
 // cell, or a label taller than its band (a short page, a long label), sets

@@ -1,0 +1,66 @@
+// The simple-frame book (简单外框) at the lowest top margins its form takes:
+// the book name in the fold column, which a PDF column hangs above its
+// place by a glyph's ascent, stands on the sheet with the wave row, on
+// either face; a margin that leaves the wave row no room is refused.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DriverProcess.h"
+#include "PageLayout.h"
+#include "SuBookFixture.h"
+
+namespace {
+
+// The texts of a page whose glyphs reach above the sheet's top edge.
+QStringList TextsAboveTheSheet(const LaidPage& page) {
+  QStringList above;
+  for (const LaidText& t : page.texts)
+    if (!t.text.trimmed().isEmpty() && t.box.top() < 0)
+      above << QStringLiteral("\"%1\" at %2,%3").arg(t.text).arg(t.box.x()).arg(t.box.y());
+  return above;
+}
+
+TEST(SuSimpleFrameTop, TheBookNameStaysOnTheSheetAtTheLowestTopMargin) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const QString keys = QDir(dir.path()).filePath(QStringLiteral("key.ini"));
+  QFile::copy(keys, keys + QStringLiteral(".new"));
+  const struct {
+    const char* top;  // 页面顶边距, mm
+    bool refused;
+  } cases[] = {{"28.6", true}, {"29", false}, {"29.1", false}, {"35", false}};
+  for (const auto& c : cases) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("TOP=") + c.top + (printer ? ", printer" : ", PDF"));
+      QFile::remove(keys);
+      ASSERT_TRUE(QFile::copy(keys + QStringLiteral(".new"), keys));
+      const QString pdf = QDir(dir.path()).filePath(QStringLiteral("simple.pdf"));
+      QFile::remove(pdf);
+      QFile::remove(pdf + QStringLiteral(".layout"));
+      QStringList args{"su-book", "陈氏", pdf, "--layout", "8", "家谱名称=陈氏族谱", "TOP=" + QString::fromUtf8(c.top)};
+      if (printer) args << "--printer";
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      if (c.refused) {
+        EXPECT_TRUE(run.out.contains(QStringLiteral("页面顶边距设置不正确，请修改！"))) << run.out.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        continue;
+      }
+      ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+      EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张或外框"))) << run.out.toStdString();
+      QFile layout(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+      ASSERT_GE(pages.size(), 2u);
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const QStringList above = TextsAboveTheSheet(pages[k]);
+        EXPECT_TRUE(above.isEmpty()) << "page " << k + 1 << ": " << above.join(QStringLiteral(", ")).toStdString();
+        if (!above.isEmpty()) break;
+      }
+    }
+  }
+}
+
+}  // namespace
