@@ -37,7 +37,7 @@ QString FitTitleColumns(const QString& title, int perColumn) {
   return columns.join(u'T');
 }
 
-int TitleGlyphsInRoom(int room, int size, bool pdf) {
+int TitleGlyphsInRoom(double room, int size, bool pdf) {
   const double advance = pdf ? size / 5 : 2.0 * size * 72 / 600;
   return advance > 0 && room >= advance ? int(room / advance) : 0;
 }

@@ -31,4 +31,4 @@ QString FitTitleColumns(const QString& title, int perColumn);
 // How many glyphs of a title set at `size` fit in a column `room` points
 // long: a printer column steps 2 x the size in 600-dpi units, a PDF column
 // the size's fifth in points. 0 (no fitting) when not one glyph fits.
-int TitleGlyphsInRoom(int room, int size, bool pdf);
+int TitleGlyphsInRoom(double room, int size, bool pdf);

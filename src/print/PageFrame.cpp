@@ -66,10 +66,7 @@ void DrawBox(CPrintRX& rx, const FrameBox& b) {
 // The width (points) of a glyph of a text set in its printer form, in
 // printer device units on a PDF page too: measured at the PDF surface's finer
 // resolution the glyph would come out narrower than it is drawn.
-int PrinterFormGlyphWidth(CPrintRX& rx, int size) {
-  const int width = rx.GlyphWidth(size);
-  return rx.outputMode == 1 ? width * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution : width;
-}
+int PrinterFormGlyphWidth(CPrintRX& rx, int size) { return PrinterFormWidth(rx.GlyphWidth(size), rx.outputMode == 1); }
 
 // How far across its column, points, the fold-shape flow's widest glyph of
 // `t` reaches: a digit or letter is turned along the column in a font 1.8
@@ -417,3 +414,7 @@ int WaveSignsInSpan(int span, int glyph) {
 }
 
 int FrameGlyphAdvance(const CPrintRX& rx, int size) { return rx.DeviceToPoints(GlyphStepDots(size)); }
+
+int PrinterFormWidth(int surfaceWidth, bool pdf) {
+  return pdf ? surfaceWidth * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution : surfaceWidth;
+}

@@ -296,6 +296,11 @@ class PageFrame {
 // caption) take it from `flows`.
 void DrawPageFrame(CPrintRX& rx, const PageFrame& frame, const FlowServices& flows);
 
+// The width (points) of a glyph of a text set in its printer form (an upward
+// page number), from the width `surfaceWidth` the surface measures: a PDF
+// page draws it in printer device units, wider than its own measure.
+int PrinterFormWidth(int surfaceWidth, bool pdf);
+
 // The text cut to its first `glyphs` whole glyphs (a surrogate pair is one).
 QString FirstGlyphs(const QString& text, int glyphs);
 // How many wave signs cover `span` points at glyph width `glyphWidth`:

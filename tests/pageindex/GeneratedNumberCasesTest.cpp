@@ -591,6 +591,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // digits, 10 points under a foot 10 points above the sheet's edge, printed
     // off the sheet; now refused naming 页面高度.
     {"House", 1655002},
+    // Margins against what the frames draw past them (w99f, seed base 2200).
+    // 正面页边距 0 on 简单外框 (printer face): the fold column's hall name box,
+    // book name and page number, set outside the margin, off the sheet.
+    {"SuA4", 2384000}, {"SuA4", 2594000},
+    // 页面高度 283.5 on style 14 (printer face): the page number, 20 points
+    // under the table's bottom rule 20 under the foot, below the sheet.
+    {"Ou", 2581003},
+    // 页面顶边距 37.5 on 普通欧式's printer face from the window: a title's
+    // column of three glyphs, counted by their step, ended its last glyph's
+    // cell (the face's body ratio of a step high) on the top band's rule.
+    {"Ou", 2483003},
+    // 反面页边距 0 on 表格世代 (printer face, seed base 5000): the address the
+    // table frame sets left of a back page's frame, off the sheet.
+    {"Ou", 5052003}, {"Ou", 5917003},
+    // 页面顶边距 26.2 and 26 on 客户家谱's branch print (PDF face): a name set
+    // smaller for the band 50 points under the top margin, counted from its
+    // column's y, ended its last glyph on the band's rule, the PDF column
+    // beginning its first glyph's cell 5 points lower.
+    {"Ou", 2626003}, {"Ou", 2792003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

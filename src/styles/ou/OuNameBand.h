@@ -21,6 +21,15 @@ double OuClassicNameStep(int width);
 // fifth.
 double OuCustomerNameStep(int size, bool pdf);
 
+// A PDF name or title column sets its first glyph's baseline this far under
+// its y, the glyph's cell reaching kCellAscent of its size above it.
+inline constexpr int kOuPdfColumnBaseline = 13;
+// How far under its y a name column of glyphs of `size` (half device units)
+// begins its first glyph's cell, points: on a PDF page where the glyph's
+// cell top stands under that baseline (never above y); 0 on paper.
+double OuNameColumnLead(int size, bool pdf);
+
 // Whether `glyphs` glyphs stepping `step` points, set from the top band's
-// rule at `topBarPos`, end clear above the band's rule at `bandRule`.
-bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule);
+// rule at `topBarPos` (their first cell `lead` points under the column's
+// start), end clear above the band's rule at `bandRule`.
+bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule, double lead = 0);

@@ -28,17 +28,6 @@ bool LongerThan(const QString& plainName, size_t bytes) { return WideToUtf8(plai
 
 enum class NameForm { Print, Stripped };
 
-// The name size, at most `size`, at which a name of `glyphs` glyphs set
-// from under the top band's rule at `topBarPos`, `step(size)` points a
-// glyph, ends above the name band's rule at `bandRule`: a larger name would
-// run over the rule into the text below it. Never below the smallest legible
-// size at the surface's `dpi`.
-template <typename Step>
-int NameSizeInBand(int size, int dpi, int glyphs, int topBarPos, int bandRule, Step step) {
-  return LargestLegibleSizeThatFits(
-      size, dpi, [&](int s) { return OuNameEndsAboveBandRule(glyphs, step(s), topBarPos, bandRule); });
-}
-
 // A member's column stands this many points left of its slot's x, less the
 // column gap; the previous member's separator kOuSeparatorInset left of it.
 constexpr int kClassicColumnInset = 25;
@@ -271,10 +260,13 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const int bandRule = v.geometry.topMargin + kOuCustomerNameBand;
   const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
   const int nameGlyphs = FirstColumnGlyphs(printed);
-  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, v.topBarPos, bandRule, step);
+  // A PDF column begins its first glyph's cell lower than its y.
+  const int nameSize = LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi, [&](int s) {
+    return OuNameEndsAboveBandRule(nameGlyphs, step(s), v.topBarPos, bandRule, OuNameColumnLead(s, pdf));
+  });
   c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
-  const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));
+  const int nameEnd = nameY + int(std::ceil(OuNameColumnLead(nameSize, pdf) + nameGlyphs * step(nameSize)));
   const int belowName = std::max({textY, nameEnd + 4, bandRule + 5});
   const int lastX = FlowText(c, c.draws.ou, columnX - 11, belowName, text, slot);
   slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;

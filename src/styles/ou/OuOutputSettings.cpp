@@ -1,8 +1,11 @@
 #include "styles/ou/OuOutputSettings.h"
 
+#include <algorithm>
+
 #include "booktext/FormGenerations.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
+#include "platform/NumberParse.h"
 #include "print/PrintRX.h"
 #include "settings/LayoutFormSteps.h"
 #include "store/GenealogyData.h"
@@ -146,10 +149,22 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   // The book's A4 pages, as the Su book's: a frame or the page number under
   // it off the sheet loses what stands there. (The address beside it is left
   // to the run: the fresh form's is 80 points, wider than most margins.)
+  // The tables and the lineage stamp set their page numbers lower, under a
+  // border below the foot; the register its date higher.
+  const bool pdf = tree && tree->Config().m_nPrintPdf != 0;
+  BookFrameReach reach{.foldReach = FoldReach()};
+  if (StyleGroup() == OuStyleGroup::Table) {
+    const int table = OuTableStyleOf(style, form.Checked(kOuTableLayout));
+    reach.belowFoot = OuTableFrameBelowFoot(table, pdf);
+    reach.aboveTop = std::max(reach.aboveTop, OuTableFrameAboveTop(table, !form.Text(kOuFrontDate).isEmpty(),
+                                                                   tree ? WToI(tree->Config().m_strDateWidth) : 0, pdf));
+  } else if (values.lineageLayout) {
+    reach.belowFoot = OuStampNumberBelowFoot(OuStampKind::Lineage, pdf);
+  }
   if (refusal.isEmpty())
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
-        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), FoldReach()));
+        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), reach));
   // A table's frame reaches past its margins (its outer border, 表格世代's
   // fish tails): rules past the sheet's side are lost. (A frame wider than
   // the sheet is the check's above.)
@@ -180,10 +195,13 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   if (branch && style == 8)
     if (QString refusal = LayoutRefusalOf(OuNameBandProblem(OuLayoutFromForm(form, dpi), true)); !refusal.isEmpty())
       return refusal;
-  // The plain styles print the address beside the frame: where no margin
-  // leaves it room on the sheet, nothing is printed rather than the address
-  // cut off. (The modern and table styles set it inside their frames.)
-  if (StyleGroup() != OuStyleGroup::Plain) return {};
+  // The plain styles print the address beside the frame, and so does
+  // 表格世代's table frame: where no margin leaves it room on the sheet,
+  // nothing is printed rather than the address cut off. (The modern styles
+  // and the other tables set it inside their frames.)
+  const bool tableFrame =
+      StyleGroup() == OuStyleGroup::Table && OuTableStyleOf(style, form.Checked(kOuTableLayout)) == 13;
+  if (StyleGroup() != OuStyleGroup::Plain && !tableFrame) return {};
   return LayoutRefusalOf(AddressOffPaperField(OuLayoutFromForm(form, dpi), tree && tree->Config().m_nPrintPdf != 0,
                                               AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
                                               FoldReach()));

@@ -27,9 +27,17 @@ struct StampSpan {
   int bt = 0;  // the tables' bottom rule, HIGHT + 20
 };
 
+// The tables' bottom rule under the frame's foot, and where each stamp sets
+// its page number: under that rule, or (现代版式) under the foot.
+constexpr int kTableRuleBelowFoot = 20;
+constexpr int kModernNumberBelowFoot = 10;
+constexpr int kTableNumberBelowRule = 5;
+constexpr int kTable2NumberBelowRule = 20;
+constexpr int kLineageNumberBelowRule = 10;
+
 StampSpan StampSpanOf(const OuFrameValues& v, bool front) {
   const int m = front ? v.geometry.frontMargin : v.geometry.backMargin;
-  return {m, m + v.geometry.frameWidth + 20, v.geometry.frameBottom + 20};
+  return {m, m + v.geometry.frameWidth + 20, v.geometry.frameBottom + kTableRuleBelowFoot};
 }
 
 FrameLine StampRule(int x1, int y1, int x2, int y2, int width, const QColor& colour = QColor(0, 0, 0)) {
@@ -212,7 +220,7 @@ PageFrame OuModernStamp(const OuFrameValues& v, const OuStampSettings& s, const 
   const int advance = StampAdvance(v, FrameText::Form::LineHeavy, line.size);
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address,
                             at.m2 - StampTextLength(v.address) * advance - 10, line.y, line.size, line.size));
-  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.geometry.frameBottom + 10));
+  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, v.geometry.frameBottom + kModernNumberBelowFoot));
   return f;
 }
 
@@ -234,7 +242,7 @@ PageFrame OuTableStamp(const OuFrameValues& v, const OuStampSettings& s, const O
   const QString number = QString::number(page.pageNumber);
   const int n = StampTextLength(number);
   const int x = s.middlePageNumber ? at.m + (at.m2 - at.m) / 2 - 5 - 8 * n : page.front ? at.m2 - 8 * n : at.m;
-  f.Add(kFootPageNumber, StampNumber(v, number, x, at.bt + 5));
+  f.Add(kFootPageNumber, StampNumber(v, number, x, at.bt + kTableNumberBelowRule));
   const QColor rules = s.coloured ? s.colour : kStampBlack;
   AddTableRules(f, v, at,
                 {s.outerBorder, v.lineOut, v.lineInter, rules, rules, kTableHeadingRule, kTableMemberNameRule});
@@ -252,7 +260,8 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
   f.Add(kAddress, StampText(FrameText::Form::LineHeavy, v.address, at.m - 5, line.y, size, size));
   f.Add(kHallName, HallNameEndingBefore(v, FrameText::Form::LineHeavy, s.hallName, at.m2 - 20, line.y, size));
   const QString number = QString::number(page.pageNumber);
-  f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m, at.bt + 20));
+  f.Add(kFootPageNumber, StampNumber(v, number, page.front ? at.m2 - 8 * StampTextLength(number) : at.m,
+                                         at.bt + kTable2NumberBelowRule));
   // The column rules are in the colour whether or not 彩色 colours the rest.
   AddTableRules(f, v, at,
                 {true, 35, 15, s.coloured ? s.colour : kStampBlack, s.colour, kTableHeadingRule, kTableSpouseNameRule});
@@ -266,10 +275,12 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   PageFrame f;
   // The book-name offset is mostly negative (above the top margin): the
   // hall name goes no higher than the other stamps set their headings, or
-  // it would stand on the paper's edge or above it.
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10,
-                             std::max(t + v.bookNameOffset - 80, t - 80), size, size));
-  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + 10));
+  // it would stand on the paper's edge or above it; where a small top
+  // margin leaves no room above it even so, it is set lower, from the
+  // sheet's top, and no lower than the 世系 heading under it allows.
+  const StampLine hall = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, size);
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, hall.y, hall.size, hall.size));
+  f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + kLineageNumberBelowRule));
   const auto block = [&v, &s, &at](const QString& text, int y, int size) {
     FrameText b = StampText(FrameText::Form::Block, text, at.m, y, size, size);
     b.count = s.lineGlyphs;
@@ -288,6 +299,20 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
     f.Add(Numbered(kGenerationLabel, i), block(label, t + kLineageRowStep * i, size));
   }
   return f;
+}
+
+int OuPdfLineBelowY(int size) { return 5 + int(std::ceil(0.12 * size)); }
+
+int OuStampNumberBelowFoot(OuStampKind kind, bool pdf) {
+  // Paper sets the heavy digits 2.5 x 5 = 12.5 points high from y.
+  const int cell = pdf ? OuPdfLineBelowY(kPdfPageNumberSize) : 13;
+  switch (kind) {
+    case OuStampKind::Modern: return kModernNumberBelowFoot + cell;
+    case OuStampKind::Table: return kTableRuleBelowFoot + kTableNumberBelowRule + cell;
+    case OuStampKind::Table2: return kTableRuleBelowFoot + kTable2NumberBelowRule + cell;
+    case OuStampKind::Lineage: return kTableRuleBelowFoot + kLineageNumberBelowRule + cell;
+  }
+  return 0;
 }
 
 int OuStampPageNumber(const OuPageRun& run) {

@@ -61,6 +61,19 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
                          int firstGeneration);
 
+// The stamps' kinds, for what they reach past the frame.
+enum class OuStampKind { Modern, Table, Table2, Lineage };
+// How far under the frame's foot (HIGHT) a stamp's page number reaches,
+// points: the tables' bottom rule 20 under the foot and the number under it
+// (表格版式 5, 表格配偶 20, 世系版式 10; 现代版式's 10 under the foot itself),
+// its heavy digits' cells 2.5 x 5 points high on paper; on a PDF page their
+// baseline 5 points under the number's y, their 12 points reaching 0.12 of
+// their size under it.
+int OuStampNumberBelowFoot(OuStampKind kind, bool pdf);
+// How far a PDF page's one-line text of `size` points reaches under its y:
+// its baseline 5 points under it, its glyphs 0.12 of their size under that.
+int OuPdfLineBelowY(int size);
+
 // The number a stamp prints on the run's current page.
 int OuStampPageNumber(const OuPageRun& run);
 

@@ -1,6 +1,7 @@
 #include "styles/ou/OuTableFrames.h"
 
 #include "booktext/BookText.h"
+#include "pages/GlyphWidthPoints.h"
 #include "pages/PageNumber.h"
 #include "pages/PaperWatch.h"
 #include "platform/MarkupData.h"
@@ -71,7 +72,7 @@ FrameLine RegisterRule(int x1, int y1, int x2, int y2, int width) {
 
 OuFrameValues OuTableFrameValues(const OuFrameValues& v) {
   OuFrameValues t = v;
-  t.geometry.frameBottom = v.geometry.frameBottom + 20;
+  t.geometry.frameBottom = v.geometry.frameBottom + 20;  // kBorderBelowFoot
   t.style.headerRule = false;
   t.style.addressInDateFont = true;
   t.style.volumeInBookFont = true;
@@ -136,9 +137,20 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
   return f;
 }
 
+namespace {
+
+// The register's and the table frame's border stand this far under the
+// frame's foot (HIGHT), their page number this far under the border.
+constexpr int kBorderBelowFoot = 20;
+constexpr int kNumberBelowBorder = 10;
+// The register's date block ends this far above the top margin.
+constexpr int kRegisterDateAboveTop = 60;
+
+}  // namespace
+
 PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage& page) {
   const int m = page.front ? v.geometry.frontMargin : v.geometry.backMargin, m2 = m + v.geometry.frameWidth + 20;
-  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, bt = b + 20;
+  const int t = v.geometry.topMargin, b = v.geometry.frameBottom, bt = b + kBorderBelowFoot;
   PageFrame f;
   f.Add(kOuterLeftLine, RegisterRule(m - 10, t - 55, m - 10, bt, v.lineOut));
   f.Add(kInnerLeftLine, RegisterRule(m - 5, t - 50, m - 5, bt - 5, v.lineInter));
@@ -150,7 +162,7 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   f.Add(kBottomInnerRule, RegisterRule(m - 5, bt - 5, m2 - 5, bt - 5, v.lineInter));
   // The date's last line ends 60 points above the top margin, whatever the
   // date face makes of its glyph height.
-  FrameText date = RegisterBlock(page.frontDate, m - 5, t - 60, v.dateGlyph, 100, b, v.dateFont);
+  FrameText date = RegisterBlock(page.frontDate, m - 5, t - kRegisterDateAboveTop, v.dateGlyph, 100, b, v.dateFont);
   date.raiseByGlyphHeight = v.dateGlyph;
   // A small top margin leaves less room above: set smaller, on the sheet.
   date.raiseSmallest = SmallestLegibleHalfUnits(v.dpi);
@@ -167,7 +179,7 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   if (!v.noPageNumber) {
     FrameText number;
     number.text = page.pageNumber;
-    number.y = bt + 10;
+    number.y = bt + kNumberBelowBorder;
     number.w = number.h = 10;
     if (page.front) {
       number.form = FrameText::Form::LineRight;
@@ -249,6 +261,29 @@ FrameSideReach OuTableFrameReach(int tableStyle, bool outerBorder, bool front) {
   if (tableStyle == 13) return front ? FrameSideReach{kTableTailReach, 0} : FrameSideReach{0, kTableTailReach};
   constexpr int kOuterBorder = 10, kInnerRule = 5;
   return {tableStyle != 3 || outerBorder ? kOuterBorder : kInnerRule, 0};
+}
+
+int OuTableFrameBelowFoot(int tableStyle, bool pdf) {
+  switch (tableStyle) {
+    case 3: return OuStampNumberBelowFoot(OuStampKind::Table, pdf);
+    case 11:
+    case 12:
+    case 13:
+      // The register's number, and the table frame's (the book frame's foot
+      // number under its border): 10 points under the border, in 10-point
+      // digits.
+      return kBorderBelowFoot + kNumberBelowBorder + (pdf ? OuPdfLineBelowY(10) : kFootPageNumberCell);
+    default: return OuStampNumberBelowFoot(OuStampKind::Table2, pdf);
+  }
+}
+
+int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf) {
+  // The register's date block ends 60 points above the top margin, raised
+  // by its glyphs' height: two device units of the surface a size unit.
+  if ((tableStyle == 11 || tableStyle == 12) && dated)
+    return kRegisterDateAboveTop +
+           FullWidthGlyphPoints(dateGlyph, pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution);
+  return 0;
 }
 
 OuDecoration OuTableFrameOfStyle(int style) {

@@ -73,6 +73,15 @@ int OuTableStyleOf(int style, bool tableLayoutTicked);
 // where it has no outer border, `outerBorder` 并列).
 FrameSideReach OuTableFrameReach(int tableStyle, bool outerBorder, bool front);
 
+// How far a table layout's page reaches under the frame's foot (HIGHT),
+// points, on paper or a PDF page: its page number under the table's border
+// (the stamps' of 表格版式 and 表格配偶, the register's, the table frame's).
+int OuTableFrameBelowFoot(int tableStyle, bool pdf);
+// How far above the top margin the register's date block (横排齿录, styles 11
+// and 12) reaches, its glyphs of `dateGlyph` (half device units) on the
+// face's surface; 0 for the other tables or without a date (`dated`).
+int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf);
+
 // The framed table break's pair for a style: the register frame for 横排齿录排版
 // and 横排齿录输出 (11, 12), the table frame otherwise.
 OuDecoration OuTableFrameOfStyle(int style);

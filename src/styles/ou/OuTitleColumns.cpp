@@ -14,6 +14,7 @@
 #include "store/PrintConfig.h"
 #include "oucolumns/OuColumnContext.h"
 #include "oucolumns/OuLayoutValues.h"
+#include "styles/ou/OuNameBand.h"
 
 namespace {
 
@@ -48,13 +49,17 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   // the size in 600-dpi units from y; a PDF one the size's fifth, its first
   // glyph's baseline 13 points under y and its cell reaching 0.88 of the
   // glyph above that, so that a smaller glyph starts lower.
+  // A printer glyph's cell is the face's body ratio times the size high (in
+  // whole 600-dpi units), its step twice the size: the last glyph's cell
+  // reaches that much further down than its step.
   const bool pdf = c.rx.outputMode == 1;
-  const auto roomAt = [&](int size) {
-    constexpr int kPdfFirstBaseline = 13;
-    return pdf ? int(std::floor(v.topBarPos - 1 - (y + kPdfFirstBaseline - kCellAscent * (size / 5))))
-               : v.topBarPos - 1 - y;
-  };
   const auto advanceOf = [pdf](int size) { return pdf ? size / 5 : 2.0 * size * 72 / 600; };
+  const double bodyRatio = c.rx.GetBodyRatio(c.config.m_strTitleFont);
+  const auto roomAt = [&](int size) -> double {
+    if (pdf) return std::floor(v.topBarPos - 1 - (y + kOuPdfColumnBaseline - kCellAscent * (size / 5)));
+    const int step = 2 * size, cell = int(bodyRatio * size);
+    return v.topBarPos - 1 - y - std::max(0, cell - step) * 72.0 / 600;
+  };
   const auto columnsAt = [&](int size) {
     return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(roomAt(size), size, pdf) : 0);
   };

@@ -1,5 +1,7 @@
 #include "styles/su/SuFrameRenderer.h"
 
+#include <algorithm>
+
 #include "flows/MemberFlowServices.h"
 #include "print/PrintRX.h"
 #include "styles/su/SuFrameVariants.h"
@@ -47,9 +49,9 @@ int SuFoldReach(const SuFrameValues& v) {
       head.firstOfRun = first;
       switch (SuFrameKindOf(v, head)) {
         case SuFrameKind::None:
-        case SuFrameKind::Horizontal:
+        case SuFrameKind::Horizontal: break;
         case SuFrameKind::SimpleFrame:
-        case SuFrameKind::SimpleFrameFirst: break;
+        case SuFrameKind::SimpleFrameFirst: reach = std::max(reach, SuSimpleFrameFoldReach(v)); break;
         case SuFrameKind::LineageIndex:
           if (!v.doubleFish) reach = kFoldStripPastFrame;
           break;

@@ -15,8 +15,10 @@ SuFrameKind SuFrameKindOf(const SuFrameValues& v, const SuPageHead& head);
 // How far the pages of a run with these values reach past their frames'
 // sides, points: the printer's book frames draw their fold strip
 // kFoldStripPastFrame past the margin (the lineage-index pages only
-// without their double fish tails); the PDF bodies and the horizontal and
-// simple-frame pages stop at their margins. The form's margin checks count it.
+// without their double fish tails); the simple-frame pages their fold
+// column's texts and hall name box (SuSimpleFrameFoldReach, measured by
+// `v.glyphWidth`); the PDF bodies and the horizontal pages stop at their
+// margins. The form's margin checks count it.
 int SuFoldReach(const SuFrameValues& v);
 
 // The simple frame's top wave row stands this far above 页面顶边距, points.

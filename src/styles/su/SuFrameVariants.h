@@ -27,5 +27,15 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page);
 // Choice 8: two frame lines, wave rows for the horizontal edges.
 PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first);
 PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first);
+// How far a simple-frame page's fold column reaches past the frame's fold
+// side, points (left of a front page's 正面页边距, right of a back page's
+// right edge; 0 where it stays inside): its texts, set a glyph wide outwards
+// from 15 points inside that side (the first back page's book name and date
+// from 20, its volume from 25; a front page's number set back by a date
+// glyph in its printer form), and the hall name's black box, a glyph and
+// 25 points wide from 30 points inside it. The glyphs are measured by
+// `v.glyphWidth`, as the pages draw them (a text's digits and letters,
+// turned along the column, are counted a glyph wide).
+int SuSimpleFrameFoldReach(const SuFrameValues& v);
 // Choice 7: the horizontal rows' page, both sides.
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page);

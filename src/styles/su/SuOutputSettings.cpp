@@ -10,6 +10,8 @@
 #include "store/SettingsWriteSet.h"
 #include "store/GenealogyData.h"
 #include "pages/BookFrameSettings.h"
+#include "pages/GlyphWidthPoints.h"
+#include "print/PrintRX.h"
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuFrameRenderer.h"
 #include "settings/FormNumberRanges.h"
@@ -93,6 +95,16 @@ QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     pages.pdf = tree->Config().m_nPrintPdf == 1;
     pages.noOuterFrame = tree->Config().m_nPrintKuang == 1;
   }
+  // The headings the simple frame's fold column sets, its glyphs as the
+  // face's surface will measure them.
+  pages.bookTitle = form.Text(kSuBookName);
+  pages.volume = form.Text(kSuVolume);
+  pages.frontDate = form.Text(kSuFrontDate);
+  pages.backDate = form.Text(kSuBackDate);
+  pages.hallNameTyped = form.Text(kSuHallName);
+  pages.glyphWidth = [dpi = pages.pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution](int size) {
+    return FullWidthGlyphPoints(size, dpi);
+  };
   return LayoutOrGenerationRefusal(
       SuLayoutRefusal(form, SuLayoutFromForm(form, dpi), dpi, check, SuFoldReach(pages), SuAboveTop(pages)), form,
       kSuStartGeneration, kSuEndGeneration);

@@ -188,6 +188,10 @@ HallBoxPlace PlaceHallBox(const SuFrameValues& v, int stored, int clearBelow, in
   return {std::max(std::min(stored, lowestEnd - HallBoxHeight(v, true, glyph)), highest), glyph};
 }
 
+// How far the hall name's box, a glyph and 25 points wide from 30 points
+// inside the frame's fold side, reaches past that side.
+int HallBoxPastFold(const SuFrameValues& v) { return v.glyphWidth(v.hallGlyph) - 5; }
+
 // The hall name in white on a black box; `boxTop` its top, its glyphs of
 // size `glyph`. The later pages' box is one glyph taller than the name,
 // which stands half a glyph lower.
@@ -331,9 +335,8 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   date.glyphsBack = 1;
   date.measureSize = v.dateGlyph;
   f.Add(kDate, date);
-  const int tw = v.glyphWidth(v.hallGlyph);
   const HallBoxPlace box = PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, dateText, v.dateGlyph), numberTop);
-  AddHallBox(f, v, i - 25 - tw, i - 5, box.top, i - 15, box.top + 5, true, box.glyph);
+  AddHallBox(f, v, i - 30 - HallBoxPastFold(v), i - 5, box.top, i - 15, box.top + 5, true, box.glyph);
   if (FrameText* hall = f.Get<FrameText>(kHallName)) {
     hall->glyphsBack = 1;
     hall->measureSize = box.glyph;
@@ -367,15 +370,33 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   f.Add(kFoldPageNumber, Upward(page.pageNumberNumerals, first ? xi + 8 : xi + 15, b + 17, 55, v.geometry.frameWidth));
   const int dateY = volumeY + volumeLength;
   f.Add(kDate, FoldText(v.backDateTyped, first ? xi + 10 : xi + 15, dateY, v.dateGlyph, v.dateFont));
-  const int tw = v.glyphWidth(v.hallGlyph);
+  const int boxRight = xi + 30 + HallBoxPastFold(v);
   if (first) {
-    AddHallBox(f, v, xi + 5, xi + tw + 25, t - 71, xi + 15, t - 66, false, v.hallGlyph);
+    AddHallBox(f, v, xi + 5, boxRight, t - 71, xi + 15, t - 66, false, v.hallGlyph);
   } else {
     const HallBoxPlace box =
         PlaceHallBox(v, t + v.hallNameY - 71, dateY + FoldLength(v, v.backDateTyped, v.dateGlyph), numberTop);
-    AddHallBox(f, v, xi + 5, xi + tw + 25, box.top, xi + 15, box.top + 5, true, box.glyph);
+    AddHallBox(f, v, xi + 5, boxRight, box.top, xi + 15, box.top + 5, true, box.glyph);
   }
   return f;
+}
+
+int SuSimpleFrameFoldReach(const SuFrameValues& v) {
+  // Each text a glyph of its size wide, set outwards from `inside` points
+  // inside the fold side.
+  int reach = 0;
+  const auto text = [&](bool shown, int width, int inside) {
+    if (shown) reach = std::max(reach, width - inside);
+  };
+  text(!v.bookTitle.isEmpty(), v.glyphWidth(v.bookNameGlyph), 15);
+  text(!v.frontDate.isEmpty() || !v.backDate.isEmpty(), v.glyphWidth(v.dateGlyph), 15);
+  text(!v.volume.isEmpty(), v.glyphWidth(v.volumeGlyph), 25);
+  // A front page's number goes up in glyphs of 55, set back by a date
+  // glyph in its printer form.
+  text(!v.noPageNumber, PrinterFormWidth(v.glyphWidth(v.dateGlyph), v.pdf), 15);
+  text(!v.noPageNumber, v.glyphWidth(55), 15);
+  text(!v.hallNameTyped.isEmpty(), HallBoxPastFold(v), 0);
+  return reach;
 }
 
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {

@@ -329,6 +329,66 @@ TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
   }
 }
 
+// The tables set their page numbers under a border 20 points below the
+// frame's foot (HIGHT): 表格版式's 5 under it, 表格配偶's (and style 14's) 20,
+// the register's and 表格世代's 10, 世系版式's stamp 10, their digits' cells
+// 13 or 15 points high on paper, reaching 7 under their y in a PDF. The
+// register sets its date 60 points above the top margin, raised by its
+// glyphs' height (18 points of 18-point glyphs on paper, 15 in a PDF). A
+// height or top margin that takes them off the 842-point sheet is refused
+// by name; one that keeps them on it is not.
+TEST_F(OuOutputSettingsTest, ATablesPageNumberOrDateOffTheSheetIsRefusedNamingTheField) {
+  const struct {
+    int style;
+    int layout;  // the layout box ticked
+    bool pdf;
+    int control;
+    const char* text;  // mm: a foot at 802 points for 283, 805 for 284, ...
+    const char* message;
+  } cases[] = {
+      {3, kOuTableLayout, false, kOuPageHeight, "283", ""},  // 802 + 38
+      {3, kOuTableLayout, false, kOuPageHeight, "284", "页面高度设置不正确，请修改！"},
+      {3, kOuTableLayout, true, kOuPageHeight, "286", ""},  // 810 + 32
+      {3, kOuTableLayout, true, kOuPageHeight, "287", "页面高度设置不正确，请修改！"},
+      {4, kOuColourTableLayout, false, kOuPageHeight, "278", ""},  // 788 + 53
+      {4, kOuColourTableLayout, false, kOuPageHeight, "279", "页面高度设置不正确，请修改！"},
+      {4, kOuColourTableLayout, true, kOuPageHeight, "280", ""},  // 793 + 47
+      {4, kOuColourTableLayout, true, kOuPageHeight, "281", "页面高度设置不正确，请修改！"},
+      {14, kOuColourTableLayout, false, kOuPageHeight, "279", "页面高度设置不正确，请修改！"},
+      {11, kOuTableLayout, false, kOuPageHeight, "281", ""},  // 796 + 45
+      {11, kOuTableLayout, false, kOuPageHeight, "282", "页面高度设置不正确，请修改！"},
+      {12, kOuTableLayout, true, kOuPageHeight, "284", ""},  // 805 + 37
+      {12, kOuTableLayout, true, kOuPageHeight, "285", "页面高度设置不正确，请修改！"},
+      {13, kOuTableLayout, false, kOuPageHeight, "282", "页面高度设置不正确，请修改！"},
+      {5, kOuLineageLayout, false, kOuPageHeight, "282", ""},  // 799 + 43
+      {5, kOuLineageLayout, false, kOuPageHeight, "283", "页面高度设置不正确，请修改！"},
+      // The register's date: 78 points above the top margin on paper, 75 in
+      // a PDF; 26, 27 and 28 mm are 73, 76 and 79 points.
+      {11, kOuTableLayout, false, kOuTopMargin, "28", ""},
+      {11, kOuTableLayout, false, kOuTopMargin, "27", "页面顶边距设置不正确，请修改！"},
+      {12, kOuTableLayout, true, kOuTopMargin, "27", ""},
+      {12, kOuTableLayout, true, kOuTopMargin, "26", "页面顶边距设置不正确，请修改！"},
+      {13, kOuTableLayout, false, kOuTopMargin, "26", ""},
+  };
+  tree.Config().m_strDateWidth = QStringLiteral("75");
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    settings.style = c.style;
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"},
+          {kOuFrontDate, "甲辰年"}})
+      settings.form.SetText(control, QString::fromUtf8(text));
+    for (const int box : {kOuTableLayout, kOuColourTableLayout, kOuLineageLayout})
+      settings.form.SetChecked(box, box == c.layout);
+    settings.form.SetText(c.control, QString::fromUtf8(c.text));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message))
+        << "style " << c.style << (c.pdf ? " PDF " : " printer ") << c.control << "=" << c.text;
+  }
+}
+
 // The address stands beside the frame, left of a back page's: one the
 // margins leave no room for on the sheet is saved with the form but refused
 // by the run before anything is opened, naming the margin to change. Its
@@ -357,6 +417,10 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
                {10, true, "建晋江安海", "10", "6.2", "反面页边距设置不正确，请修改！"},
                {6, true, "西", "10", "8.8", "反面页边距设置不正确，请修改！"},
                {6, false, "西", "10", "8.8", ""},
+               // 表格世代's table frame sets it beside the frame as well.
+               {13, false, "安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
+               {13, true, "安海镇西垵", "12", "5.7", "反面页边距设置不正确，请修改！"},
+               {13, false, "安海镇西垵", "12", "11", ""},
                {5, false, "安海镇西垵", "36", "11", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.address + " " + c.size + " " +

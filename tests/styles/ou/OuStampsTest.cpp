@@ -220,6 +220,29 @@ TEST(OuStamps, PdfNumbersAndTheLineageHallNameStayOnThePage) {
   }
 }
 
+// The lineage hall name stands 80 points above the top margin: a top
+// margin of 60 would set it above the sheet. It is set lower instead, as
+// the other stamps' headings are: on paper from the sheet's top, on a PDF
+// page where its glyphs' tops (0.88 of their size above a baseline 5 under
+// y) meet the sheet's; a top margin with room leaves it where it was.
+TEST(OuStamps, TheLineageHallNameIsSetLowerOnASmallTopMargin) {
+  const struct {
+    bool pdf;
+    int top;
+    int y;
+    int size;
+  } cases[] = {{false, 60, 0, 10}, {true, 60, 4, 10}, {false, 100, 20, 10}, {true, 100, 20, 10}};
+  for (const auto& c : cases) {
+    OuFrameValues v = StampValues();
+    v.pdf = c.pdf;
+    v.geometry.topMargin = c.top;
+    const FrameText* hall = Lineage(v, StampSettings(), {true, 3}).Get<FrameText>(kHallName);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(std::tuple(hall->y, hall->w, hall->h), std::tuple(c.y, c.size, c.size))
+        << (c.pdf ? "PDF" : "paper") << ", top margin " << c.top;
+  }
+}
+
 TEST(OuStamps, HeadingTextsAndTheirFaces) {
   const struct {
     const char* what;

@@ -109,10 +109,12 @@ TEST_F(SuBookVisual, TheGenealogyPrintsAsASuStyleBook) {
 TEST_F(SuBookVisual, EveryLayoutChoicePrintsEveryMember) {
   for (const int choice : {1, 2, 4, 5, 6, 7, 8}) {
     // The frame lines a new key.ini gets (the frames of choices 7 and 8 are
-    // drawn with them in a PDF too).
+    // drawn with them in a PDF too). The simple frame's page number is set
+    // back from the fold column by a date glyph: a new key.ini's 80 points
+    // would take it off the sheet, where the form refuses the margin.
     QFile ini(dir.filePath(QStringLiteral("key.ini")));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n");
+    ini.write(choice == 8 ? "[PRINT]\nLINE_OUT=4\nLINE_INTER=2\nDATE_WIDTH=18\n" : "[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n");
     ini.close();
     const QString pdf = dir.filePath(QStringLiteral("layout-%1.pdf").arg(choice));
     const ProcessOutput run =

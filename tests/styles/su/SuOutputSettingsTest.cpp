@@ -270,6 +270,59 @@ TEST_F(SuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
   }
 }
 
+// The simple frame's fold column stands outside its margins: the hall
+// name's black box a hall glyph less 5 points past the frame's fold side
+// (left of a front page's margin, right of a back page's right edge), its
+// texts a glyph less 15. The glyphs are those the face's surface measures:
+// 28 points of hall and book name are 27 points on the printer, 23 in a PDF
+// (its box 22 and 18 points past, the book name 12 and 8). A margin that
+// takes them off the sheet is refused by name; one that keeps them on it
+// prints.
+TEST_F(SuOutputSettingsTest, AMarginThatPutsTheSimpleFramesFoldColumnOffTheSheetIsRefused) {
+  const struct {
+    const char* what;
+    bool pdf;
+    const char* hallName;
+    int control;
+    const char* typed;  // mm; the frame is 459 points wide, 479 with its rules
+    const char* message;
+  } cases[] = {
+      {"the box 22 points left of a 19-point front margin", false, "西河堂", kSuFrontMargin, "7",
+       "正面页边距设置不正确，请修改！"},
+      {"the box 22 points left of a 22-point front margin", false, "西河堂", kSuFrontMargin, "8", ""},
+      {"the PDF's box 18 points left of a 19-point front margin", true, "西河堂", kSuFrontMargin, "7", ""},
+      {"the PDF's box 18 points left of a 17-point front margin", true, "西河堂", kSuFrontMargin, "6",
+       "正面页边距设置不正确，请修改！"},
+      {"no box: the book name 12 points left of an 11-point front margin", false, "", kSuFrontMargin, "4",
+       "正面页边距设置不正确，请修改！"},
+      {"no box: the book name 12 points left of a 14-point front margin", false, "", kSuFrontMargin, "5", ""},
+      {"no box: the PDF's book name 8 points left of a 5-point front margin", true, "", kSuFrontMargin, "2",
+       "正面页边距设置不正确，请修改！"},
+      {"no box: the PDF's book name 8 points left of an 11-point front margin", true, "", kSuFrontMargin, "4", ""},
+      // 93 + 479 points end at 572; 96 + 479 at 575, of 595.
+      {"the box 22 points right of a back page ending at 572", false, "西河堂", kSuBackMargin, "33", ""},
+      {"the box 22 points right of a back page ending at 575", false, "西河堂", kSuBackMargin, "34",
+       "反面页边距设置不正确，请修改！"},
+      {"the PDF's box 18 points right of a back page ending at 575", true, "西河堂", kSuBackMargin, "34", ""},
+      {"the PDF's box 18 points right of a back page ending at 578", true, "西河堂", kSuBackMargin, "35",
+       "反面页边距设置不正确，请修改！"},
+  };
+  tree.Config().m_strTangWidth = QStringLiteral("116");
+  tree.Config().m_strBenameWidth = QStringLiteral("116");
+  tree.Config().m_strDateWidth = QStringLiteral("75");
+  tree.Config().m_strJuanWidth = QStringLiteral("100");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings.LoadForm();
+    TypeFrameOnTheSheet();
+    settings.layoutChoice = 8;
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    settings.form.SetText(kSuHallName, QString::fromUtf8(c.hallName));
+    settings.form.SetText(c.control, QString::fromUtf8(c.typed));
+    EXPECT_EQ(settings.Refusal(600, FrameCheck::Run), QString::fromUtf8(c.message));
+  }
+}
+
 // The simple frame's top wave row stands 81 points above 页面顶边距, ten
 // above the book frames' top rule: a top margin that takes it off the sheet
 // is refused by name for 简单外框, not for the other layouts.
