@@ -495,6 +495,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // names set at 7 points; the checker read a father's name filling the
     // first column of his son's text as the father's place, a band low.
     {"SuA4", 916000},
+    // Su A4 简单外框 top margins and fold column (w99i):
+    // 页面顶边距 105, 47.3 and 45.8 (PDF face): the family heading over a
+    // block's first son, set in its bracket on the frame's head on purpose,
+    // read as his names outside the frame, by the run and the page checker.
+    {"SuA4", 2206000}, {"SuA4", 2249000}, {"SuA4", 2233000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
