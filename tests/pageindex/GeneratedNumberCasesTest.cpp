@@ -500,6 +500,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // block's first son, set in its bracket on the frame's head on purpose,
     // read as his names outside the frame, by the run and the page checker.
     {"SuA4", 2206000}, {"SuA4", 2249000}, {"SuA4", 2233000},
+    // 页面高度 137 (printer face): the fold column's book name, date, hall
+    // name and page number, at their sizes longer than the low frame, set on
+    // one another.
+    {"SuA4", 2246000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
