@@ -10,6 +10,7 @@
 #include "vertical/SuColumnGeometry.h"
 #include "vertical/SuColumns.h"
 #include "pages/NameWrap.h"
+#include "pages/PaperWatch.h"
 
 #include <QStringList>
 
@@ -43,6 +44,9 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
   // left out there (the member's own text names his father).
   const int top = g_.page.topMargin - 96 - gw;
   if (top < 0) return;
+  // Over the frame on purpose, like a running head: the run's watch holds
+  // it to the paper, not to the frame its member's texts stay within.
+  const PaperWatch::FrameTexts overFrame(rx_);
   // A PDF column sets its first glyph's baseline 12 points below y, its cell
   // reaching 0.88 of the glyph size above: lifted by the difference, the
   // heading's cells begin at y, as on the printer.

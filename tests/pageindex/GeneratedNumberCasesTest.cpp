@@ -610,6 +610,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // column's y, ended its last glyph on the band's rule, the PDF column
     // beginning its first glyph's cell 5 points lower.
     {"Ou", 2626003}, {"Ou", 2792003},
+    // Su A4 简单外框 top margins and fold column (w99i):
+    // 页面顶边距 105, 47.3 and 45.8 (PDF face): the family heading over a
+    // block's first son, set in its bracket on the frame's head on purpose,
+    // read as his names outside the frame, by the run and the page checker.
+    {"SuA4", 2206000}, {"SuA4", 2249000}, {"SuA4", 2233000},
+    // 页面高度 137 (printer face): the fold column's book name, date, hall
+    // name and page number, at their sizes longer than the low frame, set on
+    // one another.
+    {"SuA4", 2246000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

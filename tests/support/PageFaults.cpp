@@ -515,6 +515,34 @@ bool IsHeadOverFrame(const LaidText& t, const QRectF& ink, const QRectF& frame, 
          IsBesideFrame(t, headOverFrame);
 }
 
+// A heading a book sets over its frame in a bracket of its own, open at the
+// foot and standing on the frame's head (the simple frame's family heading
+// over a block's first son): its glyph wholly above the frame's top rule,
+// within the frame's width, under a rule across the bracket and between two
+// upright rules running from it down to within the frame's head rules.
+bool IsBracketedOverFrame(const LaidPage& page, const QRectF& ink, const QRectF& frame) {
+  constexpr double kHeadRules = 8;
+  if (ink.bottom() > frame.top() + 0.5 || ink.left() < frame.left() - 0.5 || ink.right() > frame.right() + 0.5)
+    return false;
+  for (const LaidRule& head : page.rules) {
+    if (IsWhiteInk(head.colour) || std::abs(head.line.dy()) >= 0.5) continue;
+    const double y = head.line.y1(), from = std::min(head.line.x1(), head.line.x2()),
+                 to = std::max(head.line.x1(), head.line.x2());
+    if (y > ink.top() + 0.5 || from > ink.left() + 0.5 || to < ink.right() - 0.5) continue;
+    const auto leg = [&](double x) {
+      for (const LaidRule& r : page.rules)
+        if (!IsWhiteInk(r.colour) && std::abs(r.line.dx()) < 0.5 && std::abs(r.line.x1() - x) <= 1.5 &&
+            std::min(r.line.y1(), r.line.y2()) <= y + 1.5 &&
+            std::max(r.line.y1(), r.line.y2()) >= std::max(ink.bottom(), frame.top() - kHeadRules) - 0.5 &&
+            std::max(r.line.y1(), r.line.y2()) <= frame.top() + kHeadRules)
+          return true;
+      return false;
+    };
+    if (leg(from) && leg(to)) return true;
+  }
+  return false;
+}
+
 void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStringList& besideFrame,
                 const QStringList& headOverFrame, QStringList& faults) {
   const std::optional<FoundFrame> found = Frame(page);
@@ -530,7 +558,7 @@ void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStr
   for (size_t i = 0; i < page.texts.size(); ++i)
     if (!ink[i].isNull() && !IsFrameWave(page.texts[i]) && !within.contains(ink[i]) && !beside(ink[i]) &&
         !IsPageNumberOutside(page.texts[i], ink[i], *frame) && !IsBesideFrame(page.texts[i], besideFrame) &&
-        !IsHeadOverFrame(page.texts[i], ink[i], *frame, headOverFrame))
+        !IsHeadOverFrame(page.texts[i], ink[i], *frame, headOverFrame) && !IsBracketedOverFrame(page, ink[i], *frame))
       faults << QStringLiteral("outside the frame %1-%2: ").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight())) +
                     Describe(page.texts[i]);
   // Among other long rules (a table's columns that run the frame's height)

@@ -207,6 +207,53 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
   f.Add(kHallColourEnd, FrameTextColour{QColor(0, 0, 0)});
 }
 
+// Where the book name begins down a back page's fold column: below the
+// first back page's hall-name box at the head of the column.
+int SimpleBackTitleY(const SuFrameValues& v, bool first) {
+  const int t = v.geometry.topMargin;
+  const int headBoxEnd = first && !v.hallNameTyped.isEmpty() ? t - 71 + HallBoxHeight(v, false) : t - 71;
+  return SimpleTitleY(v, std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap));
+}
+
+// Where the fold column's texts above the page number end, top to bottom
+// with their gaps: the book name, the volume (the first back page), the
+// date and the hall name's box (at the head of the first back page's
+// column instead).
+int SimpleFoldEnd(const SuFrameValues& v, bool front, bool first) {
+  if (front) {
+    const int titleY = SimpleTitleY(v, v.geometry.topMargin + v.bookNameOffset - 40);
+    const QString& dateText = first ? v.frontDate : v.frontDateTyped;
+    return titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph) + kSimpleColumnGap +
+           FoldLength(v, dateText, v.dateGlyph) + HallBoxRoom(v);
+  }
+  return SimpleBackTitleY(v, first) + FoldLength(v, v.bookTitle, v.bookNameGlyph) + kSimpleColumnGap +
+         (first ? VolumeLength(v) : 0) + FoldLength(v, v.backDateTyped, v.dateGlyph) + (first ? 0 : HallBoxRoom(v));
+}
+
+// The values whose fold-column texts fit between the top wave row and the
+// page number: as given where they do; on a frame too short for them (a
+// low 页面高度) the book name, volume, date and hall name are set smaller
+// together, in proportion, none below the smallest legible size, rather
+// than over one another and the page number.
+SuFrameValues SimpleFoldFitted(const SuFrameValues& v, const QString& pageNumber, bool front, bool first) {
+  const int numberTop = SimpleNumberTop(v, pageNumber, v.geometry.frameBottom + 17);
+  const auto fits = [&](const SuFrameValues& w) { return SimpleFoldEnd(w, front, first) <= numberTop - kSimpleColumnGap; };
+  if (v.bookNameGlyph <= 0 || fits(v)) return v;
+  const int floor = SmallestLegibleHalfUnits(v.dpi);
+  const auto sized = [&](int size) {
+    SuFrameValues w = v;
+    const auto scaled = [&](int glyph) {
+      return std::max(std::min(glyph, floor), int(int64_t(glyph) * size / v.bookNameGlyph));
+    };
+    w.bookNameGlyph = size;
+    w.volumeGlyph = scaled(v.volumeGlyph);
+    w.dateGlyph = scaled(v.dateGlyph);
+    w.hallGlyph = scaled(v.hallGlyph);
+    return w;
+  };
+  return sized(LargestLegibleSizeThatFits(v.bookNameGlyph, v.dpi, [&](int size) { return fits(sized(size)); }));
+}
+
 }  // namespace
 
 PageFrame SuFrontLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
@@ -309,22 +356,23 @@ PageFrame SuBackLineageIndexFrame(const SuFrameValues& v, SuFramePage page) {
   return f;
 }
 
-PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
+PageFrame SuFrontSimpleFrame(const SuFrameValues& given, const SuFramePage& page, bool first) {
   PageFrame f;
+  const SuFrameValues v = SimpleFoldFitted(given, page.pageNumberNumerals, true, first);
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int i = v.geometry.frontMargin + 30, o = v.geometry.frontMargin + v.geometry.frameWidth + 20;
-  AddSimpleFrameBody(f, v, page, i, o, first, first ? o - 43 : o);
+  AddSimpleFrameBody(f, given, page, i, o, first, first ? o - 43 : o);
   const int titleY = SimpleTitleY(v, t + v.bookNameOffset - 40);
   FrameText title = FoldText(v.bookTitle, i - 15, titleY, v.bookNameGlyph, v.bookNameFont);
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
   f.Add(kBookTitle, title);
   if (first)
-    f.Add(kAddress, CentredText(v.address, o - 43, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
-                                             43, v.bookNameGlyph, true));
+    f.Add(kAddress, CentredText(v.address, o - 43, t + v.addressY - 40, given.bookNameGlyph, v.bookNameFont,
+                                             43, given.bookNameGlyph, true));
   FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.geometry.frameWidth);
   number.glyphsBack = 1;
-  number.measureSize = v.dateGlyph;
+  number.measureSize = given.dateGlyph;
   f.Add(kFoldPageNumber, number);
   const QString& dateText = first ? v.frontDate : v.frontDateTyped;
   const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
@@ -344,15 +392,15 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bo
   return f;
 }
 
-PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, bool first) {
+PageFrame SuBackSimpleFrame(const SuFrameValues& given, const SuFramePage& page, bool first) {
   PageFrame f;
+  const SuFrameValues v = SimpleFoldFitted(given, page.pageNumberNumerals, false, first);
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int x0 = v.geometry.backMargin, xi = x0 + v.geometry.frameWidth - 10;
-  AddSimpleFrameBody(f, v, page, x0, xi, first, xi);
+  AddSimpleFrameBody(f, given, page, x0, xi, first, xi);
   // The first back page sets the hall name's box at the head of the
   // column, above the book name.
-  const int headBoxEnd = first && !v.hallNameTyped.isEmpty() ? t - 71 + HallBoxHeight(v, false) : t - 71;
-  const int titleY = SimpleTitleY(v, std::max(t + v.bookNameOffset - 40, headBoxEnd + kSimpleColumnGap));
+  const int titleY = SimpleBackTitleY(v, first);
   f.Add(kBookTitle, FoldText(v.bookTitle, first ? xi + 10 : xi + 15, titleY, v.bookNameGlyph, v.bookNameFont));
   const int titleEnd = titleY + FoldLength(v, v.bookTitle, v.bookNameGlyph);
   const int numberTop = SimpleNumberTop(v, page.pageNumberNumerals, b + 17);
@@ -362,8 +410,8 @@ PageFrame SuBackSimpleFrame(const SuFrameValues& v, const SuFramePage& page, boo
   const int volumeY = UnderTailTop(v, titleEnd + kSimpleColumnGap, underTail, numberTop - kSimpleColumnGap);
   int volumeLength = 0;
   if (first) {
-    f.Add(kAddress, CentredText(v.address, xi - 58, t + v.addressY - 40, v.bookNameGlyph, v.bookNameFont,
-                                             50, v.bookNameGlyph, true));
+    f.Add(kAddress, CentredText(v.address, xi - 58, t + v.addressY - 40, given.bookNameGlyph, v.bookNameFont,
+                                             50, given.bookNameGlyph, true));
     f.Add(kVolume, FoldText(v.volume, xi + 5, volumeY, v.volumeGlyph, v.dateFont));
     volumeLength = VolumeLength(v);
   }

@@ -34,6 +34,13 @@ void Frame(LaidPage& page) {
 // A frame parted by a fold strip (its rules run head to foot) into two
 // pages, the right one with a band rule (at `band`) and member columns
 // hanging from it.
+// A bracket open at its foot, 30 points wide from `left`, from `top` down to
+// `foot`.
+void BracketOverFrame(LaidPage& page, double top, double foot, double left = 290) {
+  page.rules.push_back({QLineF(left, top, left + 30, top), 1, Qt::black, 0});
+  for (const double x : {left, left + 30}) page.rules.push_back({QLineF(x, top, x, foot), 1, Qt::black, 0});
+}
+
 void Spread(LaidPage& page, double band = 120) {
   Frame(page);
   for (const double x : {280.0, 310.0}) page.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
@@ -464,6 +471,32 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          Frame(p);
          p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
          p.texts.push_back(Glyph("生", QRectF(300, 18, 12, 12)));
+       }, "outside the frame"},
+      // The simple frame's family heading: a bracket open at its foot
+      // standing on the frame's head, the names inside it.
+      {"a family heading in its bracket on the frame's head", [](LaidPage& p) {
+         Frame(p);
+         BracketOverFrame(p, 18, 48);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("林", QRectF(300, 22, 10, 10)));
+       }, nullptr},
+      {"a name in a bracket that stops short of the frame's head", [](LaidPage& p) {
+         Frame(p);
+         BracketOverFrame(p, 8, 34);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("林", QRectF(300, 12, 10, 10)));
+       }, "outside the frame"},
+      {"a name beside a bracket on the frame's head", [](LaidPage& p) {
+         Frame(p);
+         BracketOverFrame(p, 18, 48);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("林", QRectF(340, 22, 10, 10)));
+       }, "outside the frame"},
+      {"a name in a bracket on the frame's head, past its side", [](LaidPage& p) {
+         Frame(p);
+         BracketOverFrame(p, 18, 48, 530);
+         p.texts.push_back(Glyph("王", QRectF(300, 300, 12, 12)));
+         p.texts.push_back(Glyph("林", QRectF(540, 22, 10, 10)));
        }, "outside the frame"},
       {"the wave border around the frame", [](LaidPage& p) {
          Frame(p);

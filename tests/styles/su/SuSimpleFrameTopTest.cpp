@@ -1,7 +1,9 @@
 // The simple-frame book (简单外框) at the lowest top margins its form takes:
 // the book name in the fold column, which a PDF column hangs above its
 // place by a glyph's ascent, stands on the sheet with the wave row, on
-// either face; a margin that leaves the wave row no room is refused.
+// either face; a margin that leaves the wave row no room is refused. On a
+// low page the fold column's texts keep clear of one another and of the
+// page number.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +61,37 @@ TEST(SuSimpleFrameTop, TheBookNameStaysOnTheSheetAtTheLowestTopMargin) {
         EXPECT_TRUE(above.isEmpty()) << "page " << k + 1 << ": " << above.join(QStringLiteral(", ")).toStdString();
         if (!above.isEmpty()) break;
       }
+    }
+  }
+}
+
+// The fold column of a frame too short for its book name, date, hall name
+// and page number at their sizes: they are set smaller, on no one another.
+TEST(SuSimpleFrameTop, TheFoldColumnTextsKeepApartOnALowPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const char* const heights[] = {"137", "180", "273"};  // 页面高度, mm
+  for (const char* hight : heights) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("HIGHT=") + hight + (printer ? ", printer" : ", PDF"));
+      const QString pdf = QDir(dir.path()).filePath(QStringLiteral("low.pdf"));
+      QFile::remove(pdf);
+      QFile::remove(pdf + QStringLiteral(".layout"));
+      QStringList args{"su-book", "陈氏",      pdf,          "--layout",
+                       "8",       "家谱名称=西河林氏大宗族", "续修日期=24年续修", "反面日期=冬月吉日重修",
+                       "堂号=西河", "HIGHT=" + QString::fromUtf8(hight)};
+      if (printer) args << "--printer";
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+      QFile layout(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+      ASSERT_GE(pages.size(), 2u);
+      QStringList overlaps;
+      for (const QString& fault : DocumentFaults(pages))
+        if (fault.contains(QStringLiteral("overlapping"))) overlaps << fault;
+      EXPECT_TRUE(overlaps.isEmpty()) << overlaps.mid(0, 6).join(QStringLiteral("\n")).toStdString();
     }
   }
 }
