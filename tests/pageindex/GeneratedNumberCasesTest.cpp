@@ -483,6 +483,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Su A4 横排 rows (w99e):
+    // 正文字号 13 on the PDF face: glyphs stepping 12.96 points, counted as
+    // whole points, ran a row's lines past the frame's right rule and the
+    // last band's lines past the frame's foot.
+    {"SuA4", 613000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
