@@ -488,6 +488,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // whole points, ran a row's lines past the frame's right rule and the
     // last band's lines past the frame's foot.
     {"SuA4", 613000},
+    // 顶部文本字号 16.4 on 欧式资料 (printer face): headings broken three
+    // glyph steps wide by the low header strip, over entries two wide, set
+    // their last column on the next entry's label box and the frame's rules.
+    {"SuA4", 460000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

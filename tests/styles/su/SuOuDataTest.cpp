@@ -163,6 +163,62 @@ TEST_F(SuOuData, HeadingsNameTheParentAndRankOrTheSpousesTitle) {
   EXPECT_TRUE(texts.endsWith(QStringLiteral("王氏配"))) << texts.toStdString();
 }
 
+// A heading (顶部文本字号) too large for the header strip to hold in one or
+// two columns breaks into more, each a glyph step further left: the entry
+// widens to hold them, its closing rule clear of the last, and an entry
+// whose heading would reach past the page's limit starts the next page.
+// The strip holds 75 - 15 - 1 - (75 - 55) = 39 points: three glyphs of 12
+// points (50), two of 16.32 (68), one of 19.68 (82); 子一's heading is
+// 父 / 长子. Each entry is 5 points wide in itself.
+TEST_F(SuOuData, AHeadingBrokenIntoManyColumnsWidensItsEntry) {
+  struct Case {
+    int size;
+    int headingColumns;
+  };
+  const Case cases[] = {{50, 2}, {68, 2}, {82, 3}};
+  const double headerRule = Dev(75 - 15);
+  for (const Case& c : cases) {
+    for (const bool nearLimit : {false, true}) {
+      rs.Clear();
+      ou.clear();
+      heads.clear();
+      s.topTextFontSize = c.size;
+      width = {{0, 5}};
+      CSuOuDataStage stage = Stage();
+      const int limit = stage.Side(true).limit;
+      // Beside the entry before it, or ten points right of the limit, where
+      // the entry's own column still stands.
+      int cursor = nearLimit ? limit + 10 : 300, last = 2;
+      QString carry;
+      stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+      const std::string what = "size " + std::to_string(c.size) + (nearLimit ? " near the limit" : "");
+      double left = 1e9;
+      QList<double> columns;
+      for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
+        if (t.points.front().y() < headerRule) {
+          left = std::min(left, t.points.front().x());
+          if (!columns.contains(t.points.front().x())) columns << t.points.front().x();
+        }
+      ASSERT_EQ(columns.size(), c.headingColumns) << what;
+      if (nearLimit) {
+        // The heading reaches 30 + its further columns left of the cursor,
+        // the entry's name 40: more than 10 goes to the next page.
+        const bool reachesPast = 30 + (c.headingColumns - 1) * 2.0 * c.size * 72 / 600 > 40 + 10;
+        EXPECT_EQ(heads.size(), reachesPast ? 1u : 0u) << what;
+        if (heads.empty()) {
+          EXPECT_GE(left, Dev(limit - 40)) << what << ": the heading past the page's limit";
+        }
+        continue;  // the entry ends the page: no closing rule
+      }
+      // The rule closing the entry: the last upright line drawn.
+      const auto lines = rs.Calls(QStringLiteral("line"));
+      ASSERT_FALSE(lines.empty()) << what;
+      const double rule = lines.back().points.front().x();
+      EXPECT_LT(rule + Dev(1), left) << what << ": the closing rule on the heading's last column";
+    }
+  }
+}
+
 TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
   family.tree.m_spouseOrderWords = {{2, QStringLiteral("继配")}, {3, QStringLiteral("三配")}};
   CSuOuDataStage stage = Stage();
