@@ -118,11 +118,14 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   }
   // A name in several columns reaches their extra width further left, as
   // does a heading broken into more columns than the entry's (its first
-  // stands 30 points left of the entry's cursor): an entry whose name or
-  // heading would reach past the page's limit starts the next page.
+  // stands 30 points left of the entry's cursor, further for a glyph that
+  // would reach the rule right of it): an entry whose name or heading would
+  // reach past the page's limit starts the next page.
   const QString spouseTitle =
       own ? QString() : sex == tree.m_strMale ? WifeTitle(order, tree.CountWifeNames(name)) : HusbandTitle(order);
-  const int headingExtra = 30 + HeadingReach(own ? MemberHeadingText(name) : spouseTitle) - kEntryReach;
+  const int headingReach =
+      cursor - HeadingColumnX(cursor - 30, ClosingRuleX(cursor)) + HeadingReach(own ? MemberHeadingText(name) : spouseTitle);
+  const int headingExtra = headingReach - kEntryReach;
   const int nameExtra = std::max(NameColumnsOf(own ? name : spouse).extraWidth + WideNameReach(), headingExtra);
   if (nameExtra > 0 && cursor != 0 && cursor - nameExtra <= Side(front).limit) {
     front = StartPage();
@@ -311,13 +314,19 @@ int CSuOuDataStage::HeadingReach(const QString& text) const {
   return fitted.isEmpty() ? 0 : int(std::ceil(fitted.count(u'T') * step));
 }
 
-int CSuOuDataStage::DrawHeading(const QString& text, int h) {
+int CSuOuDataStage::HeadingColumnX(int h, int rule) const {
+  const double glyph = TitleGlyphAdvance(c_.settings.topTextFontSize, c_.rx.outputMode == 1);
+  return std::min(h, rule - kClosingRuleClear - int(std::ceil(glyph)));
+}
+
+int CSuOuDataStage::DrawHeading(const QString& text, int h, int rule) {
   const SuLayoutSettings& s = c_.settings;
   const int size = s.topTextFontSize;
   const QString fitted = FittedHeading(text);
-  c_.rx.DrawVerticalColumnsBold(h, s.geometry.page.topMargin - 55, s.ColumnSpacing() / 2,
+  const int x = HeadingColumnX(h, rule);
+  c_.rx.DrawVerticalColumnsBold(x, s.geometry.page.topMargin - 55, s.ColumnSpacing() / 2,
                                 SuCaptionColumnCount(fitted, s.CharsPerColumn()), InBookScript(fitted), size, size);
-  return h - HeadingReach(text);
+  return x - HeadingReach(text);
 }
 
 QString CSuOuDataStage::MemberHeadingText(const QString& name) const {
@@ -331,12 +340,17 @@ QString CSuOuDataStage::MemberHeadingText(const QString& name) const {
 }
 
 int CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
-  const int h = x == 5 || x == 0 ? Side(front).textRight + 35 : x - 35;
-  return DrawHeading(MemberHeadingText(name), h);
+  // A page's first entry's heading stands inside the frame's inner right
+  // rule, another's right of the rule closing the entry before it (or of
+  // its label box, whose left edge stands there).
+  const bool first = x == 5 || x == 0;
+  return DrawHeading(MemberHeadingText(name), first ? Side(front).textRight + 35 : x - 35,
+                     first ? Side(front).InnerRight(front) : ClosingRuleX(x - 5));
 }
 
 int CSuOuDataStage::DrawSpouseHeading(const QString& title, int x, bool front) {
-  return DrawHeading(title, x == 0 ? Side(front).textRight + 40 : x - 30);
+  return DrawHeading(title, x == 0 ? Side(front).textRight + 40 : x - 30,
+                     x == 0 ? Side(front).InnerRight(front) : ClosingRuleX(x));
 }
 
 QString CSuOuDataStage::WifeTitle(int order, int wifeCount) const {

@@ -88,8 +88,11 @@ class CSuOuDataStage {
 
  private:
   void DrawGenerationLabelPdf(int& cursor, bool front, int generation);
-  // The heading's columns from `h` leftwards; the x they reach left to.
-  int DrawHeading(const QString& text, int h);
+  // The heading's columns from `h` leftwards, moved left of it where its
+  // glyphs (a large 顶部文本字号) would reach the rule at `rule` right of
+  // it; the x they reach left to.
+  int DrawHeading(const QString& text, int h, int rule);
+  int HeadingColumnX(int h, int rule) const;
   // A heading's text broken into the columns the header strip holds, and
   // how far left of its first column its last stands (points, rounded up).
   QString FittedHeading(const QString& text) const;

@@ -167,15 +167,17 @@ TEST_F(SuOuData, HeadingsNameTheParentAndRankOrTheSpousesTitle) {
 // two columns breaks into more, each a glyph step further left: the entry
 // widens to hold them, its closing rule clear of the last, and an entry
 // whose heading would reach past the page's limit starts the next page.
+// A glyph wider than the 25 points between the heading's first column and
+// the rule closing the entry before moves the heading left of that rule.
 // The strip holds 75 - 15 - 1 - (75 - 55) = 39 points: three glyphs of 12
-// points (50), two of 16.32 (68), one of 19.68 (82); 子一's heading is
-// 父 / 长子. Each entry is 5 points wide in itself.
+// points (50), two of 16.32 (68), one of 19.68 (82) or 24 (100); 子一's
+// heading is 父 / 长子. Each entry is 5 points wide in itself.
 TEST_F(SuOuData, AHeadingBrokenIntoManyColumnsWidensItsEntry) {
   struct Case {
     int size;
     int headingColumns;
   };
-  const Case cases[] = {{50, 2}, {68, 2}, {82, 3}};
+  const Case cases[] = {{50, 2}, {68, 2}, {82, 3}, {100, 3}};
   const double headerRule = Dev(75 - 15);
   for (const Case& c : cases) {
     for (const bool nearLimit : {false, true}) {
@@ -190,16 +192,21 @@ TEST_F(SuOuData, AHeadingBrokenIntoManyColumnsWidensItsEntry) {
       // the entry's own column still stands.
       int cursor = nearLimit ? limit + 10 : 300, last = 2;
       QString carry;
+      const int before = cursor;
       stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
       const std::string what = "size " + std::to_string(c.size) + (nearLimit ? " near the limit" : "");
-      double left = 1e9;
+      double left = 1e9, right = 0;
       QList<double> columns;
       for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
         if (t.points.front().y() < headerRule) {
           left = std::min(left, t.points.front().x());
+          right = std::max(right, t.points.front().x() + 2 * c.size);
           if (!columns.contains(t.points.front().x())) columns << t.points.front().x();
         }
       ASSERT_EQ(columns.size(), c.headingColumns) << what;
+      if (heads.empty()) {
+        EXPECT_LT(right, Dev(before - 5 - 1)) << what << ": the heading on the rule closing the entry before";
+      }
       if (nearLimit) {
         // The heading reaches 30 + its further columns left of the cursor,
         // the entry's name 40: more than 10 goes to the next page.
