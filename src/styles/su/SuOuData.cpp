@@ -296,14 +296,28 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   cursor = std::min(cursor, nameLeft - kClosingRuleClear + kClosingRuleLeftOfCursor);
 }
 
+int CSuOuDataStage::HeadingTop() const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const int top = g.page.topMargin - 55;
+  if (c_.rx.outputMode != 1) return top;
+  // A PDF column hangs a large first glyph above its y: it goes down until
+  // the glyph clears the frame's inner top rule, where the entries' closing
+  // rules begin.
+  const int ruleBottom = g.page.topMargin - 63 + 1;
+  return book_frame::PdfBelowRule(ruleBottom, top + kPdfBaselineBelowY, c_.settings.topTextFontSize) -
+         kPdfBaselineBelowY;
+}
+
 QString CSuOuDataStage::FittedHeading(const QString& text) const {
   const SuLayoutSettings& s = c_.settings;
-  const int top = s.geometry.page.topMargin - 55;
+  const int top = HeadingTop();
   // The heading's columns end above the title band's rule at TopMargin - 15
-  // (a PDF column begins 5 points lower): a longer title, a parent's name
-  // with an heir's 出继 mark, goes on in the next column.
+  // (a PDF column's first glyph reaches its ascent above a baseline 13
+  // points below its y): a longer title, a parent's name with an heir's 出继
+  // mark, goes on in the next column.
   const bool pdf = c_.rx.outputMode == 1;
-  const int room = s.geometry.page.topMargin - 15 - 1 - (top + (pdf ? 5 : 0));
+  const int cellTop = pdf ? top + kPdfBaselineBelowY - book_frame::PdfCellAscent(s.topTextFontSize) : top;
+  const int room = s.geometry.page.topMargin - 15 - 1 - cellTop;
   return FitTitleColumns(text, TitleGlyphsInRoom(room, s.topTextFontSize, pdf));
 }
 
@@ -324,7 +338,7 @@ int CSuOuDataStage::DrawHeading(const QString& text, int h, int rule) {
   const int size = s.topTextFontSize;
   const QString fitted = FittedHeading(text);
   const int x = HeadingColumnX(h, rule);
-  c_.rx.DrawVerticalColumnsBold(x, s.geometry.page.topMargin - 55, s.ColumnSpacing() / 2,
+  c_.rx.DrawVerticalColumnsBold(x, HeadingTop(), s.ColumnSpacing() / 2,
                                 SuCaptionColumnCount(fitted, s.CharsPerColumn()), InBookScript(fitted), size, size);
   return x - HeadingReach(text);
 }

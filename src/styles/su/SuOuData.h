@@ -96,6 +96,9 @@ class CSuOuDataStage {
   // A heading's text broken into the columns the header strip holds, and
   // how far left of its first column its last stands (points, rounded up).
   QString FittedHeading(const QString& text) const;
+  // The y a heading's columns hang from: 55 points above the top margin,
+  // lower on a PDF page for a glyph that would reach the frame's top rule.
+  int HeadingTop() const;
   int HeadingReach(const QString& text) const;
   // The member's heading: his parent and his rank; empty for a founder.
   QString MemberHeadingText(const QString& name) const;

@@ -226,6 +226,38 @@ TEST_F(SuOuData, AHeadingBrokenIntoManyColumnsWidensItsEntry) {
   }
 }
 
+// On a PDF page a heading column hangs its first glyph, 0.88 of its size,
+// above a baseline 13 points under its y: at a large 顶部文本字号 the glyph
+// went up across the frame's inner top rule (12 points here, 63 above the
+// top margin), and the column's room in the header strip, reckoned as on
+// the printer face, held no glyph at all, so the heading ran on down over
+// the strip's rule at 60. Every heading glyph now stands between the two.
+class SuOuDataPdf : public SuOuData {
+ protected:
+  SuOuDataPdf() { rs.surface.outputMode = 1; }
+};
+
+TEST_F(SuOuDataPdf, HeadingsStandInsideTheHeaderStripAtAnySize) {
+  const double pageHeight = 842;
+  for (const int size : {60, 100, 150, 180}) {  // 12, 20, 30 and 36 points
+    rs.Clear();
+    s.topTextFontSize = size;
+    CSuOuDataStage stage = Stage();
+    int cursor = 300, last = 2;
+    QString carry;
+    stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+    int glyphs = 0;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text"))) {
+      if (t.font.emSize != size / 5) continue;  // the heading's glyphs
+      ++glyphs;
+      const double baseline = pageHeight - t.points.front().y();
+      EXPECT_GE(baseline - 0.88 * t.font.emSize, 75 - 63 + 1) << size << " " << t.text.toStdString();
+      EXPECT_LE(baseline + 0.12 * t.font.emSize, 75 - 15) << size << " " << t.text.toStdString();
+    }
+    EXPECT_EQ(glyphs, 3) << size << ": 父 and 长子";
+  }
+}
+
 TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
   family.tree.m_spouseOrderWords = {{2, QStringLiteral("继配")}, {3, QStringLiteral("三配")}};
   CSuOuDataStage stage = Stage();
