@@ -492,6 +492,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph steps wide by the low header strip, over entries two wide, set
     // their last column on the next entry's label box and the frame's rules.
     {"SuA4", 460000},
+    // Found at seed base 1700: 名称字号 9.2 on 简单外框's PDF face, the descent
+    // line from a member's circle began on his name's last glyph.
+    {"SuA4", 1738000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
