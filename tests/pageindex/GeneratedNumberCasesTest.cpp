@@ -495,6 +495,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found at seed base 1700: 名称字号 9.2 on 简单外框's PDF face, the descent
     // line from a member's circle began on his name's last glyph.
     {"SuA4", 1738000},
+    // Seed base 2500: 正文字号 16.5 on 普通苏式 (printer face), texts the
+    // names' size: the check read a list of sons carried to a column's head,
+    // its full stop half a cell up over the last name, as a member beside
+    // the label of his father's generation.
+    {"SuA4", 2536000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -46,6 +46,13 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
         {"王开基", 430, 140, 10}, {"王承𠀋", 430, 280, 10},
         {"王开基", 417, 250, 13}, {"、", 423, 292, 13}, {"王家声", 417, 302, 13}},
        nullptr},
+      {"a list of sons carried to a column's head in a band above theirs, its full stop half a cell up in the "
+       "cell after the last name",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"王开基", 430, 140, 13}, {"王承𠀋", 430, 280, 13},
+        {"王承𠀋", 404, 130, 13}, {"。", 410.5, 162.5, 13}},
+       nullptr},
       {"names set at the texts' size, one a band below his label",
        true,
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
