@@ -500,6 +500,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // its full stop half a cell up over the last name, as a member beside
     // the label of his father's generation.
     {"SuA4", 2536000},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -509,6 +511,13 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
+    // Su A4.
+    {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
+                         "lower fish tail, its first glyph invisible"},
+    {"SuA4_seed1513000", "族人间距 1 on 世代 (printer face): members a column step apart, each caption (父名 / 子) two "
+                         "glyph cells wide, over the caption of the member right of it"},
+    {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
+                         "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
     // Page index.
     {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
                              "a full stop hung under its glyph set half over it"},
