@@ -37,7 +37,9 @@ QString FitTitleColumns(const QString& title, int perColumn) {
   return columns.join(u'T');
 }
 
+double TitleGlyphAdvance(int size, bool pdf) { return pdf ? size / 5 : 2.0 * size * 72 / 600; }
+
 int TitleGlyphsInRoom(double room, int size, bool pdf) {
-  const double advance = pdf ? size / 5 : 2.0 * size * 72 / 600;
+  const double advance = TitleGlyphAdvance(size, pdf);
   return advance > 0 && room >= advance ? int(room / advance) : 0;
 }

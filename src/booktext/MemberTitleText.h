@@ -28,7 +28,10 @@ bool NamesNoFather(const GenealogyData& tree, const QString& parent);
 // in the next, so that a long parent's name stays inside the band it heads.
 QString FitTitleColumns(const QString& title, int perColumn);
 
+// The step of a title set at `size`, points, down a column and from one of
+// its columns to the next: a printer column steps 2 x the size in 600-dpi
+// units, a PDF column the size's fifth in points.
+double TitleGlyphAdvance(int size, bool pdf);
 // How many glyphs of a title set at `size` fit in a column `room` points
-// long: a printer column steps 2 x the size in 600-dpi units, a PDF column
-// the size's fifth in points. 0 (no fitting) when not one glyph fits.
+// long. 0 (no fitting) when not one glyph fits.
 int TitleGlyphsInRoom(double room, int size, bool pdf);

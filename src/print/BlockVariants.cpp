@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "print/PrintRX.h"
+
 namespace {
 
 using enum GlyphArgument;
@@ -152,4 +154,20 @@ const BlockVariant& VariantOf(BlockMember member) {
   };
   static_assert(std::size(variants) == static_cast<std::size_t>(BlockMember::PdfSu) + 1);
   return variants[static_cast<int>(member)];
+}
+
+namespace {
+
+double PrinterDotsToPoints(int dots) { return dots * 72.0 / CPrintRX::kPrinterResolution; }
+
+}  // namespace
+
+double FullGlyphAdvancePoints(BlockMember member, int h) {
+  const BlockVariant& v = VariantOf(member);
+  return PrinterDotsToPoints(v.rules.fullAdvance.Of(v.bodyStep.Of(h)));
+}
+
+double FullLineStepPoints(BlockMember member, int h) {
+  const BlockVariant& v = VariantOf(member);
+  return PrinterDotsToPoints(v.rules.limitStep.Of(v.bodyStep.Of(h)));
 }

@@ -55,3 +55,11 @@ struct BlockVariant {
 };
 
 const BlockVariant& VariantOf(BlockMember member);
+
+// What a member drawn by its printer form (on either face) sets its lines
+// with, in points, for body glyphs made from `h` (the flows' h): the pen's
+// move after a double-byte glyph, and the step down to the next line at a
+// full line. A layout reckons a line's room and a band's lines with them,
+// so that it asks for no more than the flow sets inside them.
+double FullGlyphAdvancePoints(BlockMember member, int h);
+double FullLineStepPoints(BlockMember member, int h);

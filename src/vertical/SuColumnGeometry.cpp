@@ -57,6 +57,11 @@ int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, i
   return LargestLegibleSizeThatFits(nameGlyphSize, dpi, [&](int size) { return height(size) <= floor - top; });
 }
 
+int SuPdfNameColumnFoot(int y, int glyphs, int nameGlyphSize) {
+  if (glyphs <= 0) return y;
+  return int(std::ceil(y + 12 + (glyphs - 0.88) * book_frame::PdfGlyphExtent(nameGlyphSize)));
+}
+
 double SuNameStepPerWidth(double nameSpacing, bool pdf) { return pdf ? 1.0 : nameSpacing / 2; }
 
 SuNameSizeScope::SuNameSizeScope(CPrintRX& rx, int size) : rx_(rx), before_(std::exchange(rx.nameFontSize, size)) {}

@@ -198,6 +198,11 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
 // it and wraps.
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
                      bool pdf, double cellPerWidth = 1.0);
+// How far down a PDF page a name column of `glyphs` glyphs of
+// `nameGlyphSize`, set by the fixed-font flow from `y`, reaches (points,
+// rounded up): its first baseline 12 points below y, each further glyph an
+// em lower, the last glyph's cell 0.12 of its em under its baseline.
+int SuPdfNameColumnFoot(int y, int glyphs, int nameGlyphSize);
 // How far a name glyph steps down its column, in widths of the glyph: the
 // printer steps a name by the name spacing in half glyph sizes, a PDF page
 // by its em.

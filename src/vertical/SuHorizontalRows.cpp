@@ -1,12 +1,14 @@
 #include "vertical/SuHorizontalRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "booktext/BlockWalkers.h"
 #include "booktext/TextPieces.h"
 #include "platform/MarkupData.h"
 #include "platform/NumberParse.h"
+#include "print/BlockVariants.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "pages/ColumnRoom.h"
@@ -115,6 +117,10 @@ int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapp
     budget = std::min(budget, maxW);
   }
   if (in.carried && band != 3 && band != 4) budget = maxW;
+  // No more glyphs a line than the row's details hold between where they
+  // start and the frame's right rule: a larger body steps its glyphs wider
+  // than the whole points the widths above count them by.
+  budget = std::min(budget, GlyphsAcross(PlaceOf(in, cursor).start + kSuRowDetailsInset));
   // A row always has room for one glyph per line.
   return std::max(1, budget);
 }
@@ -170,8 +176,12 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
   }
 
   unsigned char overflow = 0;
-  const int reached = rx_.FlowTextBlockSu(rowStart + 40, rowTop, g_.textWidth, g_.textWidth, wrapped, &overflow,
-                                          &state.carry, RowLines(band), budget, g_.textWidth2, g_.textWidth2);
+  // A pause mark hanging past a full line stays clear of the rule too.
+  const int surfaceRight = std::exchange(rx_.blockRight, DetailsRight());
+  const int reached = rx_.FlowTextBlockSu(rowStart + kSuRowDetailsInset, rowTop, g_.textWidth, g_.textWidth, wrapped,
+                                          &overflow, &state.carry, RowLines(band), budget, g_.textWidth2,
+                                          g_.textWidth2);
+  rx_.blockRight = surfaceRight;
   const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
   state.cursor = std::min(reached, rowStart + glyph * budget + 40);
   // A text its lines cannot hold goes on in the band of the next page.
@@ -215,15 +225,23 @@ void CSuHorizontalRows::DrawRedTextOld(const SuRowInput& in, SuColumnState& stat
 }
 
 int CSuHorizontalRows::RowLines(int band) {
-  // TEXT_COUNT lines at most, and no more than the band holds: a line steps
-  // 5/4 of a glyph, and the last one ends above the next band's rule.
-  const int glyph = rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth) - 1;
-  const int lineStep = std::max(1, glyph * 5 / 4);
+  // TEXT_COUNT lines at most, and no more than the band holds: lines step
+  // as the row's flow steps them, and the last one, a glyph high (its
+  // advance), ends above the next band's rule.
+  const double glyph = FullGlyphAdvancePoints(BlockMember::Su, g_.textWidth);
+  const double lineStep = std::max(1.0, FullLineStepPoints(BlockMember::Su, g_.textWidth));
   const int s8 = g_.SimpleFrameBandStep();
   const int rowTop = g_.page.topMargin + band * s8 - 56;
   const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
-  const int fits = (bandBottom - 1 - rowTop - glyph) / lineStep + 1;
+  const int fits = int(std::floor((bandBottom - 1 - rowTop - glyph) / lineStep)) + 1;
   return std::max(1, std::min(g_.textCount, fits));
+}
+
+int CSuHorizontalRows::DetailsRight() const { return RightEdge() - kSuRowNameInset; }
+
+int CSuHorizontalRows::GlyphsAcross(int x) const {
+  const double room = DetailsRight() - x;
+  return std::max(0, int(std::floor(room / FullGlyphAdvancePoints(BlockMember::Su, g_.textWidth))));
 }
 
 int SuRowRightEdge(const SuColumnGeometry& g) { return g.page.frontMargin + g.page.frameWidth + 20; }

@@ -26,6 +26,9 @@ struct SuRowInput : SuColumnInput {
 // it, the name set a few points in from the rule.
 inline constexpr int kSuRowNameColumn = 35;
 inline constexpr int kSuRowNameInset = 5;
+// A row's details start this far right of the row's rule, a name inset
+// right of the name column; they end as far clear of the frame's right rule.
+inline constexpr int kSuRowDetailsInset = kSuRowNameColumn + kSuRowNameInset;
 // The fewest glyphs a line a row beside others sets its details in: fewer
 // would set them down a sliver beside the frame, so the row waits for the
 // next page.
@@ -93,6 +96,10 @@ class CSuHorizontalRows {
   // The room one further sibling takes beside a row: the rule and the spacing.
   int SiblingGap();
   int RightEdge() const { return SuRowRightEdge(g_); }
+  // The x the details' glyphs end by, and the glyphs a line of them
+  // starting at `x` holds (the flow's own glyph advance).
+  int DetailsRight() const;
+  int GlyphsAcross(int x) const;
   // The lines a row of the band may take.
   int RowLines(int band);
 

@@ -139,19 +139,21 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
 
   const int cx = x2 + rx_.GlyphWidth(rx_.nameFontSize) / 2;
   const int yBottom = g_.page.topMargin + (band + 1) * s8 - 76;
+  // A PDF column sets its first glyph's baseline 12 points below y, its cell
+  // reaching 0.88 of the glyph size above: a larger name goes down by what
+  // it would rise above the column's top, off the wave border.
+  const int pdfDrop = pdf ? std::max(0, (rx_.nameFontSize / 5 * 88 + 99) / 100 - 12) : 0;
   // The descent line runs down the middle of the name's column: it begins
-  // below the name, also where the name is longer than NAME_DIFFER allows.
+  // below the name, also where the name is longer than NAME_DIFFER allows
+  // or, on a PDF page, reaches lower than the printer's glyph rows say.
   const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
-  const int lineTop = std::max(y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4);
+  const int lineTop = std::max({y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4,
+                                pdf ? SuPdfNameColumnFoot(y0 + pdfDrop, nameGlyphs, rx_.nameFontSize) + 2 : 0});
   if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
   DrawSideFields(in.name, cx, lineTop, yBottom, margin);
 
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));
-  // A PDF column sets its first glyph's baseline 12 points below y, its cell
-  // reaching 0.88 of the glyph size above: a larger name goes down by what
-  // it would rise above the column's top, off the wave border.
-  const int pdfDrop = pdf ? std::max(0, (rx_.nameFontSize / 5 * 88 + 99) / 100 - 12) : 0;
   state.cursor = Flow(flows_.fixedFont, x2, y0 + pdfDrop, WrapLongName(in.text), DetailLimit(in.isFront), state);
 }

@@ -619,6 +619,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // name and page number, at their sizes longer than the low frame, set on
     // one another.
     {"SuA4", 2246000},
+    // Su A4 横排 rows (w99e):
+    // 正文字号 13 on the PDF face: glyphs stepping 12.96 points, counted as
+    // whole points, ran a row's lines past the frame's right rule and the
+    // last band's lines past the frame's foot.
+    {"SuA4", 613000},
+    // 顶部文本字号 16.4 on 欧式资料 (printer face): headings broken three
+    // glyph steps wide by the low header strip, over entries two wide, set
+    // their last column on the next entry's label box and the frame's rules.
+    {"SuA4", 460000},
+    // Found at seed base 1700: 名称字号 9.2 on 简单外框's PDF face, the descent
+    // line from a member's circle began on his name's last glyph.
+    {"SuA4", 1738000},
+    // Seed base 2500: 正文字号 16.5 on 普通苏式 (printer face), texts the
+    // names' size: the check read a list of sons carried to a column's head,
+    // its full stop half a cell up over the last name, as a member beside
+    // the label of his father's generation.
+    {"SuA4", 2536000},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -637,6 +656,13 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "where his name does not stand"},
     {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
     {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
+    // Su A4 (w99e).
+    {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
+                         "lower fish tail, its first glyph invisible"},
+    {"SuA4_seed1513000", "族人间距 1 on 世代 (printer face): members a column step apart, each caption (父名 / 子) two "
+                         "glyph cells wide, over the caption of the member right of it"},
+    {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
+                         "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -59,6 +59,13 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
         {"王开基", 430, 130, 10}, {"王承𠀋", 430, 400, 10}, {"王开基子，母陈", 417, 400, 10}},
        "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
+      {"a list of sons carried to a column's head in a band above theirs, its full stop half a cell up in the "
+       "cell after the last name",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"王开基", 430, 140, 13}, {"王承𠀋", 430, 280, 13},
+        {"王承𠀋", 404, 130, 13}, {"。", 410.5, 162.5, 13}},
+       nullptr},
       {"names set at the texts' size, one a band below his label",
        true,
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},

@@ -74,6 +74,7 @@ bool RunInsideAText(const std::vector<GlyphCell>& cells, const CellRun& run) {
 // "林声远、"), not the member's own name, even where names are set as large
 // as the texts or smaller.
 bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool down) {
+  static const QString kPauseMarks = QStringLiteral("。，、︒︐︑");
   const double em = std::max(run.em, 1.0);
   const QPointF centre = run.box.center();
   for (const GlyphCell& c : cells) {
@@ -81,10 +82,13 @@ bool RunInText(const std::vector<GlyphCell>& cells, const CellRun& run, bool dow
     const double across = down ? std::abs(c.box.center().x() - centre.x()) : std::abs(c.box.center().y() - centre.y());
     if (across >= 0.6 * em) continue;
     // A mark set off the column's middle (a 、 in its corner) leaves its
-    // glyph slot empty in the middle: a text goes on a slot further.
+    // glyph slot empty in the middle: a text goes on a slot further. A
+    // pause mark after the run, set in the upper right of its cell, stands
+    // half a cell up, over the run's last glyph's cell.
+    const double overlap = c.glyph.size() == 1 && kPauseMarks.contains(c.glyph) ? 0.6 : 0.3;
     const double before = down ? run.box.top() - c.box.bottom() : run.box.left() - c.box.right();
     const double after = down ? c.box.top() - run.box.bottom() : c.box.left() - run.box.right();
-    if ((before > -0.3 * em && before <= 1.2 * em) || (after > -0.3 * em && after <= 1.2 * em)) return true;
+    if ((before > -0.3 * em && before <= 1.2 * em) || (after > -overlap * em && after <= 1.2 * em)) return true;
   }
   return false;
 }

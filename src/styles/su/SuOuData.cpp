@@ -1,6 +1,7 @@
 #include "styles/su/SuOuData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "booktext/BookText.h"
@@ -115,9 +116,17 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     front = StartPage();
     cursor = 0;
   }
-  // A name in several columns reaches their extra width further left: an
-  // entry whose name would reach past the page's limit starts the next page.
-  const int nameExtra = NameColumnsOf(own ? name : spouse).extraWidth + WideNameReach();
+  // A name in several columns reaches their extra width further left, as
+  // does a heading broken into more columns than the entry's (its first
+  // stands 30 points left of the entry's cursor, further for a glyph that
+  // would reach the rule right of it): an entry whose name or heading would
+  // reach past the page's limit starts the next page.
+  const QString spouseTitle =
+      own ? QString() : sex == tree.m_strMale ? WifeTitle(order, tree.CountWifeNames(name)) : HusbandTitle(order);
+  const int headingReach =
+      cursor - HeadingColumnX(cursor - 30, ClosingRuleX(cursor)) + HeadingReach(own ? MemberHeadingText(name) : spouseTitle);
+  const int headingExtra = headingReach - kEntryReach;
+  const int nameExtra = std::max(NameColumnsOf(own ? name : spouse).extraWidth + WideNameReach(), headingExtra);
   if (nameExtra > 0 && cursor != 0 && cursor - nameExtra <= Side(front).limit) {
     front = StartPage();
     cursor = 0;
@@ -146,12 +155,8 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
   bool overflow = false;
   DrawEntryColumns(own ? name : spouse, text, cursor, front, overflow, carry);
   auto heading = [&] {
-    if (own) {
-      DrawMemberHeading(name, x0 + 5, headFront);
-    } else {
-      const QString title = sex == tree.m_strMale ? WifeTitle(order, tree.CountWifeNames(name)) : HusbandTitle(order);
-      DrawSpouseHeading(title, x0, headFront);
-    }
+    if (own) return DrawMemberHeading(name, x0 + 5, headFront);
+    return DrawSpouseHeading(spouseTitle, x0, headFront);
   };
 
   if (overflow) {
@@ -173,7 +178,11 @@ void CSuOuDataStage::PlaceEntry(const QString& name, const QString& spouse, int&
     EndEntry(cursor, front);
     return;
   }
-  heading();
+  // A heading broken into more columns than the entry's own (a large
+  // 顶部文本字号 in the low header strip) widens the entry: the rule
+  // closing it stands clear of the heading's last column, as of its name's.
+  const int headingLeft = heading();
+  cursor = std::min(cursor, headingLeft - kClosingRuleClear + kClosingRuleLeftOfCursor);
   EndEntry(cursor, front);
 }
 
@@ -287,36 +296,75 @@ void CSuOuDataStage::DrawEntryColumns(const QString& name, const QString& text, 
   cursor = std::min(cursor, nameLeft - kClosingRuleClear + kClosingRuleLeftOfCursor);
 }
 
-void CSuOuDataStage::DrawHeading(const QString& text, int h) {
+int CSuOuDataStage::HeadingTop() const {
+  const SuColumnGeometry& g = c_.settings.geometry;
+  const int top = g.page.topMargin - 55;
+  if (c_.rx.outputMode != 1) return top;
+  // A PDF column hangs a large first glyph above its y: it goes down until
+  // the glyph clears the frame's inner top rule, where the entries' closing
+  // rules begin.
+  const int ruleBottom = g.page.topMargin - 63 + 1;
+  return book_frame::PdfBelowRule(ruleBottom, top + kPdfBaselineBelowY, c_.settings.topTextFontSize) -
+         kPdfBaselineBelowY;
+}
+
+QString CSuOuDataStage::FittedHeading(const QString& text) const {
+  const SuLayoutSettings& s = c_.settings;
+  const int top = HeadingTop();
+  // The heading's columns end above the title band's rule at TopMargin - 15
+  // (a PDF column's first glyph reaches its ascent above a baseline 13
+  // points below its y): a longer title, a parent's name with an heir's 出继
+  // mark, goes on in the next column.
+  const bool pdf = c_.rx.outputMode == 1;
+  const int cellTop = pdf ? top + kPdfBaselineBelowY - book_frame::PdfCellAscent(s.topTextFontSize) : top;
+  const int room = s.geometry.page.topMargin - 15 - 1 - cellTop;
+  return FitTitleColumns(text, TitleGlyphsInRoom(room, s.topTextFontSize, pdf));
+}
+
+int CSuOuDataStage::HeadingReach(const QString& text) const {
+  // Each further column stands a glyph step left of the one before.
+  const QString fitted = FittedHeading(text);
+  const double step = TitleGlyphAdvance(c_.settings.topTextFontSize, c_.rx.outputMode == 1);
+  return fitted.isEmpty() ? 0 : int(std::ceil(fitted.count(u'T') * step));
+}
+
+int CSuOuDataStage::HeadingColumnX(int h, int rule) const {
+  const double glyph = TitleGlyphAdvance(c_.settings.topTextFontSize, c_.rx.outputMode == 1);
+  return std::min(h, rule - kClosingRuleClear - int(std::ceil(glyph)));
+}
+
+int CSuOuDataStage::DrawHeading(const QString& text, int h, int rule) {
   const SuLayoutSettings& s = c_.settings;
   const int size = s.topTextFontSize;
-  const int top = s.geometry.page.topMargin - 55;
-  // The heading's columns end above the title band's rule at TopMargin - 15
-  // (a PDF column begins 5 points lower): a longer title, a parent's name
-  // with an heir's 出继 mark, goes on in the next column.
-  const bool pdf = c_.rx.outputMode == 1;
-  const int room = s.geometry.page.topMargin - 15 - 1 - (top + (pdf ? 5 : 0));
-  const QString fitted = FitTitleColumns(text, TitleGlyphsInRoom(room, size, pdf));
-  c_.rx.DrawVerticalColumnsBold(h, top, s.ColumnSpacing() / 2, SuCaptionColumnCount(fitted, s.CharsPerColumn()),
-                                InBookScript(fitted), size, size);
+  const QString fitted = FittedHeading(text);
+  const int x = HeadingColumnX(h, rule);
+  c_.rx.DrawVerticalColumnsBold(x, HeadingTop(), s.ColumnSpacing() / 2,
+                                SuCaptionColumnCount(fitted, s.CharsPerColumn()), InBookScript(fitted), size, size);
+  return x - HeadingReach(text);
 }
 
-void CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
+QString CSuOuDataStage::MemberHeadingText(const QString& name) const {
   const GenealogyData& tree = c_.tree;
-  const int h = x == 5 || x == 0 ? Side(front).textRight + 35 : x - 35;
   const struInfo* record = tree.FindMember(name);
-  QString text;
   // A founder stands under the genealogy's name, which is no father.
-  if (record && WToI(record->gene) != c_.settings.firstGeneration && !NamesNoFather(tree, record->up)) {
-    const CBookText words(tree, c_.config);
-    text = ParentRankTitle(EscapeMarkupData(tree.GetPrintName(record->up.trimmed())),
-                           MemberRankWord(words, name).trimmed());
-  }
-  DrawHeading(text, h);
+  if (!record || WToI(record->gene) == c_.settings.firstGeneration || NamesNoFather(tree, record->up)) return {};
+  const CBookText words(tree, c_.config);
+  return ParentRankTitle(EscapeMarkupData(tree.GetPrintName(record->up.trimmed())),
+                         MemberRankWord(words, name).trimmed());
 }
 
-void CSuOuDataStage::DrawSpouseHeading(const QString& title, int x, bool front) {
-  DrawHeading(title, x == 0 ? Side(front).textRight + 40 : x - 30);
+int CSuOuDataStage::DrawMemberHeading(const QString& name, int x, bool front) {
+  // A page's first entry's heading stands inside the frame's inner right
+  // rule, another's right of the rule closing the entry before it (or of
+  // its label box, whose left edge stands there).
+  const bool first = x == 5 || x == 0;
+  return DrawHeading(MemberHeadingText(name), first ? Side(front).textRight + 35 : x - 35,
+                     first ? Side(front).InnerRight(front) : ClosingRuleX(x - 5));
+}
+
+int CSuOuDataStage::DrawSpouseHeading(const QString& title, int x, bool front) {
+  return DrawHeading(title, x == 0 ? Side(front).textRight + 40 : x - 30,
+                     x == 0 ? Side(front).InnerRight(front) : ClosingRuleX(x));
 }
 
 QString CSuOuDataStage::WifeTitle(int order, int wifeCount) const {

@@ -52,8 +52,10 @@ class CSuOuDataStage {
   QString ComposeText(const QString& name) const;
 
   void DrawGenerationLabel(int& cursor, bool front, int generation);
-  void DrawMemberHeading(const QString& name, int x, bool front);
-  void DrawSpouseHeading(const QString& title, int x, bool front);
+  // The heading over an entry begun at `x`; each gives the x its columns
+  // reach left to (points, rounded down; `x` itself for no heading).
+  int DrawMemberHeading(const QString& name, int x, bool front);
+  int DrawSpouseHeading(const QString& title, int x, bool front);
   // How many glyphs of a name its cell over the entry's text holds.
   int NameGlyphsInCell() const;
   // The y a name's column is set from: 7 points above the top margin, but
@@ -86,7 +88,20 @@ class CSuOuDataStage {
 
  private:
   void DrawGenerationLabelPdf(int& cursor, bool front, int generation);
-  void DrawHeading(const QString& text, int h);
+  // The heading's columns from `h` leftwards, moved left of it where its
+  // glyphs (a large 顶部文本字号) would reach the rule at `rule` right of
+  // it; the x they reach left to.
+  int DrawHeading(const QString& text, int h, int rule);
+  int HeadingColumnX(int h, int rule) const;
+  // A heading's text broken into the columns the header strip holds, and
+  // how far left of its first column its last stands (points, rounded up).
+  QString FittedHeading(const QString& text) const;
+  // The y a heading's columns hang from: 55 points above the top margin,
+  // lower on a PDF page for a glyph that would reach the frame's top rule.
+  int HeadingTop() const;
+  int HeadingReach(const QString& text) const;
+  // The member's heading: his parent and his rank; empty for a founder.
+  QString MemberHeadingText(const QString& name) const;
   // After an entry: the next page when this one has no room left for
   // another entry's column, else the rule that closes the entry.
   void EndEntry(int& cursor, bool front);

@@ -454,6 +454,42 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
 
 namespace {
 
+// On a PDF page the name's column sets its first glyph's baseline 12 points
+// below its y and steps each glyph by its em, lower than the printer's
+// glyph rows the line was reckoned from: at small name sizes (名称字号 9.2
+// and below) the line began on the name's last glyph. It begins below it
+// at every size.
+class SuColumnsPdf : public SuColumns {
+ protected:
+  SuColumnsPdf() { rs.surface.outputMode = 1; }
+};
+
+TEST_F(SuColumnsPdf, SimpleFrameDescentLineBeginsBelowTheNameAtAnySize) {
+  family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
+  family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
+  g.nameDiffer = 0;
+  for (const int size : {25, 35, 46, 60, 90}) {  // 5, 7, 9.2, 12 and 18 points
+    rs.Clear();
+    rs.surface.nameFontSize = size;
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g);
+    SuColumnState state;
+    columns.DrawMemberColumnSimpleFrame({QStringLiteral("[陈始一]T生一子"), 2, 2, true, QStringLiteral("陈始一")}, state);
+    double nameFoot = 0;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
+      if (QStringLiteral("陈始一").contains(t.text) && t.font.emSize == size / 5)
+        nameFoot = std::max(nameFoot, 842 - t.points.front().y() + 0.12 * t.font.emSize);
+    ASSERT_GT(nameFoot, 0) << size << "\n" << rs.Dump().toStdString();
+    const RecordedCall line = rs.Only(QStringLiteral("line"));
+    ASSERT_EQ(line.points.size(), 2u);
+    const double lineTop = 842 - std::max(line.points[0].y(), line.points[1].y());
+    EXPECT_GT(lineTop, nameFoot + 0.5) << size << "\n" << rs.Dump().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // The contact, native place and ethnicity of a simple-frame member stand
 // beside the descent line between the name's foot and the line's end: each
 // whole, none on another or on the line, in the order contact, native

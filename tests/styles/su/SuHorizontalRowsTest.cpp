@@ -123,6 +123,59 @@ TEST_F(SuHorizontalRows, ACarriedRowDrawsRulesAnEmptyNameAndItsDetails) {
   EXPECT_EQ(rs.Calls(QStringLiteral("line")).size(), 2u);
 }
 
+// A row's details stay inside the frame's right rule and above its band's
+// foot whatever the body size: a glyph of 13 points (made from 54) steps
+// 12.96 points, and widths and lines counted in whole points let a line run
+// a glyph past the rule and the last band's lines past the frame's foot.
+TEST_F(SuHorizontalRows, DetailsStayInsideTheRuleAndTheBandAtAnyBodySize) {
+  struct Case {
+    int textWidth;  // half printer dots
+    bool labelled;  // the page's label columns left of the rows
+    int cursor;     // 0: the band's first row
+    int band;       // 1 takes the room to the rule; 4, the last, ends at the frame's foot
+  };
+  const Case cases[] = {{50, true, 0, 1},    {54, true, 0, 1},  {54, false, 0, 1}, {54, false, 200, 1},
+                        {58, true, 0, 1},    {62, false, 0, 1}, {66, true, 0, 1},  {66, false, 150, 1},
+                        {50, false, 0, 4},   {54, true, 0, 4},  {54, false, 0, 4}, {54, false, 200, 4},
+                        {62, false, 100, 4}, {66, true, 0, 4}};
+  g.page.frontMargin = 40;
+  g.page.frameWidth = 480;  // the frame's right rule at 40 + 480 + 20 = 540
+  g.textCount = 10;         // a band-5 row of the text below: 27 glyphs a line
+  rs.surface.SetPrintWord2(QStringLiteral("1"));  // pause marks may hang past a full line
+  const double rule = SuRowRightEdge(g) * 600.0 / 72;
+  QString text;
+  for (int k = 0; k < 12; ++k) text += QStringLiteral("林氏子，生于一七二九年，居于福建省泉州市。");
+  for (const Case& c : cases) {
+    g.textWidth = c.textWidth;
+    g.labelColumns = c.labelled;
+    g.rowAreaLeft = SuHorizontalRowArea(g.page.frontMargin, c.labelled).left;
+    rs.Clear();
+    calls.clear();
+    CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
+    SuRowInput in;
+    in.text = text;
+    in.name = QStringLiteral("德明");
+    in.generation = 2;
+    in.blockFirstGeneration = 2 - c.band;
+    SuColumnState state{c.cursor, false, {}};
+    rows.DrawMemberRow(in, state);
+    const std::vector<RecordedCall> glyphs = rs.Calls(QStringLiteral("text"));
+    ASSERT_FALSE(glyphs.empty()) << c.textWidth;
+    const double glyph = 2.0 * c.textWidth;  // a double-byte glyph's advance and height, printer dots
+    double right = 0, bottom = 0;
+    for (const RecordedCall& t : glyphs) {
+      right = std::max(right, t.points.front().x() + glyph);
+      bottom = std::max(bottom, t.points.front().y() + glyph);
+    }
+    const double foot = (g.page.topMargin - 71 + (c.band + 1) * g.SimpleFrameBandStep()) * 600.0 / 72;
+    const std::string what = "body " + std::to_string(c.textWidth) + (c.labelled ? ", labelled" : "") +
+                             ", after x " + std::to_string(c.cursor) + ", band " + std::to_string(c.band + 1);
+    EXPECT_LE(right, rule) << what << ": a line past the frame's right rule";
+    EXPECT_LE(bottom, foot) << what << ": a line past the band's foot";
+    EXPECT_TRUE(state.overflow) << what << ": the rest goes on on the next page";
+  }
+}
+
 // The older rows: the text in braces where the name column stands; the
 // text as a block where the details start, the rest of the band's lines
 // as a second block below it.

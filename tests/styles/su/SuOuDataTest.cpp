@@ -163,6 +163,101 @@ TEST_F(SuOuData, HeadingsNameTheParentAndRankOrTheSpousesTitle) {
   EXPECT_TRUE(texts.endsWith(QStringLiteral("王氏配"))) << texts.toStdString();
 }
 
+// A heading (顶部文本字号) too large for the header strip to hold in one or
+// two columns breaks into more, each a glyph step further left: the entry
+// widens to hold them, its closing rule clear of the last, and an entry
+// whose heading would reach past the page's limit starts the next page.
+// A glyph wider than the 25 points between the heading's first column and
+// the rule closing the entry before moves the heading left of that rule.
+// The strip holds 75 - 15 - 1 - (75 - 55) = 39 points: three glyphs of 12
+// points (50), two of 16.32 (68), one of 19.68 (82) or 24 (100); 子一's
+// heading is 父 / 长子. Each entry is 5 points wide in itself.
+TEST_F(SuOuData, AHeadingBrokenIntoManyColumnsWidensItsEntry) {
+  struct Case {
+    int size;
+    int headingColumns;
+  };
+  const Case cases[] = {{50, 2}, {68, 2}, {82, 3}, {100, 3}};
+  const double headerRule = Dev(75 - 15);
+  for (const Case& c : cases) {
+    for (const bool nearLimit : {false, true}) {
+      rs.Clear();
+      ou.clear();
+      heads.clear();
+      s.topTextFontSize = c.size;
+      width = {{0, 5}};
+      CSuOuDataStage stage = Stage();
+      const int limit = stage.Side(true).limit;
+      // Beside the entry before it, or ten points right of the limit, where
+      // the entry's own column still stands.
+      int cursor = nearLimit ? limit + 10 : 300, last = 2;
+      QString carry;
+      const int before = cursor;
+      stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+      const std::string what = "size " + std::to_string(c.size) + (nearLimit ? " near the limit" : "");
+      double left = 1e9, right = 0;
+      QList<double> columns;
+      for (const RecordedCall& t : rs.Calls(QStringLiteral("text")))
+        if (t.points.front().y() < headerRule) {
+          left = std::min(left, t.points.front().x());
+          right = std::max(right, t.points.front().x() + 2 * c.size);
+          if (!columns.contains(t.points.front().x())) columns << t.points.front().x();
+        }
+      ASSERT_EQ(columns.size(), c.headingColumns) << what;
+      if (heads.empty()) {
+        EXPECT_LT(right, Dev(before - 5 - 1)) << what << ": the heading on the rule closing the entry before";
+      }
+      if (nearLimit) {
+        // The heading reaches 30 + its further columns left of the cursor,
+        // the entry's name 40: more than 10 goes to the next page.
+        const bool reachesPast = 30 + (c.headingColumns - 1) * 2.0 * c.size * 72 / 600 > 40 + 10;
+        EXPECT_EQ(heads.size(), reachesPast ? 1u : 0u) << what;
+        if (heads.empty()) {
+          EXPECT_GE(left, Dev(limit - 40)) << what << ": the heading past the page's limit";
+        }
+        continue;  // the entry ends the page: no closing rule
+      }
+      // The rule closing the entry: the last upright line drawn.
+      const auto lines = rs.Calls(QStringLiteral("line"));
+      ASSERT_FALSE(lines.empty()) << what;
+      const double rule = lines.back().points.front().x();
+      EXPECT_LT(rule + Dev(1), left) << what << ": the closing rule on the heading's last column";
+    }
+  }
+}
+
+// On a PDF page a heading column hangs its first glyph, 0.88 of its size,
+// above a baseline 13 points under its y: at a large 顶部文本字号 the glyph
+// went up across the frame's inner top rule (12 points here, 63 above the
+// top margin), and the column's room in the header strip, reckoned as on
+// the printer face, held no glyph at all, so the heading ran on down over
+// the strip's rule at 60. Every heading glyph now stands between the two.
+class SuOuDataPdf : public SuOuData {
+ protected:
+  SuOuDataPdf() { rs.surface.outputMode = 1; }
+};
+
+TEST_F(SuOuDataPdf, HeadingsStandInsideTheHeaderStripAtAnySize) {
+  const double pageHeight = 842;
+  for (const int size : {60, 100, 150, 180}) {  // 12, 20, 30 and 36 points
+    rs.Clear();
+    s.topTextFontSize = size;
+    CSuOuDataStage stage = Stage();
+    int cursor = 300, last = 2;
+    QString carry;
+    stage.PlaceMember(QStringLiteral("子一"), cursor, carry, last);
+    int glyphs = 0;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text"))) {
+      if (t.font.emSize != size / 5) continue;  // the heading's glyphs
+      ++glyphs;
+      const double baseline = pageHeight - t.points.front().y();
+      EXPECT_GE(baseline - 0.88 * t.font.emSize, 75 - 63 + 1) << size << " " << t.text.toStdString();
+      EXPECT_LE(baseline + 0.12 * t.font.emSize, 75 - 15) << size << " " << t.text.toStdString();
+    }
+    EXPECT_EQ(glyphs, 3) << size << ": 父 and 长子";
+  }
+}
+
 TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
   family.tree.m_spouseOrderWords = {{2, QStringLiteral("继配")}, {3, QStringLiteral("三配")}};
   CSuOuDataStage stage = Stage();
