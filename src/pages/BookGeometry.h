@@ -95,6 +95,8 @@ struct BookFrameReach {
   int leftOfMargin = 0;
   int belowFoot = kFrameInkBelowFoot;
   int aboveTop = kFrameRuleAboveTop;
+  // How far left of a back page's frame its address column ends, points.
+  int backAddressBeside = kAddressBesideFrame;
 };
 // The field that takes a frame reaching `reach` off its paper, as above.
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth,

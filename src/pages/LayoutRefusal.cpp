@@ -47,8 +47,9 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   // rules past the fold strip on the other side, those left of the margin
   // on both.
   const int address = addressWidth > 0 ? AddressSideReach(kAddressBesideFrame + addressWidth) : 0;
+  const int backAddress = addressWidth > 0 ? AddressSideReach(reach.backAddressBeside + addressWidth) : 0;
   return FrameSidesOffPaperField(g, paper, {reach.foldReach + reach.leftOfMargin, address},
-                                 {std::max(address, reach.leftOfMargin), reach.foldReach});
+                                 {std::max(backAddress, reach.leftOfMargin), reach.foldReach});
 }
 
 QString FrameSidesOffPaperField(const BookGeometry& g, const QSizeF& paper, FrameSideReach front,

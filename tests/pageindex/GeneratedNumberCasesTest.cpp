@@ -476,6 +476,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the family page's back address, 25 points left of the frame, off the
     // sheet; 5.7 on 普通欧式 (printer face): its first point off the sheet.
     {"Ou", 578003}, {"Ou", 831003}, {"Ou", 643003}, {"Ou", 1085003},
+    // 反面页边距 9.5 on 瓜迭 from the window (printer face): the back pages'
+    // address, 10 points and its glyphs left of the frame, off the sheet;
+    // the run reported it after printing.
+    {"Gua", 2305005},
     // 地址字号 36 on 世系打印 (style 5, PDF face): the grid's names, ruler
     // labels and ticks, 25 points a row and 60 a column, set at the address
     // size over one another.

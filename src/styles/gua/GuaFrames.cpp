@@ -42,7 +42,8 @@ GuaFrameBody GuaFrameBodyOf(const GuaFrameInputs& in) {
 }
 
 BookFrameReach GuaFrameReach(GuaFrameBody body) {
-  if (body == GuaFrameBody::Printer) return {.foldReach = kFoldStripPastFrame};
+  if (body == GuaFrameBody::Printer)
+    return {.foldReach = kFoldStripPastFrame, .backAddressBeside = kGuaPrinterBackAddressOut};
   if (body == GuaFrameBody::Simple)
     return {.leftOfMargin = kGuaSimpleRuleLeft, .belowFoot = kGuaSimpleFootRule + 10 + kFootPageNumberCell};
   return {};

@@ -47,6 +47,9 @@ GuaFrameBody GuaFrameBodyOf(const GuaLayoutValues& values, bool pdf);
 // The simple frame's outer rules stand this far left of its margin and
 // below its foot, its page number 10 points under that foot rule.
 inline constexpr int kGuaSimpleRuleLeft = 10;
+// How far left of a printer back page's frame its address column ends,
+// points: ten points, its glyphs left of that.
+inline constexpr int kGuaPrinterBackAddressOut = 10;
 inline constexpr int kGuaSimpleFootRule = 20;
 // How far a body's frame reaches past its geometry: the printer's full
 // frame is the book frame, its rules past the fold strip's side; the simple

@@ -177,7 +177,7 @@ PageFrame GuaPrinterFrame(const GuaFrameInputs& in, const GuaFramePage& page) {
     // The back page's fold line stops a point short at either end.
     f.Replace(kFoldLine, Thick(v, strip, t - 60, strip, b - 11));
     // Ten points and one glyph of its own size left of the frame.
-    if (FrameText* address = f.Get<FrameText>(kAddress)) address->x = left - 10;
+    if (FrameText* address = f.Get<FrameText>(kAddress)) address->x = left - kGuaPrinterBackAddressOut;
     AddPrinterHeadings(headings, in, page, {left, strip, 10, 18, t - kHeadingsAbove}, kBookInnerRuleInside);
   }
   f.InsertBefore(kUpperFishTail, headings);
