@@ -483,6 +483,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 正面页边距 0 on 苏式小五代 (printer face): the front frame's outer rules,
     // 25 points left of the margin past the fold strip, off the sheet.
     {"SuA4", 546000},
+    // Ou body columns and table cells (w99g):
+    // 页面宽度 89 on 表格世代 (printer face): a text cell one glyph wide set a
+    // line a glyph, each pause mark heading a line of its own; the text is
+    // now set smaller, four glyphs a line at the least.
+    {"Ou", 632003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

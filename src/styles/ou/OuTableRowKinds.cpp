@@ -16,6 +16,8 @@
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
 #include "flows/MemberHelpers.h"
+#include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 
 namespace {
 
@@ -141,14 +143,23 @@ TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
 // rule: a full line of 竖行显示字数 glyphs would run across the rule where
 // the column is narrower than the count asks for. A full-width glyph moves
 // the pen `advance` x its size in printer dots: 2 in the block flow, 2 x
-// 1.05 in the wide flow.
+// 1.05 in the wide flow. A cell too narrow for a line of the fewest glyphs
+// a text is set in soundly (a four-digit year; a glyph with the closing
+// bracket and pause mark that go on with it) at the body size takes its
+// text smaller, down to the smallest legible size: in lines of one or two
+// glyphs a pause mark would head a line of its own, a year be split.
 int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry,
                   const OuTableDraws::Block& flow, double advance) {
   body.right = TextRight(row);
   if (body.size > 0) {
     const int room = body.right - body.x;
-    const int fits = int(room * CPrintRX::kPrinterResolution / (72 * advance * body.size));
-    body.perLine = std::min(BodyLine(body.perLine), std::max(fits, 1));
+    const auto fitsAt = [&](int size) { return int(room * CPrintRX::kPrinterResolution / (72 * advance * size)); };
+    const int least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
+    if (fitsAt(body.size) < least) {
+      body.size = LargestLegibleSizeThatFits(body.size, c.run.rx.dpi, [&](int s) { return fitsAt(s) >= least; });
+      body.nameSize = std::min(body.nameSize, body.size);
+    }
+    body.perLine = std::min(BodyLine(body.perLine), std::max(fitsAt(body.size), 1));
   }
   return SetBlock(c, flow, body, text, carry);
 }

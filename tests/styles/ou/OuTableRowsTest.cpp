@@ -514,6 +514,48 @@ TEST_F(OuTableRows, MemberRowTextLinesHoldNoMoreThanTheirCell) {
   }
 }
 
+// A text cell too narrow for a line of four glyphs at the body size (a
+// narrow 页面宽度) sets the row's text smaller, down to the smallest legible
+// size, rather than in lines of one or two glyphs, where a pause mark would
+// head a line of its own and a year be split: each table's cell, 31 points
+// wide (3 x 9.6-point glyphs), takes four glyphs a line, of 7.68 points (32
+// half units) in 表格版式's block flow, 7.2 (30) in the wide flow of the
+// others, which sets them 1.05 times as far apart; its name runs no larger.
+// The page's 480 points leave the body as it is.
+TEST_F(OuTableRows, ATextCellTooNarrowForFourGlyphsSetsItsTextSmaller) {
+  const struct {
+    const char* what;
+    int style;
+    int frameWidth;  // the cell's 31 points: W less what lies left and right of it
+    int size;
+  } cases[] = {{"表格版式", 3, 103 + 31, 32},
+               {"表格配偶", 4, 128 + 31, 30},
+               {"横排齿录", 11, 118 + 31, 30},
+               {"表格世代", 13, 179 + 31, 30}};
+  for (const auto& k : cases) {
+    for (const int width : {k.frameWidth, 480}) {
+      sets.clear();
+      values.geometry.frameWidth = width;
+      Run r(*this, k.style);
+      r.Open();
+      int y = 100;
+      OuRowCarry carry;
+      // As the table driver draws them: 表格版式 a member's row alone.
+      if (k.style == 3) DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+      else DrawTableMemberWithSpouses(r.c, QStringLiteral("陈文"), &y, carry);
+      // The member's text: set down to 10 points above the frame's foot.
+      const TableSet* text = nullptr;
+      for (const TableSet& s : sets)
+        if (s.bottom == values.geometry.frameBottom - 10 && !text) text = &s;
+      ASSERT_NE(text, nullptr) << k.what << "\n" << Dump().toStdString();
+      SCOPED_TRACE(std::string(k.what) + " " + std::to_string(width));
+      EXPECT_EQ(text->size, width == 480 ? 40 : k.size);
+      EXPECT_LE(text->nameSize, text->size);
+      EXPECT_GE(text->perLine, 4);
+    }
+  }
+}
+
 // At the foot of a page: a register header row that would leave its
 // generation's first row no room above HIGHT - 底部间距 + 20 goes to the
 // next page with that row, nothing of it left at the foot; a 表格世代 tab that
