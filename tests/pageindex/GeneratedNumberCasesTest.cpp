@@ -488,6 +488,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // line a glyph, each pause mark heading a line of its own; the text is
     // now set smaller, four glyphs a line at the least.
     {"Ou", 632003},
+    // 竖行文字间距 1 on 普通欧式 from the window (PDF face): 16-point body
+    // glyphs in columns 2 points apart, each column on the next; now refused
+    // naming 正文字号, as on the Su forms.
+    {"Ou", 1082003},
+    // 竖行显示字数 1 on 世代版式 and 现代版式: refused, as below 4 on every form.
+    {"Ou", 382003}, {"Ou", 557003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -87,6 +87,10 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
+bool OuTextStepsByColumnSpacing(const OuLayoutValues& v) {
+  return !v.tableLayout && !v.colourTableLayout && !v.modernLayout && !v.lineageLayout;
+}
+
 QString OuLayoutProblem(const OuLayoutValues& v) {
   // Columns run leftwards from the right edge of either side; a frame whose
   // edge does not stand right of its margin has no room for one.
@@ -106,6 +110,12 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
                                                     v.surfaceDpi);
   if (!illegible.isEmpty()) return illegible;
   if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");
+  // The column styles step a member's text columns from right to left by
+  // 竖行文字间距: a body glyph wider than that step stands on the next
+  // column's, as the Su forms refuse it. (The table, modern and lineage
+  // pages set their texts in lines or fixed columns, not by that step.)
+  if (OuTextStepsByColumnSpacing(v) && GlyphWiderThanColumnStep(v.bodyFontSize, v.surfaceDpi, v.columnSpacing))
+    return QStringLiteral("正文字号");
   // A member's text columns start 5 points under the name row at the
   // highest; a count that reaches past the frame's foot sets text across
   // the rule and off the sheet.

@@ -411,6 +411,37 @@ TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
   }
 }
 
+// The column styles step a member's text columns by 竖行文字间距: a body
+// glyph wider than the step (16 points on 普通设置's page, under a step of
+// 1 mm, 2 points, or 5.5 mm, 15) stands on the next column's and is refused
+// naming 正文字号, as the Su forms refuse it, at either resolution; 6 mm (17
+// points) holds it. The table, modern and lineage pages set their texts in
+// lines or fixed columns, not by that step: it leaves them alone.
+TEST_F(OuOutputSettingsTest, ABodyGlyphWiderThanTheColumnStepIsRefused) {
+  const char* const refused = "正文字号设置不正确，请修改！";
+  const struct {
+    int style;
+    const char* step;
+    const char* message;
+  } cases[] = {{0, "1", refused},  {0, "5.5", refused}, {0, "6", ""},     {1, "1", refused}, {6, "1", refused},
+               {7, "5.5", refused}, {8, "1", refused},   {10, "1", refused}, {2, "1", ""},     {3, "1", ""},
+               {5, "1", ""},        {13, "1", ""},       {14, "5.5", ""}};
+  for (const auto& c : cases) {
+    OuOutputSettings s;
+    s.tree = &tree;
+    s.LoadForm();
+    s.ApplyStyle(c.style);
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuTopBarPos, "30"}, {kOuNameBarPos, "25"}, {kOuTopTextFontSize, "15"}, {kOuAddressFontSize, "12"}})
+      s.form.SetText(control, QString::fromUtf8(text));
+    s.form.SetText(kOuColumnSpacing, QString::fromUtf8(c.step));
+    for (int dpi : {600, 720})
+      EXPECT_EQ(s.Refusal(dpi), QString::fromUtf8(c.message)) << "style " << c.style << ", " << c.step << " mm, " << dpi;
+  }
+}
+
 // A name stands between the top band's rule (顶部栏位置) and the name band's
 // rule: a top band's rule so low that the band holds no name of three glyphs
 // at the smallest legible size is refused naming 顶部栏位置, by the form for
