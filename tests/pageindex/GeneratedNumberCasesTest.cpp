@@ -494,6 +494,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"Ou", 1082003},
     // 竖行显示字数 1 on 世代版式 and 现代版式: refused, as below 4 on every form.
     {"Ou", 382003}, {"Ou", 557003},
+    // 顶部文本字号 45 on 横排齿录输出 (PDF face, seed base 1700): the kinship in
+    // the 60-point heading column, 45 points a glyph, ran left off the page
+    // and onto the name cell.
+    {"Ou", 1716003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

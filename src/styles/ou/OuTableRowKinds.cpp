@@ -50,6 +50,19 @@ int CellGlyphSize(int size, int glyphs, int room) {
   while (size > 1 && glyphs * CellAdvance(size) > room - 2) --size;
   return size;
 }
+// The glyph size, at most `size`, at which a line of `glyphs` glyphs stands
+// in a cell `room` points wide a point clear of its left rule and 2 of its
+// right one, for a cell whose width the form sets (横排齿录's 题头栏宽度 and
+// 名称栏宽度), which may be narrow: not below the smallest legible size.
+int CellSizeHolding(const OuLayoutValues& v, int size, int glyphs, int room) {
+  return LargestLegibleSizeThatFits(size, v.surfaceDpi, [&](int s) { return glyphs * CellAdvance(s) <= room - 3; });
+}
+// Where a line is set in a cell `room` points wide, points right of its
+// left rule: centred by its `centredWidth`, yet a point clear of the rule
+// and its `lineWidth` ending 2 points clear of the right one where it fits.
+int CellOffset(int centredWidth, double lineWidth, int room) {
+  return std::max(1, std::min((room - centredWidth) / 2, room - 2 - int(std::ceil(lineWidth))));
+}
 
 // The glyphs a line of a side cell's text (kinship, generation, name, the
 // generation tab, a register's header row) holds: more than any of them
@@ -156,7 +169,7 @@ int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, con
     const auto fitsAt = [&](int size) { return int(room * CPrintRX::kPrinterResolution / (72 * advance * size)); };
     const int least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
     if (fitsAt(body.size) < least) {
-      body.size = LargestLegibleSizeThatFits(body.size, c.run.rx.dpi, [&](int s) { return fitsAt(s) >= least; });
+      body.size = LargestLegibleSizeThatFits(body.size, c.run.values.surfaceDpi, [&](int s) { return fitsAt(s) >= least; });
       body.nameSize = std::min(body.nameSize, body.size);
     }
     body.perLine = std::min(BodyLine(body.perLine), std::max(fitsAt(body.size), 1));
@@ -508,7 +521,6 @@ class RecordKind final : public OuTableRowKind {
     const CBookText words(c.run.tree, c.run.config, &c.pages);
     {
       const TableFace face(rx, c.run.config.m_strTitleFont);
-      const int glyph = TablePoints(rx, v.topTextFontSize);
       QString heading;
       int centred = 0;
       if (row.spouse.isEmpty()) {
@@ -524,16 +536,26 @@ class RecordKind final : public OuTableRowKind {
         if (heading.isEmpty()) heading = words.GetSpouseTitle(row.kind, row.position);
         centred = CharsOf(heading);
       }
-      const int offset = (v.titleColumnWidth - centred * glyph) / 2;
-      const TableBlock block{row.x + offset - 5,     yc + 5,       v.topTextFontSize, v.topTextFontSize,
-                             v.geometry.frameBottom, kBreaksOnly};
+      // The heading column runs from the table's left rule (x - 5) to its
+      // first inner rule (x + 题头栏宽度 - 5): a top-text size whose longest
+      // line would cross it is set smaller, and the lines kept inside it.
+      int longest = 0;
+      for (const QString& line : heading.split(u'T')) longest = std::max(longest, CharsOf(line));
+      const int size = CellSizeHolding(v, v.topTextFontSize, longest, v.titleColumnWidth);
+      const int glyph = TablePoints(rx, size);
+      const int offset = CellOffset(centred * glyph, longest * CellAdvance(size), v.titleColumnWidth);
+      const TableBlock block{row.x + offset - 5, yc + 5, size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, heading);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
-    const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
-    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.geometry.frameBottom, kBreaksOnly};
+    // The name cell, between the inner rules, as the heading column.
+    const int lineGlyphs = std::min(row.nameChars, kNameLineGlyphs);
+    const int nameSize = CellSizeHolding(v, v.nameFontSize, lineGlyphs, v.nameColumnWidth);
+    const int offset = CellOffset(row.nameChars * TablePoints(rx, nameSize), lineGlyphs * CellAdvance(nameSize),
+                                  v.nameColumnWidth);
+    const TableBlock block{h1 + offset, yc + 5, nameSize, nameSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, block, name);
     // The page the member's index entry names, under his name (his spouses'
     // rows show it too).

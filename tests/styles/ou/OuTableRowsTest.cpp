@@ -357,6 +357,56 @@ TEST_F(OuTableRows, RegisterRowsHeadEachLaterGenerationAndShowTheIndexPage) {
   EXPECT_EQ(text->x, 160);
 }
 
+// 横排齿录's heading column (from the left rule, x - 5, to x + 题头栏宽度 - 5)
+// and name cell (on to the next rule, 名称栏宽度 further) set a top text and
+// a name too large for them smaller, each line a point clear of the cell's
+// left rule and 2 clear of its right one: at 45 points (187 half units) the
+// kinship 陈德 / 长子 ran left off the page and onto the name cell. Sizes the
+// cells hold are kept, and none goes below the smallest legible size.
+TEST_F(OuTableRows, RegisterHeadingsAndNamesKeepInsideTheirCells) {
+  const struct {
+    int topText, name, titleWidth, nameWidth;
+    bool kept;  // the sizes fit as they are
+  } cases[] = {{187, 250, 60, 70, false}, {50, 60, 30, 40, false}, {50, 60, 60, 70, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.topText) + "/" + std::to_string(k.name) + " in " + std::to_string(k.titleWidth) +
+                 "/" + std::to_string(k.nameWidth));
+    sets.clear();
+    values.topTextFontSize = k.topText;
+    values.nameFontSize = k.name;
+    values.titleColumnWidth = k.titleWidth;
+    values.nameColumnWidth = k.nameWidth;
+    Run r(*this, 11);
+    PrintRecordMap map;
+    for (const char* name : {"陈文", "欧阳文华"}) {
+      PrintRecord record;
+      record.name = QString::fromUtf8(name);
+      map.Add(family.tree.GetMemberGene(record.name), record);
+    }
+    r.c.startGeneration = 2;
+    ASSERT_TRUE(PrintTableHorizontal(r.c, map, 2, 2));
+    const int column1 = 30 + k.titleWidth - 5;
+    int checked = 0;
+    for (const TableSet& s : sets) {
+      const bool heading = s.text.contains(QStringLiteral("长子"));
+      const bool name = s.text.startsWith(u'[');
+      if (!heading && !name) continue;
+      ++checked;
+      int longest = 0;
+      for (const QString& line : QString(s.text).remove(u'[').remove(u']').split(u'T'))
+        longest = std::max(longest, int(line.size()));
+      const double width = longest * 2.0 * s.size * 72 / 600;
+      const int left = heading ? 25 : column1;
+      const int right = heading ? column1 : column1 + k.nameWidth;
+      EXPECT_GE(s.x, left + 1) << s.text.toStdString();
+      EXPECT_LE(s.x + width, right - 2 + 0.5) << s.text.toStdString();
+      EXPECT_EQ(s.size, !k.kept ? s.size : heading ? k.topText : k.name) << s.text.toStdString();
+      EXPECT_GE(s.size, 21) << s.text.toStdString();  // 5 points
+    }
+    EXPECT_EQ(checked, 4) << Dump().toStdString();
+  }
+}
+
 // A founder's row names no father: his parent text is the genealogy's name
 // (陈氏), which is no father, so his kinship stays blank in every table row
 // kind, where 陈文's names 陈德 and his rank.
