@@ -498,6 +498,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the 60-point heading column, 45 points a glyph, ran left off the page
     // and onto the name cell.
     {"Ou", 1716003},
+    // 顶部文本字号 22.2 on 世代版式 (PDF face, seed base 1600): a title over a
+    // member's one text column, two columns of 14-point glyphs, stood on the
+    // column's own rule (a generation header's beside it).
+    {"Ou", 1617003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
