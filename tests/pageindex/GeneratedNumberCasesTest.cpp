@@ -502,6 +502,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // member's one text column, two columns of 14-point glyphs, stood on the
     // column's own rule (a generation header's beside it).
     {"Ou", 1617003},
+    // 顶部文本字号 45 on the lineage pages (PDF face, seed base 1): the hall
+    // name, 80 points over the top margin, set 37 points high above the
+    // sheet's edge.
+    {"Ou", 47003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -260,13 +260,15 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
                          int firstGeneration) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.geometry.topMargin, size = s.headingSize;
+  const int t = v.geometry.topMargin;
   PageFrame f;
   // The book-name offset is mostly negative (above the top margin): the
   // hall name goes no higher than the other stamps set their headings, or
-  // it would stand on the paper's edge or above it.
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10,
-                             std::max(t + v.bookNameOffset - 80, t - 80), size, size));
+  // it would stand on the paper's edge or above it; and it stands on the
+  // sheet above the 世系 heading, set smaller where the top-text size would
+  // carry it off the sheet or onto the heading.
+  const StampLine line = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, s.headingSize);
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, line.y, line.size, line.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + 10));
   const auto block = [&v, &s, &at](const QString& text, int y) {
     FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);

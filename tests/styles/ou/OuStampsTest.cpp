@@ -373,6 +373,36 @@ TEST(OuStamps, AHeadingLineOverASmallTopMarginStandsOnTheSheet) {
   }
 }
 
+// The lineage stamp's hall name, 80 points over the top margin, stands on
+// the sheet and above the 世系 heading (35 over it) at a large top-text size
+// too, on either face: at 40 a PDF line's glyphs, reaching 0.88 of the size
+// above a baseline 5 under its y, stood 10 points above the sheet.
+TEST(OuStamps, TheLineageHallNameStandsOnTheSheetAboveItsHeading) {
+  for (const bool pdf : {false, true}) {
+    for (const int size : {10, 40}) {
+      for (const int top : {100, 84}) {
+        OuFrameValues v = StampValues();
+        v.pdf = pdf;
+        v.geometry.topMargin = top;
+        OuStampSettings s = StampSettings();
+        s.headingSize = size;
+        const FrameText* t = Lineage(v, s, {true, 3}).Get<FrameText>(kHallName);
+        ASSERT_NE(t, nullptr);
+        const double glyphTop = pdf ? t->y + 5 - 0.88 * t->w : t->y;
+        const double glyphFoot = pdf ? t->y + 5 + 0.12 * t->w : t->y + 2.5 * t->h;
+        SCOPED_TRACE(std::to_string(pdf) + " size " + std::to_string(size) + " top " + std::to_string(top));
+        EXPECT_GE(glyphTop, 0) << t->y << " " << t->w;
+        EXPECT_LE(glyphFoot, top - 35) << t->y << " " << t->w;
+        EXPECT_GE(t->w, pdf ? 5 : 3);
+        // A size the room holds is kept.
+        if (size == 10) {
+          EXPECT_EQ(std::tuple(t->y, t->w), std::tuple(top - 80, 10));
+        }
+      }
+    }
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {
