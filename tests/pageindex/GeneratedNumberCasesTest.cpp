@@ -506,6 +506,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // name, 80 points over the top margin, set 37 points high above the
     // sheet's edge.
     {"Ou", 47003},
+    // 地址字号 36 on 世系版式 (PDF face, seed base 2000): the back pages'
+    // address, its 30-point glyphs run in from 25 points left of the frame,
+    // stood on the frame's rules; now refused naming 反面页边距, whose 11 mm
+    // leave no room for it beside the frame.
+    {"Ou", 2017003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -172,7 +172,8 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
   f.Add(kFoldLine, FamilyRule(20, stripRule, t - 63, stripRule, b - 8));
   f.Add(kInnerFoldLine, Thin(v, innerStrip, t - 63, innerStrip, b - 8));
   f.Add(kAddress, front ? FoldText(v.address, far + 5, v.addressY, v.addressGlyph, v.bookNameFont)
-                        : FoldText(v.address, margin - kPdfFamilyBackAddressOut, v.addressY, v.addressGlyph, QString()));
+                        : FoldText(v.address, margin - PdfFamilyBackAddressOut(PdfGlyphWidth(v.addressGlyph)),
+                                   v.addressY, v.addressGlyph, QString()));
   FrameText title =
       FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   // The fish tail stands where the strip's fit puts it, whatever 鱼尾位置
@@ -403,4 +404,8 @@ PageFrame OuRegisterFrontFrame(const OuFrameValues& v, const OuFamilyPage& page)
 
 PageFrame OuRegisterBackFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return RegisterFrame(v, FamilySide(page, false));
+}
+
+int PdfFamilyBackAddressOut(int glyphWidth) {
+  return std::max(kPdfFamilyBackAddressOut, kAddressBesideFrame + glyphWidth);
 }

@@ -1,6 +1,7 @@
 #include "styles/ou/OuOutputSettings.h"
 
 #include "booktext/FormGenerations.h"
+#include "pages/BookFrame.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
 #include "print/PrintRX.h"
@@ -48,12 +49,15 @@ int LayoutBoxOf(int style) {
 // lies on it (the frame itself is the form's check). The classic pages set
 // it 5 points beside the frame, running outwards; a PDF family page (家族
 // 版式, the 配偶打印 styles) sets a back page's from a fixed place outside
-// the frame, running in. The lineage pages print none beside the frame.
+// the frame, running in, or further out for glyphs wider than that leaves
+// them (its PDF glyphs, of the size the run sets). The lineage pages print
+// none beside the frame.
 QString AddressOffPaperField(const OuLayoutValues& values, bool pdf, int width, int foldReach) {
   if (width <= 0 || values.lineageLayout) return {};
   const int beside = AddressSideReach(kAddressBesideFrame + width);
   const bool familyPages = pdf && (values.familyLayout || values.spousePages);
-  const int back = familyPages ? AddressSideReach(kPdfFamilyBackAddressOut) : beside;
+  const int back =
+      familyPages ? AddressSideReach(PdfFamilyBackAddressOut(book_frame::PdfGlyphWidth(values.addressFontSize))) : beside;
   // The fold strip's rules reach past the frame on the side away from it.
   return FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {foldReach, beside}, {back, foldReach});
 }

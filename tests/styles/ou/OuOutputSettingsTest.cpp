@@ -333,8 +333,10 @@ TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
 // margins leave no room for on the sheet is saved with the form but refused
 // by the run before anything is opened, naming the margin to change. Its
 // glyphs get no rule's point of slack past the edge; a PDF family page (the
-// 配偶打印 styles, 家族版式) sets a back page's 25 points left of the frame
-// whatever its size; the lineage pages print none beside the frame.
+// 配偶打印 styles, 家族版式) sets a back page's 25 points left of the frame,
+// further out for glyphs wider than 20 points (a PDF glyph of 36 typed
+// points is 30 wide: 35 points out, more than an 11 mm margin's 31); the
+// lineage pages print none beside the frame.
 TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
   const struct {
     int style;
@@ -357,6 +359,9 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
                {10, true, "建晋江安海", "10", "6.2", "反面页边距设置不正确，请修改！"},
                {6, true, "西", "10", "8.8", "反面页边距设置不正确，请修改！"},
                {6, false, "西", "10", "8.8", ""},
+               {6, true, "镇西", "36", "11", "反面页边距设置不正确，请修改！"},
+               {6, true, "镇西", "24", "11", ""},
+               {7, true, "镇西", "36", "14", ""},
                {5, false, "安海镇西垵", "36", "11", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.address + " " + c.size + " " +
