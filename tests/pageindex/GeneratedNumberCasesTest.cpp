@@ -511,6 +511,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // stood on the frame's rules; now refused naming 反面页边距, whose 11 mm
     // leave no room for it beside the frame.
     {"Ou", 2017003},
+    // 地址字号 36 on the lineage pages (PDF face, seed base 2200): names and
+    // the ruler's labels, 36 points a glyph in rows 25 apart and columns 60
+    // apart, set on one another and the ticks.
+    {"Ou", 2222003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booktext/FormGenerations.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
@@ -18,6 +19,15 @@ constexpr int kPlaceFirstLine = 8;
 constexpr int kTickPen = 15;  // device units
 
 }  // namespace
+
+int OuLineageTextSize(int size, int glyphs, int room, int dpi) {
+  // The flows step a glyph of a size 2 x that size in printer dots; its
+  // cell reaches 1.12 of that down from the row's y.
+  const auto advance = [](int s) { return 2.0 * s * 72 / CPrintRX::kPrinterResolution; };
+  return LargestLegibleSizeThatFits(size, dpi, [&](int s) {
+    return 1.12 * advance(s) <= kOuLineageRowStep - kOuLineageTick - 1 && glyphs * advance(s) <= room - 2;
+  });
+}
 
 int OuLineageLayout::StartGeneration(const TreeItem* from) const {
   const GenealogyData& tree = run_.tree;
@@ -61,18 +71,22 @@ void OuLineageLayout::DrawTick(int x, int y) {
   const bool pdf = rx.outputMode == 1;
   if (pdf && red) rx.PdfSetColor(255, 0, 0, 0);
   const CPen pen(kTickPen, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  rx.DrawLine(x, y, x, y - 10, &pen);
+  rx.DrawLine(x, y, x, y - kOuLineageTick, &pen);
   if (pdf && red) rx.PdfSetColor(0, 0, 0, 0);
 }
 
 int OuLineageLayout::ColumnX(int column) const {
-  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) + column * 60 + 50;
+  return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) +
+         column * kOuLineageColumnStep + kOuLineageFirstColumn;
 }
 
-void OuLineageLayout::FlowText(const QString& text, int x, int y) {
+void OuLineageLayout::FlowText(const QString& text, int x, int y, bool inColumn) {
   if (text.isEmpty()) return;
   const OuLayoutValues& v = run_.values;
-  const int size = v.addressFontSize;
+  // A name keeps within its row and column; a native place above the
+  // column, its first line up to eight glyphs, within its rows.
+  const int glyphs = inColumn ? int(text.toUcs4().size()) : 0;
+  const int size = OuLineageTextSize(v.addressFontSize, glyphs, kOuLineageColumnStep, v.surfaceDpi);
   // What does not fit is left out.
   unsigned char overflow = 0;
   QString remainder;
@@ -98,9 +112,10 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
     const QString name = OuTreeWalk::MemberOf(tree, at);
     const int gene = tree.GetMemberGene(name);
     // Drawn members stand within the walk's generations of the start.
-    const int y = v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * 25;
+    const int y =
+        v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * kOuLineageRowStep;
     if (at == item) memberY = y;
-    FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y);
+    FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y, true);
     // The climb ends at the start generation, at the selected member and
     // at the top of the tree, whatever the generation numbers say.
     const TreeItem* parent = at->parent;

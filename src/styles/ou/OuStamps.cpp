@@ -7,6 +7,7 @@
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/LegibleTextSize.h"
+#include "styles/ou/OuLineageLayout.h"
 #include "pages/PaperWatch.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
@@ -270,16 +271,21 @@ PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const
   const StampLine line = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, s.headingSize);
   f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, line.y, line.size, line.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + 10));
-  const auto block = [&v, &s, &at](const QString& text, int y) {
-    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, v.addressGlyph, v.addressGlyph);
+  // The ruler's labels, a row each, stand left of the first column: at a
+  // size the longest of them holds there (the heading 世系 with them).
+  const auto label = [&](int i) { return QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord; };
+  int longest = 2;
+  for (int i = 0; i < 28; ++i) longest = std::max(longest, int(label(i).toUcs4().size()));
+  const int glyph = OuLineageTextSize(v.addressGlyph, longest, kOuLineageFirstColumn, OuSurfaceDpi(v.pdf));
+  const auto block = [&v, &s, &at, glyph](const QString& text, int y) {
+    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, glyph, glyph);
     b.count = s.lineGlyphs;
-    b.cellWidth = v.addressGlyph;
+    b.cellWidth = glyph;
     b.bottom = v.geometry.frameBottom;
     return b;
   };
   f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));
-  for (int i = 0; i < 28; ++i)
-    f.Add(Numbered(kGenerationLabel, i), block(QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord, t + 25 * i));
+  for (int i = 0; i < 28; ++i) f.Add(Numbered(kGenerationLabel, i), block(label(i), t + kOuLineageRowStep * i));
   return f;
 }
 

@@ -403,6 +403,21 @@ TEST(OuStamps, TheLineageHallNameStandsOnTheSheetAboveItsHeading) {
   }
 }
 
+// The ruler's labels stand in rows 25 points apart left of the first column
+// (50 right of the margin): at an address size of 36 points (150 half
+// units) they are set at the size a row holds (52), as the names are.
+TEST(OuStamps, LineageLabelsKeepWithinTheirRows) {
+  OuFrameValues v = StampValues();
+  v.addressGlyph = 150;
+  const PageFrame f = Lineage(v, StampSettings(), {true, 3});
+  for (const FrameElementName& name : {kStampHeading, Numbered(kGenerationLabel, 0), Numbered(kGenerationLabel, 27)}) {
+    const FrameText* t = f.Get<FrameText>(name);
+    const std::string shown = static_cast<const QString&>(name).toStdString();
+    ASSERT_NE(t, nullptr) << shown;
+    EXPECT_EQ(std::tuple(t->w, t->cellWidth), std::tuple(52, 52)) << shown;
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {
