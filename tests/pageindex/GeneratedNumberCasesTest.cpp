@@ -515,6 +515,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the ruler's labels, 36 points a glyph in rows 25 apart and columns 60
     // apart, set on one another and the ticks.
     {"Ou", 2222003},
+    // 页面顶边距 26.2 on 客户家谱's branch print (PDF face, seed base 2600):
+    // names set smaller for the customer band, reckoned from their column's
+    // y where the PDF face sets the first glyph 5 points lower, ran over the
+    // band's rule.
+    {"Ou", 2626003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

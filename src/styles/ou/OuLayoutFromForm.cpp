@@ -135,7 +135,7 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   return {};
 }
 
-QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
+QString OuNameBandProblem(const OuLayoutValues& v, bool customer, bool pdf) {
   // A name the band cannot hold at the name size is set smaller; a top
   // band's rule so low that not even a name of three glyphs at the smallest
   // legible size ends above the name band's rule leaves the names none: they
@@ -144,8 +144,8 @@ QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
   constexpr int kShortName = 3;
   const int smallest = SmallestLegibleHalfUnits(v.surfaceDpi);
   const bool fits =
-      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, false), v.topBarPos,
-                                         v.geometry.topMargin + kOuCustomerNameBand)
+      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, pdf), v.topBarPos,
+                                         v.geometry.topMargin + kOuCustomerNameBand, OuCustomerNameDrop(smallest, pdf))
                : OuNameEndsAboveBandRule(kShortName, OuClassicNameStep(smallest), v.topBarPos,
                                          v.geometry.topMargin + v.nameBarPos);
   if (fits) return {};

@@ -27,7 +27,9 @@ QString OuLayoutProblem(const OuLayoutValues& values);
 // above the name band's rule (the customer book's 50 points under 页面顶边距,
 // the others' at 页面顶边距 + 名称栏位置): where it holds no name of three
 // glyphs at the smallest legible size, "顶部栏位置" for a top band's rule
-// below the top margin, else "名称栏位置"; empty where it does.
-QString OuNameBandProblem(const OuLayoutValues& values, bool customer);
+// below the top margin, else "名称栏位置"; empty where it does. The
+// customer book's names on a PDF page (`pdf`) start lower, as its face
+// sets them.
+QString OuNameBandProblem(const OuLayoutValues& values, bool customer, bool pdf = false);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString OuLayoutRefusal(const OuLayoutValues& values);

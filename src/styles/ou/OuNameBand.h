@@ -21,6 +21,12 @@ double OuClassicNameStep(int width);
 // fifth.
 double OuCustomerNameStep(int size, bool pdf);
 
+// How far under its column's y a customer name's first glyph cell starts,
+// points: on paper at y; in a PDF its baseline stands 13 points under y,
+// the cell reaching 0.88 of the glyph (the size's fifth) above it.
+double OuCustomerNameDrop(int size, bool pdf);
+
 // Whether `glyphs` glyphs stepping `step` points, set from the top band's
-// rule at `topBarPos`, end clear above the band's rule at `bandRule`.
-bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule);
+// rule at `topBarPos` (their first cell `drop` points lower), end clear
+// above the band's rule at `bandRule`.
+bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule, double drop = 0);

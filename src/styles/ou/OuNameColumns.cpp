@@ -30,13 +30,18 @@ enum class NameForm { Print, Stripped };
 
 // The name size, at most `size`, at which a name of `glyphs` glyphs set
 // from under the top band's rule at `topBarPos`, `step(size)` points a
-// glyph, ends above the name band's rule at `bandRule`: a larger name would
-// run over the rule into the text below it. Never below the smallest legible
-// size at the surface's `dpi`.
+// glyph (its first cell `drop(size)` points lower), ends above the name
+// band's rule at `bandRule`: a larger name would run over the rule into the
+// text below it. Never below the smallest legible size at the surface's
+// `dpi`.
+template <typename Step, typename Drop>
+int NameSizeInBand(int size, int dpi, int glyphs, int topBarPos, int bandRule, Step step, Drop drop) {
+  return LargestLegibleSizeThatFits(
+      size, dpi, [&](int s) { return OuNameEndsAboveBandRule(glyphs, step(s), topBarPos, bandRule, drop(s)); });
+}
 template <typename Step>
 int NameSizeInBand(int size, int dpi, int glyphs, int topBarPos, int bandRule, Step step) {
-  return LargestLegibleSizeThatFits(
-      size, dpi, [&](int s) { return OuNameEndsAboveBandRule(glyphs, step(s), topBarPos, bandRule); });
+  return NameSizeInBand(size, dpi, glyphs, topBarPos, bandRule, step, [](int) { return 0.0; });
 }
 
 // A member's column stands this many points left of its slot's x, less the
@@ -270,11 +275,12 @@ void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name,
   const int nameY = v.topBarPos + kOuNameBandTop;
   const int bandRule = v.geometry.topMargin + kOuCustomerNameBand;
   const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
+  const auto drop = [pdf](int size) { return OuCustomerNameDrop(size, pdf); };
   const int nameGlyphs = FirstColumnGlyphs(printed);
-  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, v.topBarPos, bandRule, step);
+  const int nameSize = NameSizeInBand(v.nameFontSize, c.rx.dpi, nameGlyphs, v.topBarPos, bandRule, step, drop);
   c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
                pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
-  const int nameEnd = nameY + int(std::ceil(nameGlyphs * step(nameSize)));
+  const int nameEnd = nameY + int(std::ceil(drop(nameSize) + nameGlyphs * step(nameSize)));
   const int belowName = std::max({textY, nameEnd + 4, bandRule + 5});
   const int lastX = FlowText(c, c.draws.ou, columnX - 11, belowName, text, slot);
   slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;

@@ -182,7 +182,9 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   // 客户家谱's branch print sets its names in the customer frame's own name
   // band, 50 points under the top margin.
   if (branch && style == 8)
-    if (QString refusal = LayoutRefusalOf(OuNameBandProblem(OuLayoutFromForm(form, dpi), true)); !refusal.isEmpty())
+    if (QString refusal = LayoutRefusalOf(
+            OuNameBandProblem(OuLayoutFromForm(form, dpi), true, tree && tree->Config().m_nPrintPdf != 0));
+        !refusal.isEmpty())
       return refusal;
   // The plain styles print the address beside the frame: where no margin
   // leaves it room on the sheet, nothing is printed rather than the address

@@ -461,6 +461,7 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
     const char* nameBar;
     const char* form;
     const char* branchRun;
+    bool pdf = false;
   } cases[] = {{0, "30", "25", "", ""},
                {0, "49", "25", "", ""},  // 139 points: a name of three 5-point glyphs ends at 165
                {0, "50", "25", "顶部栏位置设置不正确，请修改！", "顶部栏位置设置不正确，请修改！"},
@@ -470,9 +471,15 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
                {0, "30", "5", "名称栏位置设置不正确，请修改！", "名称栏位置设置不正确，请修改！"},
                {8, "42", "25", "", ""},  // 119 points: the customer name ends at 145
                {8, "43", "25", "", "顶部栏位置设置不正确，请修改！"},
+               // A PDF page sets the customer name's first glyph 13 points
+               // under its y less 0.88 of the glyph: from 113 points the name
+               // of three 4-point glyphs ends at 144.5, from 116 at 147.5.
+               {8, "40", "25", "", "", true},
+               {8, "41", "25", "", "顶部栏位置设置不正确，请修改！", true},
                {12, "90", "1", "", ""}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.style) + " " + c.topBar + " " + c.nameBar);
+    SCOPED_TRACE(std::to_string(c.style) + " " + c.topBar + " " + c.nameBar + (c.pdf ? " PDF" : ""));
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
     OuOutputSettings s;
     s.tree = &tree;
     s.LoadForm();
