@@ -520,7 +520,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // y where the PDF face sets the first glyph 5 points lower, ran over the
     // band's rule.
     {"Ou", 2626003},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // 顶部文本字号 45 on 表格世代 (printer face, seed base 3100): a spouse
+    // row's label (配), 45 points high at the foot of a page, ran across the
+    // frame's foot rule; the row now starts the next page.
     {"Ou", 3110003},
 };
 
@@ -531,10 +533,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su.
     {"A3Su_seed835001", "族人间距 39 (世系苏式, PDF face): members' texts on the next members' names, brothers' "
                         "lines through the fold strip's texts"},
-    // Ou.
-    {"Ou_seed3110003", "顶部文本字号 45 on 表格世代 (printer face): a spouse row's label (配), set 45 points high "
-                       "at the foot of a page, ran across the frame's foot rule; the row does not turn the page "
-                       "for its side cells as 表格版式's rows do"},
     // Page index.
     {"PageIndex_seed579006", "竖行显示字数 1 on 打印概况's A3 sheets (printer face): every column full at one glyph, "
                              "a full stop hung under its glyph set half over it"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "booktext/BookText.h"
@@ -668,6 +669,29 @@ class GenerationKind final : public OuTableRowKind {
   bool HasPortrait(const OuTableContext& c, const OuTableRow& row) const override { return PortraitStored(c, row); }
   int PortraitRoomLimit(const OuTableContext& c) const override {
     return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing - 5;
+  }
+  int LowestStart(const OuTableContext& c, const OuTableRow& row) const override {
+    // A spouse's row starts where its side cells end by the foot the text
+    // keeps to: the label from the row's top and the name, four and three
+    // glyphs a line. A block line steps 2.5 x the size in printer dots,
+    // 1.25 advances; its last glyph's cell reaches 1.12 of one. (A member's
+    // row sets its tab first: one at the foot leaves the kinship to the
+    // next page.)
+    if (row.spouse.isEmpty()) return std::numeric_limits<int>::max();
+    const OuLayoutValues& v = c.run.values;
+    const auto height = [](int glyphs, int perLine, int size) {
+      const int lines = std::max(1, (glyphs + perLine - 1) / perLine);
+      return int(std::ceil(((lines - 1) * 1.25 + 1.12) * CellAdvance(size)));
+    };
+    // The label is the record's, else a spouse word of a glyph or two: a
+    // glyph's size, the larger.
+    const int chars = std::max(1, CharsOf(row.record ? row.record->name1 : QString()));
+    const int label = height(chars, kHeadingLineGlyphs, HeadingSize(v, std::min(chars, kHeadingLineGlyphs)));
+    int nameChars = 0;
+    NameColumnText(c, row, &nameChars);
+    const int name =
+        height(nameChars, kNameLineGlyphs, CellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell));
+    return v.geometry.frameBottom - 10 - std::max(label, name);
   }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
     Rule(c, row.cell, y - 5, row.right, y - 5, CPen(15, kTableWhite));

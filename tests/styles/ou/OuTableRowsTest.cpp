@@ -686,6 +686,34 @@ TEST_F(OuTableRows, AMemberRowWhoseSideCellsWouldPassTheFootStartsTheNextPage) {
   }
 }
 
+// 表格世代's spouse row sets its label and name where the row starts: one
+// whose label, set at the top-text size its cell holds (45 points, 187 half
+// units, a glyph a line: its cell 51 points high), would end past the foot
+// of the text (HIGHT - 10) starts the next page; at 12 points (50) it stays.
+TEST_F(OuTableRows, AGenerationTablesSpouseRowWhoseLabelWouldPassTheFootStartsTheNextPage) {
+  const struct {
+    int topText;
+    int y;
+    int page;
+  } cases[] = {{187, 730, 2}, {187, 715, 1}, {50, 730, 1}};
+  for (const auto& k : cases) {
+    sets.clear();
+    rules.clear();
+    values.topTextFontSize = k.topText;
+    Run r(*this, 13);
+    r.Open();
+    int y = k.y;
+    OuRowCarry carry;
+    DrawSpouseTableRow(r.c, QStringLiteral("陈文"), QStringLiteral("王氏"), &y, carry, 1, 0);
+    const TableSet* label = nullptr;
+    for (const TableSet& s : sets)
+      if (s.routine == u"block" && s.size == k.topText && !s.text.startsWith(u'[')) label = &s;
+    ASSERT_NE(label, nullptr) << k.topText << "\n" << Dump().toStdString();
+    EXPECT_EQ(label->page, k.page) << k.topText << " at " << k.y << "\n" << Dump().toStdString();
+    EXPECT_LE(label->y + 1.12 * 2 * label->size * 72 / 600, 770) << k.topText << " at " << k.y;
+  }
+}
+
 // A row that ends past its kind's page-full line with nothing to carry
 // leaves the page turn to the next row: the last row of a run opens no page
 // that would hold its frame alone, and the next member starts at the top of
