@@ -480,17 +480,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // address, 10 points and its glyphs left of the frame, off the sheet;
     // the run reported it after printing.
     {"Gua", 2305005},
-    // 地址字号 36 on 世系打印 (style 5, PDF face): the grid's names, ruler
-    // labels and ticks, 25 points a row and 60 a column, set at the address
-    // size over one another.
-    {"Ou", 2222003},
     // 正文大小 90 on the five-generation block pages (PDF face): the fold
     // strip's genealogy name and "…世系", set in the body's size, stood on
     // the strip's rule.
     {"FiveGeneration", 2116007},
-    // 地址字号 36 on 世系版式's PDF face: the back pages' address, running in
-    // from 25 points outside the frame, stood on the frame's outer rule.
-    {"Ou", 2017003},
     // 页面宽度 201 on 现代版式: the two rules above the page, 20 points past
     // the frame's right edge, ran off the sheet on front pages.
     {"Ou", 1092003},
@@ -642,6 +635,42 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 2536000},
     // Found with them and still open (kNumberCasesStillOpen).
     {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
+    // Ou body columns and table cells (w99g):
+    // 页面宽度 89 on 表格世代 (printer face): a text cell one glyph wide set a
+    // line a glyph, each pause mark heading a line of its own; the text is
+    // now set smaller, four glyphs a line at the least.
+    {"Ou", 632003},
+    // 竖行文字间距 1 on 普通欧式 from the window (PDF face): 16-point body
+    // glyphs in columns 2 points apart, each column on the next; now refused
+    // naming 正文字号, as on the Su forms.
+    {"Ou", 1082003},
+    // 竖行显示字数 1 on 世代版式 and 现代版式: refused, as below 4 on every form.
+    {"Ou", 382003}, {"Ou", 557003},
+    // 顶部文本字号 45 on 横排齿录输出 (PDF face, seed base 1700): the kinship in
+    // the 60-point heading column, 45 points a glyph, ran left off the page
+    // and onto the name cell.
+    {"Ou", 1716003},
+    // 顶部文本字号 22.2 on 世代版式 (PDF face, seed base 1600): a title over a
+    // member's one text column, two columns of 14-point glyphs, stood on the
+    // column's own rule (a generation header's beside it).
+    {"Ou", 1617003},
+    // 顶部文本字号 45 on the lineage pages (PDF face, seed base 1): the hall
+    // name, 80 points over the top margin, set 37 points high above the
+    // sheet's edge.
+    {"Ou", 47003},
+    // 地址字号 36 on 世系版式 (PDF face, seed base 2000): the back pages'
+    // address, its 30-point glyphs run in from 25 points left of the frame,
+    // stood on the frame's rules; now refused naming 反面页边距, whose 11 mm
+    // leave no room for it beside the frame.
+    {"Ou", 2017003},
+    // 地址字号 36 on the lineage pages (PDF face, seed base 2200): names and
+    // the ruler's labels, 36 points a glyph in rows 25 apart and columns 60
+    // apart, set on one another and the ticks.
+    {"Ou", 2222003},
+    // 顶部文本字号 45 on 表格世代 (printer face, seed base 3100): a spouse
+    // row's label (配), 45 points high at the foot of a page, ran across the
+    // frame's foot rule; the row now starts the next page.
+    {"Ou", 3110003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -53,8 +53,8 @@ struct OuColumnLayout::Column {
   // given the x the column started at; the flow of a rest on a fresh page.
   std::function<void(OuColumnSlot&, int xStart)> flow;
   std::function<void(OuColumnSlot&, const QString& rest)> flowRest;
-  // The heading over the column, at the x it started at.
-  std::function<void(int xStart, bool front)> heading;
+  // The heading over the column, at the x it started at, within `room`.
+  std::function<void(int xStart, bool front, const OuTitleRoom& room)> heading;
   // The rule after a column that ended with room left, and after the last
   // page of a text that went on over pages; none: no rule.
   Span endRule;
@@ -137,8 +137,9 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
   // The page's generation range reaches the generation laid on it.
   run_.NoteGenerationLaid(generation);
   if (slot.more && !slot.remainder.isEmpty()) {
-    // The heading stands once, on the page where the text began.
-    column.heading(xStart, slot.front);
+    // The heading stands once, on the page where the text began, which the
+    // text fills to its end.
+    column.heading(xStart, slot.front, {});
     while (slot.more && !slot.remainder.isEmpty()) {
       const QString rest = slot.remainder;
       if (!Break(column, slot, generation)) return false;
@@ -160,15 +161,26 @@ bool OuColumnLayout::Lay(const Column& column, int& x, int generation) {
       slot.x -= column.continuationShift;
     }
   } else {
-    column.heading(xStart, slot.front);
-    if (NoRoomAt(slot.x, slot.front)) {
+    const bool full = NoRoomAt(slot.x, slot.front);
+    if (!full && column.endMinimum) slot.x = std::min(slot.x, column.endMinimum(xStart, slot.front));
+    // The heading stands between the rules that close the column: the one
+    // right of it (the last column's or a generation header's) and its own
+    // (where a generation header's rule stands too). A title is moved right
+    // off its own rule, or set smaller, rather than set across one. A rule
+    // is a point wide: cells a point from its line keep clear of it, as a
+    // title's first column has always stood.
+    constexpr int kClearOfRule = 1;
+    OuTitleRoom room;
+    if (!full) room.left = slot.x - kOuSeparatorInset + kClearOfRule;
+    if (xStart != 0) room.right = xStart - kOuSeparatorInset - kClearOfRule;
+    column.heading(xStart, slot.front, room);
+    if (full) {
       // A full page gets no rule: the next column starts the next page.
       if (column.breakWhenFull) {
         fullPageDue_ = true;
         fullPage_ = run_.sequence.PageIndex();
       }
     } else {
-      if (column.endMinimum) slot.x = std::min(slot.x, column.endMinimum(xStart, slot.front));
       DrawRule(column.endRule, slot.x);
     }
   }
@@ -260,7 +272,9 @@ bool OuColumnLayout::LayoutClassicColumn(const PrintRecordMap::Records& records,
     DrawMemberNameColumn(columns_, name, text, slot);
   };
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) { DrawMemberNameColumn(columns_, name, rest, slot); };
-  column.heading = [&](int xStart, bool front) { DrawMemberTitleColumn2(columns_, name, xStart + 5, front); };
+  column.heading = [&](int xStart, bool front, const OuTitleRoom& room) {
+    DrawMemberTitleColumn2(columns_, name, xStart + 5, front, room);
+  };
   column.endRule = column.continuationRule = RuleSpan(Rule::A, !spouses.isEmpty(), false);
   return Lay(column, x, generation);
 }
@@ -279,7 +293,9 @@ bool OuColumnLayout::LayoutClassicColumnSideBySide(const PrintRecordMap::Records
     DrawMemberNameColumn(columns_, name, text, slot);
   };
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) { DrawMemberNameColumn(columns_, name, rest, slot); };
-  column.heading = [&](int xStart, bool front) { DrawMemberTitleColumnSideBySide(columns_, name, xStart, front); };
+  column.heading = [&](int xStart, bool front, const OuTitleRoom& room) {
+    DrawMemberTitleColumnSideBySide(columns_, name, xStart, front, room);
+  };
   // The generation's last column needs neither a rule nor a fresh page: the
   // next generation starts one anyway.
   const bool closesGeneration = index + 1 == records.size() && spouses.isEmpty();
@@ -325,7 +341,9 @@ bool OuColumnLayout::LayoutClassicColumnWithPhoto(const PrintRecordMap::Records&
     }
   };
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) { DrawMemberNameColumn(columns_, name, rest, slot); };
-  column.heading = [&](int xStart, bool front) { DrawMemberTitleColumnFamilyPhoto(columns_, name, xStart, front); };
+  column.heading = [&](int xStart, bool front, const OuTitleRoom& room) {
+    DrawMemberTitleColumnFamilyPhoto(columns_, name, xStart, front, room);
+  };
   column.endRule = column.continuationRule = RuleSpan(Rule::C, !spouses.isEmpty(), false);
   return Lay(column, x, generation);
 }
@@ -398,11 +416,11 @@ bool OuColumnLayout::LaySpouse(const Spouse& spouse, int& x, int generation, boo
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) {
     DrawMemberNameColumnStripped(columns_, spouse.name, rest, slot);
   };
-  column.heading = [&](int xStart, bool front) {
+  column.heading = [&](int xStart, bool front, const OuTitleRoom& room) {
     if (sideBySide)
-      DrawPlainColumnB(columns_, title, xStart + 5, front);
+      DrawPlainColumnB(columns_, title, xStart + 5, front, room);
     else
-      DrawPlainColumnA(columns_, title, xStart + 5, front);
+      DrawPlainColumnA(columns_, title, xStart + 5, front, room);
   };
   if (sideBySide) {
     // The generation ends with its last member's last spouse: no rule after
@@ -440,7 +458,9 @@ bool OuColumnLayout::LaySpouseWithPortrait(const Spouse& spouse, int& x, int gen
   column.flowRest = [&](OuColumnSlot& slot, const QString& rest) {
     DrawMemberNameColumnStripped(columns_, spouse.name, rest, slot);
   };
-  column.heading = [&](int xStart, bool front) { DrawPlainColumnC(columns_, title, xStart + 5, front); };
+  column.heading = [&](int xStart, bool front, const OuTitleRoom& room) {
+    DrawPlainColumnC(columns_, title, xStart + 5, front, room);
+  };
   column.endRule = RuleSpan(Rule::E, true, spouse.index == spouse.count);
   if (!spouse.lastMember) column.continuationRule = column.endRule;
   column.continuationShift = 10;

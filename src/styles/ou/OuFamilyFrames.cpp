@@ -171,14 +171,9 @@ PageFrame PdfFamilyFrame(const OuFrameValues& stored, const OuFamilyPage& page) 
   f.Add(kNameBandRule, Thin(v, bandLeft, t + v.nameBandDepth, bandRight, t + v.nameBandDepth));
   f.Add(kFoldLine, FamilyRule(20, stripRule, t - 63, stripRule, b - 8));
   f.Add(kInnerFoldLine, Thin(v, innerStrip, t - 63, innerStrip, b - 8));
-  // A back page's address runs in from its fixed place towards the frame: a
-  // glyph wider than that room would stand on the frame's rule, so it is
-  // set no wider than the room less the gap the front page keeps (glyph
-  // sizes in half device units).
-  const int backRoom = (kPdfFamilyBackAddressOut - kAddressBesideFrame) * v.dpi / 144;
-  const int backAddressGlyph = v.dpi > 0 ? std::min(v.addressGlyph, backRoom) : v.addressGlyph;
-  f.Add(kAddress, front ? FoldText(v.address, far + kAddressBesideFrame, v.addressY, v.addressGlyph, v.bookNameFont)
-                        : FoldText(v.address, margin - kPdfFamilyBackAddressOut, v.addressY, backAddressGlyph, QString()));
+  f.Add(kAddress, front ? FoldText(v.address, far + 5, v.addressY, v.addressGlyph, v.bookNameFont)
+                        : FoldText(v.address, margin - PdfFamilyBackAddressOut(PdfGlyphWidth(v.addressGlyph)),
+                                   v.addressY, v.addressGlyph, QString()));
   FrameText title =
       FamilyStripText(v.bookTitle, front, stripRule, t + v.bookNameOffset - 40, v.bookNameGlyph, v.bookNameFont);
   // The fish tail stands where the strip's fit puts it, whatever 鱼尾位置
@@ -409,4 +404,8 @@ PageFrame OuRegisterFrontFrame(const OuFrameValues& v, const OuFamilyPage& page)
 
 PageFrame OuRegisterBackFrame(const OuFrameValues& v, const OuFamilyPage& page) {
   return RegisterFrame(v, FamilySide(page, false));
+}
+
+int PdfFamilyBackAddressOut(int glyphWidth) {
+  return std::max(kPdfFamilyBackAddressOut, kAddressBesideFrame + glyphWidth);
 }

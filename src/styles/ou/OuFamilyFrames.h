@@ -38,10 +38,13 @@ struct OuFamilyPage : OuFramePage {
 // `closingTexts`.
 PageFrame OuFamilyFrontFrame(const OuFrameValues& v, const OuFamilyPage& page);
 // How far left of a PDF family page's back frame its address column's outer
-// side stands, points: its glyphs run from there towards the frame,
-// whatever their size. (On a front page, and on paper, the address stands
-// beside the frame as the classic page's does.)
+// side stands, points: its glyphs run from there towards the frame; glyphs
+// wider than that leaves them (`glyphWidth` points) stand further out, to
+// end 5 points short of the frame, as the classic page's address keeps
+// from it, rather than on the frame's rules. (On a front page, and on
+// paper, the address stands beside the frame as the classic page's does.)
 inline constexpr int kPdfFamilyBackAddressOut = 25;
+int PdfFamilyBackAddressOut(int glyphWidth);
 PageFrame OuFamilyBackFrame(const OuFrameValues& v, const OuFamilyPage& page);
 
 // The fold strip of a PDF family page: the stored fish tail and hall name

@@ -87,6 +87,10 @@ OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   return v;
 }
 
+bool OuTextStepsByColumnSpacing(const OuLayoutValues& v) {
+  return !v.tableLayout && !v.colourTableLayout && !v.modernLayout && !v.lineageLayout;
+}
+
 QString OuLayoutProblem(const OuLayoutValues& v) {
   // Columns run leftwards from the right edge of either side; a frame whose
   // edge does not stand right of its margin has no room for one.
@@ -106,6 +110,12 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
                                                     v.surfaceDpi);
   if (!illegible.isEmpty()) return illegible;
   if (v.bodyFontSize <= 0) return QStringLiteral("正文字号");
+  // The column styles step a member's text columns from right to left by
+  // 竖行文字间距: a body glyph wider than that step stands on the next
+  // column's, as the Su forms refuse it. (The table, modern and lineage
+  // pages set their texts in lines or fixed columns, not by that step.)
+  if (OuTextStepsByColumnSpacing(v) && GlyphWiderThanColumnStep(v.bodyFontSize, v.surfaceDpi, v.columnSpacing))
+    return QStringLiteral("正文字号");
   // A member's text columns start 5 points under the name row at the
   // highest; a count that reaches past the frame's foot sets text across
   // the rule and off the sheet.
@@ -125,7 +135,7 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   return {};
 }
 
-QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
+QString OuNameBandProblem(const OuLayoutValues& v, bool customer, bool pdf) {
   // A name the band cannot hold at the name size is set smaller; a top
   // band's rule so low that not even a name of three glyphs at the smallest
   // legible size ends above the name band's rule leaves the names none: they
@@ -134,8 +144,8 @@ QString OuNameBandProblem(const OuLayoutValues& v, bool customer) {
   constexpr int kShortName = 3;
   const int smallest = SmallestLegibleHalfUnits(v.surfaceDpi);
   const bool fits =
-      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, false), v.topBarPos,
-                                         v.geometry.topMargin + kOuCustomerNameBand)
+      customer ? OuNameEndsAboveBandRule(kShortName, OuCustomerNameStep(smallest, pdf), v.topBarPos,
+                                         v.geometry.topMargin + kOuCustomerNameBand, OuNameColumnLead(smallest, pdf))
                : OuNameEndsAboveBandRule(kShortName, OuClassicNameStep(smallest), v.topBarPos,
                                          v.geometry.topMargin + v.nameBarPos);
   if (fits) return {};

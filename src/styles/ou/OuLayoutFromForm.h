@@ -10,10 +10,16 @@ class PrintSettingsForm;
 // points, the page width less 45, the right edges follow from the margins.
 OuLayoutValues OuLayoutFromForm(const PrintSettingsForm& form, int dpi);
 
+// Whether the style sets a member's text in columns stepped by 竖行文字间距
+// (the classic, family, spouse and customer pages), not in a table's lines,
+// the modern page's rows or the lineage page's fixed columns.
+bool OuTextStepsByColumnSpacing(const OuLayoutValues& values);
+
 // The one rule the form and every run check before anything is opened or
 // written: the label of the first value the pages cannot be laid out with (a
 // frame with no room for a column on either side or below the top margin,
-// no characters per column, a column step of 0 or less, no body glyph, more
+// no characters per column, a column step of 0 or less, no body glyph, a
+// body glyph wider than the column step where the text steps by it, more
 // characters a column than reach from under the name row to the foot);
 // empty when they can.
 QString OuLayoutProblem(const OuLayoutValues& values);
@@ -21,7 +27,9 @@ QString OuLayoutProblem(const OuLayoutValues& values);
 // above the name band's rule (the customer book's 50 points under 页面顶边距,
 // the others' at 页面顶边距 + 名称栏位置): where it holds no name of three
 // glyphs at the smallest legible size, "顶部栏位置" for a top band's rule
-// below the top margin, else "名称栏位置"; empty where it does.
-QString OuNameBandProblem(const OuLayoutValues& values, bool customer);
+// below the top margin, else "名称栏位置"; empty where it does. The
+// customer book's names on a PDF page (`pdf`) start lower, as its face
+// sets them.
+QString OuNameBandProblem(const OuLayoutValues& values, bool customer, bool pdf = false);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString OuLayoutRefusal(const OuLayoutValues& values);

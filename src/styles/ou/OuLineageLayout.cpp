@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "booktext/FormGenerations.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBookRun.h"
-#include "styles/ou/OuCellGlyphs.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTreeWalk.h"
 
@@ -17,12 +17,17 @@ namespace {
 // first line.
 constexpr int kPlaceFirstLine = 8;
 constexpr int kTickPen = 15;  // device units
-// How far a tick reaches up from a name towards the one above, points.
-constexpr int kTickLength = 10;
-// How tall the flow sets a glyph for each point it advances.
-constexpr double kGlyphBoxPerAdvance = 1.125;
 
 }  // namespace
+
+int OuLineageTextSize(int size, int glyphs, int room, int dpi) {
+  // The flows step a glyph of a size 2 x that size in printer dots; its
+  // cell reaches 1.12 of that down from the row's y.
+  const auto advance = [](int s) { return 2.0 * s * 72 / CPrintRX::kPrinterResolution; };
+  return LargestLegibleSizeThatFits(size, dpi, [&](int s) {
+    return 1.12 * advance(s) <= kOuLineageRowStep - kOuLineageTick - 1 && glyphs * advance(s) <= room - 2;
+  });
+}
 
 int OuLineageLayout::StartGeneration(const TreeItem* from) const {
   const GenealogyData& tree = run_.tree;
@@ -66,41 +71,26 @@ void OuLineageLayout::DrawTick(int x, int y) {
   const bool pdf = rx.outputMode == 1;
   if (pdf && red) rx.PdfSetColor(255, 0, 0, 0);
   const CPen pen(kTickPen, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-  rx.DrawLine(x, y, x, y - kTickLength, &pen);
+  rx.DrawLine(x, y, x, y - kOuLineageTick, &pen);
   if (pdf && red) rx.PdfSetColor(0, 0, 0, 0);
 }
 
 int OuLineageLayout::ColumnX(int column) const {
   return (run_.FrontPage() ? run_.values.geometry.frontMargin : run_.values.geometry.backMargin) +
-         column * kLineageColumnStep + kLineageFirstColumn;
+         column * kOuLineageColumnStep + kOuLineageFirstColumn;
 }
 
-void OuLineageLayout::FlowText(const QString& text, int x, int y) {
+void OuLineageLayout::FlowText(const QString& text, int x, int y, bool inColumn) {
   if (text.isEmpty()) return;
   const OuLayoutValues& v = run_.values;
-  const int size = v.addressFontSize;
+  // A name keeps within its row and column; a native place above the
+  // column, its first line up to eight glyphs, within its rows.
+  const int glyphs = inColumn ? int(text.toUcs4().size()) : 0;
+  const int size = OuLineageTextSize(v.addressFontSize, glyphs, kOuLineageColumnStep, v.surfaceDpi);
   // What does not fit is left out.
   unsigned char overflow = 0;
   QString remainder;
   flow(run_.rx, x, y, size, size, text, &overflow, &remainder, v.geometry.frameBottom, v.columnChars, size, size);
-}
-
-void OuLineageLayout::FlowName(const QString& name, int x, int y) {
-  if (name.isEmpty()) return;
-  const OuLayoutValues& v = run_.values;
-  // A name keeps to its generation's row and short of the next column: at
-  // an address size too large for the grid it is set smaller, on one line,
-  // rather than over the names beside and below it.
-  // Its glyphs (as tall as they advance) end above the tick rising to the
-  // name below.
-  int rowSize = v.addressFontSize;
-  while (rowSize > 1 && kGlyphBoxPerAdvance * OuCellAdvance(rowSize) > kLineageRowStep - kTickLength - 0.5) --rowSize;
-  const int glyphs = static_cast<int>(name.toUcs4().size());
-  const int size = OuCellGlyphSize(rowSize, glyphs, kLineageColumnStep);
-  unsigned char overflow = 0;
-  QString remainder;
-  flow(run_.rx, x, y, size, size, name, &overflow, &remainder, v.geometry.frameBottom, std::max(glyphs, v.columnChars),
-       size, size);
 }
 
 int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int start, const TreeItem* top) {
@@ -122,9 +112,10 @@ int OuLineageLayout::DrawLineageMember(const TreeItem* item, int column, int sta
     const QString name = OuTreeWalk::MemberOf(tree, at);
     const int gene = tree.GetMemberGene(name);
     // Drawn members stand within the walk's generations of the start.
-    const int y = v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * kLineageRowStep;
+    const int y =
+        v.geometry.topMargin + int(std::clamp(0LL + gene - start, 0LL, 0LL + kGenerations)) * kOuLineageRowStep;
     if (at == item) memberY = y;
-    FlowName(EscapeMarkupData(tree.GetPrintName(name)), x, y);
+    FlowText(EscapeMarkupData(tree.GetPrintName(name)), x, y, true);
     // The climb ends at the start generation, at the selected member and
     // at the top of the tree, whatever the generation numbers say.
     const TreeItem* parent = at->parent;

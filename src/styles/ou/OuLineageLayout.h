@@ -4,6 +4,23 @@
 #include "styles/ou/OuTextBlockFlow.h"
 
 class OuPageRun;
+
+// The lineage pages' ruler, points: a generation a row 25 points down, a
+// member's column 60 across, the first 50 right of the margin, where the
+// ruler's labels stand.
+inline constexpr int kOuLineageRowStep = 25;
+inline constexpr int kOuLineageColumnStep = 60;
+inline constexpr int kOuLineageFirstColumn = 50;
+// The tick joining a name to the one above rises this far from its row.
+inline constexpr int kOuLineageTick = 10;
+// The size, at most `size` (the address size, half units of a surface of
+// `dpi`), at which a line of `glyphs` glyphs (each a cell of the size, as
+// the flows step them) ends 2 points short of `room` across and its glyphs
+// end a point above the tick rising from the next row (0 glyphs: the row
+// alone): a larger size set the names and the ruler's labels over the
+// next row's, its tick and the next column's. Not below the smallest
+// legible size.
+int OuLineageTextSize(int size, int glyphs, int room, int dpi);
 struct BookPageRecords;
 struct OuMemberPlace;
 struct TreeItem;
@@ -14,13 +31,6 @@ struct TreeItem;
 // line of its generation, each joined to the one above by a short tick;
 // the member's native place stands above the column. Pages carry the
 // lineage stamp (heading, page number and the generation ruler).
-// The lineage pages' grid, points: a generation's row below the one above,
-// the first column right of the ruler's labels, a column right of the one
-// before.
-inline constexpr int kLineageRowStep = 25;
-inline constexpr int kLineageFirstColumn = 50;
-inline constexpr int kLineageColumnStep = 60;
-
 class OuLineageLayout {
  public:
   // Columns on a page, and the generations below the start one that are
@@ -48,9 +58,9 @@ class OuLineageLayout {
   int ColumnX(int column) const;
 
  private:
-  void FlowText(const QString& text, int x, int y);
-  // A member's name in its cell of the grid, on one line.
-  void FlowName(const QString& name, int x, int y);
+  // A text at the address size; one `inColumn` (a name) no wider than
+  // its column.
+  void FlowText(const QString& text, int x, int y, bool inColumn = false);
   // The tick from (x, y) up to the name above, red under 彩色.
   void DrawTick(int x, int y);
 

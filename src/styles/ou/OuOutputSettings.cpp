@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booktext/FormGenerations.h"
+#include "pages/BookFrame.h"
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
 #include "platform/NumberParse.h"
@@ -51,12 +52,15 @@ int LayoutBoxOf(int style) {
 // lies on it (the frame itself is the form's check). The classic pages set
 // it 5 points beside the frame, running outwards; a PDF family page (家族
 // 版式, the 配偶打印 styles) sets a back page's from a fixed place outside
-// the frame, running in. The lineage pages print none beside the frame.
+// the frame, running in, or further out for glyphs wider than that leaves
+// them (its PDF glyphs, of the size the run sets). The lineage pages print
+// none beside the frame.
 QString AddressOffPaperField(const OuLayoutValues& values, bool pdf, int width, int foldReach) {
   if (width <= 0 || values.lineageLayout) return {};
   const int beside = AddressSideReach(kAddressBesideFrame + width);
   const bool familyPages = pdf && (values.familyLayout || values.spousePages);
-  const int back = familyPages ? AddressSideReach(kPdfFamilyBackAddressOut) : beside;
+  const int back =
+      familyPages ? AddressSideReach(PdfFamilyBackAddressOut(book_frame::PdfGlyphWidth(values.addressFontSize))) : beside;
   // The fold strip's rules reach past the frame on the side away from it.
   return FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {foldReach, beside}, {back, foldReach});
 }
@@ -193,7 +197,9 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
   // 客户家谱's branch print sets its names in the customer frame's own name
   // band, 50 points under the top margin.
   if (branch && style == 8)
-    if (QString refusal = LayoutRefusalOf(OuNameBandProblem(OuLayoutFromForm(form, dpi), true)); !refusal.isEmpty())
+    if (QString refusal = LayoutRefusalOf(
+            OuNameBandProblem(OuLayoutFromForm(form, dpi), true, tree && tree->Config().m_nPrintPdf != 0));
+        !refusal.isEmpty())
       return refusal;
   // The plain styles print the address beside the frame, and so does
   // 表格世代's table frame: where no margin leaves it room on the sheet,

@@ -7,10 +7,10 @@
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
 #include "pages/LegibleTextSize.h"
+#include "styles/ou/OuLineageLayout.h"
 #include "pages/PaperWatch.h"
 #include "store/PrintConfig.h"
 #include "oucolumns/OuLayoutValues.h"
-#include "styles/ou/OuCellGlyphs.h"
 #include "styles/ou/OuLineageLayout.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
@@ -271,33 +271,31 @@ PageFrame OuTable2Stamp(const OuFrameValues& v, const OuStampSettings& s, const 
 PageFrame OuLineageStamp(const OuFrameValues& v, const OuStampSettings& s, const OuStampPage& page,
                          int firstGeneration) {
   const StampSpan at = StampSpanOf(v, page.front);
-  const int t = v.geometry.topMargin, size = s.headingSize;
+  const int t = v.geometry.topMargin;
   PageFrame f;
   // The book-name offset is mostly negative (above the top margin): the
   // hall name goes no higher than the other stamps set their headings, or
-  // it would stand on the paper's edge or above it; where a small top
-  // margin leaves no room above it even so, it is set lower, from the
-  // sheet's top, and no lower than the 世系 heading under it allows.
-  const StampLine hall = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, size);
-  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, hall.y, hall.size, hall.size));
+  // it would stand on the paper's edge or above it; and it stands on the
+  // sheet above the 世系 heading, set smaller where the top-text size would
+  // carry it off the sheet or onto the heading.
+  const StampLine line = HeavyLineBetween(v, std::max(t + v.bookNameOffset - 80, t - 80), t - 35, s.headingSize);
+  f.Add(kHallName, StampText(FrameText::Form::LineHeavy, s.hallName, at.m + 10, line.y, line.size, line.size));
   f.Add(kFootPageNumber, CentredNumber(v, at, page.pageNumber, at.bt + kLineageNumberBelowRule));
-  const auto block = [&v, &s, &at](const QString& text, int y, int size) {
-    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, size, size);
+  // The ruler's labels, a row each, stand left of the first column: at a
+  // size the longest of them holds there (the heading 世系 with them).
+  const auto label = [&](int i) { return QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord; };
+  int longest = 2;
+  for (int i = 0; i < 28; ++i) longest = std::max(longest, int(label(i).toUcs4().size()));
+  const int glyph = OuLineageTextSize(v.addressGlyph, longest, kOuLineageFirstColumn, OuSurfaceDpi(v.pdf));
+  const auto block = [&v, &s, &at, glyph](const QString& text, int y) {
+    FrameText b = StampText(FrameText::Form::Block, text, at.m, y, glyph, glyph);
     b.count = s.lineGlyphs;
-    b.cellWidth = size;
+    b.cellWidth = glyph;
     b.bottom = v.geometry.frameBottom;
     return b;
   };
-  f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35, v.addressGlyph));
-  // A label keeps to its row of the ruler and short of the first column
-  // (the layout's kLineageRowStep and kLineageFirstColumn): set smaller
-  // where the address size would run it into either.
-  for (int i = 0; i < 28; ++i) {
-    const QString label = QString::number(GenerationPlus(firstGeneration, i)) + s.generationWord;
-    const int glyphs = static_cast<int>(label.toUcs4().size());
-    const int size = OuCellGlyphSize(OuCellGlyphSize(v.addressGlyph, 1, kLineageRowStep), glyphs, kLineageFirstColumn);
-    f.Add(Numbered(kGenerationLabel, i), block(label, t + kLineageRowStep * i, size));
-  }
+  f.Add(kStampHeading, block(QStringLiteral("世系"), t - 35));
+  for (int i = 0; i < 28; ++i) f.Add(Numbered(kGenerationLabel, i), block(label(i), t + kOuLineageRowStep * i));
   return f;
 }
 

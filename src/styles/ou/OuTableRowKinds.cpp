@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "booktext/BookText.h"
@@ -12,11 +13,12 @@
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
-#include "styles/ou/OuCellGlyphs.h"
 #include "styles/ou/OuGenerationName.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
 #include "flows/MemberHelpers.h"
+#include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 
 namespace {
 
@@ -37,6 +39,31 @@ constexpr int kSpouseNameX = 58;
 // four) and of the name cell (a name after three).
 constexpr int kHeadingLineGlyphs = 4;
 constexpr int kNameLineGlyphs = 3;
+
+// How far the block flows advance a glyph of `size`, points: 2 x its size
+// in printer dots on either face.
+double CellAdvance(int size) { return 2.0 * size * 72 / CPrintRX::kPrinterResolution; }
+// The glyph size, at most `size`, at which a line of `glyphs` glyphs ends 2
+// points clear of the cell's rule `room` points right of its start: a
+// cell's heading or name set at a larger address or name size is set
+// smaller rather than across the rule and into the next cell.
+int CellGlyphSize(int size, int glyphs, int room) {
+  while (size > 1 && glyphs * CellAdvance(size) > room - 2) --size;
+  return size;
+}
+// The glyph size, at most `size`, at which a line of `glyphs` glyphs stands
+// in a cell `room` points wide a point clear of its left rule and 2 of its
+// right one, for a cell whose width the form sets (横排齿录's 题头栏宽度 and
+// 名称栏宽度), which may be narrow: not below the smallest legible size.
+int CellSizeHolding(const OuLayoutValues& v, int size, int glyphs, int room) {
+  return LargestLegibleSizeThatFits(size, v.surfaceDpi, [&](int s) { return glyphs * CellAdvance(s) <= room - 3; });
+}
+// Where a line is set in a cell `room` points wide, points right of its
+// left rule: centred by its `centredWidth`, yet a point clear of the rule
+// and its `lineWidth` ending 2 points clear of the right one where it fits.
+int CellOffset(int centredWidth, double lineWidth, int room) {
+  return std::max(1, std::min((room - centredWidth) / 2, room - 2 - int(std::ceil(lineWidth))));
+}
 
 // The glyphs a line of a side cell's text (kinship, generation, name, the
 // generation tab, a register's header row) holds: more than any of them
@@ -130,14 +157,23 @@ TableBlock CarriedBody(const OuTableContext& c, const OuTableRow& row, int x) {
 // rule: a full line of 竖行显示字数 glyphs would run across the rule where
 // the column is narrower than the count asks for. A full-width glyph moves
 // the pen `advance` x its size in printer dots: 2 in the block flow, 2 x
-// 1.05 in the wide flow.
+// 1.05 in the wide flow. A cell too narrow for a line of the fewest glyphs
+// a text is set in soundly (a four-digit year; a glyph with the closing
+// bracket and pause mark that go on with it) at the body size takes its
+// text smaller, down to the smallest legible size: in lines of one or two
+// glyphs a pause mark would head a line of its own, a year be split.
 int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, const QString& text, OuRowCarry* carry,
                   const OuTableDraws::Block& flow, double advance) {
   body.right = TextRight(row);
   if (body.size > 0) {
     const int room = body.right - body.x;
-    const int fits = int(room * CPrintRX::kPrinterResolution / (72 * advance * body.size));
-    body.perLine = std::min(BodyLine(body.perLine), std::max(fits, 1));
+    const auto fitsAt = [&](int size) { return int(room * CPrintRX::kPrinterResolution / (72 * advance * size)); };
+    const int least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
+    if (fitsAt(body.size) < least) {
+      body.size = LargestLegibleSizeThatFits(body.size, c.run.values.surfaceDpi, [&](int s) { return fitsAt(s) >= least; });
+      body.nameSize = std::min(body.nameSize, body.size);
+    }
+    body.perLine = std::min(BodyLine(body.perLine), std::max(fitsAt(body.size), 1));
   }
   return SetBlock(c, flow, body, text, carry);
 }
@@ -287,7 +323,7 @@ class MemberKind final : public OuTableRowKind {
     const int yc = row.top;
     const QString kinship = KinshipOf(c, row, row.record ? row.record->father : QString());
     row.headingChars = CharsOf(kinship);
-    const int headingSize = OuCellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+    const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
     TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, heading, u'[' + GenealogyData::InsertColumnBreak(kinship, 12) + u']');
     const QString word = c.run.config.m_strGenerationWord.isEmpty() ? QStringLiteral("世") : c.run.config.m_strGenerationWord;
@@ -297,8 +333,8 @@ class MemberKind final : public OuTableRowKind {
     const int nameRoom = kTableMemberNameRule - kMemberNameX;
     TableBlock name{row.x + kMemberNameX,
                     yc,
-                    OuCellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
-                    OuCellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
+                    CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                    CellGlyphSize(int(1.3 * v.addressFontSize), kNameLineGlyphs, nameRoom),
                     v.geometry.frameBottom,
                     kBreaksOnly};
     SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
@@ -307,7 +343,7 @@ class MemberKind final : public OuTableRowKind {
       const bool broken = row.nameChars > 3;
       const QString text = u'（' + EscapeMarkupData(generationName) + u'）';
       const int x = broken ? 55 : 58;
-      const int size = OuCellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
+      const int size = CellGlyphSize(v.addressFontSize, CharsOf(text), kTableMemberNameRule - x);
       TableBlock gn{row.x + x, yc + (broken ? 40 : 20), size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, gn, text);
     }
@@ -393,7 +429,7 @@ class SpouseKind final : public OuTableRowKind {
     const int yc = row.top;
     {
       const TableFace face(c.run.rx, c.run.config.m_strDateFont);
-      const int headingSize = OuCellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
+      const int headingSize = CellGlyphSize(v.addressFontSize, kHeadingLineGlyphs, kTableHeadingRule);
       TableBlock heading{row.x, yc, headingSize, headingSize, v.geometry.frameBottom, kBreaksOnly};
       if (row.spouse.isEmpty()) {
         heading.y = yc - 5;
@@ -410,8 +446,8 @@ class SpouseKind final : public OuTableRowKind {
     const int nameRoom = kTableSpouseNameRule - kSpouseNameX;
     const TableBlock name{row.x + kSpouseNameX,
                           yc,
-                          OuCellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
-                          OuCellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
+                          CellGlyphSize(v.addressFontSize, kNameLineGlyphs, nameRoom),
+                          CellGlyphSize(v.nameFontSize, kNameLineGlyphs, nameRoom),
                           v.geometry.frameBottom,
                           kBreaksOnly};
     row.nameEnd = SetBlock(c, c.draws.block, name, NameColumnText(c, row, &row.nameChars));
@@ -486,7 +522,6 @@ class RecordKind final : public OuTableRowKind {
     const CBookText words(c.run.tree, c.run.config, &c.pages);
     {
       const TableFace face(rx, c.run.config.m_strTitleFont);
-      const int glyph = TablePoints(rx, v.topTextFontSize);
       QString heading;
       int centred = 0;
       if (row.spouse.isEmpty()) {
@@ -502,16 +537,26 @@ class RecordKind final : public OuTableRowKind {
         if (heading.isEmpty()) heading = words.GetSpouseTitle(row.kind, row.position);
         centred = CharsOf(heading);
       }
-      const int offset = (v.titleColumnWidth - centred * glyph) / 2;
-      const TableBlock block{row.x + offset - 5,     yc + 5,       v.topTextFontSize, v.topTextFontSize,
-                             v.geometry.frameBottom, kBreaksOnly};
+      // The heading column runs from the table's left rule (x - 5) to its
+      // first inner rule (x + 题头栏宽度 - 5): a top-text size whose longest
+      // line would cross it is set smaller, and the lines kept inside it.
+      int longest = 0;
+      for (const QString& line : heading.split(u'T')) longest = std::max(longest, CharsOf(line));
+      const int size = CellSizeHolding(v, v.topTextFontSize, longest, v.titleColumnWidth);
+      const int glyph = TablePoints(rx, size);
+      const int offset = CellOffset(centred * glyph, longest * CellAdvance(size), v.titleColumnWidth);
+      const TableBlock block{row.x + offset - 5, yc + 5, size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, heading);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
-    const int offset = (v.nameColumnWidth - (rx.dpi > 0 ? row.nameChars * v.nameFontSize * 2 * 72 / rx.dpi : 0)) / 2;
-    const TableBlock block{h1 + offset, yc + 5, v.nameFontSize, v.nameFontSize, v.geometry.frameBottom, kBreaksOnly};
+    // The name cell, between the inner rules, as the heading column.
+    const int lineGlyphs = std::min(row.nameChars, kNameLineGlyphs);
+    const int nameSize = CellSizeHolding(v, v.nameFontSize, lineGlyphs, v.nameColumnWidth);
+    const int offset = CellOffset(row.nameChars * TablePoints(rx, nameSize), lineGlyphs * CellAdvance(nameSize),
+                                  v.nameColumnWidth);
+    const TableBlock block{h1 + offset, yc + 5, nameSize, nameSize, v.geometry.frameBottom, kBreaksOnly};
     SetBlock(c, c.draws.block, block, name);
     // The page the member's index entry names, under his name (his spouses'
     // rows show it too).
@@ -625,6 +670,29 @@ class GenerationKind final : public OuTableRowKind {
   int PortraitRoomLimit(const OuTableContext& c) const override {
     return c.run.values.geometry.frameBottom - c.run.values.bottomSpacing - 5;
   }
+  int LowestStart(const OuTableContext& c, const OuTableRow& row) const override {
+    // A spouse's row starts where its side cells end by the foot the text
+    // keeps to: the label from the row's top and the name, four and three
+    // glyphs a line. A block line steps 2.5 x the size in printer dots,
+    // 1.25 advances; its last glyph's cell reaches 1.12 of one. (A member's
+    // row sets its tab first: one at the foot leaves the kinship to the
+    // next page.)
+    if (row.spouse.isEmpty()) return std::numeric_limits<int>::max();
+    const OuLayoutValues& v = c.run.values;
+    const auto height = [](int glyphs, int perLine, int size) {
+      const int lines = std::max(1, (glyphs + perLine - 1) / perLine);
+      return int(std::ceil(((lines - 1) * 1.25 + 1.12) * CellAdvance(size)));
+    };
+    // The label is the record's, else a spouse word of a glyph or two: a
+    // glyph's size, the larger.
+    const int chars = std::max(1, CharsOf(row.record ? row.record->name1 : QString()));
+    const int label = height(chars, kHeadingLineGlyphs, HeadingSize(v, std::min(chars, kHeadingLineGlyphs)));
+    int nameChars = 0;
+    NameColumnText(c, row, &nameChars);
+    const int name =
+        height(nameChars, kNameLineGlyphs, CellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell));
+    return v.geometry.frameBottom - 10 - std::max(label, name);
+  }
   void FinishPageBeforePortraits(OuTableContext& c, const OuTableRow& row, int y) const override {
     Rule(c, row.cell, y - 5, row.right, y - 5, CPen(15, kTableWhite));
   }
@@ -671,8 +739,8 @@ class GenerationKind final : public OuTableRowKind {
     // C + 135; the page's column rules stand on either side of it. A name
     // size whose line of three would cross them is set smaller, and the
     // line is kept between them as the flow advances its glyphs.
-    const int nameSize = OuCellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell);
-    const int lineWidth = int(std::ceil(std::min(row.nameChars, kNameLineGlyphs) * OuCellAdvance(nameSize)));
+    const int nameSize = CellGlyphSize(v.nameFontSize, kNameLineGlyphs, kGenerationNameCell);
+    const int lineWidth = int(std::ceil(std::min(row.nameChars, kNameLineGlyphs) * CellAdvance(nameSize)));
     const int centred = (kGenerationNameCell - rx.GlyphWidth(nameSize) * row.nameChars) / 2;
     const int offset = std::max(1, std::min(centred, kGenerationNameCell - 2 - lineWidth));
     const TableBlock block{row.cell + kGenerationNameX + offset, yc, v.addressFontSize, nameSize,
@@ -729,7 +797,7 @@ class GenerationKind final : public OuTableRowKind {
   // page's column rule at the name cell: a top-text size whose line of
   // `glyphs` would cross it is set smaller.
   static int HeadingSize(const OuLayoutValues& v, int glyphs) {
-    return OuCellGlyphSize(v.topTextFontSize, glyphs, kGenerationNameX - 5);
+    return CellGlyphSize(v.topTextFontSize, glyphs, kGenerationNameX - 5);
   }
   static int DrawKinship(OuTableContext& c, const OuTableRow& row, int y) {
     const OuLayoutValues& v = c.run.values;

@@ -160,16 +160,31 @@ void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name,
 }
 
 void DrawMemberTitleColumn2(const OuColumnContext& c, const QString& name, int x, bool front) {
-  if (c.values.spousePages) return DrawMemberTitleColumn3(c, name, x, front);
-  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle);
+  DrawMemberTitleColumn2(c, name, x, front, {});
+}
+
+void DrawMemberTitleColumn2(const OuColumnContext& c, const QString& name, int x, bool front,
+                            const OuTitleRoom& room) {
+  if (c.values.spousePages) return DrawMemberTitleColumn3(c, name, x, front, room);
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle, room);
 }
 
 void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x, bool front) {
-  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle3);
+  DrawMemberTitleColumn3(c, name, x, front, {});
+}
+
+void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x, bool front,
+                            const OuTitleRoom& room) {
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle3, room);
 }
 
 void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front) {
-  DrawTitle(c, name, x, front, LowestGeneration::Parent, kClassicTitle);
+  DrawMemberTitleColumnSideBySide(c, name, x, front, {});
+}
+
+void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front,
+                                     const OuTitleRoom& room) {
+  DrawTitle(c, name, x, front, LowestGeneration::Parent, kClassicTitle, room);
 }
 
 void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front) {
@@ -186,11 +201,19 @@ void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, i
 }
 
 void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front) {
-  DrawTopBandText(c, text, x, front, kPlainAB, {});
+  DrawPlainColumnA(c, text, x, front, {});
+}
+
+void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room) {
+  DrawTopBandText(c, text, x, front, kPlainAB, room);
 }
 
 void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front) {
-  DrawPlainColumnA(c, text, x, front);
+  DrawPlainColumnA(c, text, x, front, {});
+}
+
+void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room) {
+  DrawPlainColumnA(c, text, x, front, room);
 }
 
 void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front) {

@@ -37,11 +37,17 @@ void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, 
 void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name, int x, bool front);
 // As Family2; with 配偶打印 DrawMemberTitleColumn3 does the work.
 void DrawMemberTitleColumn2(const OuColumnContext& c, const QString& name, int x, bool front);
+void DrawMemberTitleColumn2(const OuColumnContext& c, const QString& name, int x, bool front,
+                            const OuTitleRoom& room);
 // 57 points right of the start x at a page start, else 10 left of x; the
 // text not shifted the 15 points right of the column x the others are.
 void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x, bool front);
+void DrawMemberTitleColumn3(const OuColumnContext& c, const QString& name, int x, bool front,
+                            const OuTitleRoom& room);
 // As Family2, 20 points left of x.
 void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front);
+void DrawMemberTitleColumnSideBySide(const OuColumnContext& c, const QString& name, int x, bool front,
+                                     const OuTitleRoom& room);
 // As the family title, 20 points left of x.
 void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front);
 void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& name, int x, bool front,
@@ -54,7 +60,9 @@ void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, i
 // start, else 25 left of x. A and B take only x = 5 for a page start, C and
 // D also x = 0. B and D are A and C under their second names.
 void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front);
+void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room);
 void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front);
+void DrawPlainColumnB(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room);
 void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front);
 void DrawPlainColumnC(const OuColumnContext& c, const QString& text, int x, bool front, const OuTitleRoom& room);
 void DrawPlainColumnD(const OuColumnContext& c, const QString& text, int x, bool front);

@@ -75,8 +75,9 @@ class OuColumnLayoutTest : public OuColumnPage {
       const QString at = x == INT_MIN ? QString() : QStringLiteral("(%1)").arg(x);
       events << QStringLiteral("%1%2@%3").arg(routine, at).arg(run_ ? run_->sequence.PageIndex() : 0);
     };
-    c.draws.faceOu = [note](CPrintRX&, int x, int, int, int, QString text, int, int, QString) {
+    c.draws.faceOu = [this, note](CPrintRX&, int x, int, int, int, QString text, int w, int, QString) {
       note(QStringLiteral("top:") + UnescapeMarkupData(text), INT_MIN);
+      titles.push_back({x, w, static_cast<int>(text.count(u'T')) + 1});
       return x;
     };
     auto flow = [this, note](const char* name) {
@@ -101,6 +102,7 @@ class OuColumnLayoutTest : public OuColumnPage {
     rs.Clear();
     events.clear();
     flowed.clear();
+    titles.clear();
     config.m_nPrintAdobe = 1;
     OuColumnContext columns = Columns();
     OuPageRun run(rs.surface, family.tree, values, config);
@@ -146,6 +148,13 @@ class OuColumnLayoutTest : public OuColumnPage {
     return out;
   }
 
+  // A top-band text as set: its first column's x, its glyph size and its
+  // columns, which step left a glyph's advance (2 x the size in 600-dpi
+  // units) apart.
+  struct TitleSet {
+    int x, size, columns;
+  };
+  std::vector<TitleSet> titles;
   int style = 7;
   int lastGeneration = 3;  // the generation is under way unless a case says otherwise
   PrintConfig config;
@@ -234,6 +243,45 @@ TEST_F(OuColumnLayoutTest, AFullPageGetsNoRuleAndTheNextMemberStartsTheNextPage)
   ASSERT_EQ(Rules().size(), 2) << Rules().join(' ').toStdString();
   EXPECT_TRUE(Rules()[0].endsWith(u"@1"));
   EXPECT_TRUE(Rules()[1].endsWith(u"@2"));
+}
+
+// A title stands between the rules that close its member's column: the one
+// right of it (the column before it ends there) and its own, 29 points
+// apart round a text of one column (305 and 276), each kept a point clear.
+// Its two columns step a glyph's advance apart: at the page's top-band size
+// (43 half units, advances of 10.32 points) they stand as they always have;
+// at 60 (0.86 of a form's 70) or 77 (of 90) the second stood on the
+// column's own rule: the title is set smaller, at 54 (12.96-point advances)
+// its two columns fit between the rules.
+TEST_F(OuColumnLayoutTest, ATitleKeepsBetweenTheRulesOfItsColumn) {
+  const PrintRecordMap map = Generation({"司马文", "司马武"});
+  const struct {
+    int topText;  // the form's size; the band's is 0.86 of it
+    int x;        // where the second title's first column stands
+    int size;
+  } cases[] = {{50, 293, 43}, {70, 291, 54}, {90, 291, 54}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.topText);
+    values.topTextFontSize = k.topText;
+    steps = {{-60, ""}, {10, ""}};
+    int x = 400;
+    Lay([&](OuColumnLayout& layout) {
+      EXPECT_TRUE(layout.LayoutClassicColumn(map.Generation(3), 0, x, 3));
+      EXPECT_TRUE(layout.LayoutClassicColumn(map.Generation(3), 1, x, 3));
+    });
+    ASSERT_EQ(titles.size(), 2u) << events.join(' ').toStdString();
+    const QStringList rules = Rules();
+    ASSERT_EQ(rules.size(), 2) << rules.join(' ').toStdString();
+    const int right = rules[0].section(u',', 0, 0).toInt(), own = rules[1].section(u',', 0, 0).toInt();
+    const TitleSet& t = titles[1];
+    EXPECT_EQ(t.columns, 2);
+    const double advance = 2.0 * t.size * 72 / 600;
+    EXPECT_LE(t.x + advance, right - 1) << t.x << " size " << t.size;
+    EXPECT_GE(t.x - (t.columns - 1) * advance, own + 1) << t.x << " size " << t.size;
+    EXPECT_EQ(right - own, 29) << rules.join(' ').toStdString();
+    EXPECT_EQ(t.x, k.x);
+    EXPECT_EQ(t.size, k.size);
+  }
 }
 
 // With 取消配偶竖线 and WIFELIST "1" the rules inside a member's group of

@@ -116,6 +116,25 @@ TEST(OuFamilyFrames, ThePdfFrameHasAGeometryOfItsOwn) {
   EXPECT_EQ(back.Get<FrameText>(kHallName)->x, 525);
 }
 
+// A PDF back page's address stands 25 points left of the frame (the back
+// margin, 50), its glyphs running in towards it; glyphs wider than 20
+// points would stand on the frame's rules: their column stands further out,
+// ending 5 points short of the frame (a 30-point glyph from 15).
+TEST(OuFamilyFrames, APdfBackPagesAddressEndsShortOfTheFrame) {
+  const struct {
+    int glyph;  // half units: a PDF glyph a fifth of it wide
+    int x;
+  } cases[] = {{60, 25}, {100, 25}, {125, 20}, {150, 15}};
+  for (const auto& c : cases) {
+    OuFrameValues v = RoundOuFrameValues(true);
+    v.addressGlyph = c.glyph;
+    const FrameText* address = OuFamilyBackFrame(v, FamilyPage(false)).Get<FrameText>(kAddress);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->x, c.x) << c.glyph;
+    EXPECT_LE(address->x + c.glyph / 5, 50 - 5) << c.glyph;
+  }
+}
+
 // The PDF strip keeps the stored fish tails where the texts under the upper
 // one have room, moves them where a long volume and date need more (the
 // hall name down as far as it still ends above the foot, then the fish tail

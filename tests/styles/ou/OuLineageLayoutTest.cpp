@@ -91,6 +91,27 @@ TEST_F(OuLineageLayoutTest, ColumnsClimbFromTheirMemberToTheStartOnTheRuler) {
   EXPECT_TRUE(Ticks().first().endsWith(QStringLiteral(" #000000")));
 }
 
+// The names stand in rows 25 points apart, each joined to the one above by
+// a tick rising 10 points, in columns 60 points apart: an address size
+// whose glyphs would reach the tick of the row below or the next column's
+// name is set smaller for them (12.48 points, 52 half units, at the most),
+// a name of five glyphs smaller again; the preset's 12 points (50) is
+// kept; a size no legible one fits is set at the smallest legible size.
+TEST_F(OuLineageLayoutTest, NamesKeepWithinTheirRowAndColumn) {
+  const struct {
+    int size;
+    int glyphs;
+    int set;
+  } cases[] = {{50, 3, 50}, {150, 3, 52}, {150, 0, 52}, {50, 5, 48}, {50, 12, 20}};
+  for (const auto& c : cases)
+    EXPECT_EQ(OuLineageTextSize(c.size, c.glyphs, kOuLineageColumnStep, 600), c.set) << c.size << " " << c.glyphs;
+  values.addressFontSize = 150;
+  OuLineageLayout& l = Layout();
+  ASSERT_TRUE(l.PrintLineage(Root()));
+  ASSERT_FALSE(flows.calls.empty());
+  for (const OuFlowCall& c : flows.calls) EXPECT_LE(c.w, 52);
+}
+
 // Eight columns fill a page; the next page is started by a ninth column,
 // never after the eighth (no last page with its stamp alone).
 TEST_F(OuLineageLayoutTest, TheNinthColumnStartsTheNextPage) {

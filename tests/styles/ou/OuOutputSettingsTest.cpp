@@ -393,8 +393,10 @@ TEST_F(OuOutputSettingsTest, ATablesPageNumberOrDateOffTheSheetIsRefusedNamingTh
 // margins leave no room for on the sheet is saved with the form but refused
 // by the run before anything is opened, naming the margin to change. Its
 // glyphs get no rule's point of slack past the edge; a PDF family page (the
-// 配偶打印 styles, 家族版式) sets a back page's 25 points left of the frame
-// whatever its size; the lineage pages print none beside the frame.
+// 配偶打印 styles, 家族版式) sets a back page's 25 points left of the frame,
+// further out for glyphs wider than 20 points (a PDF glyph of 36 typed
+// points is 30 wide: 35 points out, more than an 11 mm margin's 31); the
+// lineage pages print none beside the frame.
 TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
   const struct {
     int style;
@@ -421,6 +423,9 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
                {13, false, "安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
                {13, true, "安海镇西垵", "12", "5.7", "反面页边距设置不正确，请修改！"},
                {13, false, "安海镇西垵", "12", "11", ""},
+               {6, true, "镇西", "36", "11", "反面页边距设置不正确，请修改！"},
+               {6, true, "镇西", "24", "11", ""},
+               {7, true, "镇西", "36", "14", ""},
                {5, false, "安海镇西垵", "36", "11", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.address + " " + c.size + " " +
@@ -475,6 +480,37 @@ TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
   }
 }
 
+// The column styles step a member's text columns by 竖行文字间距: a body
+// glyph wider than the step (16 points on 普通设置's page, under a step of
+// 1 mm, 2 points, or 5.5 mm, 15) stands on the next column's and is refused
+// naming 正文字号, as the Su forms refuse it, at either resolution; 6 mm (17
+// points) holds it. The table, modern and lineage pages set their texts in
+// lines or fixed columns, not by that step: it leaves them alone.
+TEST_F(OuOutputSettingsTest, ABodyGlyphWiderThanTheColumnStepIsRefused) {
+  const char* const refused = "正文字号设置不正确，请修改！";
+  const struct {
+    int style;
+    const char* step;
+    const char* message;
+  } cases[] = {{0, "1", refused},  {0, "5.5", refused}, {0, "6", ""},     {1, "1", refused}, {6, "1", refused},
+               {7, "5.5", refused}, {8, "1", refused},   {10, "1", refused}, {2, "1", ""},     {3, "1", ""},
+               {5, "1", ""},        {13, "1", ""},       {14, "5.5", ""}};
+  for (const auto& c : cases) {
+    OuOutputSettings s;
+    s.tree = &tree;
+    s.LoadForm();
+    s.ApplyStyle(c.style);
+    for (const auto& [control, text] :
+         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+          {kOuTopBarPos, "30"}, {kOuNameBarPos, "25"}, {kOuTopTextFontSize, "15"}, {kOuAddressFontSize, "12"}})
+      s.form.SetText(control, QString::fromUtf8(text));
+    s.form.SetText(kOuColumnSpacing, QString::fromUtf8(c.step));
+    for (int dpi : {600, 720})
+      EXPECT_EQ(s.Refusal(dpi), QString::fromUtf8(c.message)) << "style " << c.style << ", " << c.step << " mm, " << dpi;
+  }
+}
+
 // A name stands between the top band's rule (顶部栏位置) and the name band's
 // rule: a top band's rule so low that the band holds no name of three glyphs
 // at the smallest legible size is refused naming 顶部栏位置, by the form for
@@ -489,6 +525,7 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
     const char* nameBar;
     const char* form;
     const char* branchRun;
+    bool pdf = false;
   } cases[] = {{0, "30", "25", "", ""},
                {0, "49", "25", "", ""},  // 139 points: a name of three 5-point glyphs ends at 165
                {0, "50", "25", "顶部栏位置设置不正确，请修改！", "顶部栏位置设置不正确，请修改！"},
@@ -498,9 +535,15 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
                {0, "30", "5", "名称栏位置设置不正确，请修改！", "名称栏位置设置不正确，请修改！"},
                {8, "42", "25", "", ""},  // 119 points: the customer name ends at 145
                {8, "43", "25", "", "顶部栏位置设置不正确，请修改！"},
+               // A PDF page sets the customer name's first glyph 13 points
+               // under its y less 0.88 of the glyph: from 113 points the name
+               // of three 4-point glyphs ends at 144.5, from 116 at 147.5.
+               {8, "40", "25", "", "", true},
+               {8, "41", "25", "", "顶部栏位置设置不正确，请修改！", true},
                {12, "90", "1", "", ""}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.style) + " " + c.topBar + " " + c.nameBar);
+    SCOPED_TRACE(std::to_string(c.style) + " " + c.topBar + " " + c.nameBar + (c.pdf ? " PDF" : ""));
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
     OuOutputSettings s;
     s.tree = &tree;
     s.LoadForm();

@@ -396,6 +396,51 @@ TEST(OuStamps, AHeadingLineOverASmallTopMarginStandsOnTheSheet) {
   }
 }
 
+// The lineage stamp's hall name, 80 points over the top margin, stands on
+// the sheet and above the 世系 heading (35 over it) at a large top-text size
+// too, on either face: at 40 a PDF line's glyphs, reaching 0.88 of the size
+// above a baseline 5 under its y, stood 10 points above the sheet.
+TEST(OuStamps, TheLineageHallNameStandsOnTheSheetAboveItsHeading) {
+  for (const bool pdf : {false, true}) {
+    for (const int size : {10, 40}) {
+      for (const int top : {100, 84}) {
+        OuFrameValues v = StampValues();
+        v.pdf = pdf;
+        v.geometry.topMargin = top;
+        OuStampSettings s = StampSettings();
+        s.headingSize = size;
+        const FrameText* t = Lineage(v, s, {true, 3}).Get<FrameText>(kHallName);
+        ASSERT_NE(t, nullptr);
+        const double glyphTop = pdf ? t->y + 5 - 0.88 * t->w : t->y;
+        const double glyphFoot = pdf ? t->y + 5 + 0.12 * t->w : t->y + 2.5 * t->h;
+        SCOPED_TRACE(std::to_string(pdf) + " size " + std::to_string(size) + " top " + std::to_string(top));
+        EXPECT_GE(glyphTop, 0) << t->y << " " << t->w;
+        EXPECT_LE(glyphFoot, top - 35) << t->y << " " << t->w;
+        EXPECT_GE(t->w, pdf ? 5 : 3);
+        // A size the room holds is kept.
+        if (size == 10) {
+          EXPECT_EQ(std::tuple(t->y, t->w), std::tuple(top - 80, 10));
+        }
+      }
+    }
+  }
+}
+
+// The ruler's labels stand in rows 25 points apart left of the first column
+// (50 right of the margin): at an address size of 36 points (150 half
+// units) they are set at the size a row holds (52), as the names are.
+TEST(OuStamps, LineageLabelsKeepWithinTheirRows) {
+  OuFrameValues v = StampValues();
+  v.addressGlyph = 150;
+  const PageFrame f = Lineage(v, StampSettings(), {true, 3});
+  for (const FrameElementName& name : {kStampHeading, Numbered(kGenerationLabel, 0), Numbered(kGenerationLabel, 27)}) {
+    const FrameText* t = f.Get<FrameText>(name);
+    const std::string shown = static_cast<const QString&>(name).toStdString();
+    ASSERT_NE(t, nullptr) << shown;
+    EXPECT_EQ(std::tuple(t->w, t->cellWidth), std::tuple(52, 52)) << shown;
+  }
+}
+
 // Twenty-eight labels from the first generation down the margin, 25 points
 // apart, whatever the page holds, under the heading 世系.
 TEST(OuStamps, LineageLabelsRunDownTheMargin) {

@@ -357,6 +357,56 @@ TEST_F(OuTableRows, RegisterRowsHeadEachLaterGenerationAndShowTheIndexPage) {
   EXPECT_EQ(text->x, 160);
 }
 
+// 横排齿录's heading column (from the left rule, x - 5, to x + 题头栏宽度 - 5)
+// and name cell (on to the next rule, 名称栏宽度 further) set a top text and
+// a name too large for them smaller, each line a point clear of the cell's
+// left rule and 2 clear of its right one: at 45 points (187 half units) the
+// kinship 陈德 / 长子 ran left off the page and onto the name cell. Sizes the
+// cells hold are kept, and none goes below the smallest legible size.
+TEST_F(OuTableRows, RegisterHeadingsAndNamesKeepInsideTheirCells) {
+  const struct {
+    int topText, name, titleWidth, nameWidth;
+    bool kept;  // the sizes fit as they are
+  } cases[] = {{187, 250, 60, 70, false}, {50, 60, 30, 40, false}, {50, 60, 60, 70, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.topText) + "/" + std::to_string(k.name) + " in " + std::to_string(k.titleWidth) +
+                 "/" + std::to_string(k.nameWidth));
+    sets.clear();
+    values.topTextFontSize = k.topText;
+    values.nameFontSize = k.name;
+    values.titleColumnWidth = k.titleWidth;
+    values.nameColumnWidth = k.nameWidth;
+    Run r(*this, 11);
+    PrintRecordMap map;
+    for (const char* name : {"陈文", "欧阳文华"}) {
+      PrintRecord record;
+      record.name = QString::fromUtf8(name);
+      map.Add(family.tree.GetMemberGene(record.name), record);
+    }
+    r.c.startGeneration = 2;
+    ASSERT_TRUE(PrintTableHorizontal(r.c, map, 2, 2));
+    const int column1 = 30 + k.titleWidth - 5;
+    int checked = 0;
+    for (const TableSet& s : sets) {
+      const bool heading = s.text.contains(QStringLiteral("长子"));
+      const bool name = s.text.startsWith(u'[');
+      if (!heading && !name) continue;
+      ++checked;
+      int longest = 0;
+      for (const QString& line : QString(s.text).remove(u'[').remove(u']').split(u'T'))
+        longest = std::max(longest, int(line.size()));
+      const double width = longest * 2.0 * s.size * 72 / 600;
+      const int left = heading ? 25 : column1;
+      const int right = heading ? column1 : column1 + k.nameWidth;
+      EXPECT_GE(s.x, left + 1) << s.text.toStdString();
+      EXPECT_LE(s.x + width, right - 2 + 0.5) << s.text.toStdString();
+      EXPECT_EQ(s.size, !k.kept ? s.size : heading ? k.topText : k.name) << s.text.toStdString();
+      EXPECT_GE(s.size, 21) << s.text.toStdString();  // 5 points
+    }
+    EXPECT_EQ(checked, 4) << Dump().toStdString();
+  }
+}
+
 // A founder's row names no father: his parent text is the genealogy's name
 // (陈氏), which is no father, so his kinship stays blank in every table row
 // kind, where 陈文's names 陈德 and his rank.
@@ -514,6 +564,48 @@ TEST_F(OuTableRows, MemberRowTextLinesHoldNoMoreThanTheirCell) {
   }
 }
 
+// A text cell too narrow for a line of four glyphs at the body size (a
+// narrow 页面宽度) sets the row's text smaller, down to the smallest legible
+// size, rather than in lines of one or two glyphs, where a pause mark would
+// head a line of its own and a year be split: each table's cell, 31 points
+// wide (3 x 9.6-point glyphs), takes four glyphs a line, of 7.68 points (32
+// half units) in 表格版式's block flow, 7.2 (30) in the wide flow of the
+// others, which sets them 1.05 times as far apart; its name runs no larger.
+// The page's 480 points leave the body as it is.
+TEST_F(OuTableRows, ATextCellTooNarrowForFourGlyphsSetsItsTextSmaller) {
+  const struct {
+    const char* what;
+    int style;
+    int frameWidth;  // the cell's 31 points: W less what lies left and right of it
+    int size;
+  } cases[] = {{"表格版式", 3, 103 + 31, 32},
+               {"表格配偶", 4, 128 + 31, 30},
+               {"横排齿录", 11, 118 + 31, 30},
+               {"表格世代", 13, 179 + 31, 30}};
+  for (const auto& k : cases) {
+    for (const int width : {k.frameWidth, 480}) {
+      sets.clear();
+      values.geometry.frameWidth = width;
+      Run r(*this, k.style);
+      r.Open();
+      int y = 100;
+      OuRowCarry carry;
+      // As the table driver draws them: 表格版式 a member's row alone.
+      if (k.style == 3) DrawTableMemberRow(r.c, QStringLiteral("陈文"), &y, carry);
+      else DrawTableMemberWithSpouses(r.c, QStringLiteral("陈文"), &y, carry);
+      // The member's text: set down to 10 points above the frame's foot.
+      const TableSet* text = nullptr;
+      for (const TableSet& s : sets)
+        if (s.bottom == values.geometry.frameBottom - 10 && !text) text = &s;
+      ASSERT_NE(text, nullptr) << k.what << "\n" << Dump().toStdString();
+      SCOPED_TRACE(std::string(k.what) + " " + std::to_string(width));
+      EXPECT_EQ(text->size, width == 480 ? 40 : k.size);
+      EXPECT_LE(text->nameSize, text->size);
+      EXPECT_GE(text->perLine, 4);
+    }
+  }
+}
+
 // At the foot of a page: a register header row that would leave its
 // generation's first row no room above HIGHT - 底部间距 + 20 goes to the
 // next page with that row, nothing of it left at the foot; a 表格世代 tab that
@@ -591,6 +683,34 @@ TEST_F(OuTableRows, AMemberRowWhoseSideCellsWouldPassTheFootStartsTheNextPage) {
       if (s.x >= 145) continue;  // the side cells, left of the text
       EXPECT_LE(s.y + 9, 770) << k.member << " at " << k.y << ": " << s.text.toStdString();
     }
+  }
+}
+
+// 表格世代's spouse row sets its label and name where the row starts: one
+// whose label, set at the top-text size its cell holds (45 points, 187 half
+// units, a glyph a line: its cell 51 points high), would end past the foot
+// of the text (HIGHT - 10) starts the next page; at 12 points (50) it stays.
+TEST_F(OuTableRows, AGenerationTablesSpouseRowWhoseLabelWouldPassTheFootStartsTheNextPage) {
+  const struct {
+    int topText;
+    int y;
+    int page;
+  } cases[] = {{187, 730, 2}, {187, 715, 1}, {50, 730, 1}};
+  for (const auto& k : cases) {
+    sets.clear();
+    rules.clear();
+    values.topTextFontSize = k.topText;
+    Run r(*this, 13);
+    r.Open();
+    int y = k.y;
+    OuRowCarry carry;
+    DrawSpouseTableRow(r.c, QStringLiteral("陈文"), QStringLiteral("王氏"), &y, carry, 1, 0);
+    const TableSet* label = nullptr;
+    for (const TableSet& s : sets)
+      if (s.routine == u"block" && s.size == k.topText && !s.text.startsWith(u'[')) label = &s;
+    ASSERT_NE(label, nullptr) << k.topText << "\n" << Dump().toStdString();
+    EXPECT_EQ(label->page, k.page) << k.topText << " at " << k.y << "\n" << Dump().toStdString();
+    EXPECT_LE(label->y + 1.12 * 2 * label->size * 72 / 600, 770) << k.topText << " at " << k.y;
   }
 }
 
