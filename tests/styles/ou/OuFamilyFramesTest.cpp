@@ -140,26 +140,6 @@ TEST(OuFamilyFrames, APdfBackPagesAddressEndsShortOfTheFrame) {
 // hall name down as far as it still ends above the foot, then the fish tail
 // up), and sets all its texts smaller by one share where a long book name
 // leaves even that too little.
-// A back page's address runs in from 25 points outside the frame: a large
-// 地址字号 set whole stood on the frame's outer rule (地址字号 36 put "镇西"
-// across it on every back page), so it is set no wider than that room less
-// the gap the front page keeps; the front page's runs outwards whole.
-TEST(OuFamilyFrames, APdfBackAddressEndsShortOfTheFrame) {
-  // Glyph sizes in points, set in half device units at the PDF's 720 dpi.
-  for (const int points : {12, 20, 36, 60}) {
-    SCOPED_TRACE(points);
-    OuFrameValues v = RoundOuFrameValues(true);
-    v.dpi = 720;
-    v.addressGlyph = points * 5;
-    const PageFrame back = OuFamilyBackFrame(v, FamilyPage(false));
-    const FrameText* address = back.Get<FrameText>(kAddress);
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(address->x, v.geometry.backMargin - 25);
-    EXPECT_EQ(address->w, std::min(points, 20) * 5);
-    EXPECT_EQ(OuFamilyFrontFrame(v, FamilyPage(true)).Get<FrameText>(kAddress)->w, points * 5);
-  }
-}
-
 TEST(OuFamilyFrames, ThePdfStripMovesItsFishTailsElseSetsItsTextsSmaller) {
   const struct {
     const char* what;

@@ -419,13 +419,13 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
                {10, true, "建晋江安海", "10", "6.2", "反面页边距设置不正确，请修改！"},
                {6, true, "西", "10", "8.8", "反面页边距设置不正确，请修改！"},
                {6, false, "西", "10", "8.8", ""},
+               {6, true, "镇西", "36", "11", "反面页边距设置不正确，请修改！"},
+               {6, true, "镇西", "24", "11", ""},
+               {7, true, "镇西", "36", "14", ""},
                // 表格世代's table frame sets it beside the frame as well.
                {13, false, "安海镇西垵", "36", "11", "反面页边距设置不正确，请修改！"},
                {13, true, "安海镇西垵", "12", "5.7", "反面页边距设置不正确，请修改！"},
                {13, false, "安海镇西垵", "12", "11", ""},
-               {6, true, "镇西", "36", "11", "反面页边距设置不正确，请修改！"},
-               {6, true, "镇西", "24", "11", ""},
-               {7, true, "镇西", "36", "14", ""},
                {5, false, "安海镇西垵", "36", "11", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.address + " " + c.size + " " +
