@@ -480,6 +480,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // address, 10 points and its glyphs left of the frame, off the sheet;
     // the run reported it after printing.
     {"Gua", 2305005},
+    // 竖行文字间距 5.4 on the printing house from the window (PDF face): the
+    // body's fold band, reckoned from a stop line LEFT_DIFFER_2 moves, let
+    // a last text column stand on the fold strip's right rule.
+    {"House", 2228002},
+    // 名称字号 28.9 on 横排齿录 (PDF face): names of three glyphs at the full
+    // size, wider than their 70-point column, over its rules and the text.
+    {"Ou", 2207003},
     // 正文大小 90 on the five-generation block pages (PDF face): the fold
     // strip's genealogy name and "…世系", set in the body's size, stood on
     // the strip's rule.
