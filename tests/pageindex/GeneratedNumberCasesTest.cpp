@@ -487,6 +487,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称字号 28.9 on 横排齿录 (PDF face): names of three glyphs at the full
     // size, wider than their 70-point column, over its rules and the text.
     {"Ou", 2207003},
+    // 竖行文字间距 1 on 普通欧式 from the window (PDF face, seed base 2300):
+    // text columns 2 points apart under 16-point glyphs; now refused
+    // naming 正文字号.
+    {"Ou", 2334003},
     // 正文大小 90 on the five-generation block pages (PDF face): the fold
     // strip's genealogy name and "…世系", set in the body's size, stood on
     // the strip's rule.
