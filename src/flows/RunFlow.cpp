@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "flows/FlowRunners.h"
 #include "flows/MemberFlowDescriptions.h"
@@ -196,9 +197,11 @@ FlowOutcome RunFlow(CPrintRX& rx, FlowId id, FlowArgs args) {
   return RunMember(rx, kMemberFlows[row], std::move(args));
 }
 
-double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
-  const int size = rx.nameFontSize;
-  if (size <= 0) return 1.0;
+namespace {
+
+// The printer description of member flow `id`; none where it sets no
+// member column.
+std::optional<FlowDescription> PrinterMemberDescription(CPrintRX& rx, FlowId id) {
   FlowDescription description;
   if (id == FlowId::FoldMember || id == FlowId::FoldMemberBesidePhoto || id == FlowId::FoldFixedFont ||
       id == FlowId::FoldMetrics || id == FlowId::FoldCrossRef) {
@@ -207,11 +210,31 @@ double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
   } else if (const auto row = static_cast<std::size_t>(id); row < std::size(kMemberFlows) && kMemberFlows[row].printer) {
     description = kMemberFlows[row].printer();
   } else {
-    return 1.0;
+    return std::nullopt;
   }
-  if (description.columns.layout != ColumnLayout::Member) return 1.0;
-  const PrinterFlowFonts fonts = MakePrinterFlowFonts(rx, description, FlowArgs{});
+  if (description.columns.layout != ColumnLayout::Member) return std::nullopt;
+  return description;
+}
+
+}  // namespace
+
+double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
+  const int size = rx.nameFontSize;
+  if (size <= 0) return 1.0;
+  const std::optional<FlowDescription> description = PrinterMemberDescription(rx, id);
+  if (!description) return 1.0;
+  const PrinterFlowFonts fonts = MakePrinterFlowFonts(rx, *description, FlowArgs{});
   return std::max(std::abs(fonts.name.lfHeight), size) / (2.0 * size);
+}
+
+int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep) {
+  const std::optional<FlowDescription> description = PrinterMemberDescription(rx, id);
+  if (!description) return 0;
+  FlowArgs args;
+  args.glyphWidth = glyphWidth;
+  args.glyphStep = glyphStep;
+  const PrinterFlowFonts fonts = MakePrinterFlowFonts(rx, *description, args);
+  return std::max(std::abs(fonts.body.lfHeight), glyphStep);
 }
 
 FlowRoutine FlowRoutineOf(FlowId id) {

@@ -118,6 +118,14 @@ FoldBand BoxedFoldBandOverStrip(CPrintRX& rx, FlowId id, const FlowArgs& args, i
 // in a name font of its own.
 double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id);
 
+// How tall, in the surface's device units, the cell is that member flow `id`
+// sets a body glyph in on the printer face, the glyphs `glyphWidth` wide
+// stepping `glyphStep` (half device units, as FlowArgs gives them): its body
+// font's height or the step, whichever is taller. A column whose floor
+// leaves less than that below its top has no floor the flow can keep to.
+// 0 where the flow sets no member column.
+int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep);
+
 // Writes the overflow flag (or code) and the remainder of `out`, a refused
 // text's too (nothing to go on with), and gives the result.
 int WriteOutputs(const FlowOutcome& out, bool* overflow, QString* remainder);

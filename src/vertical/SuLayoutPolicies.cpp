@@ -140,6 +140,12 @@ SuPageFullPolicy PageFullPolicy(SuLayoutContext& c, const std::shared_ptr<RowDra
 
 }  // namespace
 
+bool SuSetsBandColumns(const SuLayoutSettings& s) {
+  const int choice = s.layoutChoice;
+  if (MainLayout(choice)) return !s.BriefLineage();
+  return choice != 7 && choice != 8;
+}
+
 SuLayoutPolicies SuLayoutPoliciesFor(SuLayoutContext& context) {
   // The placement and the page-full handling draw their rows with one drawer.
   const auto rows = context.settings.layoutChoice == 7 ? std::make_shared<RowDrawer>(context) : nullptr;

@@ -11,3 +11,9 @@ struct SuLayoutPolicies {
 
 // The policies of the run's layout choice (the main ones for 0, 1, 3 and 5).
 SuLayoutPolicies SuLayoutPoliciesFor(SuLayoutContext& context);
+
+// Whether the run's layout choice sets its members in the bands' columns of
+// CSuColumns' text bodies (standard, compact, lineage, data branch), whose
+// columns begin a fixed way below each band's top: not the rows of choice
+// 7, the simple frame's bands of 8 nor the brief lineage's raised bands.
+bool SuSetsBandColumns(const SuLayoutSettings& settings);

@@ -10,6 +10,7 @@
 #include "booktext/PortraitFiles.h"
 #include "booktext/TextPieces.h"
 #include "flows/MemberPortraits.h"
+#include "flows/RunFlow.h"
 #include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
@@ -81,6 +82,23 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
   const double pen = g_.printPdf ? 1.0 : g_.lineContent * 72.0 / 600;
   const int penHalf = static_cast<int>(std::ceil(pen / 2));
   return std::min(nextTop - 15, g_.page.frameBottom - 8) - penHalf - 1;
+}
+
+bool CSuColumns::BandsHoldABodyGlyph() const {
+  if (g_.printPdf || rx_.dpi <= 0) return true;
+  // The text flows the bodies set it with (DrawTextBranch): the aligned one
+  // starts 20 points under the column top less the text's height setting.
+  const int drop = g_.nameAlign ? 20 - g_.textHight : 0;
+  const auto cellOf = [&](FlowId id) { return PrinterBodyCell(rx_, id, g_.textWidth, g_.textWidth); };
+  const int cell = g_.nameAlign ? cellOf(flows_.noPhotoAlignedId)
+                                : std::max(cellOf(flows_.noPhotoId), cellOf(flows_.textId));
+  SuColumnInput in;
+  for (int band = 0; band < 5; ++band) {
+    in.generation = in.blockFirstGeneration + band;
+    const int top = PointsToDevice(ColumnTop(in, false) + drop);
+    if (PointsToDevice(BandFloor(in, false)) - top < cell) return false;
+  }
+  return true;
 }
 
 int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {

@@ -682,6 +682,16 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // row's label (配), 45 points high at the foot of a page, ran across the
     // frame's foot rule; the row now starts the next page.
     {"Ou", 3110003},
+    // Su A4 (w99j, seed base 2200):
+    // 顶部文本字号 15.4 on 欧式资料 (printer face): each member's caption, three
+    // columns of 15-point glyphs, wider than his one-column entry, its last
+    // column on the rule closing the entry or over the fold strip's rule.
+    {"SuA4", 2235000},
+    // 页面高度 137 on 普通苏式 from the window (printer face), now refused:
+    // bands whose floor stood 2 points under where their columns' text
+    // began left the flows no floor, and the columns ran over the next
+    // bands' bars and names and past the frame's foot.
+    {"SuA4", 2201000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -9,7 +9,9 @@
 #include "store/GenealogyData.h"
 #include "vertical/SuColumns.h"
 #include "pages/GenerationBlocks.h"
+#include "pages/LayoutRefusal.h"
 #include "vertical/SuLayoutDriver.h"
+#include "vertical/SuLayoutPolicies.h"
 #include "styles/su/SuOuData.h"
 
 #include <map>
@@ -191,6 +193,16 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   PrintConfig config = tree_.Config();
   if (s.nameAlign) config.m_nNameAlign = *s.nameAlign;
   ConfigureSurface(s, config);
+  // Bands too low for a body glyph below where their columns begin leave
+  // the flows no floor: refused before anything is drawn.
+  if (SuSetsBandColumns(s) &&
+      !CSuColumns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords).BandsHoldABodyGlyph()) {
+    rx_.DiscardOutput();
+    printerOpen = false;
+    result.message = LayoutRefusalOf(QStringLiteral("页面高度"));
+    ShowMessage(result.message, AppTitle());
+    return result;
+  }
   const bool fiveGeneration = FiveGenerationWalk(kind, s);
   const SuRunScope scope = ScopeOf(kind, s);
   if (scope.below) s.runStartGeneration = scope.startGeneration;

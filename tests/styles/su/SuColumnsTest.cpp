@@ -556,3 +556,41 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A band too low for one body glyph between where its columns' text begins
+// (the column top, 20 points lower on the aligned flow less 文本高度) and
+// its floor leaves the flows nothing to keep to: the run refuses 页面高度.
+// Reckoned with the real flows' body cell on the printer face.
+TEST_F(SuColumns, BandsTooLowForABodyGlyphBelowTheColumnTopAreTold) {
+  struct Case {
+    const char* what;
+    int frameBottom;
+    bool nameAlign;
+    int textHight;
+    bool pdf;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"141-point bands", 800, false, 10, false, true},
+      {"21-point bands, their floor above the column top", 200, false, 10, false, false},
+      // (46 - 15 - 2) - (3 + 20) = 6 points of room under a 13-point body cell.
+      {"46-point bands", 323, false, 10, false, false},
+      {"61-point bands hold the body", 398, false, 10, false, true},
+      {"the aligned flow starts 20 - 文本高度 lower", 398, true, -10, false, false},
+      {"the aligned flow raised by 文本高度", 398, true, 30, false, true},
+      {"the PDF face is reckoned elsewhere", 200, false, 10, true, true},
+  };
+  for (const Case& c : cases) {
+    g.page.frameBottom = c.frameBottom;
+    g.nameAlign = c.nameAlign;
+    g.textHight = c.textHight;
+    g.printPdf = c.pdf;
+    g.textWidth = 50;
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, SuColumnFlows::Standard(), &pages);
+    EXPECT_EQ(columns.BandsHoldABodyGlyph(), c.holds) << c.what;
+  }
+}
+
+}  // namespace
