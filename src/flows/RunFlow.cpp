@@ -227,6 +227,13 @@ double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
   return std::max(std::abs(fonts.name.lfHeight), size) / (2.0 * size);
 }
 
+int PdfMemberFloorDepth(FlowId id, int glyphWidth) {
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kMemberFlows) || kMemberFlows[row].pdf == PdfForm::None) return 0;
+  // PdfFlowFace: the first baseline under y, and its cell (CellHeight).
+  return PdfTwinBaselineBelow(TwinOf(kMemberFlows[row].pdf)) + std::max(1, glyphWidth / 5 / 8);
+}
+
 int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep) {
   const std::optional<FlowDescription> description = PrinterMemberDescription(rx, id);
   if (!description) return 0;

@@ -125,6 +125,10 @@ double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id);
 // leaves less than that below its top has no floor the flow can keep to.
 // 0 where the flow sets no member column.
 int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep);
+// The same in PDF, points: how far below the y it is given member flow `id`
+// sets its first baseline, and its cell below that, for glyphs `glyphWidth`
+// wide. 0 where the flow has no PDF twin of its own.
+int PdfMemberFloorDepth(FlowId id, int glyphWidth);
 
 // Writes the overflow flag (or code) and the remainder of `out`, a refused
 // text's too (nothing to go on with), and gives the result.

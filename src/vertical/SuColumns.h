@@ -116,12 +116,12 @@ class CSuColumns {
   // 10 in PDF output.
   int GlyphWidthPoints(int size) const;
 
-  // Whether each of the five bands of the printer face holds a body glyph
-  // between where its member columns' text begins and the band's floor, as
-  // the standard, compact, lineage and data-branch bodies set it: a band
-  // too low for one leaves the flows no floor to keep to, and the columns
-  // run on over the next bands' bars and names and past the frame's foot.
-  // True on the PDF face, whose cells are reckoned elsewhere.
+  // Whether each of the five bands holds a body glyph between where its
+  // member columns' text begins and the band's floor, as the standard,
+  // compact, lineage and data-branch bodies set it, on the face printed: a
+  // band too low for one leaves the flows no floor to keep to, and the
+  // columns run on over the next bands' bars and names and past the
+  // frame's foot.
   bool BandsHoldABodyGlyph() const;
 
  private:

@@ -85,18 +85,22 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
 }
 
 bool CSuColumns::BandsHoldABodyGlyph() const {
-  if (g_.printPdf || rx_.dpi <= 0) return true;
+  if (!g_.printPdf && rx_.dpi <= 0) return true;
   // The text flows the bodies set it with (DrawTextBranch): the aligned one
   // starts 20 points under the column top less the text's height setting.
   const int drop = g_.nameAlign ? 20 - g_.textHight : 0;
-  const auto cellOf = [&](FlowId id) { return PrinterBodyCell(rx_, id, g_.textWidth, g_.textWidth); };
-  const int cell = g_.nameAlign ? cellOf(flows_.noPhotoAlignedId)
-                                : std::max(cellOf(flows_.noPhotoId), cellOf(flows_.textId));
+  // The room each flow needs under its y: on paper its body cell, device
+  // units; in PDF its first baseline's drop and cell, points.
+  const auto needOf = [&](FlowId id) {
+    return g_.printPdf ? PdfMemberFloorDepth(id, g_.textWidth) : PrinterBodyCell(rx_, id, g_.textWidth, g_.textWidth);
+  };
+  const int need = g_.nameAlign ? needOf(flows_.noPhotoAlignedId)
+                                : std::max(needOf(flows_.noPhotoId), needOf(flows_.textId));
+  const auto units = [&](int points) { return g_.printPdf ? points : PointsToDevice(points); };
   SuColumnInput in;
   for (int band = 0; band < 5; ++band) {
     in.generation = in.blockFirstGeneration + band;
-    const int top = PointsToDevice(ColumnTop(in, false) + drop);
-    if (PointsToDevice(BandFloor(in, false)) - top < cell) return false;
+    if (units(BandFloor(in, false)) - units(ColumnTop(in, false) + drop) < need) return false;
   }
   return true;
 }

@@ -562,7 +562,8 @@ namespace {
 // A band too low for one body glyph between where its columns' text begins
 // (the column top, 20 points lower on the aligned flow less 文本高度) and
 // its floor leaves the flows nothing to keep to: the run refuses 页面高度.
-// Reckoned with the real flows' body cell on the printer face.
+// Reckoned with the real flows: their body cell on the printer face, their
+// first baseline's drop and cell in PDF.
 TEST_F(SuColumns, BandsTooLowForABodyGlyphBelowTheColumnTopAreTold) {
   struct Case {
     const char* what;
@@ -580,7 +581,10 @@ TEST_F(SuColumns, BandsTooLowForABodyGlyphBelowTheColumnTopAreTold) {
       {"61-point bands hold the body", 398, false, 10, false, true},
       {"the aligned flow starts 20 - 文本高度 lower", 398, true, -10, false, false},
       {"the aligned flow raised by 文本高度", 398, true, 30, false, true},
-      {"the PDF face is reckoned elsewhere", 200, false, 10, true, true},
+      // In PDF the first baseline stands 12 points under y, its cell 1 below.
+      {"PDF: 21-point bands", 200, false, 10, true, false},
+      {"PDF: 46-point bands leave 6 points", 323, false, 10, true, false},
+      {"PDF: 61-point bands leave 21 points", 398, false, 10, true, true},
   };
   for (const Case& c : cases) {
     g.page.frameBottom = c.frameBottom;
