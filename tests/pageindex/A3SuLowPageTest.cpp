@@ -58,11 +58,8 @@ TEST(A3SuLowPage, PrintsSoundPagesOrRefusesThePageHeight) {
         }
         ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
         EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张或外框"))) << run.out.toStdString();
-        QFile layout(pdf + QStringLiteral(".layout"));
-        ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
-        const QStringList faults = DocumentFaults(ReadLayoutText(QString::fromUtf8(layout.readAll())));
-        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
-                                      << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+        const QStringList faults = PdfLayoutFaults(pdf);
+        EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
       }
 }
 

@@ -1,5 +1,6 @@
 #include "PageLayout.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
@@ -208,4 +209,15 @@ std::vector<LaidPage> ReadLayoutText(const QString& text) {
     }
   }
   return pages;
+}
+
+QStringList PdfLayoutFaults(const QString& pdf) {
+  QFile file(pdf + QStringLiteral(".layout"));
+  if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("no page record beside %1").arg(pdf)};
+  return DocumentFaults(ReadLayoutText(QString::fromUtf8(file.readAll())));
+}
+
+std::string FaultSummary(const QStringList& faults) {
+  return (QString::number(faults.size()) + QStringLiteral(" faults:\n  ") + faults.mid(0, 8).join(QStringLiteral("\n  ")))
+      .toStdString();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <QColor>
 #include <QLineF>
 #include <QPolygonF>
@@ -122,6 +123,13 @@ QStringList PageFaults(const LaidPage& page, double shortestRule = 0, const QStr
 // The same over a document's pages, each line starting "page N: ".
 QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule = 0,
                            const QStringList& besideFrame = {}, const QStringList& headOverFrame = {});
+
+// DocumentFaults over the pages recorded beside the PDF `pdf` (its
+// ".layout" file); one fault naming the file where none was written.
+QStringList PdfLayoutFaults(const QString& pdf);
+// The count and the first eight of `faults`, one a line, for a failed
+// expectation's message.
+std::string FaultSummary(const QStringList& faults);
 
 // "line begins with a pause mark": one of ，、。：； beginning a line of a
 // text that goes on from the line above, over a document's pages, each line

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "LabelBoxSpans.h"
 #include "pages/BookFrame.h"
 #include "store/GenealogyData.h"
 #include "styles/a3su/A3SuBiographyFrame.h"
@@ -89,20 +90,8 @@ TEST(A3SuFrame, LabelBoxesTooTallForTheirBandsAreFoundByTheDrawnBoxes) {
     for (int height = 300; height <= 840; ++height) {
       if (at(height)) continue;
       const PageFrame f = A3SuBiographyFrame(v, Page(), 1);
-      std::vector<std::pair<int, int>> spans;
-      for (int k = 1; k <= 5; ++k) {
-        if (pdf) {
-          const FrameLabelBox* box = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
-          ASSERT_TRUE(box);
-          const auto [low, high] = std::minmax_element(box->points.begin(), box->points.end(),
-                                                       [](const POINT& a, const POINT& b) { return a.y < b.y; });
-          spans.emplace_back(low->y, high->y);
-        } else {
-          const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, k));
-          ASSERT_TRUE(box);
-          spans.emplace_back(box->rect.top, box->rect.bottom);
-        }
-      }
+      const std::vector<std::pair<int, int>> spans = LabelBoxSpans(f, pdf);
+      ASSERT_EQ(spans.size(), 5u) << "height " << height;
       for (size_t k = 0; k + 1 < spans.size(); ++k)
         EXPECT_LT(spans[k].second, spans[k + 1].first) << "height " << height << ", box " << k + 1;
       EXPECT_LT(spans.back().second, v.su.geometry.frameBottom - 8) << "height " << height;

@@ -6,6 +6,7 @@
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "flows/MemberFlowServices.h"
+#include "LabelBoxSpans.h"
 #include "pages/BookFrame.h"
 #include "styles/a3su/A3SuLineageFrame.h"
 
@@ -275,20 +276,8 @@ TEST(A3SuLineageFrame, LabelBoxesTooTallForTheirBandsAreFoundByTheDrawnBoxes) {
     for (int height = 300; height <= 840; ++height) {
       if (at(height)) continue;
       const PageFrame f = A3SuLineageFrameOf(v, LineageSheet(true)).frame;
-      std::vector<std::pair<int, int>> spans;
-      for (int k = 1; k <= 5; ++k) {
-        if (pdf) {
-          const FrameLabelBox* box = f.Get<FrameLabelBox>(Numbered(kLabelBox, k));
-          ASSERT_TRUE(box);
-          const auto [low, high] = std::minmax_element(box->points.begin(), box->points.end(),
-                                                       [](const POINT& a, const POINT& b) { return a.y < b.y; });
-          spans.emplace_back(low->y, high->y);
-        } else {
-          const FrameBox* box = f.Get<FrameBox>(Numbered(kLabelBox, k));
-          ASSERT_TRUE(box);
-          spans.emplace_back(box->rect.top, box->rect.bottom);
-        }
-      }
+      const std::vector<std::pair<int, int>> spans = LabelBoxSpans(f, pdf);
+      ASSERT_EQ(spans.size(), 5u) << "height " << height;
       for (size_t k = 0; k + 1 < spans.size(); ++k)
         EXPECT_LT(spans[k].second, spans[k + 1].first) << "height " << height << ", box " << k + 1;
       EXPECT_LT(spans.back().second, v.base.su.geometry.frameBottom - 8) << "height " << height;

@@ -72,11 +72,8 @@ TEST_F(A3SuSizesRoom, LargerSizesPrintCleanOrAreRefused) {
       continue;
     }
     ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
-    QFile file(pdf + QStringLiteral(".layout"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList faults = DocumentFaults(ReadLayoutText(QString::fromUtf8(file.readAll())));
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
-                                  << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+    const QStringList faults = PdfLayoutFaults(pdf);
+    EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
   }
 }
 
