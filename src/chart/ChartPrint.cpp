@@ -115,6 +115,8 @@ class ChartPageDriver {
   // the typesetters set a name's glyphs on one another and on its
   // connectors. Unframed pages set their generation labels left of the
   // chart, as they are: a left margin that leaves them off the paper.
+  // Framed pages set them upright inside the inner right rule: a text size
+  // or spacing at which a page's first two columns reach them.
   QString RefusedField() const {
     constexpr int kUnused = std::numeric_limits<int>::max();
     if (const QString illegible =
@@ -124,7 +126,13 @@ class ChartPageDriver {
                                     Dpi());
         !illegible.isEmpty())
       return illegible;
-    return o_.multiPage == 1 ? layout_.PagedLabelsOffPaperField() : QString();
+    if (o_.multiPage != 1) return {};
+    if (o_.printFrame == 1 && o_.a3 != 1)
+      for (const bool front : {true, false})
+        if (const QString crowded = layout_.FramedColumnsOverLabelsField(FramedStartX(front), front);
+            !crowded.isEmpty())
+          return crowded;
+    return layout_.PagedLabelsOffPaperField();
   }
 
   bool StartDocument() {
@@ -322,16 +330,16 @@ class ChartPageDriver {
     return reach;
   }
 
-  int FramedStartX() const {
+  int FramedStartX() const { return FramedStartX(page_.frontSide == 1); }
+  int FramedStartX(bool front) const {
     if (o_.rightToLeft == 1) {
       // From the right, left of the generation labels by the inner right
       // rule, as the A3 sheet's right-to-left pages start.
       const ChartPageGeometry& g = page_.su;
-      const int edge = page_.frontSide == 1 ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
+      const int edge = front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18;
       return edge * Dpi() / 72 - 500 - o_.generationMargin;
     }
-    return page_.frontSide == 1 ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50
-                                : (page_.su.backMargin + 8) * Dpi() / 72 + 50;
+    return front ? (page_.su.frontMargin + 38) * Dpi() / 72 + 50 : (page_.su.backMargin + 8) * Dpi() / 72 + 50;
   }
   int SheetStartX() const {
     const ChartSheetGeometry& g = page_.sheet;

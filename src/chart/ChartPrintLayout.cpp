@@ -268,7 +268,34 @@ int ChartPrintLayout::LabelX() const {
   }
   if (o_.a3 == 1)
     return (front ? g.frontMargin + g.width + 12 : g.backMargin + g.width - 18) * dpi / 72 - o_.generationMargin;
-  return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dpi / 72;
+  return UprightFramedLabelX(front);
+}
+
+int ChartPrintLayout::UprightFramedLabelX(bool front) const {
+  const ChartPageGeometry& g = page_.su;
+  return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dc_.unitsPerInch() / 72;
+}
+
+bool ChartPrintLayout::UprightFramedLabels() const {
+  return policy_ == Policy::Paged && o_.printFrame == 1 && o_.a3 != 1 && o_.frameHorizontal != 1 &&
+         o_.rightToLeft != 1 && o_.chinese == 1 && o_.textDirection != 1 && o_.generationFontBox != 1;
+}
+
+int ChartPrintLayout::UprightFramedLabelsLimit(bool front) const {
+  // The box that fills the page stands a column step past the last one
+  // within the limit: it too ends left of the labels.
+  return UprightFramedLabelX(front) - Step() - ColumnWidth();
+}
+
+QString ChartPrintLayout::FramedColumnsOverLabelsField(int startX, bool front) const {
+  if (o_.multiPage != 1 || o_.printFrame != 1 || o_.a3 == 1 || o_.frameHorizontal == 1 || o_.rightToLeft == 1 ||
+      o_.chinese != 1 || o_.textDirection == 1 || o_.generationFontBox == 1)
+    return {};
+  // A page whose first box already fills it takes no pass.
+  if (startX <= UprightFramedLabelsLimit(front)) return {};
+  // Two columns that would not fit with no spacing at all are too large.
+  return startX + 2 * ColumnWidth() > UprightFramedLabelX(front) ? QStringLiteral("字体大小")
+                                                                  : QStringLiteral("横向间距");
 }
 
 int ChartPrintLayout::LabelSize(const QString& text, int size, bool down) const {
@@ -579,6 +606,7 @@ bool ChartPrintLayout::PageFullAt(int x) {
     limit = edge * dpi / 72 + p - o_.generationMargin;
     // The boxes keep a column step clear of the labels.
     if (FramedLabels()) limit = std::min(limit, FramedLabelsLeft() - Step());
+    if (UprightFramedLabels()) limit = std::min(limit, UprightFramedLabelsLimit(page_.frontSide == 1));
     // Turned, a label in Chinese numerals lies left of its point, a name
     // glyph's height (3 x its size) wide, over the last boxes otherwise.
     if (o_.a3 != 1 && o_.chinese == 1 && o_.textDirection == 1 && o_.generationFontBox != 1)

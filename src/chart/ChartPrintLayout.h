@@ -124,6 +124,13 @@ class ChartPrintLayout {
   // 左边距, or 世代边距 where the left margin alone leaves them room; empty
   // where they stand on the paper.
   QString PagedLabelsOffPaperField() const;
+  // Framed pages read from the left, their generation labels in Chinese
+  // numerals set upright inside the inner right rule: the field to change
+  // (字体大小, or 横向间距 where the columns alone would fit) where a page
+  // side whose boxes start at `startX` cannot hold its first column and the
+  // one a column step on left of the labels; empty where it can, or for
+  // another page form.
+  QString FramedColumnsOverLabelsField(int startX, bool front) const;
 
   void NewPage() {
     labelled_.clear();
@@ -147,6 +154,13 @@ class ChartPrintLayout {
   Texts Preamble(int node) const;
   void Label(const QString& name, int depth);
   int LabelX() const;
+  // The x of upright Chinese-numeral labels on a framed page's side.
+  int UprightFramedLabelX(bool front) const;
+  // Framed paged pages read from the left that set their generation labels
+  // upright in Chinese numerals, and the x past which a box fills such a
+  // page, so that the page's boxes all end left of the labels.
+  bool UprightFramedLabels() const;
+  int UprightFramedLabelsLimit(bool front) const;
   // The x of the generation labels of unframed pages: left of the chart by
   // 世代边距 and 150 units from 左边距.
   int UnframedLabelX() const { return o_.marginLeft - o_.generationMargin - 150; }

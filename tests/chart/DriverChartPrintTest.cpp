@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "DriverChartFixture.h"
 #include "DriverProcess.h"
@@ -90,9 +91,10 @@ TEST_F(DriverChartPrint, FramesNumberTheirPages) {
     QStringList settings;
     QStringList frames;
   };
-  // A frame 47 mm wide holds one box on a front page.
+  // A frame 47 mm wide holds one box on a front page, and a column step
+  // on the one that fills it, left of the labels at the size 50.
   // Every case sets what the others change: key.ini keeps what a run wrote.
-  const QStringList framed{"打印多页=1",        "打印边框=1",         "SPRINT.WIDTH=47",
+  const QStringList framed{"打印多页=1",        "打印边框=1",         "SPRINT.WIDTH=47", "WIDTH=50",
                            "PRINT.PAGE=0",      "PRINT.PRINT_DELETE_PAGE=0", "DOUBLE=正面",
                            "SPRINT.PRINT_PAGE=1"};
   const Case cases[] = {
@@ -146,6 +148,47 @@ TEST_F(DriverChartPrint, PagedLabelsOffThePaperAreRefusedNamingTheField) {
     const QStringList labels = With(lines, "label=");
     ASSERT_FALSE(labels.isEmpty()) << lines.join('\n').toStdString();
     for (const QString& label : labels) EXPECT_GE(label.section(u'|', 2, 2).toInt(), 0) << label.toStdString();
+  }
+}
+
+// A framed page (47 mm wide) takes its first box and, a column step on, the
+// box that fills it, left of the generation labels set upright inside its
+// inner right rule: a text size or column spacing at which that second
+// column would reach the labels is refused, naming the field, before a page
+// is printed; one that leaves room prints every box clear of the labels.
+TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"WIDTH=97"}, "字体大小"},
+               {{"WIDTH=65"}, "横向间距"},
+               {{"WIDTH=50", "XWIDTH=195"}, "横向间距"},
+               {{"WIDTH=50", "DOUBLE=反面"}, nullptr},
+               {{"WIDTH=58"}, nullptr}};
+  const QStringList framed{"打印多页=1",          "打印边框=1", "SPRINT.WIDTH=47", "PRINT.PRINT_DELETE_PAGE=0",
+                           "SPRINT.PRINT_PAGE=1", "XWIDTH=65",  "DOUBLE=正面"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    const QStringList lines = Print(Defaults() + framed + c.settings, c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      continue;
+    }
+    // box=page|name|x|y|columns and label=page|text|x|y: a box of one
+    // column is twice the text size wide.
+    const int size = c.settings.first().section(u'=', 1).toInt();
+    std::map<int, int> labelX;
+    for (const QString& label : With(lines, "label="))
+      labelX[label.section(u'|', 0, 0).section(u'=', 1).toInt()] = label.section(u'|', 2, 2).toInt();
+    const QStringList boxes = With(lines, "box=");
+    ASSERT_FALSE(boxes.isEmpty()) << lines.join('\n').toStdString();
+    for (const QString& box : boxes) {
+      const int page = box.section(u'|', 0, 0).section(u'=', 1).toInt();
+      ASSERT_TRUE(labelX.count(page)) << box.toStdString();
+      EXPECT_LE(box.section(u'|', 2, 2).toInt() + 2 * size, labelX[page]) << box.toStdString();
+    }
   }
 }
 

@@ -692,6 +692,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // began left the flows no floor, and the columns ran over the next
     // bands' bars and names and past the frame's foot.
     {"SuA4", 2201000},
+    // The chart's framed pages (w99l), seed base 2400:
+    // 字体大小 96/97 and 横向间距 195 on 打印边框 pages, now refused: the box
+    // that fills a page, a column step past the first, stood on the
+    // generation labels set upright inside the inner right rule.
+    {"Chart", 2413008}, {"Chart", 2434008}, {"Chart", 2435008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
