@@ -709,6 +709,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Chart_seed1309008", "字体大小 195 on 打印多页 pages, as Chart_seed12008"},
     {"Chart_seed1336008", "名称横向间距 -100 on 打印边框 pages: the connectors, moved right by the shift, run "
                           "through the generation labels beside the first column"},
+    // The chart (w99l).
+    {"Chart_seed2416008", "字体大小 75 on the one-page chart: a parent's three-glyph name runs below where the line "
+                          "to its children starts (4 x the size and 129 units under its row), the line through "
+                          "its last glyph"},
     // A3 Su (w99a).
     {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
                          "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
