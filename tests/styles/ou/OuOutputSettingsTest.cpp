@@ -15,6 +15,16 @@
 
 namespace {
 
+// The page most tests start from: an A4 frame with room to spare and the
+// sizes and bands of 普通欧式, each test then changing what it is about.
+void TypeAFittingPage(OuOutputSettings& s) {
+  for (const auto& [control, text] :
+       {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
+        {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
+        {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
+    s.form.SetText(control, QString::fromUtf8(text));
+}
+
 class OuOutputSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -243,12 +253,9 @@ TEST_F(OuOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
   for (const auto& c : cases) {
     settings.LoadForm();
     // 普通设置's page and columns, with an address of 12 points.
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuAddressFontSize, "12"}, {kOuAddress, "福建晋江"}, {kOuBodyFontSize, "16"},
-          {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"},
-          {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
+    settings.form.SetText(kOuAddressFontSize, QStringLiteral("12"));
+    settings.form.SetText(kOuAddress, QStringLiteral("福建晋江"));
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.control << "=" << c.text;
   }
@@ -284,11 +291,7 @@ TEST_F(OuOutputSettingsTest, ATableFramePastTheSheetsSideIsRefusedNamingTheMargi
   for (const auto& c : cases) {
     settings.LoadForm();
     settings.style = c.style;
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
     settings.form.SetChecked(kOuTableLayout, c.layout == kOuTableLayout);
     settings.form.SetChecked(kOuColourTableLayout, c.layout == kOuColourTableLayout);
     settings.form.SetChecked(kOuSideBySide, c.sideBySide);
@@ -375,12 +378,8 @@ TEST_F(OuOutputSettingsTest, ATablesPageNumberOrDateOffTheSheetIsRefusedNamingTh
     settings.LoadForm();
     settings.style = c.style;
     tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"},
-          {kOuFrontDate, "甲辰年"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
+    settings.form.SetText(kOuFrontDate, QStringLiteral("甲辰年"));
     for (const int box : {kOuTableLayout, kOuColourTableLayout, kOuLineageLayout})
       settings.form.SetChecked(box, box == c.layout);
     settings.form.SetText(c.control, QString::fromUtf8(c.text));
@@ -433,11 +432,8 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
     settings.style = c.style;
     settings.LoadForm();
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuTopMargin, "35"},
-          {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"}, {kOuColumnSpacing, "12"},
-          {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}, {kOuBookName, "陈氏宗谱"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
+    settings.form.SetText(kOuBookName, QStringLiteral("陈氏宗谱"));
     settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
     settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
     settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.backMargin));
@@ -469,11 +465,7 @@ TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
   for (const auto& c : cases) {
     settings.LoadForm();
     // 普通设置's page, columns and titles.
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopTextFontSize, "15"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
     settings.form.SetText(kOuTopBarPos, QString::fromUtf8(c.band));
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
     EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
@@ -500,11 +492,8 @@ TEST_F(OuOutputSettingsTest, ABodyGlyphWiderThanTheColumnStepIsRefused) {
     s.tree = &tree;
     s.LoadForm();
     s.ApplyStyle(c.style);
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuTopBarPos, "30"}, {kOuNameBarPos, "25"}, {kOuTopTextFontSize, "15"}, {kOuAddressFontSize, "12"}})
-      s.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(s);
+    s.form.SetText(kOuAddressFontSize, QStringLiteral("12"));
     s.form.SetText(kOuColumnSpacing, QString::fromUtf8(c.step));
     for (int dpi : {600, 720})
       EXPECT_EQ(s.Refusal(dpi), QString::fromUtf8(c.message)) << "style " << c.style << ", " << c.step << " mm, " << dpi;
@@ -548,11 +537,8 @@ TEST_F(OuOutputSettingsTest, ANameBandWithNoRoomForANameIsRefused) {
     s.tree = &tree;
     s.LoadForm();
     s.ApplyStyle(c.style);
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuTopTextFontSize, "15"}, {kOuAddress, ""}})
-      s.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(s);
+    s.form.SetText(kOuAddress, QString());
     s.form.SetText(kOuTopBarPos, QString::fromUtf8(c.topBar));
     s.form.SetText(kOuNameBarPos, QString::fromUtf8(c.nameBar));
     EXPECT_EQ(s.Refusal(600), QString::fromUtf8(c.form));
@@ -650,11 +636,7 @@ TEST_F(OuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
     settings.LoadForm();
     settings.ApplyStyle(c.style);
     tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
-    for (const auto& [control, text] :
-         {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
-          {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-          {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
-      settings.form.SetText(control, QString::fromUtf8(text));
+    TypeAFittingPage(settings);
     settings.form.SetText(c.control, QString::fromUtf8(c.typed));
     EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
     EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
