@@ -113,7 +113,8 @@ class ChartPageDriver {
   // The field whose value the chart cannot be printed soundly with, before
   // anything is printed; empty for none. Below the smallest legible size
   // the typesetters set a name's glyphs on one another and on its
-  // connectors. Unframed pages set their generation labels left of the
+  // connectors; a name reaching past its row, over the line to its children
+  // and their boxes, is too large for the row. Unframed pages set their generation labels left of the
   // chart, as they are: a left margin that leaves them off the paper.
   // Framed pages set them upright inside the inner right rule: a text size
   // or spacing at which a page's first two columns reach them.
@@ -126,6 +127,7 @@ class ChartPageDriver {
                                     Dpi());
         !illegible.isEmpty())
       return illegible;
+    if (const QString crowded = layout_.BoxesOverChildrenField(); !crowded.isEmpty()) return crowded;
     if (o_.multiPage != 1) return {};
     if (o_.printFrame == 1 && o_.a3 != 1)
       for (const bool front : {true, false})

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 #include "booktext/BookText.h"
 #include "chart/ChartShapes.h"
@@ -283,8 +284,14 @@ bool ChartPrintLayout::UprightFramedLabels() const {
 
 int ChartPrintLayout::UprightFramedLabelsLimit(bool front) const {
   // The box that fills the page stands a column step past the last one
-  // within the limit: it too ends left of the labels.
-  return UprightFramedLabelX(front) - Step() - ColumnWidth();
+  // within the limit: it too ends left of the labels, its connector with it.
+  return UprightFramedLabelX(front) - Step() - ColumnReach();
+}
+
+int ChartPrintLayout::ColumnReach() const {
+  // 名称横向间距 moves the connectors left of the columns' middles: one
+  // moved more than half a column the other way runs right of its column.
+  return std::max(ColumnWidth(), ColumnWidth() / 2 - o_.nameShift + std::max(connectorPen_.width(), 1) / 2);
 }
 
 QString ChartPrintLayout::FramedColumnsOverLabelsField(int startX, bool front) const {
@@ -293,9 +300,11 @@ QString ChartPrintLayout::FramedColumnsOverLabelsField(int startX, bool front) c
     return {};
   // A page whose first box already fills it takes no pass.
   if (startX <= UprightFramedLabelsLimit(front)) return {};
-  // Two columns that would not fit with no spacing at all are too large.
-  return startX + 2 * ColumnWidth() > UprightFramedLabelX(front) ? QStringLiteral("字体大小")
-                                                                  : QStringLiteral("横向间距");
+  // Two columns that would not fit with no spacing at all are too large;
+  // columns that fit but for their connectors moved right fit unmoved.
+  const int labelX = UprightFramedLabelX(front);
+  if (startX + 2 * ColumnWidth() > labelX) return QStringLiteral("字体大小");
+  return startX <= labelX - Step() - ColumnWidth() ? QStringLiteral("名称横向间距") : QStringLiteral("横向间距");
 }
 
 int ChartPrintLayout::LabelSize(const QString& text, int size, bool down) const {
@@ -387,14 +396,10 @@ PrintTypesetFonts ChartPrintLayout::BoxFonts() const {
   return f;
 }
 
-int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString& spouseText, int x, int y,
-                                   int female) {
-  int columns = 0;
+QString ChartPrintLayout::BoxText(const QString& name, const QString& spouseText, int female) const {
   QString spouse = spouseText;
   if (o_.spousePrefix == 1 && !spouse.isEmpty() && female == 0) spouse = chart_.ComposeSpousePrefixText(name, spouse);
-  QString trimmedName = name;
-  while (!trimmedName.isEmpty() && trimmedName.back().isSpace()) trimmedName.chop(1);
-  const QString printed = tree_.GetPrintName(trimmedName);
+  const QString printed = tree_.GetPrintName(TrimmedName(name));
   while (!spouse.isEmpty() && spouse.back().isSpace()) spouse.chop(1);
   if (o_.printSpouses != 1) spouse.clear();
 
@@ -411,19 +416,50 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
     text = printed + female_;
   }
   if (tree_.Config().m_nFan == 1) text = ToDisplayText(text);
+  return text;
+}
 
+QString ChartPrintLayout::TrimmedName(const QString& name) {
+  QString trimmed = name;
+  while (!trimmed.isEmpty() && trimmed.back().isSpace()) trimmed.chop(1);
+  return trimmed;
+}
+
+TypesetEnd ChartPrintLayout::SetBoxText(const QString& text, int x, int y, int* columns) const {
   const PrintTypesetFonts fonts = BoxFonts();
   TypesetEnd set;
   if (o_.textDirection != 1) {
     SetPrintText(dc_, o_.rightToLeft == 1 ? PrintTypesetter::ColumnsRightToLeft : PrintTypesetter::Columns, fonts,
-                 x, y, 10, 10, text, o_.fontSize, o_.fontSize, &columns, &set);
+                 x, y, 10, 10, text, o_.fontSize, o_.fontSize, columns, &set);
   } else {
     const PrintTypesetter form =
         o_.SpouseLeftHorizontal() ? PrintTypesetter::TurnedColumnsSpouseLeft : PrintTypesetter::TurnedColumns;
-    SetPrintText(dc_, form, fonts, int(x + 2.5 * o_.fontSize), y, 10, 10, text, o_.fontSize, o_.fontSize,
-                 &columns, &set);
+    SetPrintText(dc_, form, fonts, int(x + 2.5 * o_.fontSize), y, 10, 10, text, o_.fontSize, o_.fontSize, columns,
+                 &set);
   }
-  if (o_.printRank == 1) DrawRank(name, x, y, &columns);
+  return set;
+}
+
+int ChartPrintLayout::BoxFoot(int node, bool withSpouse) const {
+  const auto cached = boxFeet_.find({node, withSpouse});
+  if (cached != boxFeet_.end()) return cached->second;
+  Texts t = Preamble(node);
+  if (!withSpouse) t.spouse.clear();
+  // Set where it stands, drawing nothing: the foot of its lowest glyph cell
+  // below the point the box is set from.
+  const bool quiet = dc_.SetQuiet(true);
+  int columns = 0;
+  const int foot = SetBoxText(BoxText(t.name, t.spouse, t.female), 0, 0, &columns).bottom;
+  dc_.SetQuiet(quiet);
+  boxFeet_[{node, withSpouse}] = foot;
+  return foot;
+}
+
+int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString& spouseText, int x, int y,
+                                   int female) {
+  int columns = 0;
+  const TypesetEnd set = SetBoxText(BoxText(name, spouseText, female), x, y, &columns);
+  if (o_.printRank == 1) DrawRank(node, name, x, y, &columns);
 
   if (Banded()) {
     placed_[std::size_t(node)] = true;
@@ -438,11 +474,11 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   r.right = std::max(x + ColumnWidth(), set.right);
   maxX_ = std::max(maxX_, r.right);
   if (y + r.height > maxY_) maxY_ = y + 2 * r.height;
-  log_.boxes.push_back({page_.page, trimmedName, x, y, columns});
+  log_.boxes.push_back({page_.page, TrimmedName(name), x, y, columns});
   return columns;
 }
 
-void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns) {
+void ChartPrintLayout::DrawRank(int node, const QString& name, int x, int y, int* columns) {
   const auto found = chart_.theChartMemberMap.find(name);
   QString rank = found == chart_.theChartMemberMap.end() ? QString() : found->second.rankName;
   if (o_.rankCustom != 1) rank = chart_.RankText(name);
@@ -453,24 +489,54 @@ void ChartPrintLayout::DrawRank(const QString& name, int x, int y, int* columns)
   int size = o_.rankFontSize;
   if (o_.textDirection == 1) {
     int top = y - 3 * o_.fontSize - o_.rankOffset;
-    KeepRankClear(rank, y, fonts.stepFactor, &top, &size);
+    KeepRankClear(rank, node, y, fonts.stepFactor, &top, &size);
     SetPrintText(dc_, PrintTypesetter::TurnedColumns, fonts, int(x + 3.8 * o_.rankFontSize), top, 10, 10, rank,
                  size, size, columns);
   } else {
     int top = int(y - 2.5 * o_.fontSize) - o_.rankOffset;
-    KeepRankClear(rank, y, 2, &top, &size);
+    KeepRankClear(rank, node, y, 2, &top, &size);
     SetPrintText(dc_, PrintTypesetter::Rank, fonts, int(x + 1.5 * o_.fontSize), top, 10, 10, rank, size, size,
                  columns);
   }
 }
 
-int ChartPrintLayout::JoinY(int childY) const {
-  const int from = childY - 3 * o_.ySpacing + 4 * o_.fontSize + 129 + o_.nameDrop;
-  const int to = childY + o_.nameBottomGap - 50;
+int ChartPrintLayout::ConnectorBelow(int foot) const {
+  // 4 x the size and 129 units under the row, moved by 名字竖向间距, clears a
+  // name of three glyphs at the preset size; a longer or larger text is
+  // cleared where its lowest glyph cell ends.
+  return std::max(4 * o_.fontSize + 129 + o_.nameDrop, foot);
+}
+
+int ChartPrintLayout::ConnectorTop(int node, int rowY) const { return rowY + ConnectorBelow(BoxFoot(node, true)); }
+
+QString ChartPrintLayout::BoxesOverChildrenField() const {
+  // The line comes down from below the parent's text, crosses at half way
+  // and turns down into the child's box, from where it starts on: a text
+  // reaching past that point has it run back up over its own glyphs.
+  const int room = ConnectorFoot(3 * o_.ySpacing);
+  const auto crowded = [&](int node, bool withSpouse) { return ConnectorBelow(BoxFoot(node, withSpouse)) > room; };
+  for (int node = 0; node < branch_.size(); ++node) {
+    // One page draws its parents over their children down to the generation
+    // limit; paged passes start a page at any generation.
+    if (!branch_.HasChildren(node) || (o_.multiPage != 1 && branch_[node].depth + 1 >= o_.generations)) continue;
+    if (!crowded(node, true)) continue;
+    return crowded(node, false) ? QStringLiteral("字体大小") : QStringLiteral("配偶字体大小");
+  }
+  return {};
+}
+
+int ChartPrintLayout::ConnectorFoot(int childY) const { return childY + o_.nameBottomGap - 50; }
+
+int ChartPrintLayout::JoinY(int child, int childY) const {
+  const int parent = branch_[child].parent;
+  const int parentY = childY - 3 * o_.ySpacing;
+  const int from = parent < 0 ? parentY + ConnectorBelow(0) : ConnectorTop(parent, parentY);
+  const int to = ConnectorFoot(childY);
   return (to - from) / 2 + from;
 }
 
-void ChartPrintLayout::KeepRankClear(const QString& rank, int boxY, double step, int* top, int* size) const {
+void ChartPrintLayout::KeepRankClear(const QString& rank, int node, int boxY, double step, int* top,
+                                     int* size) const {
   // The rank typesetters set a glyph twice its size high, `step` times its
   // size below the one before, down from 30 units above the point they are
   // given, up to ten to a column.
@@ -479,12 +545,21 @@ void ChartPrintLayout::KeepRankClear(const QString& rank, int boxY, double step,
     if (!QStringView(u"[]()T").contains(g.text)) ++glyphs;
   glyphs = std::min(glyphs, 10);
   if (glyphs == 0) return;
-  const int line = JoinY(boxY);
+  const int line = JoinY(node, boxY);
   const int gap = std::max(connectorPen_.width(), 1) / 2 + std::max(o_.fontSize / 8, 1);
   const auto height = [&](int n, int glyphSize) { return int(((n - 1) * step + 2) * glyphSize); };
   const int cellTop = *top - 30;
   const int bottom = cellTop + height(glyphs, *size);
-  if (bottom + gap <= std::min(line, boxY) || (cellTop >= line + gap && bottom + gap <= boxY)) return;
+  // Above the line a rank stands below its parent's text, whose column the
+  // rank of a child set straight under it would otherwise reach into.
+  const int parent = branch_[node].parent;
+  const int under = parent < 0 ? std::numeric_limits<int>::min() : boxY - 3 * o_.ySpacing + BoxFoot(parent, true);
+  if ((cellTop >= under && bottom + gap <= std::min(line, boxY)) || (cellTop >= line + gap && bottom + gap <= boxY))
+    return;
+  if (cellTop < under && under + height(glyphs, *size) + gap <= std::min(line, boxY)) {
+    *top = under + 30;
+    return;
+  }
   const int below = line + gap;
   const int room = boxY - gap - below;
   // Sized as two glyphs at the least, so that 子 comes out as large as 长子.
@@ -502,7 +577,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
   const int shift = o_.nameShift;
   // From the middle of the parent's first column to the middle of each child's.
   const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + ColumnWidth() / 2 - shift;
-  const int py = depth * 3 * o_.ySpacing + 200 + 4 * o_.fontSize + o_.marginTop + 129;
+  const int py = ConnectorTop(node, RowY(depth));
   const ScopedSelection<CPen> pen(dc_, connectorPen_);
   for (int child : branch_[node].children) {
     // A paged pass joins only the children it placed, up to the first it did not.
@@ -510,9 +585,9 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
     if (!JoinsChild(child)) continue;
     BoxRecord& r = records_[child];
     r.width = o_.fontSize;
-    const QPoint a(px, py + o_.nameDrop);
+    const QPoint a(px, py);
     const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + ColumnWidth() / 2 - shift;
-    const QPoint b(bx, r.y + o_.nameBottomGap - 50);
+    const QPoint b(bx, ConnectorFoot(r.y));
     const int m = (b.y() - a.y()) / 2 + a.y();
     dc_.MoveTo(a.x(), a.y());
     dc_.LineTo(a.x(), m);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -128,9 +129,17 @@ class ChartPrintLayout {
   // numerals set upright inside the inner right rule: the field to change
   // (字体大小, or 横向间距 where the columns alone would fit) where a page
   // side whose boxes start at `startX` cannot hold its first column and the
-  // one a column step on left of the labels; empty where it can, or for
-  // another page form.
+  // one a column step on left of the labels, with their connectors
+  // (名称横向间距 where the connectors alone, moved right of the columns,
+  // reach the labels); empty where it can, or for another page form.
   QString FramedColumnsOverLabelsField(int startX, bool front) const;
+
+  // The field to change (字体大小, or 配偶字体大小 where the spouse column
+  // alone is too long) where a parent's box text reaches so far down that
+  // the line to its children, starting below it, has no room to come down
+  // before their boxes (3 x 竖向间距 under it); empty where every parent the
+  // run draws over its children leaves that room.
+  QString BoxesOverChildrenField() const;
 
   void NewPage() {
     labelled_.clear();
@@ -170,6 +179,9 @@ class ChartPrintLayout {
   // the font size across. Neighbouring columns keep 横向间距 between them.
   int ColumnWidth() const { return 2 * o_.fontSize; }
   int Step() const { return ColumnWidth() + o_.xSpacing; }
+  // How far right of a box's x its first column and the connector through
+  // it reach.
+  int ColumnReach() const;
   // The glyph size of a generation label that stays inside its row: the
   // base size `size`, made smaller when the label, set down the page
   // (`down`) or as one line across, would run into the next row.
@@ -192,17 +204,32 @@ class ChartPrintLayout {
   int FramedLabelX(const QString& text, int x);
   int FramedLabelsLeft();
   void MarkContinuing(int node);
-  void DrawRank(const QString& name, int x, int y, int* columns);
-  // The height at which the lines from a parent to its children in the row
-  // whose boxes stand at `childY` run across.
-  int JoinY(int childY) const;
+  void DrawRank(int node, const QString& name, int x, int y, int* columns);
+  // A box's text as the box typesetters read it, and set from (x, y).
+  QString BoxText(const QString& name, const QString& spouse, int female) const;
+  static QString TrimmedName(const QString& name);
+  TypesetEnd SetBoxText(const QString& text, int x, int y, int* columns) const;
+  // How far below its point a member's box text reaches (the foot of its
+  // lowest glyph cell), measured without drawing; without the spouse run
+  // when `withSpouse` is false.
+  int BoxFoot(int node, bool withSpouse) const;
+  // Where the line from a parent whose box stands at `rowY` down to its
+  // children starts, below its text, and where it ends above a child's box
+  // standing at `childY`.
+  int ConnectorTop(int node, int rowY) const;
+  // The same below the row for a text whose foot is `foot` under it.
+  int ConnectorBelow(int foot) const;
+  int ConnectorFoot(int childY) const;
+  // The height at which the line from `child`'s parent to its children,
+  // whose boxes stand at `childY`, runs across.
+  int JoinY(int child, int childY) const;
   // A rank stands over the right half of its member's box, where the line
   // from the parent comes across at JoinY and turns down into the box. A
   // rank column (top of its point `*top`, glyph size `*size`, a glyph `step`
   // times its size below the one before) that would cross that line or run
   // into the box moves just below the line and, where the room above the
   // box is short, is set smaller to fit it.
-  void KeepRankClear(const QString& rank, int boxY, double step, int* top, int* size) const;
+  void KeepRankClear(const QString& rank, int node, int boxY, double step, int* top, int* size) const;
   PrintTypesetFonts BoxFonts() const;
   int GlyphWidthH();
 
@@ -220,6 +247,7 @@ class ChartPrintLayout {
   std::set<long long> labelled_;
   int framedLabelsLeft_ = -1;  // measured once per run
   std::unordered_map<int, BoxRecord> records_;
+  mutable std::map<std::pair<int, bool>, int> boxFeet_;
   int maxX_ = 0, maxY_ = 0;
   int glyphH_ = -1;
   // Compact state: the last further-column count, the right edge, the last drawn node.

@@ -6,6 +6,7 @@
 #include "print/MarkupReader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -61,6 +62,7 @@ class PrintRun {
     }
     x_ = x;
     right_ = x;
+    bottom_ = y;
     top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft ||
             form == PrintTypesetter::ColumnsPlain)
                ? y
@@ -85,6 +87,8 @@ class PrintRun {
   int y() const { return y_; }
   // The right edge of the glyphs drawn (the x argument when none was).
   int right() const { return right_; }
+  // The foot of the lowest glyph cell drawn (the y argument when none was).
+  int bottom() const { return bottom_; }
 
  private:
   friend void ::SetChartGlyphs<PrintRun>(PrintRun&, const QList<MarkupToken>&);
@@ -271,14 +275,17 @@ class PrintRun {
     Advance(along, 0.8, 2 * w_);
   }
 
-  // Draws one glyph and notes how far right it reaches: a full-width glyph
-  // is twice the font's width wide, others once; a turned glyph lies left
-  // of its point.
+  // Draws one glyph and notes how far right and down it reaches: a
+  // full-width glyph is twice the font's width wide, others once, and its
+  // cell the font's height high; a turned glyph lies left of its point,
+  // its width running down the page.
   void Out(int x, int y, const QString& glyph) {
     dc_.TextOut(x, y, glyph);
     const LOGFONT& font = dc_.font();
-    const int wide = font.lfEscapement != 0 ? 0 : (IsFullWidthGlyph(glyph) ? 2 : 1) * font.lfWidth;
-    right_ = std::max(right_, x + wide);
+    const int across = (IsFullWidthGlyph(glyph) ? 2 : 1) * font.lfWidth;
+    const bool turned = font.lfEscapement != 0;
+    right_ = std::max(right_, x + (turned ? 0 : across));
+    bottom_ = std::max(bottom_, y + (turned ? across : std::abs(font.lfHeight)));
   }
 
   // Moves down (along a line: right) by `along`, counts the glyph and breaks
@@ -320,7 +327,7 @@ class PrintRun {
   int* counter_;
   LOGFONT name_, small_, spouse_, heavy_, previous_;
   int x_ = 0, y_ = 0, top_ = 0, end_ = 0, w_ = 0;
-  int right_ = 0;
+  int right_ = 0, bottom_ = 0;
   double count_ = 0;
   bool bracket_ = false, brace_ = false, spouse_mode_ = false;
 };
@@ -361,13 +368,18 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   int endPosition = 0;
   int lastY = 0;
   int right = x;
+  int bottom = y;
   {
     PrintRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, columns);
     endPosition = run.Set(tokens);
     lastY = run.y();
     right = run.right();
+    bottom = run.bottom();
   }
-  if (end) end->right = right;
+  if (end) {
+    end->right = right;
+    end->bottom = bottom;
+  }
   const bool turned = form == PrintTypesetter::TurnedColumns || form == PrintTypesetter::TurnedColumnsSpouseLeft;
   if (turned) {
     if (end) {

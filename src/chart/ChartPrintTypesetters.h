@@ -45,11 +45,13 @@ struct PrintTypesetFonts {
 
 // Where a typesetter ended. The turned ones give the end position and the y
 // after the last glyph; every one gives the right edge of the upright
-// glyphs it drew (its x argument when it drew none).
+// glyphs it drew (its x argument when it drew none) and the foot of the
+// lowest glyph cell (its y argument when it drew none).
 struct TypesetEnd {
   int x = 0;
   int y = 0;
   int right = 0;
+  int bottom = 0;
 };
 
 // Sets text from (x, y) in columns of at most `limit` glyphs (a half-width

@@ -156,6 +156,7 @@ TEST_F(DriverChartPrint, PagedLabelsOffThePaperAreRefusedNamingTheField) {
 // inner right rule: a text size or column spacing at which that second
 // column would reach the labels is refused, naming the field, before a page
 // is printed; one that leaves room prints every box clear of the labels.
+// So are the connectors, which 名称横向间距 moves right of the columns.
 TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
   const struct {
     QStringList settings;
@@ -164,9 +165,11 @@ TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
                {{"WIDTH=65"}, "横向间距"},
                {{"WIDTH=50", "XWIDTH=195"}, "横向间距"},
                {{"WIDTH=50", "DOUBLE=反面"}, nullptr},
-               {{"WIDTH=58"}, nullptr}};
-  const QStringList framed{"打印多页=1",          "打印边框=1", "SPRINT.WIDTH=47", "PRINT.PRINT_DELETE_PAGE=0",
-                           "SPRINT.PRINT_PAGE=1", "XWIDTH=65",  "DOUBLE=正面"};
+               {{"WIDTH=58"}, nullptr},
+               {{"WIDTH=40", "WIDTH_NAME_3=-100"}, nullptr},
+               {{"WIDTH=45", "WIDTH_NAME_3=-100"}, "名称横向间距"}};
+  const QStringList framed{"打印多页=1", "打印边框=1",  "SPRINT.WIDTH=47", "PRINT.PRINT_DELETE_PAGE=0", "SPRINT.PRINT_PAGE=1",
+                           "XWIDTH=65",  "DOUBLE=正面", "WIDTH_NAME_3=0"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings.join(' ').toStdString());
     const QStringList lines = Print(Defaults() + framed + c.settings, c.field ? 1 : 0);
@@ -179,6 +182,11 @@ TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
     // box=page|name|x|y|columns and label=page|text|x|y: a box of one
     // column is twice the text size wide.
     const int size = c.settings.first().section(u'=', 1).toInt();
+    // The connector through a box's first column stands 名称横向间距 left of
+    // the column's middle.
+    int shift = 0;
+    for (const QString& setting : c.settings)
+      if (setting.startsWith(QStringLiteral("WIDTH_NAME_3="))) shift = setting.section(u'=', 1).toInt();
     std::map<int, int> labelX;
     for (const QString& label : With(lines, "label="))
       labelX[label.section(u'|', 0, 0).section(u'=', 1).toInt()] = label.section(u'|', 2, 2).toInt();
@@ -187,7 +195,59 @@ TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
     for (const QString& box : boxes) {
       const int page = box.section(u'|', 0, 0).section(u'=', 1).toInt();
       ASSERT_TRUE(labelX.count(page)) << box.toStdString();
-      EXPECT_LE(box.section(u'|', 2, 2).toInt() + 2 * size, labelX[page]) << box.toStdString();
+      EXPECT_LE(box.section(u'|', 2, 2).toInt() + std::max(2 * size, size - shift), labelX[page])
+          << box.toStdString();
+    }
+  }
+}
+
+// The fixture with 陈大有才, a four-glyph name, under 陈父, and his son 陈小.
+class DriverLongNameChart : public DriverChartPrint {
+ protected:
+  void SetUp() override {
+    DriverChartPrint::SetUp();
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈父", "陈大有才", "男"}), 0);
+    ASSERT_EQ(Driver({"add-member", "陈氏", "陈大有才", "陈小", "男"}), 0);
+  }
+};
+
+// A parent's line to its children starts below where its text ends: the
+// fixed start under the row clears three glyphs at the preset size, not
+// 陈大有才's four, nor three at a larger size. A text reaching past that
+// point, where the line ends above the children's boxes (a name too large
+// for its row, or a spouse column too long), is refused, naming the field,
+// before a page is printed.
+TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{}, nullptr},
+               {{"WIDTH=75", "YWIDTH=250"}, nullptr},
+               {{"CHECK_LISTNUM=1"}, nullptr},
+               {{"打印多页=1"}, nullptr},
+               {{"WIDTH=75"}, "字体大小"},
+               {{"打印多页=1", "WIDTH=130"}, "字体大小"},
+               {{"CHECK_WIFE=1", "WIDTH_WIFE=195"}, "配偶字体大小"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    // Every case sets what the others change: key.ini keeps what a run wrote.
+    const QStringList settings =
+        Defaults() + QStringList{"打印多页=0", "WIDTH=65", "WIDTH_WIFE=65", "WIDTH_LISTNUM=65", "YWIDTH=197"} +
+        c.settings;
+    const QStringList lines = Print(settings, c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      continue;
+    }
+    QFile file(pdf() + ".layout");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(file.readAll()));
+    ASSERT_FALSE(pages.empty());
+    for (const LaidPage& page : pages) {
+      const QStringList faults = LayoutFaults(page, 0);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
   }
 }

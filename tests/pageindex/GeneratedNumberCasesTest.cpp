@@ -697,22 +697,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // that fills a page, a column step past the first, stood on the
     // generation labels set upright inside the inner right rule.
     {"Chart", 2413008}, {"Chart", 2434008}, {"Chart", 2435008},
+    // Chart connectors against the names and labels (w99a):
+    // 字体大小 195 on 打印多页 pages (as Chart_seed12008, drawn above), now
+    // refused: names past their row, over the next generation's names and
+    // their connectors.
+    {"Chart", 1309008},
+    // 名称横向间距 -100 on 打印边框 pages: the connector of the box that
+    // fills a page, moved right of its column, ran through the generation
+    // labels inside the inner right rule.
+    {"Chart", 1336008},
+    // 字体大小 75 on the one-page chart: the line to a parent's children,
+    // starting a fixed 4 x the size and 129 units under the row, ran through
+    // a three-glyph name's last glyph, and a child's rank stood on it.
+    {"Chart", 2416008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // The chart (w99b).
-    {"Chart_seed12008", "字体大小 195 on 打印多页 pages: names three times the preset size run past their row "
-                        "into the next generation's names and over their connectors"},
-    {"Chart_seed1309008", "字体大小 195 on 打印多页 pages, as Chart_seed12008"},
-    {"Chart_seed1336008", "名称横向间距 -100 on 打印边框 pages: the connectors, moved right by the shift, run "
-                          "through the generation labels beside the first column"},
-    // The chart (w99l).
-    {"Chart_seed2416008", "字体大小 75 on the one-page chart: a parent's three-glyph name runs below where the line "
-                          "to its children starts (4 x the size and 129 units under its row), the line through "
-                          "its last glyph"},
     // A3 Su (w99a).
     {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
                          "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
