@@ -440,19 +440,20 @@ TypesetEnd ChartPrintLayout::SetBoxText(const QString& text, int x, int y, int* 
   return set;
 }
 
-int ChartPrintLayout::BoxFoot(int node, bool withSpouse) const {
-  const auto cached = boxFeet_.find({node, withSpouse});
-  if (cached != boxFeet_.end()) return cached->second;
+ChartPrintLayout::BoxReach ChartPrintLayout::BoxExtent(int node, bool withSpouse) const {
+  const auto cached = boxExtents_.find({node, withSpouse});
+  if (cached != boxExtents_.end()) return cached->second;
   Texts t = Preamble(node);
   if (!withSpouse) t.spouse.clear();
-  // Set where it stands, drawing nothing: the foot of its lowest glyph cell
-  // below the point the box is set from.
+  // Set where it stands, drawing nothing: its highest and lowest glyph
+  // cells against the point the box is set from.
   const bool quiet = dc_.SetQuiet(true);
   int columns = 0;
-  const int foot = SetBoxText(BoxText(t.name, t.spouse, t.female), 0, 0, &columns).bottom;
+  const TypesetEnd set = SetBoxText(BoxText(t.name, t.spouse, t.female), 0, 0, &columns);
   dc_.SetQuiet(quiet);
-  boxFeet_[{node, withSpouse}] = foot;
-  return foot;
+  const BoxReach reach{set.top, set.bottom};
+  boxExtents_[{node, withSpouse}] = reach;
+  return reach;
 }
 
 int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString& spouseText, int x, int y,
@@ -507,14 +508,18 @@ int ChartPrintLayout::ConnectorBelow(int foot) const {
   return std::max(4 * o_.fontSize + 129 + o_.nameDrop, foot);
 }
 
-int ChartPrintLayout::ConnectorTop(int node, int rowY) const { return rowY + ConnectorBelow(BoxFoot(node, true)); }
+int ChartPrintLayout::ConnectorTop(int node, int rowY) const { return rowY + ConnectorBelow(BoxExtent(node, true).bottom); }
 
 QString ChartPrintLayout::BoxesOverChildrenField() const {
   // The line comes down from below the parent's text, crosses at half way
   // and turns down into the child's box, from where it starts on: a text
   // reaching past that point has it run back up over its own glyphs.
-  const int room = ConnectorFoot(3 * o_.ySpacing);
-  const auto crowded = [&](int node, bool withSpouse) { return ConnectorBelow(BoxFoot(node, withSpouse)) > room; };
+  const auto crowded = [&](int node, bool withSpouse) {
+    const int start = ConnectorBelow(BoxExtent(node, withSpouse).bottom);
+    const std::vector<int>& children = branch_[node].children;
+    return std::any_of(children.begin(), children.end(),
+                       [&](int child) { return start > ConnectorFoot(child, 3 * o_.ySpacing); });
+  };
   for (int node = 0; node < branch_.size(); ++node) {
     // One page draws its parents over their children down to the generation
     // limit; paged passes start a page at any generation.
@@ -525,13 +530,17 @@ QString ChartPrintLayout::BoxesOverChildrenField() const {
   return {};
 }
 
-int ChartPrintLayout::ConnectorFoot(int childY) const { return childY + o_.nameBottomGap - 50; }
+int ChartPrintLayout::ConnectorFoot(int child, int childY) const {
+  // 50 units above the box, moved down by 名称底部间距: never past the top of
+  // the box's text.
+  return childY + std::min(o_.nameBottomGap - 50, BoxExtent(child, true).top);
+}
 
 int ChartPrintLayout::JoinY(int child, int childY) const {
   const int parent = branch_[child].parent;
   const int parentY = childY - 3 * o_.ySpacing;
   const int from = parent < 0 ? parentY + ConnectorBelow(0) : ConnectorTop(parent, parentY);
-  const int to = ConnectorFoot(childY);
+  const int to = ConnectorFoot(child, childY);
   return (to - from) / 2 + from;
 }
 
@@ -553,7 +562,7 @@ void ChartPrintLayout::KeepRankClear(const QString& rank, int node, int boxY, do
   // Above the line a rank stands below its parent's text, whose column the
   // rank of a child set straight under it would otherwise reach into.
   const int parent = branch_[node].parent;
-  const int under = parent < 0 ? std::numeric_limits<int>::min() : boxY - 3 * o_.ySpacing + BoxFoot(parent, true);
+  const int under = parent < 0 ? std::numeric_limits<int>::min() : boxY - 3 * o_.ySpacing + BoxExtent(parent, true).bottom;
   if ((cellTop >= under && bottom + gap <= std::min(line, boxY)) || (cellTop >= line + gap && bottom + gap <= boxY))
     return;
   if (cellTop < under && under + height(glyphs, *size) + gap <= std::min(line, boxY)) {
@@ -587,7 +596,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
     r.width = o_.fontSize;
     const QPoint a(px, py);
     const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + ColumnWidth() / 2 - shift;
-    const QPoint b(bx, ConnectorFoot(r.y));
+    const QPoint b(bx, ConnectorFoot(child, r.y));
     const int m = (b.y() - a.y()) / 2 + a.y();
     dc_.MoveTo(a.x(), a.y());
     dc_.LineTo(a.x(), m);

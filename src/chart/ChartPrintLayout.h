@@ -209,17 +209,20 @@ class ChartPrintLayout {
   QString BoxText(const QString& name, const QString& spouse, int female) const;
   static QString TrimmedName(const QString& name);
   TypesetEnd SetBoxText(const QString& text, int x, int y, int* columns) const;
-  // How far below its point a member's box text reaches (the foot of its
-  // lowest glyph cell), measured without drawing; without the spouse run
-  // when `withSpouse` is false.
-  int BoxFoot(int node, bool withSpouse) const;
+  // How far above and below its point a member's box text reaches (the top
+  // of its highest glyph cell, the foot of its lowest), measured without
+  // drawing; without the spouse run when `withSpouse` is false.
+  struct BoxReach {
+    int top = 0, bottom = 0;
+  };
+  BoxReach BoxExtent(int node, bool withSpouse) const;
   // Where the line from a parent whose box stands at `rowY` down to its
-  // children starts, below its text, and where it ends above a child's box
-  // standing at `childY`.
+  // children starts, below its text, and where it ends above the text of
+  // `child`'s box standing at `childY`.
   int ConnectorTop(int node, int rowY) const;
   // The same below the row for a text whose foot is `foot` under it.
   int ConnectorBelow(int foot) const;
-  int ConnectorFoot(int childY) const;
+  int ConnectorFoot(int child, int childY) const;
   // The height at which the line from `child`'s parent to its children,
   // whose boxes stand at `childY`, runs across.
   int JoinY(int child, int childY) const;
@@ -247,7 +250,7 @@ class ChartPrintLayout {
   std::set<long long> labelled_;
   int framedLabelsLeft_ = -1;  // measured once per run
   std::unordered_map<int, BoxRecord> records_;
-  mutable std::map<std::pair<int, bool>, int> boxFeet_;
+  mutable std::map<std::pair<int, bool>, BoxReach> boxExtents_;
   int maxX_ = 0, maxY_ = 0;
   int glyphH_ = -1;
   // Compact state: the last further-column count, the right edge, the last drawn node.

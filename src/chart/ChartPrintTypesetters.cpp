@@ -62,7 +62,7 @@ class PrintRun {
     }
     x_ = x;
     right_ = x;
-    bottom_ = y;
+    highest_ = bottom_ = y;
     top_ = (form == PrintTypesetter::Columns || form == PrintTypesetter::ColumnsRightToLeft ||
             form == PrintTypesetter::ColumnsPlain)
                ? y
@@ -87,7 +87,9 @@ class PrintRun {
   int y() const { return y_; }
   // The right edge of the glyphs drawn (the x argument when none was).
   int right() const { return right_; }
-  // The foot of the lowest glyph cell drawn (the y argument when none was).
+  // The top of the highest glyph cell drawn and the foot of the lowest (the
+  // y argument when none was).
+  int top() const { return highest_; }
   int bottom() const { return bottom_; }
 
  private:
@@ -285,7 +287,9 @@ class PrintRun {
     const int across = (IsFullWidthGlyph(glyph) ? 2 : 1) * font.lfWidth;
     const bool turned = font.lfEscapement != 0;
     right_ = std::max(right_, x + (turned ? 0 : across));
+    highest_ = drawn_ ? std::min(highest_, y) : y;
     bottom_ = std::max(bottom_, y + (turned ? across : std::abs(font.lfHeight)));
+    drawn_ = true;
   }
 
   // Moves down (along a line: right) by `along`, counts the glyph and breaks
@@ -327,7 +331,8 @@ class PrintRun {
   int* counter_;
   LOGFONT name_, small_, spouse_, heavy_, previous_;
   int x_ = 0, y_ = 0, top_ = 0, end_ = 0, w_ = 0;
-  int right_ = 0, bottom_ = 0;
+  int right_ = 0, highest_ = 0, bottom_ = 0;
+  bool drawn_ = false;
   double count_ = 0;
   bool bracket_ = false, brace_ = false, spouse_mode_ = false;
 };
@@ -368,16 +373,18 @@ int SetPrintText(CDC& dc, PrintTypesetter form, const PrintTypesetFonts& fonts, 
   int endPosition = 0;
   int lastY = 0;
   int right = x;
-  int bottom = y;
+  int top = y, bottom = y;
   {
     PrintRun run(dc, form, fonts, x, y, step, limit, glyphWidth, glyphHeight, columns);
     endPosition = run.Set(tokens);
     lastY = run.y();
     right = run.right();
+    top = run.top();
     bottom = run.bottom();
   }
   if (end) {
     end->right = right;
+    end->top = top;
     end->bottom = bottom;
   }
   const bool turned = form == PrintTypesetter::TurnedColumns || form == PrintTypesetter::TurnedColumnsSpouseLeft;

@@ -45,12 +45,14 @@ struct PrintTypesetFonts {
 
 // Where a typesetter ended. The turned ones give the end position and the y
 // after the last glyph; every one gives the right edge of the upright
-// glyphs it drew (its x argument when it drew none) and the foot of the
-// lowest glyph cell (its y argument when it drew none).
+// glyphs it drew (its x argument when it drew none) and the top of the
+// highest glyph cell and the foot of the lowest (its y argument when it
+// drew none).
 struct TypesetEnd {
   int x = 0;
   int y = 0;
   int right = 0;
+  int top = 0;
   int bottom = 0;
 };
 

@@ -120,27 +120,29 @@ TEST_F(PrintTypesetterTest, TurnedColumnsHoldSevenFromTheFirstHalfWidthGlyph) {
   EXPECT_NE(t[0].font.rotation, 0);
 }
 
-// The end tells how far down the text reached: the foot of its lowest glyph
-// cell, the glyph's font 1.5 x the size high upright, its width (2 x the
-// size) along the column turned; the y given when nothing was set. A
-// spouse column longer than the name's reaches lower.
-TEST_F(PrintTypesetterTest, TheEndGivesTheFootOfTheLowestGlyphCell) {
+// The end tells how far up and down the text reached: the top of its
+// highest glyph cell and the foot of its lowest, the glyph's font 1.5 x the
+// size high upright, its width (2 x the size) along the column turned; the
+// y given when nothing was set. A spouse column longer than the name's
+// reaches lower.
+TEST_F(PrintTypesetterTest, TheEndGivesTheTopAndFootOfTheGlyphCells) {
   const struct {
     const char* name;
     PrintTypesetter form;
     QString text;
-    int bottom;
+    int top, bottom;
   } cases[] = {
-      {"three glyphs", PrintTypesetter::Columns, QStringLiteral("张三李"), 240 + 15},
-      {"a longer spouse column", PrintTypesetter::Columns, QStringLiteral("张三(李氏某某)"), 260 + 15},
-      {"turned, from 30 above y", PrintTypesetter::TurnedColumns, QStringLiteral("张三"), 190 + 20},
-      {"nothing set", PrintTypesetter::Columns, QString(), 200},
+      {"three glyphs", PrintTypesetter::Columns, QStringLiteral("张三李"), 200, 240 + 15},
+      {"a longer spouse column", PrintTypesetter::Columns, QStringLiteral("张三(李氏某某)"), 200, 260 + 15},
+      {"turned, from 30 above y", PrintTypesetter::TurnedColumns, QStringLiteral("张三"), 170, 190 + 20},
+      {"nothing set", PrintTypesetter::Columns, QString(), 200, 200},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TypesetEnd end;
     int counter = 0;
     Set(c.form, c.text, 10, &counter, &end);
+    EXPECT_EQ(end.top, c.top);
     EXPECT_EQ(end.bottom, c.bottom);
   }
 }

@@ -213,7 +213,8 @@ class DriverLongNameChart : public DriverChartPrint {
 
 // A parent's line to its children starts below where its text ends: the
 // fixed start under the row clears three glyphs at the preset size, not
-// 陈大有才's four, nor three at a larger size. A text reaching past that
+// 陈大有才's four, nor three at a larger size. It ends above where the
+// child's text begins, however far 名称底部间距 moves it down. A text reaching past that
 // point, where the line ends above the children's boxes (a name too large
 // for its row, or a spouse column too long), is refused, naming the field,
 // before a page is printed.
@@ -225,6 +226,7 @@ TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
                {{"WIDTH=75", "YWIDTH=250"}, nullptr},
                {{"CHECK_LISTNUM=1"}, nullptr},
                {{"打印多页=1"}, nullptr},
+               {{"WIDTH_NAME_2=100"}, nullptr},
                {{"WIDTH=75"}, "字体大小"},
                {{"打印多页=1", "WIDTH=130"}, "字体大小"},
                {{"CHECK_WIFE=1", "WIDTH_WIFE=195"}, "配偶字体大小"}};
@@ -232,7 +234,8 @@ TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
     SCOPED_TRACE(c.settings.join(' ').toStdString());
     // Every case sets what the others change: key.ini keeps what a run wrote.
     const QStringList settings =
-        Defaults() + QStringList{"打印多页=0", "WIDTH=65", "WIDTH_WIFE=65", "WIDTH_LISTNUM=65", "YWIDTH=197"} +
+        Defaults() +
+        QStringList{"打印多页=0", "WIDTH=65", "WIDTH_WIFE=65", "WIDTH_LISTNUM=65", "YWIDTH=197", "WIDTH_NAME_2=0"} +
         c.settings;
     const QStringList lines = Print(settings, c.field ? 1 : 0);
     if (c.field) {

@@ -710,6 +710,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // starting a fixed 4 x the size and 129 units under the row, ran through
     // a three-glyph name's last glyph, and a child's rank stood on it.
     {"Chart", 2416008},
+    // 名称底部间距 100 on 横向边框 pages (seed base 3000): the line to each
+    // child, ended 50 units under the box's top, ran into its first glyph.
+    {"Chart", 3029008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
