@@ -514,18 +514,28 @@ QString ChartPrintLayout::BoxesOverChildrenField() const {
   // The line comes down from below the parent's text, crosses at half way
   // and turns down into the child's box, from where it starts on: a text
   // reaching past that point has it run back up over its own glyphs.
-  const auto crowded = [&](int node, bool withSpouse) {
-    const int start = ConnectorBelow(BoxExtent(node, withSpouse).bottom);
-    const std::vector<int>& children = branch_[node].children;
-    return std::any_of(children.begin(), children.end(),
-                       [&](int child) { return start > ConnectorFoot(child, 3 * o_.ySpacing); });
+  // In the compact rows the line crosses under the parent's neighbours too.
+  const bool compact = o_.compact == 1 && o_.multiPage != 1;
+  const auto foot = [&](int node, bool withSpouse) {
+    return compact ? RowFoot(branch_[node].depth, withSpouse) : BoxExtent(node, withSpouse).bottom;
   };
+  const int rowStep = 3 * o_.ySpacing;
   for (int node = 0; node < branch_.size(); ++node) {
     // One page draws its parents over their children down to the generation
     // limit; paged passes start a page at any generation.
     if (!branch_.HasChildren(node) || (o_.multiPage != 1 && branch_[node].depth + 1 >= o_.generations)) continue;
-    if (!crowded(node, true)) continue;
-    return crowded(node, false) ? QStringLiteral("字体大小") : QStringLiteral("配偶字体大小");
+    const int start = ConnectorBelow(foot(node, true));
+    for (int child : branch_[node].children) {
+      const int end = ConnectorFoot(child, rowStep);
+      if (start <= end) continue;
+      // The field that moved the line's ends towards each other, where
+      // they leave room unmoved; else the text size that is too large.
+      if (o_.nameBottomGap < 0 && start <= rowStep + std::min(-50, BoxExtent(child, true).top))
+        return QStringLiteral("名称底部间距");
+      if (o_.nameDrop > 0 && std::max(4 * o_.fontSize + 129, foot(node, true)) <= end)
+        return QStringLiteral("名字竖向间距");
+      return ConnectorBelow(foot(node, false)) > end ? QStringLiteral("字体大小") : QStringLiteral("配偶字体大小");
+    }
   }
   return {};
 }
@@ -536,12 +546,26 @@ int ChartPrintLayout::ConnectorFoot(int child, int childY) const {
   return childY + std::min(o_.nameBottomGap - 50, BoxExtent(child, true).top);
 }
 
+int ChartPrintLayout::RowFoot(int depth, bool withSpouse) const {
+  const auto cached = rowFeet_.find({depth, withSpouse});
+  if (cached != rowFeet_.end()) return cached->second;
+  int foot = 0;
+  for (int node = 0; node < branch_.size(); ++node)
+    if (branch_[node].depth == depth) foot = std::max(foot, BoxExtent(node, withSpouse).bottom);
+  rowFeet_[{depth, withSpouse}] = foot;
+  return foot;
+}
+
 int ChartPrintLayout::JoinY(int child, int childY) const {
   const int parent = branch_[child].parent;
   const int parentY = childY - 3 * o_.ySpacing;
   const int from = parent < 0 ? parentY + ConnectorBelow(0) : ConnectorTop(parent, parentY);
   const int to = ConnectorFoot(child, childY);
-  return (to - from) / 2 + from;
+  const int half = (to - from) / 2 + from;
+  // The compact rows set a parent's children under his neighbours as well:
+  // the line crosses below every text of the parent's row.
+  if (!Compact() || parent < 0) return half;
+  return std::min(to, std::max(half, parentY + RowFoot(branch_[parent].depth, true)));
 }
 
 void ChartPrintLayout::KeepRankClear(const QString& rank, int node, int boxY, double step, int* top,
@@ -597,7 +621,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
     const QPoint a(px, py);
     const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + ColumnWidth() / 2 - shift;
     const QPoint b(bx, ConnectorFoot(child, r.y));
-    const int m = (b.y() - a.y()) / 2 + a.y();
+    const int m = JoinY(child, r.y);
     dc_.MoveTo(a.x(), a.y());
     dc_.LineTo(a.x(), m);
     dc_.LineTo(b.x(), m);

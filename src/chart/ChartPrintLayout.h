@@ -135,8 +135,9 @@ class ChartPrintLayout {
   QString FramedColumnsOverLabelsField(int startX, bool front) const;
 
   // The field to change (字体大小, or 配偶字体大小 where the spouse column
-  // alone is too long) where a parent's box text reaches so far down that
-  // the line to its children, starting below it, has no room to come down
+  // alone is too long; 名称底部间距 or 名字竖向间距 where they moved the line's
+  // ends together) where a parent's box text reaches so far down that the
+  // line to its children, starting below it, has no room to come down
   // before their boxes (3 x 竖向间距 under it); empty where every parent the
   // run draws over its children leaves that room.
   QString BoxesOverChildrenField() const;
@@ -226,6 +227,9 @@ class ChartPrintLayout {
   // The height at which the line from `child`'s parent to its children,
   // whose boxes stand at `childY`, runs across.
   int JoinY(int child, int childY) const;
+  // How far below its point the lowest box text of the branch's generation
+  // `depth` (below the start member) reaches.
+  int RowFoot(int depth, bool withSpouse) const;
   // A rank stands over the right half of its member's box, where the line
   // from the parent comes across at JoinY and turns down into the box. A
   // rank column (top of its point `*top`, glyph size `*size`, a glyph `step`
@@ -251,6 +255,7 @@ class ChartPrintLayout {
   int framedLabelsLeft_ = -1;  // measured once per run
   std::unordered_map<int, BoxRecord> records_;
   mutable std::map<std::pair<int, bool>, BoxReach> boxExtents_;
+  mutable std::map<std::pair<int, bool>, int> rowFeet_;
   int maxX_ = 0, maxY_ = 0;
   int glyphH_ = -1;
   // Compact state: the last further-column count, the right edge, the last drawn node.

@@ -214,7 +214,8 @@ class DriverLongNameChart : public DriverChartPrint {
 // A parent's line to its children starts below where its text ends: the
 // fixed start under the row clears three glyphs at the preset size, not
 // 陈大有才's four, nor three at a larger size. It ends above where the
-// child's text begins, however far 名称底部间距 moves it down. A text reaching past that
+// child's text begins, however far 名称底部间距 moves it down, and in the
+// compact rows (紧凑排列) crosses below the parent's neighbours' texts too. A text reaching past that
 // point, where the line ends above the children's boxes (a name too large
 // for its row, or a spouse column too long), is refused, naming the field,
 // before a page is printed.
@@ -227,6 +228,8 @@ TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
                {{"CHECK_LISTNUM=1"}, nullptr},
                {{"打印多页=1"}, nullptr},
                {{"WIDTH_NAME_2=100"}, nullptr},
+               {{"CHECK_DIFFER=1", "WIDTH_NAME_2=-100"}, "名称底部间距"},
+               {{"CHECK_DIFFER=1", "CHECK_WIFE=1"}, nullptr},
                {{"WIDTH=75"}, "字体大小"},
                {{"打印多页=1", "WIDTH=130"}, "字体大小"},
                {{"CHECK_WIFE=1", "WIDTH_WIFE=195"}, "配偶字体大小"}};
@@ -235,7 +238,8 @@ TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
     // Every case sets what the others change: key.ini keeps what a run wrote.
     const QStringList settings =
         Defaults() +
-        QStringList{"打印多页=0", "WIDTH=65", "WIDTH_WIFE=65", "WIDTH_LISTNUM=65", "YWIDTH=197", "WIDTH_NAME_2=0"} +
+        QStringList{"打印多页=0",  "WIDTH=65",       "WIDTH_WIFE=65", "WIDTH_LISTNUM=65",
+                    "YWIDTH=197", "WIDTH_NAME_2=0", "WIDTH_NAME=0"} +
         c.settings;
     const QStringList lines = Print(settings, c.field ? 1 : 0);
     if (c.field) {

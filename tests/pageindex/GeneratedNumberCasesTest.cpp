@@ -713,6 +713,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 名称底部间距 100 on 横向边框 pages (seed base 3000): the line to each
     // child, ended 50 units under the box's top, ran into its first glyph.
     {"Chart", 3029008},
+    // 名称底部间距 -100 on the compact one-page chart (seed base 3100): a
+    // line crossing under a parent's neighbour, half way between its ends,
+    // ran across her female mark; now crossing below the row's texts, or
+    // refused where the raised ends leave it no room.
+    {"Chart", 3334008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
