@@ -144,7 +144,11 @@ class PrintRun {
       case MarkupKind::SpouseRunStart:
         if (f_.redSpouse == 1) dc_.SetTextColor(QColor(255, 0, 0));
         dc_.SelectFont(spouse_);
-        if (Leftward() || f_.spouseLeft != 1) NewColumn(2 * w_);
+        // Turned, the spouse column's glyphs lie left of its point as wide
+        // as the spouse font is high: set right of the name, a spouse font
+        // larger than the name's takes a wider step, off the name's glyphs.
+        if (Leftward() || f_.spouseLeft != 1)
+          NewColumn(Turned() && !Leftward() ? std::max(2 * w_, std::abs(spouse_.lfHeight)) : 2 * w_);
         count_ = 0;
         spouse_mode_ = true;
         break;
@@ -237,7 +241,8 @@ class PrintRun {
     if (Turned()) {
       const double shift = brace_ ? 0.37 * gw_ + gw_ / 2 : 0.37 * gw_;
       Out(int(x_ - shift), y_, glyph);
-      Advance(f_.stepFactor * w_, 1, 2 * w_);
+      // A spouse's glyphs step by their own size, as upright.
+      Advance(f_.stepFactor * (spouse_mode_ ? s() : w_), 1, 2 * w_);
       return;
     }
     if (bracket_) Out(x_, y_, glyph);
@@ -266,7 +271,7 @@ class PrintRun {
       Out(x_, y_, glyph);
       // From the first half-width glyph on a column holds seven.
       limit_ = 7;
-      Advance(f_.stepFactor * w_ / 2, 0.8, w_);
+      Advance(f_.stepFactor * (spouse_mode_ ? s() : w_) / 2, 0.8, w_);
       return;
     }
     if (bracket_) Out(x_ + w_ / 2 + 5, y_ - w_ / 3, glyph);

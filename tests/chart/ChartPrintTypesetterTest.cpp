@@ -147,6 +147,19 @@ TEST_F(PrintTypesetterTest, TheEndGivesTheTopAndFootOfTheGlyphCells) {
   }
 }
 
+// Turned, a spouse font larger than the name's sets its column a font
+// height right of the name's (its glyphs lie left of their point as wide as
+// the font is high) and steps its glyphs by its own size, as upright.
+TEST_F(PrintTypesetterTest, TurnedSpouseColumnsMakeRoomForALargerSpouseFont) {
+  fonts.spouseSize = 20;  // a spouse font 30 high, the name's 15
+  Set(PrintTypesetter::TurnedColumns, QStringLiteral("张(李氏)"), 10);
+  const std::vector<Out> t = Texts();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[1].x - t[0].x, 30);
+  EXPECT_EQ(t[1].y, t[0].y);
+  EXPECT_EQ(t[2].y - t[1].y, 2 * 20);
+}
+
 TEST_F(PrintTypesetterTest, SpouseLeftTurnedFormSetsTheNameFirstAndMovesLeft) {
   fonts.spouseLeft = 1;
   int counter = 0;

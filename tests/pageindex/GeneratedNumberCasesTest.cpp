@@ -718,6 +718,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // ran across her female mark; now crossing below the row's texts, or
     // refused where the raised ends leave it no room.
     {"Chart", 3334008},
+    // 配偶字体大小 79 and 95 on the one-page chart with horizontal text: the
+    // turned spouse glyphs stepped by the name's size, on one another, and
+    // at 95 the spouse column, a name column's step right, on the name.
+    {"Chart", 3142008}, {"Chart", 3185008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
