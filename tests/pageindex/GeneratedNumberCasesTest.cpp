@@ -697,6 +697,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // that fills a page, a column step past the first, stood on the
     // generation labels set upright inside the inner right rule.
     {"Chart", 2413008}, {"Chart", 2434008}, {"Chart", 2435008},
+    // House and Su A4 cases of the larger runs (w99f):
+    // 正文字号 6.1 on the printing-house sheets (window, printer face): 6.7-point
+    // glyphs under the preset 字间距 step 14 points apart, over two ems; the
+    // check took a pause mark in the upper right of its cell for one sunk
+    // under the glyph above.
+    {"House", 1458002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
