@@ -703,6 +703,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // check took a pause mark in the upper right of its cell for one sunk
     // under the glyph above.
     {"House", 1458002},
+    // 族人间距 8.6 on 苏式带资料页码 (printer face, new folder's keys, 竖行文字间距
+    // 4.6): members a step and 3 points apart; the ▲ and page digits, set
+    // right of the name's first glyph, stood on the text column of the
+    // member right of it.
+    {"SuA4", 2284000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -259,27 +259,34 @@ TEST_F(SuSettingsRoom, ALargeNameSizeKeepsNamesAndLabelsApart) {
       }
 }
 
-// 苏式带资料页码 at 名称字号 54: a name set smaller for its band keeps the
-// room of the cross-page mark (▲ or ▼ and the page's digits) below it, so
-// that the mark stays inside the band, off the frame's foot rules and the
-// next column, on either face.
-TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandBelowALargeName) {
+// 苏式带资料页码's cross-page mark (▲ or ▼ and the page's digits) below a
+// name, on either face:
+// - at 名称字号 54, a name set smaller for its band keeps the mark's room
+//   below it, so that the mark stays inside the band, off the frame's foot
+//   rules and the next column;
+// - at a member spacing below two column steps (族人间距 8.6 over 竖行文字间距
+//   4.6), the mark, set right of the name's first glyph, keeps off the text
+//   column of the member right of it.
+TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandAndOffTheColumnsBesideIt) {
   ASSERT_TRUE(made);
-  for (const bool printer : {false, true}) {
-    SCOPED_TRACE(printer ? "printer" : "PDF");
-    ASSERT_TRUE(KeysAsMade());
-    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("marks.pdf"));
-    QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass", "TEXT_WIDTH2=54"};
-    if (printer) args << QStringLiteral("--printer");
-    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
-    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    QFile dump(pdf + QStringLiteral(".layout"));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-    ASSERT_FALSE(pages.empty());
-    const QStringList faults = DocumentFaults(pages);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
-  }
+  const QStringList cases[] = {{"TEXT_WIDTH2=54"}, {"BROTHER_DIFFER=8.6", "TEXT_DIFFER=4.6"}};
+  for (const QStringList& fields : cases)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE((fields.join(u' ') + (printer ? " printer" : " PDF")).toStdString());
+      ASSERT_TRUE(KeysAsMade());
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("marks.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass"};
+      args << fields;
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const QStringList faults = DocumentFaults(pages);
+      EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
+    }
 }
 
 // A name longer than its band (名称字号 30 over 正文字号 9.2, from
