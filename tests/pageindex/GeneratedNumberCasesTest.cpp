@@ -708,6 +708,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // right of the name's first glyph, stood on the text column of the
     // member right of it.
     {"SuA4", 2284000},
+    // Found at fault by the larger runs before the day's Su A4 mends, sound
+    // since: 反面页边距 16.9 on 欧式资料 (printer face: 出继 on the frame's left
+    // rule), 页面顶边距 105 on 简单外框's PDF face (top texts above the wave
+    // row), 顶部文本字号 17 on 资料分支 (printer face), and 反面页边距 19.8 and
+    // 页面宽度 175.2 on the main layout (printer face: a generation label read
+    // as standing beside another generation's members).
+    {"SuA4", 5282000}, {"SuA4", 4084000}, {"SuA4", 2375000}, {"SuA4", 3159000}, {"SuA4", 3573000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
