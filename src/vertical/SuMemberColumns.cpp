@@ -79,7 +79,7 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
   const int nextTop =
       paged ? g_.page.topMargin + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
             : g_.page.topMargin + (Band(in) + 1) * g_.BandStep();
-  const double pen = g_.printPdf ? 1.0 : g_.lineContent * 72.0 / 600;
+  const double pen = g_.LinePenPoints();
   const int penHalf = static_cast<int>(std::ceil(pen / 2));
   return std::min(nextTop - 15, g_.page.frameBottom - 8) - penHalf - 1;
 }

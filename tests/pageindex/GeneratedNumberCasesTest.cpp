@@ -715,6 +715,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面宽度 175.2 on the main layout (printer face: a generation label read
     // as standing beside another generation's members).
     {"SuA4", 5282000}, {"SuA4", 4084000}, {"SuA4", 2375000}, {"SuA4", 3159000}, {"SuA4", 3573000},
+    // 族人间距 1 on 小五代 and 取消世系, 7.4 on the main layout (printer face,
+    // seed bases 3100 and 4000), with the 15-point connectors a key.ini
+    // without LINE_CONTENT draws: spacings of 3 points set the lines down to
+    // members, and the captions over them, on the previous member's last
+    // column; the spacing now clears half the pen.
+    {"SuA4", 4067000}, {"SuA4", 3181000}, {"SuA4", 4068000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -188,6 +188,8 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
   struct Spacing {
     QStringList keys;
     std::vector<int> layouts;
+    // [PRINT] LINE_CONTENT, the connectors' pen in points (empty: as made).
+    QString pen = {};
   };
   const Spacing spacings[] = {
       {{"BROTHER_DIFFER=6", "TEXT_DIFFER=7"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
@@ -197,6 +199,11 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
       // 简单外框) keep the name a column step and a name glyph from the
       // previous member's last column.
       {{"BROTHER_DIFFER=1", "TEXT_DIFFER=5"}, {2, 6, 8}},
+      // 7.4 mm under 4.6 mm with the 15-point pen a key.ini without
+      // LINE_CONTENT draws: a spacing of 3 points set the line down to a
+      // member, 7.5 points either side of its middle, on the previous
+      // member's last column; the spacing takes another step.
+      {{"BROTHER_DIFFER=7.4", "TEXT_DIFFER=4.6"}, {0, 3}, "15"},
   };
   for (const Spacing& s : spacings)
     for (const int layout : s.layouts)
@@ -208,6 +215,17 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
                          .arg(printer ? "printer" : "PDF")
                          .toStdString());
         ASSERT_TRUE(KeysAsMade());
+        if (!s.pen.isEmpty()) {
+          QFile keys(Keys());
+          ASSERT_TRUE(keys.open(QIODevice::ReadWrite));
+          QString text = QString::fromUtf8(keys.readAll());
+          const QRegularExpression line(QStringLiteral("^LINE_CONTENT=[^\r\n]*"),
+                                        QRegularExpression::MultilineOption);
+          ASSERT_TRUE(text.contains(line));
+          text.replace(line, QStringLiteral("LINE_CONTENT=") + s.pen);
+          ASSERT_TRUE(keys.resize(0));
+          keys.write(text.toUtf8());
+        }
         const QString pdf = QDir(folder->path()).filePath(QStringLiteral("spacing.pdf"));
         QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(layout)};
         // The small five generations print after their layout pass.
