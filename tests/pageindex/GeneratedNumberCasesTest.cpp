@@ -722,6 +722,30 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // turned spouse glyphs stepped by the name's size, on one another, and
     // at 95 the spouse column, a name column's step right, on the name.
     {"Chart", 3142008}, {"Chart", 3185008},
+    // House and Su A4 cases of the larger runs (w99f):
+    // 正文字号 6.1 on the printing-house sheets (window, printer face): 6.7-point
+    // glyphs under the preset 字间距 step 14 points apart, over two ems; the
+    // check took a pause mark in the upper right of its cell for one sunk
+    // under the glyph above.
+    {"House", 1458002},
+    // 族人间距 8.6 on 苏式带资料页码 (printer face, new folder's keys, 竖行文字间距
+    // 4.6): members a step and 3 points apart; the ▲ and page digits, set
+    // right of the name's first glyph, stood on the text column of the
+    // member right of it.
+    {"SuA4", 2284000},
+    // Found at fault by the larger runs before the day's Su A4 mends, sound
+    // since: 反面页边距 16.9 on 欧式资料 (printer face: 出继 on the frame's left
+    // rule), 页面顶边距 105 on 简单外框's PDF face (top texts above the wave
+    // row), 顶部文本字号 17 on 资料分支 (printer face), and 反面页边距 19.8 and
+    // 页面宽度 175.2 on the main layout (printer face: a generation label read
+    // as standing beside another generation's members).
+    {"SuA4", 5282000}, {"SuA4", 4084000}, {"SuA4", 2375000}, {"SuA4", 3159000}, {"SuA4", 3573000},
+    // 族人间距 1 on 小五代 and 取消世系, 7.4 on the main layout (printer face,
+    // seed bases 3100 and 4000), with the 15-point connectors a key.ini
+    // without LINE_CONTENT draws: spacings of 3 points set the lines down to
+    // members, and the captions over them, on the previous member's last
+    // column; the spacing now clears half the pen.
+    {"SuA4", 4067000}, {"SuA4", 3181000}, {"SuA4", 4068000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

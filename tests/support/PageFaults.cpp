@@ -146,6 +146,9 @@ std::vector<const LaidText*> DrawnGlyphs(const LaidPage& page) {
   return drawn;
 }
 
+// The widest gap between two glyphs of one column, in ems of the lower.
+constexpr double kColumnGapEms = 1.2;
+
 // Whether `upper` stands right above `lower` in one column: half the width
 // shared, and no more than an em and a fifth between them. A mark is moved
 // right within its column, never left: its column starts at its left or
@@ -157,8 +160,14 @@ bool StandsAbove(const LaidText& upper, const LaidText& lower) {
   const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
   if (shared < 0.4 * em) return false;
   if (IsMarkGlyph(lower) && a.left() > b.left() + 0.1 * em) return false;
-  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - 1.2 * em;
+  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - kColumnGapEms * em;
 }
+
+// Whether `gap`, from one glyph cell's top to the next one's, is a glyph
+// step of a column of glyphs `em` high: about a glyph at the least, at the
+// most a glyph and the widest gap read as one column's (a small body under
+// a wide 字间距 steps its glyphs more than two of their ems apart).
+bool IsColumnStep(double gap, double em) { return gap >= 0.9 * em && gap <= (1 + kColumnGapEms) * em; }
 
 // A mark of a vertical column out of its place: the small marks in the
 // upper right of their cell, ！？ in the middle of it. The cell is the
@@ -177,7 +186,7 @@ double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
         std::abs(lower.em - em) > 0.05 * em || !StandsAbove(upper, lower))
       continue;
     const double gap = CellOf(lower).top() - CellOf(upper).top();
-    if (gap >= 0.9 * em && gap <= 2 * em) ++seen[std::lround(gap * 100)];
+    if (IsColumnStep(gap, em)) ++seen[std::lround(gap * 100)];
   }
   const auto most = std::max_element(seen.begin(), seen.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -201,7 +210,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
         std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
-      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
+      if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }
     // At a column's head no glyph above tells the step (a wide 字间距 sets
     // the glyphs further apart than their em): the glyph of the text below
@@ -214,7 +223,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     if (!stepped && k + 1 < drawn.size() && !IsMarkGlyph(*drawn[k + 1]) && StandsAbove(t, *drawn[k + 1]) &&
         ofOneText(*drawn[k + 1], t)) {
       const double gap = (CellOf(*drawn[k + 1]).top() - over.top()) / 2;
-      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
+      if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }
     const QPointF ink = InkBox(t).center();
     const double slack = 0.05 * t.em;

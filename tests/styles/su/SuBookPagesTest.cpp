@@ -155,6 +155,18 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
        }, nullptr},
+      // A small body under the preset 字间距: 6.72-point glyphs 14.04 points
+      // apart, more than two of their ems.
+      {"a comma in the upper right of its cell, a step over two glyphs high", [](LaidPage& p) {
+         for (const double y : {222.12, 236.16}) p.texts.push_back(Glyph("日", QRectF(259.92, y, 6, 6.72)));
+         p.texts.push_back(Glyph("，", QRectF(262.92, 247.20, 6, 6.72)));
+         p.texts.push_back(Glyph("居", QRectF(259.92, 264.24, 6, 6.72)));
+       }, nullptr},
+      {"a comma in the lower half of its cell, a step over two glyphs high", [](LaidPage& p) {
+         for (const double y : {222.12, 236.16}) p.texts.push_back(Glyph("日", QRectF(259.92, y, 6, 6.72)));
+         p.texts.push_back(Glyph("，", QRectF(262.92, 250.20, 6, 6.72)));
+         p.texts.push_back(Glyph("居", QRectF(259.92, 264.24, 6, 6.72)));
+       }, "punctuation out of its cell"},
       {"a full stop after a column's one glyph, no column telling the step", [](LaidPage& p) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
