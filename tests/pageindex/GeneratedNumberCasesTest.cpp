@@ -576,7 +576,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 26-point step less 10, set the top text and the 上見 reference over the
     // member's name and each other.
     {"A3Su", 2619001},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // A3 小五代 PDF sheets (w99c): 族人间距 39 and 竖行文字间距 8.1 left a
+    // bottom-band member's name alone at the sheet's left edge, his 提 mark
+    // carried to the next sheet, and the 承 mark heading his next block named
+    // that sheet, where his name did not stand; he now starts that sheet.
     {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
@@ -713,12 +716,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Chart_seed2416008", "字体大小 75 on the one-page chart: a parent's three-glyph name runs below where the line "
                           "to its children starts (4 x the size and 129 units under its row), the line through "
                           "its last glyph"},
-    // A3 Su (w99a).
-    {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
-                         "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
-                         "where his name does not stand"},
-    {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
-    {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
     // Su A4 (w99e).
     {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
                          "lower fish tail, its first glyph invisible"},
