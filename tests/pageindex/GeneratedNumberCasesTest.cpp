@@ -581,6 +581,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // carried to the next sheet, and the 承 mark heading his next block named
     // that sheet, where his name did not stand; he now starts that sheet.
     {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
+    // 竖行文字间距 5.7 on the 世系苏式 printer face (seed base 4500): label
+    // boxes a member spacing (22 points) wide under labels set 21 points
+    // wide, their glyphs on the boxes' right rule; now set smaller.
+    {"A3Su", 4502001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
