@@ -585,6 +585,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // boxes a member spacing (22 points) wide under labels set 21 points
     // wide, their glyphs on the boxes' right rule; now set smaller.
     {"A3Su", 4502001},
+    // Found with it and still open (kNumberCasesStillOpen).
+    {"A3Su", 4274001}, {"A3Su", 4581001}, {"A3Su", 4867001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -720,6 +722,14 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Chart_seed2416008", "字体大小 75 on the one-page chart: a parent's three-glyph name runs below where the line "
                           "to its children starts (4 x the size and 129 units under its row), the line through "
                           "its last glyph"},
+    // A3 Su, seed bases 4000 to 4999 (w99c).
+    {"A3Su_seed4274001", "竖行文字间距 5.9 (小五代, PDF face): a number carried to a sheet's first column (…2456789，) "
+                         "fills the column; its stop may neither hang below it (the band's floor) nor be squeezed "
+                         "beside the last digit (a column step under 1.2 body sizes), so the last digit goes on with "
+                         "the stop into the next column"},
+    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4274001, seven-digit numbers in seven-glyph "
+                         "columns 18 points apart"},
+    {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
     // Su A4 (w99e).
     {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
                          "lower fish tail, its first glyph invisible"},
