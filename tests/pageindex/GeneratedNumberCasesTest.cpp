@@ -585,8 +585,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // boxes a member spacing (22 points) wide under labels set 21 points
     // wide, their glyphs on the boxes' right rule; now set smaller.
     {"A3Su", 4502001},
-    // Found with it and still open (kNumberCasesStillOpen).
-    {"A3Su", 4274001}, {"A3Su", 4581001}, {"A3Su", 4867001},
+    // A number as long as its column on the PDF faces, its stop neither
+    // hanging below it (the band's floor) nor finding room for six tenths of
+    // the body beside the last digit: 竖行文字间距 5.9 (小五代: …2456789，
+    // carried to a sheet's first column) and 正文字号 15.7 and 15.5 (世系苏式,
+    // seed bases 4000 and 5500) took the last digit on with the stop into
+    // the next column; the stop is now set smaller for the room.
+    {"A3Su", 4274001}, {"A3Su", 5552001}, {"A3Su", 5611001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 5557001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -722,14 +729,15 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Chart_seed2416008", "字体大小 75 on the one-page chart: a parent's three-glyph name runs below where the line "
                           "to its children starts (4 x the size and 129 units under its row), the line through "
                           "its last glyph"},
-    // A3 Su, seed bases 4000 to 4999 (w99c).
-    {"A3Su_seed4274001", "竖行文字间距 5.9 (小五代, PDF face): a number carried to a sheet's first column (…2456789，) "
-                         "fills the column; its stop may neither hang below it (the band's floor) nor be squeezed "
-                         "beside the last digit (a column step under 1.2 body sizes), so the last digit goes on with "
-                         "the stop into the next column"},
-    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4274001, seven-digit numbers in seven-glyph "
-                         "columns 18 points apart"},
+    // A3 Su, seed bases 4000 to 5999 (w99c).
+    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): seven-digit numbers fill seven-glyph columns 18 points "
+                         "apart; the stop may not hang below (the band's floor) and beside the last digit there is "
+                         "room for a 4.4-point stop only, under the smallest legible size, so the last digit goes on "
+                         "with the stop into the next column"},
     {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5557001", "竖行显示字数 4 (世系苏式, PDF face): a member's text in four-glyph columns runs left over the "
+                         "next member's name column (林家诚 at x 447 under the digits at 444 and 462)"},
     // Su A4 (w99e).
     {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
                          "lower fish tail, its first glyph invisible"},
