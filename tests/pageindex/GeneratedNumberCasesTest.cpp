@@ -576,8 +576,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 26-point step less 10, set the top text and the 上見 reference over the
     // member's name and each other.
     {"A3Su", 2619001},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // A3 小五代 PDF sheets (w99c): 族人间距 39 and 竖行文字间距 8.1 left a
+    // bottom-band member's name alone at the sheet's left edge, his 提 mark
+    // carried to the next sheet, and the 承 mark heading his next block named
+    // that sheet, where his name did not stand; he now starts that sheet.
     {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
+    // 竖行文字间距 5.7 on the 世系苏式 printer face (seed base 4500): label
+    // boxes a member spacing (22 points) wide under labels set 21 points
+    // wide, their glyphs on the boxes' right rule; now set smaller.
+    {"A3Su", 4502001},
+    // A number as long as its column on the PDF faces, its stop neither
+    // hanging below it (the band's floor) nor finding room for six tenths of
+    // the body beside the last digit: 竖行文字间距 5.9 (小五代: …2456789，
+    // carried to a sheet's first column) and 正文字号 15.7 and 15.5 (世系苏式,
+    // seed bases 4000 and 5500) took the last digit on with the stop into
+    // the next column; the stop is now set smaller for the room.
+    {"A3Su", 4274001}, {"A3Su", 5552001}, {"A3Su", 5611001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 5557001},
+    {"A3Su", 6646001}, {"A3Su", 6740001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -752,12 +769,19 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // A3 Su (w99a).
-    {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
-                         "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
-                         "where his name does not stand"},
-    {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
-    {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
+    // A3 Su, seed bases 4000 to 6799 (w99c).
+    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): seven-digit numbers fill seven-glyph columns 18 points "
+                         "apart; the stop may not hang below (the band's floor) and beside the last digit there is "
+                         "room for a 4.4-point stop only, under the smallest legible size, so the last digit goes on "
+                         "with the stop into the next column"},
+    {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5557001", "竖行显示字数 4 (世系苏式, PDF face): a member's text in four-glyph columns runs left over the "
+                         "next member's name column (林家诚 at x 447 under the digits at 444 and 462)"},
+    {"A3Su_seed6646001", "竖行文字间距 5.4 (15-point steps under the 14-point body): as A3Su_seed4581001, room beside "
+                         "the last digit for a 3.8-point stop only"},
+    {"A3Su_seed6740001", "竖行文字间距 19.5 (世系苏式, PDF face, seed base 6500): on continuation sheets the native place "
+                         "column (福建晋江…, name-size glyphs at x 795) stands on the first member text column (x 807)"},
     // Su A4 (w99e).
     {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
                          "lower fish tail, its first glyph invisible"},
