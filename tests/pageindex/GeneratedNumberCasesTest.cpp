@@ -697,6 +697,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // that fills a page, a column step past the first, stood on the
     // generation labels set upright inside the inner right rule.
     {"Chart", 2413008}, {"Chart", 2434008}, {"Chart", 2435008},
+    // Ou and A3 Ou leftovers of the larger runs (w99e):
+    // 页面顶边距 39.6 and 36 on 表格版式: the last page holds one member
+    // without a biography, his row's text cell empty, read by the page
+    // checker as a frame without text.
+    {"Ou", 3969003}, {"Ou", 5196003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
