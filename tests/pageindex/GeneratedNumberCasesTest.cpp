@@ -702,6 +702,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // without a biography, his row's text cell empty, read by the page
     // checker as a frame without text.
     {"Ou", 3969003}, {"Ou", 5196003},
+    // 反面页边距 33 on 现代版式's PDF face: a pause mark hanging past a full
+    // line ran past the sheet's edge; lines now keep left of the rules'
+    // end, marks clear of the sheet's edge.
+    {"Ou", 5842003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -14,6 +14,7 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuGenerationName.h"
+#include "styles/ou/OuLineRoom.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
 #include "flows/MemberHelpers.h"
@@ -166,14 +167,12 @@ int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, con
                   const OuTableDraws::Block& flow, double advance) {
   body.right = TextRight(row);
   if (body.size > 0) {
-    const int room = body.right - body.x;
-    const auto fitsAt = [&](int size) { return int(room * CPrintRX::kPrinterResolution / (72 * advance * size)); };
-    const int least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
-    if (fitsAt(body.size) < least) {
-      body.size = LargestLegibleSizeThatFits(body.size, c.run.values.surfaceDpi, [&](int s) { return fitsAt(s) >= least; });
-      body.nameSize = std::min(body.nameSize, body.size);
-    }
-    body.perLine = std::min(BodyLine(body.perLine), std::max(fitsAt(body.size), 1));
+    const int room = body.right - body.x, least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
+    const OuLineFit fit =
+        OuFitLineToRoom(room, body.size, BodyLine(body.perLine), least, c.run.values.surfaceDpi, advance);
+    if (OuGlyphsInRoom(room, body.size, advance) < least) body.nameSize = std::min(body.nameSize, fit.size);
+    body.size = fit.size;
+    body.perLine = fit.perLine;
   }
   return SetBlock(c, flow, body, text, carry);
 }

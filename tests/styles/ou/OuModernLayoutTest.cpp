@@ -77,6 +77,42 @@ TEST_F(OuModernLayoutTest, ABlockIsHeadingKinshipAndTheBiographyIndentedBesideNo
   EXPECT_EQ(portraits, QStringList{"司马文@35,155"});
 }
 
+// The lines stay left of where the stamp's rules above the page end (the
+// side's margin + 页面宽度 less 45 + 40): a narrower frame takes fewer
+// glyphs a line, as a line of 竖行显示字数 + 4 glyphs would run past the rules
+// and off the sheet. A pause mark may hang a cell past a full line, not
+// past the sheet's edge (A4, 595 points): the flows stop there.
+TEST_F(OuModernLayoutTest, LinesKeepLeftOfTheRulesEndAndHangNoMarkPastTheSheet) {
+  struct Case {
+    int frameWidth;
+    bool back;
+    int headingLine;  // glyphs a heading line at 30 holds
+    int textLine;     // glyphs a biography line at 40 holds
+  };
+  // A glyph cell is 2 x size printer dots at 600 dpi: 7.2 points at 30,
+  // 9.6 at 40. The text starts 20 points right of the heading lines.
+  for (const Case& c : {Case{480, false, 24, 28},   // room for full lines
+                        Case{200, false, 24, 22},   // 30 + 200 + 40 - 55 = 215 points: 22 glyphs
+                        Case{180, true, 24, 20},    // 40 + 180 + 40 - 65 = 195 points: 20 glyphs
+                        Case{100, false, 18, 11}}) {  // headings 170 - 35 = 135 points: 18; text 115: 11
+    values.geometry.frameWidth = c.frameWidth;
+    flows.calls.clear();
+    OuModernLayout& l = Open();
+    if (c.back) {
+      int y = 0, yc = 0;
+      run->NextPageModern(&y, &yc);
+    }
+    int y = 65;
+    l.DrawModernMember(QStringLiteral("司马文"), &y);
+    ASSERT_EQ(flows.calls.size(), 3u) << flows.Places().toStdString();
+    EXPECT_EQ(flows.calls[0].perLine, c.headingLine) << c.frameWidth << (c.back ? " back" : " front");
+    EXPECT_EQ(flows.calls[1].perLine, c.headingLine) << c.frameWidth << (c.back ? " back" : " front");
+    EXPECT_EQ(flows.calls[2].perLine, c.textLine) << c.frameWidth << (c.back ? " back" : " front");
+    for (const OuFlowCall& call : flows.calls) EXPECT_EQ(call.right, 595) << call.text.toStdString();
+    EXPECT_EQ(run->rx.blockRight, 0);
+  }
+}
+
 // A large 地址字号 sets the heading and kinship lines' glyphs taller than 25
 // points: each line then steps by the flow's own line step (2.5 glyph sizes
 // at 600 dots an inch), so the kinship line and the biography stand clear
