@@ -706,6 +706,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // line ran past the sheet's edge; lines now keep left of the rules'
     // end, marks clear of the sheet's edge.
     {"Ou", 5842003},
+    // 地址字号 8.1, 7.7 and 7.7 on 横排齿录输出's printer face: the header band's
+    // address, set from the frame's inner left rule, its first glyph on it.
+    {"Ou", 3966003}, {"Ou", 3989003}, {"Ou", 5192003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

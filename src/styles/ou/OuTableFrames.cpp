@@ -145,6 +145,8 @@ constexpr int kBorderBelowFoot = 20;
 constexpr int kNumberBelowBorder = 10;
 // The register's date block ends this far above the top margin.
 constexpr int kRegisterDateAboveTop = 60;
+// How far the header band's address stands right of the inner left rule.
+constexpr int kRegisterTextClearOfRule = 3;
 
 }  // namespace
 
@@ -172,7 +174,12 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
     f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
     const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
     const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
-    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    // The address starts 3 points clear of the inner left rule at M - 5,
+    // as a row's text ends clear of its right rule: from the rule itself
+    // its first glyph, whose ink a smaller size brings nearer its cell's
+    // edge, stood on the rule.
+    f.Add(kAddress, RegisterBlock(v.address, m - 5 + kRegisterTextClearOfRule, t - 45, v.addressGlyph,
+                                  page.lineGlyphs, b, v.dateFont));
     f.Add(kRegisterHeading,
           RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
   }

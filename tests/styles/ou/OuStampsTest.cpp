@@ -642,10 +642,12 @@ TEST(OuTableFrames, TheRegisterFrameHasItsHeaderBandOnTheFirstPageOnly) {
                {Numbered(kHeaderBandRule, 1), {35, 90}, {535, 90}, 15},
                {Numbered(kHeaderBandRule, 2), {35, 130}, {535, 130}, 15}},
               "first page");
+  // The address 3 points clear of the inner left rule (M - 5 = 35): from
+  // the rule itself a small address's first glyph stood on it.
   const FrameText* address = first.Get<FrameText>(kAddress);
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(std::tuple(address->form, address->x, address->y, address->w, address->count, address->face),
-            std::tuple(FrameText::Form::Block, 35, 55, 40, 28, QStringLiteral("黑体")));
+            std::tuple(FrameText::Form::Block, 35 + 3, 55, 40, 28, QStringLiteral("黑体")));
   // Glyphs of 40 half units at 600 dpi are 9 points: the heading's nine
   // characters centred between M and M2.
   const FrameText* heading = first.Get<FrameText>(kRegisterHeading);
