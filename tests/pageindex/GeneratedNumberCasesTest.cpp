@@ -709,6 +709,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 地址字号 8.1, 7.7 and 7.7 on 横排齿录输出's printer face: the header band's
     // address, set from the frame's inner left rule, its first glyph on it.
     {"Ou", 3966003}, {"Ou", 3989003}, {"Ou", 5192003},
+    // 地址字号 36 on 现代版式 (seed base 12000, both faces): the biography's
+    // spouse and sons, set at the address size over 16-point lines, stood
+    // over the lines above and below.
+    {"Ou", 12014003}, {"Ou", 12029003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

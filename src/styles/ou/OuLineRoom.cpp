@@ -15,3 +15,5 @@ OuLineFit OuFitLineToRoom(int room, int size, int perLine, int least, int dpi, d
     size = LargestLegibleSizeThatFits(size, dpi, [&](int s) { return OuGlyphsInRoom(room, s, advance) >= least; });
   return {size, std::min(perLine, std::max(OuGlyphsInRoom(room, size, advance), 1))};
 }
+
+int OuBodyNameRunSize(int addressSize, int bodySize) { return std::min(addressSize, bodySize); }

@@ -17,3 +17,8 @@ struct OuLineFit {
   int perLine = 0;
 };
 OuLineFit OuFitLineToRoom(int room, int size, int perLine, int least, int dpi, double advance);
+
+// The size of the name runs in a text's lines (a spouse, the sons): the
+// address size, no larger than the text's own glyphs, whose size steps its
+// lines; larger, they stood over the lines above and below.
+int OuBodyNameRunSize(int addressSize, int bodySize);

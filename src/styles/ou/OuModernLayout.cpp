@@ -211,7 +211,8 @@ int OuModernLayout::FlowBiography(const QString& text, bool portraits, int left,
   // Beside the portrait column, or closer to the edge with a longer line.
   const int x = portraits ? left + 90 : left + 20;
   const int perLine = portraits ? v.columnChars : v.columnChars + 4;
-  return FlowLine(x, yc, v.bodyFontSize, v.addressFontSize, text, overflow, remainder, BiographyBottom(), perLine);
+  return FlowLine(x, yc, v.bodyFontSize, OuBodyNameRunSize(v.addressFontSize, v.bodyFontSize), text, overflow,
+                  remainder, BiographyBottom(), perLine);
 }
 
 int OuModernLayout::BiographyBottom() const { return run_.values.geometry.frameBottom - 20; }

@@ -77,9 +77,8 @@ constexpr int kBreaksOnly = 1000;
 constexpr int kGenerationNameX = 60;
 constexpr int kGenerationNameCell = 70;
 
-// The size of the name runs in a row's text: the address size, no larger
-// than the text's own glyphs, whose size steps its lines.
-int BodyNameRunSize(const OuLayoutValues& v) { return std::min(v.addressFontSize, v.bodyFontSize); }
+// The size of the name runs in a row's text.
+int BodyNameRunSize(const OuLayoutValues& v) { return OuBodyNameRunSize(v.addressFontSize, v.bodyFontSize); }
 
 QColor RuleColour(const OuLayoutValues& v) { return QColor(v.colorRed, v.colorGreen, v.colorBlue); }
 

@@ -4,6 +4,7 @@
 // glyphs a line without), the gaps between blocks, the margins of the two
 // sides, the page breaks of the lines and of a biography carried over
 // several pages, and the walk from the genealogy's root.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "OuTreeLayoutPage.h"
@@ -110,6 +111,24 @@ TEST_F(OuModernLayoutTest, LinesKeepLeftOfTheRulesEndAndHangNoMarkPastTheSheet) 
     EXPECT_EQ(flows.calls[2].perLine, c.textLine) << c.frameWidth << (c.back ? " back" : " front");
     for (const OuFlowCall& call : flows.calls) EXPECT_EQ(call.right, 595) << call.text.toStdString();
     EXPECT_EQ(run->rx.blockRight, 0);
+  }
+}
+
+// The biography's name runs (a spouse, the sons) take 地址字号 up to the
+// body's size, which steps the lines: larger, they stood over the lines
+// above and below. The heading lines keep the address size.
+TEST_F(OuModernLayoutTest, TheBiographysNameRunsAreNoLargerThanItsBody) {
+  for (const int address : {30, 40, 60}) {
+    values.addressFontSize = address;
+    flows.calls.clear();
+    OuModernLayout& l = Open();
+    int y = 65;
+    l.DrawModernMember(QStringLiteral("司马文"), &y);
+    ASSERT_EQ(flows.calls.size(), 3u) << flows.Places().toStdString();
+    EXPECT_EQ(std::vector<int>({flows.calls[0].w, flows.calls[0].nw}), std::vector<int>({address, address}));
+    EXPECT_EQ(std::vector<int>({flows.calls[2].w, flows.calls[2].nw, flows.calls[2].nh}),
+              std::vector<int>({40, std::min(address, 40), std::min(address, 40)}))
+        << address;
   }
 }
 
