@@ -713,6 +713,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // spouse and sons, set at the address size over 16-point lines, stood
     // over the lines above and below.
     {"Ou", 12014003}, {"Ou", 12029003},
+    // 正文字号 11.3 on A3 Ou 世代版式 (PDF face, seed base 5000): a 续修日期 of
+    // one digit over the fold's large 世 was read by the label check as a
+    // label of generation 2 naming the sheet.
+    {"A3Ou", 5086004},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
