@@ -717,6 +717,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // one digit over the fold's large 世 was read by the label check as a
     // label of generation 2 naming the sheet.
     {"A3Ou", 5086004},
+    // 地址字号 36 on 横排齿录排版 (PDF face, seed base 13000): the header band's
+    // address and heading, and each generation's header row, 40 points
+    // high, set their 40-point glyphs across the rules under them; they are
+    // now set smaller for their bands.
+    {"Ou", 13087003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

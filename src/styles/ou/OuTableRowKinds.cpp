@@ -134,7 +134,8 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
 // right rule, which stands 5 points inside its right edge. A pause mark that
 // would hang past a full line beyond it (符号末尾, which every preset of the
 // print configuration ticks) goes on with its glyph to the next line.
-int TextRight(const OuTableRow& row) { return row.right - 5 - 3; }
+constexpr int kRowTextClearOfRule = 3;
+int TextRight(const OuTableRow& row) { return row.right - 5 - kRowTextClearOfRule; }
 
 // The glyphs a line of a row's text holds: 竖行显示字数, less the room the
 // row's portraits take, and two at the least, an opening bracket and the
@@ -628,12 +629,17 @@ class RecordKind final : public OuTableRowKind {
     const QString name = c.run.tree.GetCachedGenerationName(QString::number(g));
     const QString text = QStringLiteral("第%1代%2").arg(CBookText(c.run.tree, c.run.config).FormatGenerationLabel(g),
                                                       BracketedGenerationName(EscapeMarkupData(name)));
-    const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, v.addressFontSize)) / 2;
     OuRowCarry stopped;
     {
       const TableFace face(rx, c.run.config.m_strDateFont);
-      const TableBlock block{row.x + offset - 5,     yc + 5,       v.addressFontSize, v.addressFontSize,
-                             v.geometry.frameBottom, kBreaksOnly};
+      // Glyphs taller than the row leaves them under its 5-point lead ran
+      // across its rule: set smaller, to the smallest legible size at the
+      // least.
+      const int size = LargestLegibleSizeThatFits(v.addressFontSize, v.surfaceDpi, [&](int s) {
+        return rx.BlockGlyphHeight(s) <= kHeaderHeight - 5 - kRowTextClearOfRule;
+      });
+      const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, size)) / 2;
+      const TableBlock block{row.x + offset - 5, yc + 5, size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
     row.top = yc + kHeaderHeight;

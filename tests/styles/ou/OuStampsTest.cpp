@@ -9,6 +9,7 @@
 #include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/LegibleTextSize.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuFrames.h"
 #include "oucolumns/OuLayoutValues.h"
@@ -654,6 +655,12 @@ TEST(OuTableFrames, TheRegisterFrameHasItsHeaderBandOnTheFirstPageOnly) {
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(std::tuple(heading->text, heading->x, heading->y),
             std::tuple(QStringLiteral("第 三世 代（永）"), 40 + (500 - 81) / 2 - 5, 95));
+  // Each in its 40-point band, 5 points under the rule above it and 3 clear
+  // of the rule under it: taller glyphs are set smaller, down to the
+  // smallest legible size.
+  for (const FrameText* text : {address, heading})
+    EXPECT_EQ(std::pair(text->roomHeight, text->roomSmallest), std::pair(32, SmallestLegibleHalfUnits(v.dpi)))
+        << text->text.toStdString();
   // The date as typed above the border, its last line ending 60 points
   // above the top margin.
   const FrameText* date = first.Get<FrameText>(kDate);
