@@ -722,6 +722,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // high, set their 40-point glyphs across the rules under them; they are
     // now set smaller for their bands.
     {"Ou", 13087003},
+    // 顶部栏位置 44.5 on 齿录's PDF face (seed base 14000): names set smaller
+    // for the band, reckoned from their column's y, began their first cell
+    // 7 points lower and ended on the name band's rule.
+    {"Ou", 14042003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
