@@ -726,6 +726,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // for the band, reckoned from their column's y, began their first cell
     // 7 points lower and ended on the name band's rule.
     {"Ou", 14042003},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"Ou", 12030003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -755,6 +757,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "glyph cells wide, over the caption of the member right of it"},
     {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
                          "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
+    // Ou (w99e).
+    {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
+                        "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
+                        "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
 };
 
 std::vector<NumberCase> NumberCases() {
