@@ -763,6 +763,37 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // members, and the captions over them, on the previous member's last
     // column; the spacing now clears half the pen.
     {"SuA4", 4067000}, {"SuA4", 3181000}, {"SuA4", 4068000},
+    // Ou and A3 Ou leftovers of the larger runs (w99e):
+    // 页面顶边距 39.6 and 36 on 表格版式: the last page holds one member
+    // without a biography, his row's text cell empty, read by the page
+    // checker as a frame without text.
+    {"Ou", 3969003}, {"Ou", 5196003},
+    // 反面页边距 33 on 现代版式's PDF face: a pause mark hanging past a full
+    // line ran past the sheet's edge; lines now keep left of the rules'
+    // end, marks clear of the sheet's edge.
+    {"Ou", 5842003},
+    // 地址字号 8.1, 7.7 and 7.7 on 横排齿录输出's printer face: the header band's
+    // address, set from the frame's inner left rule, its first glyph on it.
+    {"Ou", 3966003}, {"Ou", 3989003}, {"Ou", 5192003},
+    // 地址字号 36 on 现代版式 (seed base 12000, both faces): the biography's
+    // spouse and sons, set at the address size over 16-point lines, stood
+    // over the lines above and below.
+    {"Ou", 12014003}, {"Ou", 12029003},
+    // 正文字号 11.3 on A3 Ou 世代版式 (PDF face, seed base 5000): a 续修日期 of
+    // one digit over the fold's large 世 was read by the label check as a
+    // label of generation 2 naming the sheet.
+    {"A3Ou", 5086004},
+    // 地址字号 36 on 横排齿录排版 (PDF face, seed base 13000): the header band's
+    // address and heading, and each generation's header row, 40 points
+    // high, set their 40-point glyphs across the rules under them; they are
+    // now set smaller for their bands.
+    {"Ou", 13087003},
+    // 顶部栏位置 44.5 on 齿录's PDF face (seed base 14000): names set smaller
+    // for the band, reckoned from their column's y, began their first cell
+    // 7 points lower and ended on the name band's rule.
+    {"Ou", 14042003},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"Ou", 12030003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -789,6 +820,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "glyph cells wide, over the caption of the member right of it"},
     {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
                          "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
+    // Ou (w99e).
+    {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
+                        "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
+                        "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
 };
 
 std::vector<NumberCase> NumberCases() {

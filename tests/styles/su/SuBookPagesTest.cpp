@@ -533,6 +533,27 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
          p.texts.push_back(Glyph("谱", QRectF(69, 300, 12, 12)));
        }, "frame without text"},
+      {"a framed page with text only in its fold strip, a band rule across its body", [](LaidPage& p) {
+         Frame(p);
+         p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(100, 120, 545, 120), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("谱", QRectF(69, 80, 12, 12)));
+       }, "frame without text"},
+      // A table's last page may hold one member without a biography: his
+      // name and kinship in their narrow cells, his text cell empty.
+      {"a table whose one row holds a name beside an empty text cell", [](LaidPage& p) {
+         Frame(p);
+         for (const double x : {110.0, 165.0}) p.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(50, 90, 545, 90), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("陈", QRectF(55, 55, 12, 12)));
+         p.texts.push_back(Glyph("华", QRectF(115, 55, 16, 16)));
+       }, nullptr},
+      {"a table's empty rows under a heading row over its narrow cells", [](LaidPage& p) {
+         Frame(p);
+         for (const double x : {110.0, 165.0}) p.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(50, 90, 545, 90), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("陈", QRectF(55, 400, 12, 12)));
+       }, "frame without text"},
       {"a framed page with text in its body", [](LaidPage& p) {
          Frame(p);
          p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
