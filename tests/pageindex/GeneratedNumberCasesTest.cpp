@@ -644,8 +644,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // its full stop half a cell up over the last name, as a member beside
     // the label of his father's generation.
     {"SuA4", 2536000},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"SuA4", 2938000},
     // Su A4 (w99d):
     // 页面高度 137 in the page-number mode (PDF face): the fold strip's book
     // name, two fish tails and hall name, at their sizes longer than the low
@@ -654,7 +652,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 族人间距 1 on 世代 (printer face): members 18 points apart, each
     // caption (父名 / 子) two 11-point glyph cells wide over the caption of
     // the member right of it; captions are now set within the step.
-    {"SuA4", 1503000}, {"SuA4", 1513000},
+    // 页面高度 137 on 横排 (printer face): bands of 3 lines, rows reckoned
+    // for 竖行显示字数 7, a text's last two glyphs on a page of their own.
+    {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
     // Ou body columns and table cells (w99g):
     // 页面宽度 89 on 表格世代 (printer face): a text cell one glyph wide set a
     // line a glyph, each pause mark heading a line of its own; the text is
@@ -728,9 +728,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "where his name does not stand"},
     {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
     {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
-    // Su A4 (w99e).
-    {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
-                         "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
 };
 
 std::vector<NumberCase> NumberCases() {
