@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/ColumnRoom.h"
+#include "pages/LegibleTextSize.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
 
@@ -25,6 +26,12 @@ int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY) {
   int fitted = size;
   while (fitted > 1 && glyphs > 0 && ColumnReach(glyphs, fitted) > room) --fitted;
   return fitted;
+}
+
+int SuCaptionSizeWithinStep(const QString& caption, int size, double step) {
+  constexpr int kDpi = CPrintRX::kPrinterResolution;
+  const int columns = int(caption.count(u'T')) + 1;
+  return LargestLegibleSizeThatFits(size, kDpi, [&](int s) { return columns * 2.0 * s * 72 / kDpi <= step - 1; });
 }
 
 int SuCaptionColumnGlyphs(const QString& caption) {

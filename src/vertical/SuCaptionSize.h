@@ -9,6 +9,13 @@
 // smaller size that does, never below 1.
 int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY);
 
+// The caption's glyph size where the members it stands over step `step`
+// points apart: at most `size`, its columns (split at 'T', a glyph cell of
+// two sizes of the printer's device units each) within the step less a
+// point, so that they keep off the next member's caption; no smaller than
+// the smallest legible size.
+int SuCaptionSizeWithinStep(const QString& caption, int size, double step);
+
 // The glyphs of the caption's longest column (its columns split at 'T').
 int SuCaptionColumnGlyphs(const QString& caption);
 

@@ -8,6 +8,14 @@
 
 class CPrintRX;
 
+// How far apart the layouts that step by the member spacing (资料分支,
+// 世代, 简单外框) set two members' columns at the least: the laid member
+// spacing, or more where two spacings hold neither a column step nor the
+// name glyph (SuColumnGeometry::SpacedMemberStep).
+inline int SuSpacedMemberStep(int memberSpacing, int columnStep, int nameGlyphPoints) {
+  return std::max(memberSpacing, std::max(columnStep, nameGlyphPoints) - memberSpacing);
+}
+
 // The layout values the Su tree book's member columns, carried columns and
 // horizontal rows are drawn with: the page's layout values (points), glyph
 // sizes (half device units), the check boxes of the Su form and the print
@@ -91,7 +99,7 @@ struct SuColumnGeometry {
   // spacings hold neither a column step nor the name glyph
   // (`nameGlyphPoints` wide), which would stand on that column.
   int SpacedMemberStep(int nameGlyphPoints) const {
-    return std::max(brotherDiffer, std::max(textDiffer, nameGlyphPoints) - brotherDiffer);
+    return SuSpacedMemberStep(brotherDiffer, textDiffer, nameGlyphPoints);
   }
 
   // The printing-house book's folded sheet. Its member columns read these

@@ -17,6 +17,8 @@ struct SuFrameValues : BookFrameValues {
   int charsPerColumn = 0;
   int columnStep = 0;
   int memberSpacing = 0;
+  // The laid member spacing (族人间距 as the columns step by it).
+  int laidMemberSpacing = 0;
   int topTextGlyph = 0;
   int bodyGlyph = 0;
   int nameGlyph = 0;  // 名称字号

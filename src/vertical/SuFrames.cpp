@@ -6,6 +6,7 @@
 #include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
 #include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 
 using namespace book_frame;
 using namespace frame_element;
@@ -149,7 +150,13 @@ void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, i
   if (!page.ShowsCaption()) return;
   const int y = v.geometry.topMargin + v.titleHeight;
   const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
-  const int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY);
+  int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY);
+  // Where the members step by the member spacing, each with a caption of
+  // his own beside this one, it keeps within that step as theirs do.
+  if ((v.layoutChoice == 2 || v.layoutChoice == 6) && v.laidMemberSpacing > 0)
+    size = SuCaptionSizeWithinStep(
+        page.caption, size,
+        SuSpacedMemberStep(v.laidMemberSpacing, v.columnStep, SuNameGlyphPoints(v.nameGlyph, v.dpi, v.pdf)));
   const bool split = v.topRank && v.layoutChoice == 0;
   if (split) {
     f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));

@@ -37,6 +37,19 @@ int CSuHorizontalRows::RowGlyphsPerLine(const QString& text, int textCount) {
   return std::max(1, lines * r + q);
 }
 
+int CSuHorizontalRows::RowLinesAtWidth(const QString& text, int glyphsPerLine) {
+  // Each paragraph its own lines; a letter, digit or sign of one byte half
+  // a glyph, as the row's flow sets it.
+  const int halves = 2 * std::max(1, glyphsPerLine);
+  int lines = 0;
+  for (const QString& paragraph : text.split(QStringLiteral("\r\n"))) {
+    int width = 0;
+    for (const QChar c : paragraph) width += c.unicode() < 0x80 ? 1 : 2;
+    lines += std::max(1, CeilDiv(width, halves));
+  }
+  return lines;
+}
+
 int CSuHorizontalRows::Advance() {
   return std::max(1, rx_.GlyphAdvancePoints(g_.textWidth, g_.textWidth));
 }
@@ -117,6 +130,14 @@ int CSuHorizontalRows::RowWidthBudget(const SuRowInput& in, const QString& wrapp
     budget = std::min(budget, maxW);
   }
   if (in.carried && band != 3 && band != 4) budget = maxW;
+  // The widths above hold a text in 竖行显示字数 lines; where the band holds
+  // fewer (a low 页面高度) and the text would want more lines than it
+  // holds at that width, the row takes the width its text needs in the
+  // band's lines, as far as the room goes, rather than carrying the text's
+  // last glyphs to the next page for want of a line.
+  const int bandLines = RowLines(band);
+  if (bandLines < g_.textCount)
+    while (budget < maxW && RowLinesAtWidth(wrapped, budget) > bandLines) ++budget;
   // No more glyphs a line than the row's details hold between where they
   // start and the frame's right rule: a larger body steps its glyphs wider
   // than the whole points the widths above count them by.
@@ -224,7 +245,7 @@ void CSuHorizontalRows::DrawRedTextOld(const SuRowInput& in, SuColumnState& stat
                               &state.overflow, &state.carry);
 }
 
-int CSuHorizontalRows::RowLines(int band) {
+int CSuHorizontalRows::RowLines(int band) const {
   // TEXT_COUNT lines at most, and no more than the band holds: lines step
   // as the row's flow steps them, and the last one, a glyph high (its
   // advance), ends above the next band's rule.

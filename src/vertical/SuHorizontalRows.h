@@ -71,6 +71,10 @@ class CSuHorizontalRows {
   // lines; at least 1. A count per column below 1 counts as 1.
   static int RowGlyphsPerLine(const QString& text, int textCount);
   int RowGlyphsPerLine(const QString& text) const { return RowGlyphsPerLine(text, g_.textCount); }
+  // How many lines a row sets `text` in at `glyphsPerLine` glyphs a line,
+  // near enough: each paragraph (split at CR LF) its own lines, a one-byte
+  // letter or digit half a glyph.
+  static int RowLinesAtWidth(const QString& text, int glyphsPerLine);
 
   // The glyphs per line of this row; `wrapped` is its text with the long
   // name wrapped, `cursor` the band's cursor before the row.
@@ -101,7 +105,7 @@ class CSuHorizontalRows {
   int DetailsRight() const;
   int GlyphsAcross(int x) const;
   // The lines a row of the band may take.
-  int RowLines(int band);
+  int RowLines(int band) const;
 
   CPrintRX& rx_;
   const GenealogyData& tree_;

@@ -11,7 +11,9 @@
 #include "store/ScriptConvert.h"
 #include "store/TextConvert.h"
 #include "store/GenealogyData.h"
+#include "pages/LegibleTextSize.h"
 #include "vertical/SuCaptionSize.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuLayoutPolicies.h"
 #include "flows/MemberHelpers.h"
 
@@ -97,24 +99,50 @@ CSuLayoutDriver::TopCaption CSuLayoutDriver::TopCaptionAt(const PrintRecord& rec
   const int ruleY = s.geometry.page.topMargin - p_.headerRuleAbove;
   cap.size = SuCaptionFittedSize(cap.first, s.topTextFontSize, top - 55, ruleY);
   cap.secondSize = SuCaptionFittedSize(cap.second, s.topTextFontSize * 4 / 5, top - 43, ruleY);
-  const int size = cap.size;
-  const int cell = 2 * size;
-  const int rankCell = 2 * cap.secondSize;
   const int columns = int(cap.first.count(u'T')) + 1;
-  const int rankReach = cap.separate ? 10 * kDpi / 72 + int(cap.second.count(u'T')) * rankCell : 0;
-  const int reach = std::max((columns - 1) * cell, rankReach);
   const int clearLeft = s.geometry.ClearLeft(front);
-  const int reachPoints = (reach * 72 + kDpi - 1) / kDpi;
-  const int clearX = std::max(clearLeft + 10 + (columns - 1) * s.ColumnSpacing(), clearLeft + reachPoints);
-  cap.columnX = std::max(memberX, clearX - c_.config.m_nTopPos + 10);
-  // A column just inside the limit has its text moved right, clear of the frame.
-  const bool nearLimit = joinedOnly && leftmostX > limit && leftmostX < limit + 15;
-  cap.x = cap.columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10);
-  cap.moved = cap.x != memberX + c_.config.m_nTopPos - 10;
-  // Where its glyph cells reach, as the printer face places them.
-  const int x = cap.x * kDpi / 72;
-  cap.left = double(x - reach) * 72 / kDpi;
-  cap.right = double(x + cell) * 72 / kDpi;
+  const int rankCell = 2 * cap.secondSize;
+  const int rankReach = cap.separate ? 10 * kDpi / 72 + int(cap.second.count(u'T')) * rankCell : 0;
+  const auto place = [&](int size) {
+    const int cell = 2 * size;
+    const int reach = std::max((columns - 1) * cell, rankReach);
+    const int reachPoints = (reach * 72 + kDpi - 1) / kDpi;
+    const int clearX = std::max(clearLeft + 10 + (columns - 1) * s.ColumnSpacing(), clearLeft + reachPoints);
+    cap.size = size;
+    cap.columnX = std::max(memberX, clearX - c_.config.m_nTopPos + 10);
+    // A column just inside the limit has its text moved right, clear of the frame.
+    const bool nearLimit = joinedOnly && leftmostX > limit && leftmostX < limit + 15;
+    cap.x = cap.columnX + c_.config.m_nTopPos - (nearLimit ? 0 : 10);
+    cap.moved = cap.x != memberX + c_.config.m_nTopPos - 10;
+    // Where its glyph cells reach, as the printer face places them.
+    const int x = cap.x * kDpi / 72;
+    cap.left = double(x - reach) * 72 / kDpi;
+    cap.right = double(x + cell) * 72 / kDpi;
+  };
+  // Each member of the first band carries a caption of two columns or
+  // more, a glyph cell apart, over his column and left of it. Where the
+  // members stand closer than that (a small 族人间距) the caption is set
+  // smaller, no smaller than legible, rather than over the caption right
+  // of it: its columns within the least step between members where they
+  // step by the member spacing (as the page's own caption in the frame),
+  // its right cell clear of that caption's left one (a caption moved
+  // right, off the frame, is kept clear of it by the member's not joining
+  // the page, CaptionStandsClear).
+  if (joinedOnly && p_.limit == SuDriverPolicy::Limit::Spacing)
+    cap.size = SuCaptionSizeWithinStep(
+        cap.first, cap.size,
+        s.geometry.SpacedMemberStep(SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, s.geometry.printPdf)));
+  place(cap.size);
+  const double neighbour = c_.run.topCaptionLeft;
+  if (joinedOnly && neighbour > 0) {
+    constexpr double kCaptionGap = 1;
+    const auto fits = [&](int size) {
+      place(size);
+      return cap.moved || cap.right <= neighbour - kCaptionGap;
+    };
+    const int full = cap.size;
+    if (!fits(full)) place(LargestLegibleSizeThatFits(full, kDpi, fits));
+  }
   return cap;
 }
 

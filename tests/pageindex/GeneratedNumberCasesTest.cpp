@@ -661,7 +661,16 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // its full stop half a cell up over the last name, as a member beside
     // the label of his father's generation.
     {"SuA4", 2536000},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // Su A4 (w99d):
+    // 页面高度 137 in the page-number mode (PDF face): the fold strip's book
+    // name, two fish tails and hall name, at their sizes longer than the low
+    // frame, the hall name begun on the black lower fish tail; the PDF strip
+    // now sets its texts smaller together, as the printer face's does.
+    // 族人间距 1 on 世代 (printer face): members 18 points apart, each
+    // caption (父名 / 子) two 11-point glyph cells wide over the caption of
+    // the member right of it; captions are now set within the step.
+    // 页面高度 137 on 横排 (printer face): bands of 3 lines, rows reckoned
+    // for 竖行显示字数 7, a text's last two glyphs on a page of their own.
     {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
     // Ou body columns and table cells (w99g):
     // 页面宽度 89 on 表格世代 (printer face): a text cell one glyph wide set a
@@ -813,13 +822,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "the last digit for a 3.8-point stop only"},
     {"A3Su_seed6740001", "竖行文字间距 19.5 (世系苏式, PDF face, seed base 6500): on continuation sheets the native place "
                          "column (福建晋江…, name-size glyphs at x 795) stands on the first member text column (x 807)"},
-    // Su A4 (w99e).
-    {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
-                         "lower fish tail, its first glyph invisible"},
-    {"SuA4_seed1513000", "族人间距 1 on 世代 (printer face): members a column step apart, each caption (父名 / 子) two "
-                         "glyph cells wide, over the caption of the member right of it"},
-    {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
-                         "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
     // Ou (w99e).
     {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
                         "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "

@@ -21,6 +21,7 @@ SuFrameValues SuFrameValuesOf(const SuOutputSettings& out, const SuLayoutSetting
   // The caption stands over a page's first column, set in by the edge
   // spacing.
   v.memberSpacing = l.EdgeSpacing();
+  v.laidMemberSpacing = l.memberSpacing;
   v.topTextGlyph = l.topTextFontSize;
   v.addressGlyph = l.addressFontSize;
   v.bodyGlyph = l.bodyFontSize;

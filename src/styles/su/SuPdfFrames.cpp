@@ -114,12 +114,17 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
 // The volume column's length: the date follows it.
 int PdfVolumeLength(const SuFrameValues& v) { return int(GlyphCount(v.volume)) * PdfGlyphWidth(v.volumeGlyph); }
 
+// How deep a PDF fish tail reaches along the fold line.
+constexpr int kPdfTailDepth = 55;
+
 // Where the texts under the upper fish tail must end: 2 points above the
 // lower fish tail (55 points up from the hall name's place) or, with none,
-// above the hall name's first glyph, set `hallOffset` below its place.
+// above the hall name's first glyph, set `hallOffset` below its place, or
+// with no hall name above its place, where the strip's foot leaves it.
 int UnderTailLimit(const SuFrameValues& v, int hallOffset) {
   const int h = v.hallNameY;
-  return (v.doubleFish ? h - 55 : h + hallOffset - PdfCellAscent(v.hallGlyph)) - 2;
+  if (v.doubleFish) return h - kPdfTailDepth - 2;
+  return (v.hallName.isEmpty() ? h : h + hallOffset - PdfCellAscent(v.hallGlyph)) - 2;
 }
 
 // How far a PDF fold column's first glyph stands above its y: 0.88 of a
@@ -170,7 +175,10 @@ QString DateColumn(const SuFrameValues& v, const SuFramePage& page, bool front, 
 
 }  // namespace
 
-FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
+namespace {
+
+// How a PDF page's fold strip sets its pieces for the headings it prints.
+FoldColumnMeasure SuPdfFoldMeasure(const SuFrameValues& v, const QString& date) {
   FoldColumnMeasure m;
   const int titleY = BelowTopRules(v, v.geometry.topMargin + v.bookNameOffset - 40, v.bookNameGlyph);
   m.titleTop = titleY - PdfCellAscent(v.bookNameGlyph);
@@ -189,10 +197,47 @@ FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
   const int blankStep = std::max(PdfCutStep(v.dateGlyph), int(v.dateGlyph * 1.5) / 5);
   const int dateEnd = 65 + PdfVolumeLength(v) - PdfAscentDown(v.dateGlyph) +
                       (int(GlyphCount(date)) - blanks) * PdfCutStep(v.dateGlyph) + blanks * blankStep;
-  const int underTexts = std::max(v.volume.isEmpty() ? 0 : volumeEnd, date.isEmpty() ? 0 : dateEnd);
-  if (underTexts > 0) m.underTail = underTexts + (v.doubleFish ? 55 - m.hallBelowPlace : 0);
+  // With no volume or date the upper fish tail itself, 55 points deep,
+  // still stands above the piece below it.
+  const int underTexts =
+      std::max({kPdfTailDepth, v.volume.isEmpty() ? 0 : volumeEnd, date.isEmpty() ? 0 : dateEnd});
+  // The measure keeps the fish tail and the hall name's place underTail +
+  // gap + hallBelowPlace apart: reckoned from the top of the piece below
+  // the texts, the lower fish tail 55 points above that place, else the
+  // hall name's first glyph hallBelowPlace below it (a large glyph's cell
+  // reaching above it), else, with no hall name, the foot at that place.
+  const int belowPlaceToPiece =
+      v.doubleFish ? kPdfTailDepth : v.hallName.isEmpty() ? 0 : -m.hallBelowPlace;
+  m.underTail = underTexts + belowPlaceToPiece - m.hallBelowPlace;
   m.tailRises = true;
-  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, m, int(GlyphCount(v.bookTitle)), int(GlyphCount(v.hallName)));
+  return m;
+}
+
+}  // namespace
+
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, SuPdfFoldMeasure(v, date), int(GlyphCount(v.bookTitle)),
+                              int(GlyphCount(v.hallName)));
+}
+
+SuFrameValues SuPdfFoldFitted(const SuFrameValues& v, const SuFramePage& page, bool front, bool frameOnly) {
+  const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
+    const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));
+    SuFrameValues w = v;
+    static_cast<BookFrameValues&>(w) = z;
+    const FoldColumnMeasure m = SuPdfFoldMeasure(w, DateColumn(w, page, front, frameOnly));
+    return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
+      SuFrameValues scaled = w;
+      static_cast<BookFrameValues&>(scaled) = WithFoldStripScale(z, scale);
+      return FoldExtentsOfMeasure(SuPdfFoldMeasure(scaled, DateColumn(scaled, page, front, frameOnly)),
+                                  titleGlyphs, hallGlyphs);
+    });
+  });
+  SuFrameValues fitted = v;
+  static_cast<BookFrameValues&>(fitted) = WithFoldStripScale(v, fit.scale);
+  fitted.fishTailY = fit.places.fishTailY;
+  fitted.hallNameY = fit.places.hallNameY;
+  return fitted;
 }
 
 SuPdfChoice SuPdfChoiceOf(const SuFrameValues& v, const SuPageHead& head) {
@@ -432,9 +477,7 @@ void SuPdfPageRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   // The page's texts do not depend on the fold places; its date column does
   // place them.
   SuFramePage page = SuFramePageOf(*tree_, v, head, SuFrameKind::Main);
-  const FoldPlaces places = SuPdfFoldPlaces(v, DateColumn(v, page, head.front, head.frameOnly));
-  v.fishTailY = places.fishTailY;
-  v.hallNameY = places.hallNameY;
+  v = SuPdfFoldFitted(v, page, head.front, head.frameOnly);
   const CBookText words(*tree_, tree_->Config());
   // The PDF labels are set as composed, blanks included.
   for (int k = 0; k < 5; ++k) page.labels[size_t(k)] = words.FormatGenerationLabel(head.blockStart + k);

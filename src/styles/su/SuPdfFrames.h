@@ -46,6 +46,14 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
 // fish tail (ending above the lower fish tail or the hall name) need.
 FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date);
 
+// The page's values with its fold strip fitted for the headings it prints
+// (the date column of `page`'s face): the places SuPdfFoldPlaces gives
+// where the strip holds them, else its texts set smaller together, no
+// smaller than the strip's smallest share, rather than over each other and
+// the fish tails; a volume or date no share holds is left out where it is
+// drawn.
+SuFrameValues SuPdfFoldFitted(const SuFrameValues& v, const SuFramePage& page, bool front, bool frameOnly);
+
 // What the status bar shows while a PDF page is written.
 QString SuPdfProgressText(const QString& pageNumber);
 

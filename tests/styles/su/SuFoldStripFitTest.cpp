@@ -162,9 +162,10 @@ TEST(SuFoldStripFit, TheHeadingsStandWholeOrTheCutOneIsNamed) {
   }
 }
 
-// On the PDF face a date no place leaves room for is left out whole, not
-// cut to its first glyphs, and the run names the date's field, not the
-// hall name's place the run has already moved as far as it goes.
+// On the PDF face a date no place leaves room for, not even with the
+// strip's texts set at their smallest share, is left out whole, not cut to
+// its first glyphs, and the run names the date's field, not the hall
+// name's place the run has already moved as far as it goes.
 TEST(SuFoldStripFit, APdfDateTheStripCannotHoldIsLeftOutAndNamed) {
   QTemporaryDir dir;
   ASSERT_TRUE(SuBookFixture::Create(dir.path()));
@@ -172,7 +173,7 @@ TEST(SuFoldStripFit, APdfDateTheStripCannotHoldIsLeftOutAndNamed) {
   const QString ini = QDir(dir.path()).filePath(QStringLiteral("key.ini"));
   IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), "1", ini);
   Headings h = kFamily;
-  h.frontDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(4);
+  h.frontDate = QStringLiteral("公元二〇二四年甲辰岁冬月吉日重修").repeated(12);
   const QString pdf = QDir(dir.path()).filePath(QStringLiteral("book.pdf"));
   const ProcessOutput run = RunDriverWithLayoutIn(
       dir.path(),
@@ -187,6 +188,40 @@ TEST(SuFoldStripFit, APdfDateTheStripCannotHoldIsLeftOutAndNamed) {
   const QString strip = StripText(pages.front(), true);
   EXPECT_TRUE(strip.contains(h.volume)) << strip.toStdString();
   EXPECT_FALSE(strip.contains(h.frontDate.left(2))) << strip.toStdString();
+}
+
+// A low page in a PDF (页面高度 180): the strip of a frame shorter than its book name,
+// two fish tails, volume, date and hall name at their sizes sets them
+// smaller together, each whole and on nothing else, as the printer face's
+// strip does, in every layout the low frame prints.
+TEST(SuFoldStripFit, ALowPdfPageSetsItsStripTextsSmallerTogether) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
+  const QStringList modes[] = {{"--mode", "5"}, {"--layout", "1"}, {"--layout", "6"}};
+  for (const QStringList& mode : modes) {
+    SCOPED_TRACE(mode.join(u' ').toStdString());
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("low.pdf"));
+    QFile::remove(pdf);
+    QFile::remove(pdf + QStringLiteral(".layout"));
+    const ProcessOutput run = RunDriverWithLayoutIn(
+        dir.path(), QStringList{"su-book", "陈氏", pdf} + mode + kFamily.Typed() + QStringList{"HIGHT=180"});
+    ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+    QFile layout(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t k = 0; k < pages.size(); ++k) {
+      const bool front = k % 2 == 0;
+      const QString strip = StripText(pages[k], front);
+      const QString date = front ? kFamily.frontDate : kFamily.backDate;
+      for (const QString& whole : {kFamily.bookName, kFamily.volume, date, kFamily.hallName})
+        EXPECT_TRUE(strip.contains(whole)) << "page " << k + 1 << ": " << whole.toStdString() << " not whole in "
+                                           << strip.toStdString();
+      const QStringList faults = StripFaults(pages[k], front);
+      EXPECT_TRUE(faults.isEmpty()) << "page " << k + 1 << ":\n  " << faults.mid(0, 6).join(QStringLiteral("\n  ")).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -53,12 +53,14 @@ class SuHorizontalRows : public SuColumnPage {
 };
 
 TEST_F(SuHorizontalRows, WidthRulesKeepAFamilyTogether) {
+  // 竖行显示字数 20, of which the band holds 13 lines of the 7.2-point body.
   const QString shortText = QStringLiteral("短文");     // 1 glyph per line
-  const QString longText = QString(50, u'长');         // 3 glyphs per line
+  const QString longText = QString(50, u'长');         // 3 glyphs per line in 20 lines, 4 in 13
   // Room after a row ending at x 100: (550 - 100 - 40 - 40) / 8 = 46.
   EXPECT_EQ(Budget("德明", 3, shortText, 100), 1) << "band 4: children wider than the member, it keeps its own width";
   EXPECT_EQ(Budget("德昌", 3, longText, 100), 46) << "band 4: the last child whose children fit takes the room";
-  EXPECT_EQ(Budget("德明", 3, longText, 100), 3) << "band 4: a next sibling keeps the member at its width";
+  EXPECT_EQ(Budget("德明", 3, longText, 100), 4)
+      << "band 4: a next sibling keeps the member at its width, as wide as the band's 13 lines need";
   EXPECT_EQ(Budget("德明", 0, shortText, 100), 46) << "band 1 with children";
   EXPECT_EQ(Budget("子安", 0, shortText, 100), 1) << "band 1 without children";
   EXPECT_EQ(Budget("德明", 1, shortText, 100), 46) << "bands 2 and 3 take the room";
@@ -140,11 +142,11 @@ TEST_F(SuHorizontalRows, DetailsStayInsideTheRuleAndTheBandAtAnyBodySize) {
                         {62, false, 100, 4}, {66, true, 0, 4}};
   g.page.frontMargin = 40;
   g.page.frameWidth = 480;  // the frame's right rule at 40 + 480 + 20 = 540
-  g.textCount = 10;         // a band-5 row of the text below: 27 glyphs a line
+  g.textCount = 10;  // a band-5 row of the text below: as wide as its band's lines need, to the room
   rs.surface.SetPrintWord2(QStringLiteral("1"));  // pause marks may hang past a full line
   const double rule = SuRowRightEdge(g) * 600.0 / 72;
   QString text;
-  for (int k = 0; k < 12; ++k) text += QStringLiteral("林氏子，生于一七二九年，居于福建省泉州市。");
+  for (int k = 0; k < 24; ++k) text += QStringLiteral("林氏子，生于一七二九年，居于福建省泉州市。");
   for (const Case& c : cases) {
     g.textWidth = c.textWidth;
     g.labelColumns = c.labelled;
@@ -173,6 +175,38 @@ TEST_F(SuHorizontalRows, DetailsStayInsideTheRuleAndTheBandAtAnyBodySize) {
     EXPECT_LE(right, rule) << what << ": a line past the frame's right rule";
     EXPECT_LE(bottom, foot) << what << ": a line past the band's foot";
     EXPECT_TRUE(state.overflow) << what << ": the rest goes on on the next page";
+  }
+}
+
+// A band lower than 竖行显示字数 lines (a low 页面高度): a row whose text its
+// width, reckoned for 竖行显示字数 lines, would set in more lines than the
+// band holds takes the width the band's lines need, so that its text ends
+// on the page, not with its last glyphs alone on the next one; a band that
+// holds the lines keeps the row at its own width.
+TEST_F(SuHorizontalRows, ARowInALowBandIsAsWideAsItsLinesNeed) {
+  const QString text = QStringLiteral("陈文六子。生一子，陈明六。").repeated(2) + QStringLiteral("生于");  // 28 glyphs
+  struct Case {
+    int frameBottom;  // the frame's foot: band 5 holds 3 lines at 280, 7 at 800
+    int glyphsPerLine;
+  };
+  for (const Case& c : {Case{280, 10}, Case{800, 5}}) {
+    SCOPED_TRACE(c.frameBottom);
+    g.page.frameBottom = c.frameBottom;
+    g.textCount = 7;
+    rs.Clear();
+    CSuHorizontalRows rows(rs.surface, family.tree, family.tree.Config(), g, RecordingFlows());
+    SuRowInput in;
+    in.text = text;
+    in.name = QStringLiteral("子安");  // one of two children: his own width
+    in.generation = family.tree.GetMemberGene(in.name);
+    in.blockFirstGeneration = in.generation - 4;
+    EXPECT_EQ(rows.RowWidthBudget(in, text, 100), c.glyphsPerLine);
+    SuColumnState state{100, false, {}};
+    rows.DrawMemberRow(in, state);
+    QString drawn;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text"))) drawn += t.text;
+    EXPECT_EQ(drawn, text);
+    EXPECT_FALSE(state.overflow) << state.carry.toStdString();
   }
 }
 
