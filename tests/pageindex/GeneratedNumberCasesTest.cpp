@@ -697,6 +697,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // that fills a page, a column step past the first, stood on the
     // generation labels set upright inside the inner right rule.
     {"Chart", 2413008}, {"Chart", 2434008}, {"Chart", 2435008},
+    // Larger runs at seed bases 2700 and 2800 (w99g):
+    // 页面顶边距 105 on 苏式带资料页码 (printer face): the print set names beside
+    // their cross-page marks larger than the layout pass had, a member's
+    // texts went to the next page, and the 接 mark naming him pointed to
+    // the page before.
+    {"SuA4", 2705000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
