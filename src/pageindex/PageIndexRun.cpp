@@ -340,7 +340,8 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   for (;;) {
     const bool front = s.pageCounter % 2 == 1;
     const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
-    const int topY = l.geometry.topMargin - 53;
+    // The ruled columns' flow sets its first cell at y on either face.
+    const int topY = OverviewColumnTop(l, pdf && !ruled);
     const int leftLimit = front ? l.geometry.frontMargin + leftOffset + 35 : l.geometry.backMargin + leftOffset + 5;
     bool overflow = false;
     QString remainder;
@@ -487,7 +488,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
   const PageIndexLayout& l = s.layout;
   const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
   const int dpi = SurfaceDpi();
-  const int top = l.geometry.topMargin - 53;
+  const int top = OverviewColumnTop(l, tree_.Config().m_nPrintPdf != 0);
   int x = 0, y = top, pictureColumns = 0;
   // One run of text from (x, y); below a picture its first columns are
   // shortened by the rows the picture takes.

@@ -703,6 +703,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // texts went to the next page, and the 接 mark naming him pointed to
     // the page before.
     {"SuA4", 2705000},
+    // 正文字号 26 on 打印概况 (PDF face): each column's first glyph, its cell
+    // reaching higher above the flow's first baseline the larger it is, on
+    // the frame's inner top rule.
+    {"PageIndex", 2804006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

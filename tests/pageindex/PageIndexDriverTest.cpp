@@ -344,6 +344,30 @@ TEST_F(PageIndexDriver, TheOverviewKeepsItsParagraphsColumnsAndYearsInTheFrame) 
   EXPECT_GT(inBody, 1000);
 }
 
+// The overview at body sizes up to the largest its column step holds (34
+// points at 12 mm), plain and with pictures: each column's first glyph
+// starts under the frame's inner top rule on either face, never on it (a
+// PDF column's first glyph reaches higher above its baseline the larger it
+// is).
+TEST_F(PageIndexDriver, TheOverviewsColumnsStartUnderTheFramesTopRuleAtAnyBodySize) {
+  for (const char* size : {"正文字号=18", "正文字号=26", "正文字号=30"})
+    for (const char* face : {"PRINT.PRINT_PDF=0", "PRINT.PRINT_PDF=1"})
+      for (const char* pictures : {"打印图形=0", "打印图形=1"}) {
+        SCOPED_TRACE(std::string(size) + ", " + face + ", " + pictures);
+        const ProcessOutput run =
+            Index({"--overview", "--text", "林氏源出殷商比干之后世居福建莆田（1749年）始迁晋江", size, face, pictures}, true);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        int inBody = 0;
+        for (const OverviewGlyph& g : LaidGlyphs(Pdf() + QStringLiteral(".layout"))) {
+          if (g.page != 1 || g.x0 < 69 || g.x1 > 501 || g.y0 > 765) continue;
+          ++inBody;
+          // The inner top rule: TOP 35 mm (99 points) less 63, 2 points wide.
+          EXPECT_GE(g.y0, 99 - 63 + 1) << g.glyph.toStdString() << " at " << g.x0 << "," << g.y0;
+        }
+        EXPECT_GT(inBody, 20);
+      }
+}
+
 // 打印图形: a picture of the picture folder set into the columns, the text
 // going on below it; a name that would leave the folder draws nothing.
 TEST_F(PageIndexDriver, TheOverviewSetsItsPictures) {
