@@ -707,6 +707,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // reaching higher above the flow's first baseline the larger it is, on
     // the frame's inner top rule.
     {"PageIndex", 2804006},
+    // 页面宽度 194 on 横排 (PDF face, seed base 7100): a band's text ending its
+    // last line with a number, carried whole to the next page, was read
+    // with the next band's carried text, two line steps below past the
+    // band's rule, as one number split between lines.
+    {"SuA4", 7140000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
