@@ -712,6 +712,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // with the next band's carried text, two line steps below past the
     // band's rule, as one number split between lines.
     {"SuA4", 7140000},
+    // 页面高度 163.8 on 普通苏式 from the window (PDF face, seed base 2900): a
+    // low band's last member on a page, his text opening with his father's
+    // name and carried on over the page's turn, was read as the father
+    // standing beside his son's generation label.
+    {"SuA4", 2910000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
