@@ -717,6 +717,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // name and carried on over the page's turn, was read as the father
     // standing beside his son's generation label.
     {"SuA4", 2910000},
+    // 地址字号 36 on 横排齿录排版 (PDF face, seed base 7100): the first page's
+    // header band, the address and the generation heading each in a row
+    // of 35 points, set its glyphs over the rows' rules; now refused.
+    {"Ou", 7121003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

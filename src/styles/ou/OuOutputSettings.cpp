@@ -201,6 +201,13 @@ QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
             OuNameBandProblem(OuLayoutFromForm(form, dpi), true, tree && tree->Config().m_nPrintPdf != 0));
         !refusal.isEmpty())
       return refusal;
+  // The register (横排齿录) sets its header band's address and generation
+  // heading at 地址字号, each in a row of its own. (Left to the run as the
+  // address beside the frame: the fresh form's is 80 points.)
+  if (StyleGroup() == OuStyleGroup::Table &&
+      !OuRegisterHeaderHoldsAddress(OuTableStyleOf(style, form.Checked(kOuTableLayout)),
+                                    OuLayoutFromForm(form, dpi).addressFontSize, dpi))
+    return LayoutRefusalOf(QStringLiteral("地址字号"));
   // The plain styles print the address beside the frame, and so does
   // 表格世代's table frame: where no margin leaves it room on the sheet,
   // nothing is printed rather than the address cut off. (The modern styles

@@ -1,5 +1,7 @@
 #include "styles/ou/OuTableFrames.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "pages/GlyphWidthPoints.h"
 #include "pages/PageNumber.h"
@@ -139,6 +141,15 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 namespace {
 
+// The register's first page opens with a header band of two rows: the
+// address from 45 points above the top margin down to the band's first
+// rule 10 above it, the generation heading from 5 above it down to the
+// second rule 30 under it.
+constexpr int kHeaderAddressAboveTop = 45;
+constexpr int kHeaderFirstRuleAboveTop = 10;
+constexpr int kHeaderHeadingAboveTop = 5;
+constexpr int kHeaderSecondRuleBelowTop = 30;
+
 // The register's and the table frame's border stand this far under the
 // frame's foot (HIGHT), their page number this far under the border.
 constexpr int kBorderBelowFoot = 20;
@@ -168,13 +179,16 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   date.raiseSmallest = SmallestLegibleHalfUnits(v.dpi);
   f.Add(kDate, date);
   if (page.firstPage) {
-    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));
-    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - kHeaderFirstRuleAboveTop, m2 - 5,
+                                                     t - kHeaderFirstRuleAboveTop, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + kHeaderSecondRuleBelowTop, m2 - 5,
+                                                     t + kHeaderSecondRuleBelowTop, v.lineInter));
     const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
     const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
-    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
-    f.Add(kRegisterHeading,
-          RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - kHeaderAddressAboveTop, v.addressGlyph, page.lineGlyphs, b,
+                                  v.dateFont));
+    f.Add(kRegisterHeading, RegisterBlock(page.heading, m + off - 5, t - kHeaderHeadingAboveTop, v.addressGlyph,
+                                          page.lineGlyphs, b, v.dateFont));
   }
   if (!v.noPageNumber) {
     FrameText number;
@@ -284,6 +298,17 @@ int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf) {
     return kRegisterDateAboveTop +
            FullWidthGlyphPoints(dateGlyph, pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution);
   return 0;
+}
+
+bool OuRegisterHeaderHoldsAddress(int tableStyle, int addressGlyph, int dpi) {
+  if (tableStyle != 11 && tableStyle != 12) return true;
+  // Each row's glyphs begin at its top and ink their size down from it
+  // (the cell the face gives them is taller, its leading outside the ink);
+  // the rule closing the row is a point wide.
+  constexpr int kRuleClear = 1;
+  const int rows = std::min(kHeaderAddressAboveTop - kHeaderFirstRuleAboveTop,
+                            kHeaderHeadingAboveTop + kHeaderSecondRuleBelowTop);
+  return dpi > 0 && addressGlyph * 2 * 72.0 / dpi + kRuleClear <= rows;
 }
 
 OuDecoration OuTableFrameOfStyle(int style) {

@@ -82,6 +82,12 @@ int OuTableFrameBelowFoot(int tableStyle, bool pdf);
 // face's surface; 0 for the other tables or without a date (`dated`).
 int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf);
 
+// Whether the register's header band (横排齿录, styles 11 and 12) holds its
+// address and generation heading, set in glyphs of `addressGlyph` (half
+// device units of a `dpi` surface), each between its row's top and the rule
+// under it; true for the other tables.
+bool OuRegisterHeaderHoldsAddress(int tableStyle, int addressGlyph, int dpi);
+
 // The framed table break's pair for a style: the register frame for 横排齿录排版
 // and 横排齿录输出 (11, 12), the table frame otherwise.
 OuDecoration OuTableFrameOfStyle(int style);

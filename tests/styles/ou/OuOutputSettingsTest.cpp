@@ -21,7 +21,8 @@ void TypeAFittingPage(OuOutputSettings& s) {
   for (const auto& [control, text] :
        {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
         {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-        {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
+        {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"},
+        {kOuAddressFontSize, "12"}})
     s.form.SetText(control, QString::fromUtf8(text));
 }
 
@@ -437,6 +438,45 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
     settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
     settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
     settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.backMargin));
+    const int dpi = settings.SurfaceDpi();
+    EXPECT_EQ(settings.Refusal(dpi), QString());
+    EXPECT_EQ(settings.RunRefusal(dpi), QString::fromUtf8(c.message));
+    if (!*c.message) continue;
+    messages.clear();
+    bool opened = false;
+    EXPECT_FALSE(settings.PrepareRun(false, [&] { return opened = true; }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+}
+
+// 横排齿录 (styles 11 and 12) opens its first page with a header band of two
+// 35-point rows, the address and the generation heading set at 地址字号,
+// each row closed by a rule: a size whose glyphs would ink that rule (35
+// points and more, 34 the largest that keeps clear of it) is refused by the
+// run naming 地址字号, on either face, before anything is opened; the form
+// keeps it (the fresh form's is 80). The other tables set no such band.
+TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressSizeTheRegistersHeaderRowsCannotHold) {
+  const struct {
+    int style;
+    bool pdf;
+    const char* size;
+    const char* message;
+  } cases[] = {{11, false, "34", ""},
+               {11, false, "35", "地址字号设置不正确，请修改！"},
+               {11, true, "36", "地址字号设置不正确，请修改！"},
+               {12, true, "34", ""},
+               {12, false, "35", "地址字号设置不正确，请修改！"},
+               {3, false, "36", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style) + (c.pdf ? " PDF " : " paper ") + c.size);
+    tree.Config().m_nPrintPdf = c.pdf ? 1 : 0;
+    settings.LoadForm();
+    settings.style = c.style;
+    TypeAFittingPage(settings);
+    for (const int box : {kOuTableLayout, kOuColourTableLayout, kOuLineageLayout})
+      settings.form.SetChecked(box, box == kOuTableLayout);
+    settings.form.SetText(kOuAddressFontSize, QString::fromUtf8(c.size));
     const int dpi = settings.SurfaceDpi();
     EXPECT_EQ(settings.Refusal(dpi), QString());
     EXPECT_EQ(settings.RunRefusal(dpi), QString::fromUtf8(c.message));
