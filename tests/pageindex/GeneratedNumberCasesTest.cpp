@@ -721,6 +721,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // header band, the address and the generation heading each in a row
     // of 35 points, set its glyphs over the rows' rules; now refused.
     {"Ou", 7121003},
+    // 字体字号 1 on the Gua pages (printer face, seed base 7100): names of
+    // 1-point glyphs set on one another and on the next row's; now refused
+    // below the smallest legible size, as on the other forms.
+    {"Gua", 7129005},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

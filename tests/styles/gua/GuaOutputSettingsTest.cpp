@@ -117,6 +117,12 @@ TEST_F(GuaOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingIs
     const char* message;
   } cases[] = {{kGuaBodyFontSize, "0", "字体字号设置不正确，请修改！"},
                {kGuaSpouseFontSize, "-2", "配偶字体字号设置不正确，请修改！"},
+               // Below the smallest legible size (5 points) a name's glyphs
+               // stand on one another and on the next row's.
+               {kGuaBodyFontSize, "1", "字体字号设置不正确，请修改！"},
+               {kGuaSpouseFontSize, "4.9", "配偶字体字号设置不正确，请修改！"},
+               {kGuaAddressFontSize, "1", "地址字号设置不正确，请修改！"},
+               {kGuaTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"},
                {kGuaMemberSpacing, "0", "族人间距设置不正确，请修改！"},
                {kGuaPageWidth, "20", "页面宽度设置不正确，请修改！"}};
   Select("文华");
