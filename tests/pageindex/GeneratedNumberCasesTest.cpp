@@ -725,6 +725,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 1-point glyphs set on one another and on the next row's; now refused
     // below the smallest legible size, as on the other forms.
     {"Gua", 7129005},
+    // 竖行文字间距 9.2 on 打印概况's A3 sheets (PDF face, seed base 7100): the
+    // first column, centred in a step its glyphs (set wider on a PDF sheet)
+    // nearly filled, stood against the frame's inner right rule, its pause
+    // marks on the rule.
+    {"PageIndex", 7109006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
