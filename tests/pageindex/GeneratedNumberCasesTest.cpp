@@ -730,6 +730,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // nearly filled, stood against the frame's inner right rule, its pause
     // marks on the rule.
     {"PageIndex", 7109006},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"SuA4", 6090000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -759,6 +761,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "glyph cells wide, over the caption of the member right of it"},
     {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
                          "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
+    // Su A4 (w99g, seed base 6000).
+    {"SuA4_seed6090000", "族人间距 8.2 on 小五代 (printer face, a key.ini without LINE_CONTENT: 15-point connectors): the "
+                         "line down a father's column, wider than the gap between his name and the texts right of it, "
+                         "stands on the last glyph of the neighbour's text"},
 };
 
 std::vector<NumberCase> NumberCases() {
