@@ -730,6 +730,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // nearly filled, stood against the frame's inner right rule, its pause
     // marks on the rule.
     {"PageIndex", 7109006},
+    // 反面页边距 8.8 on the Gua PDF face from the window (seed base 8000): the
+    // back pages' address, begun 25 points left of the frame, a point off
+    // the sheet, the run saying so after printing; now refused.
+    {"Gua", 8060005},
     // Found with them and still open (kNumberCasesStillOpen).
     {"SuA4", 6090000},
 };
