@@ -1,10 +1,14 @@
 #include "pageindex/PageIndexLayout.h"
 
+#include <cmath>
+
+#include "flows/PdfFlowFace.h"
 #include "pageindex/PageIndexControls.h"
 #include "platform/NumberParse.h"
 #include "settings/PrintSettingsForm.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
+#include "print/PageDevice.h"
 
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   PageIndexLayout v;
@@ -86,6 +90,15 @@ QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& v
   add("rowsPerColumn", v.rowsPerColumn);
   add("rowSpacing", v.rowSpacing);
   return out;
+}
+
+int OverviewColumnTop(const PageIndexLayout& l, bool pdfFlow) {
+  const int top = l.geometry.topMargin - 53;
+  if (!pdfFlow) return top;
+  const int innerRule = l.geometry.topMargin - 63;
+  const double cellTop = top + PdfTwinBaselineBelow(PdfTwin::Ou) - kCellAscent * (l.bodySize / 5);
+  const double lowest = innerRule + kOverviewRuleClear;
+  return cellTop >= lowest ? top : top + int(std::ceil(lowest - cellTop));
 }
 
 QString OverviewColumnsField(const PageIndexLayout& l, bool ruled, int dpi) {

@@ -63,6 +63,13 @@ PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // the sizes were read for.
 QString OverviewColumnsField(const PageIndexLayout& layout, bool ruled, int dpi);
 
+// The y, points, 打印概况's body columns on an A4 page start from: 10
+// points under the frame's inner top rule, lower where the PDF flow's
+// first glyph (`pdfFlow`), its cell kCellAscent of an em above the flow's
+// first baseline, would reach nearer the rule than kOverviewRuleClear.
+inline constexpr int kOverviewRuleClear = 4;
+int OverviewColumnTop(const PageIndexLayout& layout, bool pdfFlow);
+
 // Every value as (name, text): the member's name, numbers in decimal,
 // flags as 0 / 1.
 QList<std::pair<QString, QString>> PageIndexNamedValues(const PageIndexLayout& layout);

@@ -12,6 +12,7 @@
 #include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/BookSurface.h"
+#include "pages/GlyphWidthPoints.h"
 #include "pages/LayoutRefusal.h"
 #include "pageindex/PageIndexColumns.h"
 #include "pageindex/PageIndexControls.h"
@@ -340,7 +341,8 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   for (;;) {
     const bool front = s.pageCounter % 2 == 1;
     const int startX = x == 0 ? (front ? l.frontRightX : l.backRightX) + 30 : x - 35;
-    const int topY = l.geometry.topMargin - 53;
+    // The ruled columns' flow sets its first cell at y on either face.
+    const int topY = OverviewColumnTop(l, pdf && !ruled);
     const int leftLimit = front ? l.geometry.frontMargin + leftOffset + 35 : l.geometry.backMargin + leftOffset + 5;
     bool overflow = false;
     QString remainder;
@@ -412,6 +414,14 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   const int r = (h - k * step - 30) / 2;
   const int g = rx_.GlyphWidth(l.bodySize);
   const int e = (step + r - g + r) / 2;
+  // The boxed column flow steps its glyphs in the printer's units on either
+  // face: on a PDF sheet, whose sizes were read at its own resolution, they
+  // stand that much wider than `g`. The first column keeps its glyphs (and
+  // the pause marks hanging right of them) kOverviewRuleClear off the
+  // frame's inner right rule however little wider than them the step is.
+  const int drawn = pdf ? FullWidthGlyphPoints(l.bodySize, CPrintRX::kPrinterResolution) : g;
+  const int innerRule = l.geometry.frontMargin + l.geometry.frameWidth + 20 - 8;
+  const int firstX = std::min(innerRule - e - g, innerRule - kOverviewRuleClear - drawn);
   const bool ruled = s.form.Checked(kPageRule);
   int x = 0;
   bool freshSheet = true;
@@ -430,7 +440,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
                                &code, &remainder);
       rx_.GetDC()->SelectPen(previous);
     } else {
-      const int startX = x == 0 ? l.geometry.frontMargin + l.geometry.frameWidth + 20 - 8 - e - g : x - step;
+      const int startX = x == 0 ? firstX : x - step;
       x = OutputsUnlessRefused(RunFlow(rx_, FlowId::IndexBoxed,
                                        {.x = startX, .y = l.geometry.topMargin - 53, .columnStep = step,
                                         .perColumn = l.columnGlyphs, .text = text, .glyphWidth = l.bodySize,
@@ -487,7 +497,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
   const PageIndexLayout& l = s.layout;
   const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
   const int dpi = SurfaceDpi();
-  const int top = l.geometry.topMargin - 53;
+  const int top = OverviewColumnTop(l, tree_.Config().m_nPrintPdf != 0);
   int x = 0, y = top, pictureColumns = 0;
   // One run of text from (x, y); below a picture its first columns are
   // shortened by the rows the picture takes.

@@ -95,8 +95,11 @@ struct BookFrameReach {
   int leftOfMargin = 0;
   int belowFoot = kFrameInkBelowFoot;
   int aboveTop = kFrameRuleAboveTop;
-  // How far left of a back page's frame its address column ends, points.
+  // How far left of a back page's frame its address column ends, points,
+  // and how far left of it the column begins at the least (a column set at
+  // a fixed place further out than its glyphs ask).
   int backAddressBeside = kAddressBesideFrame;
+  int backAddressOuterEdge = 0;
 };
 // The field that takes a frame reaching `reach` off its paper, as above.
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth,

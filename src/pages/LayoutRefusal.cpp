@@ -47,7 +47,10 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
   // rules past the fold strip on the other side, those left of the margin
   // on both.
   const int address = addressWidth > 0 ? AddressSideReach(kAddressBesideFrame + addressWidth) : 0;
-  const int backAddress = addressWidth > 0 ? AddressSideReach(reach.backAddressBeside + addressWidth) : 0;
+  const int backAddress =
+      addressWidth > 0
+          ? AddressSideReach(std::max(reach.backAddressBeside + addressWidth, reach.backAddressOuterEdge))
+          : 0;
   return FrameSidesOffPaperField(g, paper, {reach.foldReach + reach.leftOfMargin, address},
                                  {std::max(backAddress, reach.leftOfMargin), reach.foldReach});
 }

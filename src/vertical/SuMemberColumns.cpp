@@ -292,12 +292,14 @@ QString CSuColumns::CrossPageMarkText(const SuColumnInput& in) const {
 
 int CSuColumns::CrossPageMarkRoom(const SuColumnInput& in) const {
   // The gap, the arrow and the page number's digits one under another,
-  // each no taller than a body glyph; the layout pass, which knows no page
-  // yet, keeps room for three digits.
+  // each no taller than a body glyph. The layout pass, which knows no page
+  // yet, keeps room for three digits, and so does the print for a shorter
+  // number: a name set larger than the pass set it could push his texts to
+  // the next page, away from the page the marks naming him were given.
   const QString mark = CrossPageMarkText(in);
   qsizetype digits = 0;
   for (const QChar c : mark) digits += c.isDigit() ? 1 : 0;
-  if (mark.isEmpty()) digits = 3;
+  digits = std::max<qsizetype>(digits, 3);
   return kCrossPageMarkGap + int(1 + digits) * GlyphWidthPoints(g_.textWidth);
 }
 

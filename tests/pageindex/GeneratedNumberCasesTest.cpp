@@ -803,6 +803,45 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"Ou", 14042003},
     // Found with them and still open (kNumberCasesStillOpen).
     {"Ou", 12030003},
+    // Larger runs at seed bases 2700 and 2800 (w99g):
+    // 页面顶边距 105 on 苏式带资料页码 (printer face): the print set names beside
+    // their cross-page marks larger than the layout pass had, a member's
+    // texts went to the next page, and the 接 mark naming him pointed to
+    // the page before.
+    {"SuA4", 2705000},
+    // 正文字号 26 on 打印概况 (PDF face): each column's first glyph, its cell
+    // reaching higher above the flow's first baseline the larger it is, on
+    // the frame's inner top rule.
+    {"PageIndex", 2804006},
+    // 页面宽度 194 on 横排 (PDF face, seed base 7100): a band's text ending its
+    // last line with a number, carried whole to the next page, was read
+    // with the next band's carried text, two line steps below past the
+    // band's rule, as one number split between lines.
+    {"SuA4", 7140000},
+    // 页面高度 163.8 on 普通苏式 from the window (PDF face, seed base 2900): a
+    // low band's last member on a page, his text opening with his father's
+    // name and carried on over the page's turn, was read as the father
+    // standing beside his son's generation label.
+    {"SuA4", 2910000},
+    // 地址字号 36 on 横排齿录排版 (PDF face, seed base 7100): the first page's
+    // header band, the address and the generation heading each in a row
+    // of 35 points, set its glyphs over the rows' rules; now set smaller.
+    {"Ou", 7121003},
+    // 字体字号 1 on the Gua pages (printer face, seed base 7100): names of
+    // 1-point glyphs set on one another and on the next row's; now refused
+    // below the smallest legible size, as on the other forms.
+    {"Gua", 7129005},
+    // 竖行文字间距 9.2 on 打印概况's A3 sheets (PDF face, seed base 7100): the
+    // first column, centred in a step its glyphs (set wider on a PDF sheet)
+    // nearly filled, stood against the frame's inner right rule, its pause
+    // marks on the rule.
+    {"PageIndex", 7109006},
+    // 反面页边距 8.8 on the Gua PDF face from the window (seed base 8000): the
+    // back pages' address, begun 25 points left of the frame, a point off
+    // the sheet, the run saying so after printing; now refused.
+    {"Gua", 8060005},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"SuA4", 6090000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -826,6 +865,9 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
                         "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
                         "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
+    {"SuA4_seed6090000", "族人间距 8.2 on 小五代 (printer face, a key.ini without LINE_CONTENT: 15-point connectors): the "
+                         "line down a father's column, wider than the gap between his name and the texts right of it, "
+                         "stands on the last glyph of the neighbour's text"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -54,6 +54,19 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
         {"王开基", 434, 250, 13}, {"长子", 421, 250, 13}, {"母陈氏", 408, 250, 13},
         {"王承𠀋", 434, 390, 13}, {"子", 421, 390, 13}, {"母吴氏", 408, 390, 13}},
        nullptr},
+      // A low band's last member on a page: his name set smaller and
+      // wrapped, the first column of his text his father's name, the rest
+      // of it carried over the page's turn.
+      {"a father's name opening his son's text at the page's end, the rest carried to the next page",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"某甲乙", 447, 250, 10}, {"王", 434, 275, 12}, {"承𠀋", 421, 250, 12}, {"王开基", 408, 252, 10}},
+       nullptr},
+      {"a name of another generation at the page's end beside the text before it",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"某甲乙", 421, 390, 10}, {"王承𠀋", 408, 390, 10}},
+       "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
       {"a name heading a band a band below his label, his text's longer columns beside it",
        true,
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},

@@ -344,6 +344,57 @@ TEST_F(PageIndexDriver, TheOverviewKeepsItsParagraphsColumnsAndYearsInTheFrame) 
   EXPECT_GT(inBody, 1000);
 }
 
+// The overview at body sizes up to the largest its column step holds (34
+// points at 12 mm), plain and with pictures: each column's first glyph
+// starts under the frame's inner top rule on either face, never on it (a
+// PDF column's first glyph reaches higher above its baseline the larger it
+// is).
+TEST_F(PageIndexDriver, TheOverviewsColumnsStartUnderTheFramesTopRuleAtAnyBodySize) {
+  for (const char* size : {"正文字号=18", "正文字号=26", "正文字号=30"})
+    for (const char* face : {"PRINT.PRINT_PDF=0", "PRINT.PRINT_PDF=1"})
+      for (const char* pictures : {"打印图形=0", "打印图形=1"}) {
+        SCOPED_TRACE(std::string(size) + ", " + face + ", " + pictures);
+        const ProcessOutput run =
+            Index({"--overview", "--text", "林氏源出殷商比干之后世居福建莆田（1749年）始迁晋江", size, face, pictures}, true);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        int inBody = 0;
+        for (const OverviewGlyph& g : LaidGlyphs(Pdf() + QStringLiteral(".layout"))) {
+          if (g.page != 1 || g.x0 < 69 || g.x1 > 501 || g.y0 > 765) continue;
+          ++inBody;
+          // The inner top rule: TOP 35 mm (99 points) less 63, 2 points wide.
+          EXPECT_GE(g.y0, 99 - 63 + 1) << g.glyph.toStdString() << " at " << g.x0 << "," << g.y0;
+        }
+        EXPECT_GT(inBody, 20);
+      }
+}
+
+// The overview on A3 sheets at column steps little wider than its glyphs
+// (竖行文字间距 8 and 9.2 mm against 18-point glyphs, set 21.6 points wide on
+// a PDF sheet) and at 普通设置's 12: the first column's glyphs, and the
+// pause marks inking the left half of their cells right of them, keep off
+// the frame's inner right rule (11 mm + 350 mm + 12 points: 1035, two
+// points wide), on either face.
+TEST_F(PageIndexDriver, TheSheetOverviewsFirstColumnKeepsOffTheFramesInnerRule) {
+  const QString text = QStringLiteral("林氏源出殷商比干之后，世居福建莆田。乾隆十四年始迁晋江安海，至今已传二十五世。");
+  for (const char* spacing : {"竖行文字间距=8", "竖行文字间距=9.2", "竖行文字间距=12"})
+    for (const char* face : {"PRINT.PRINT_PDF=0", "PRINT.PRINT_PDF=1"}) {
+      SCOPED_TRACE(std::string(spacing) + ", " + face);
+      const ProcessOutput run = Index({"--overview", "--text", text, "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
+                                       "正面页边距=11", spacing, face},
+                                      true);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      int inFirstColumn = 0;
+      for (const OverviewGlyph& g : LaidGlyphs(Pdf() + QStringLiteral(".layout"))) {
+        if (g.page != 1 || g.x0 < 990 || g.x0 > 1030 || g.y0 < 36 || g.y0 > 799) continue;
+        ++inFirstColumn;
+        const bool mark = g.glyph == u"，" || g.glyph == u"。";
+        const double inkRight = mark ? (g.x0 + g.x1) / 2 : g.x1;
+        EXPECT_LE(inkRight, 1034) << g.glyph.toStdString() << " at " << g.x0 << "," << g.y0;
+      }
+      EXPECT_GT(inFirstColumn, 10);
+    }
+}
+
 // 打印图形: a picture of the picture folder set into the columns, the text
 // going on below it; a name that would leave the folder draws nothing.
 TEST_F(PageIndexDriver, TheOverviewSetsItsPictures) {

@@ -129,6 +129,35 @@ bool RunFillsATextsFirstColumn(const std::vector<GlyphCell>& cells, const CellRu
   return false;
 }
 
+// Whether `run` is the first column of a text carried on to the next page:
+// it stands a step left of a column of larger glyphs (a member's name),
+// level with its head, and nothing of its size or larger stands left of it
+// within `halfBand` of its top, along the band on this page, up to the
+// page's rule left of it (the fold strip's texts beyond are the frame's). A
+// low band's last member on a page has his father's name opening his text
+// there, the rest of it ("子，母…") carried over the page's turn; a
+// member's own name never stands at a page's end without his text (he
+// starts the next page).
+bool RunOpensACarriedText(const LaidPage& page, const std::vector<GlyphCell>& cells, const CellRun& run,
+                          double halfBand) {
+  const double em = std::max(run.em, 1.0);
+  double leftRule = 0;
+  for (const LaidRule& r : page.rules)
+    if (std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) >= page.paper.height() / 4 && r.line.x1() < run.box.left())
+      leftRule = std::max(leftRule, r.line.x1());
+  bool besideName = false;
+  for (const GlyphCell& c : cells) {
+    if (c.em < 0.5 * run.em || c.em > 2 * run.em) continue;
+    if (c.box.right() <= run.box.left() + 0.1 * em && c.box.left() > leftRule &&
+        std::abs(c.box.top() - run.box.top()) < halfBand)
+      return false;
+    const double gap = c.box.left() - run.box.right();
+    if (c.em >= 1.1 * run.em && gap > -0.3 * em && gap <= 1.2 * em && std::abs(c.box.top() - run.box.top()) < 0.3 * c.em)
+      besideName = true;
+  }
+  return besideName;
+}
+
 // Whether `run` is the first column of a caption over a member (his
 // parent's name, the rank word in the column that touches it on the left,
 // level with it): the parent's name, not the member's own.
@@ -199,11 +228,20 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, down));
     std::vector<NamePlace> names = labelsOf.back().empty() ? std::vector<NamePlace>{} : NamePlacesOf(cells, members, down);
+    // The bands' step down the page, as far as the labels tell it.
+    double halfBand = 0;
+    if (const std::vector<BandLabel>& l = labelsOf.back(); l.size() >= 2) {
+      const auto [low, high] = std::minmax_element(l.begin(), l.end(), [](const BandLabel& a, const BandLabel& b) {
+        return a.centre.y() < b.centre.y();
+      });
+      halfBand = (high->centre.y() - low->centre.y()) / double(l.size() - 1) / 2;
+    }
     // A Su page's own names stand alone in their columns; the lines of
     // names side by side are left as they read.
     if (down)
       std::erase_if(names, [&](const NamePlace& n) {
-        return RunInText(cells, n.run, down) || RunFillsATextsFirstColumn(cells, n.run);
+        return RunInText(cells, n.run, down) || RunFillsATextsFirstColumn(cells, n.run) ||
+               (halfBand > 0 && RunOpensACarriedText(page, cells, n.run, halfBand));
       });
     namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);

@@ -371,6 +371,16 @@ bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, co
     --first;
   if (first == lastAt) return false;  // a glyph alone: not a line
   const double down = next.box.top() - last.box.top();
+  // Where the line before ends just before this one is drawn, the text's
+  // own line step: a line further down than one and a half of those
+  // belongs to another text (the next band's, past its rule).
+  if (first > 0) {
+    const LaidText& before = *drawn[first - 1];
+    const double step = drawn[first]->box.top() - before.box.top();
+    if (before.rotation == 0 && std::abs(before.em - last.em) <= 0.05 * last.em && step > 0.9 * last.em &&
+        step < 3 * last.em && down > 1.5 * step)
+      return false;
+  }
   return down > 0.9 * last.em && down < 3 * last.em && std::abs(next.box.left() - drawn[first]->box.left()) < 0.2 * last.em;
 }
 

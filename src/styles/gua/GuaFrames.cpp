@@ -46,6 +46,7 @@ BookFrameReach GuaFrameReach(GuaFrameBody body) {
     return {.foldReach = kFoldStripPastFrame, .backAddressBeside = kGuaPrinterBackAddressOut};
   if (body == GuaFrameBody::Simple)
     return {.leftOfMargin = kGuaSimpleRuleLeft, .belowFoot = kGuaSimpleFootRule + 10 + kFootPageNumberCell};
+  if (body == GuaFrameBody::Pdf) return {.backAddressOuterEdge = kGuaPdfBackAddressOut};
   return {};
 }
 

@@ -50,6 +50,9 @@ inline constexpr int kGuaSimpleRuleLeft = 10;
 // How far left of a printer back page's frame its address column ends,
 // points: ten points, its glyphs left of that.
 inline constexpr int kGuaPrinterBackAddressOut = 10;
+// A PDF back page's address column begins this far left of the frame, or
+// further where its glyphs with 5 points to spare ask for more.
+inline constexpr int kGuaPdfBackAddressOut = 25;
 inline constexpr int kGuaSimpleFootRule = 20;
 // How far a body's frame reaches past its geometry: the printer's full
 // frame is the book frame, its rules past the fold strip's side; the simple

@@ -5,6 +5,7 @@
 #include "settings/PrintSettingsForm.h"
 #include "styles/gua/GuaColumnGeometry.h"
 #include "styles/gua/GuaFormControls.h"
+#include "pages/LegibleTextSize.h"
 #include "pages/LengthUnits.h"
 #include "print/PrintRX.h"
 
@@ -51,6 +52,15 @@ GuaLayoutValues GuaLayoutFromForm(const PrintSettingsForm& form, int dpi, GuaLay
 QString GuaLayoutProblem(const GuaLayoutValues& v) {
   if (v.bodyFontSize <= 0) return QStringLiteral("字体字号");
   if (v.spouseFontSize <= 0) return QStringLiteral("配偶字体字号");
+  // Below the smallest legible size the rows set a name's glyphs on one
+  // another and on the next row's. (The names' sizes are whole points, the
+  // frame texts' half device units.)
+  if (PointsBelowLegibleSize(v.bodyFontSize)) return QStringLiteral("字体字号");
+  if (PointsBelowLegibleSize(v.spouseFontSize)) return QStringLiteral("配偶字体字号");
+  const QString illegible = FirstIllegibleTextField(
+      {{QStringLiteral("地址字号"), v.addressFontSize}, {QStringLiteral("顶部文本字号"), v.topTextFontSize}},
+      v.surfaceDpi);
+  if (!illegible.isEmpty()) return illegible;
   if (v.memberSpacing <= 0) return QStringLiteral("族人间距");
   // Every generation column needs room for a name.
   if (v.ColumnWidth() <= 0) return QStringLiteral("页面宽度");

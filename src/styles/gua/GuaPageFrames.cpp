@@ -217,7 +217,7 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& stored, const GuaFramePage& page) {
 
   // The address outside the frame, in the face in force; on a back page at
   // least 5 points clear of the outer line whatever its size.
-  const int addressX = front ? xr + 5 : std::min(xl - 25, xl - 5 - PdfGlyphWidth(in.addressGlyph));
+  const int addressX = front ? xr + 5 : std::min(xl - kGuaPdfBackAddressOut, xl - 5 - PdfGlyphWidth(in.addressGlyph));
   f.Add(kAddress, FoldText(in.address, addressX, in.addressY, in.addressGlyph, QString()));
 
   // The strip's texts of a front page end 5 points before the fold line,

@@ -1,5 +1,7 @@
 #include "styles/ou/OuTableFrames.h"
 
+#include <algorithm>
+
 #include "booktext/BookText.h"
 #include "pages/GlyphWidthPoints.h"
 #include "pages/PageNumber.h"
@@ -139,6 +141,15 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
 
 namespace {
 
+// The register's first page opens with a header band of two rows: the
+// address from 45 points above the top margin down to the band's first
+// rule 10 above it, the generation heading from 5 above it down to the
+// second rule 30 under it.
+constexpr int kHeaderAddressAboveTop = 45;
+constexpr int kHeaderFirstRuleAboveTop = 10;
+constexpr int kHeaderHeadingAboveTop = 5;
+constexpr int kHeaderSecondRuleBelowTop = 30;
+
 // The register's and the table frame's border stand this far under the
 // frame's foot (HIGHT), their page number this far under the border.
 constexpr int kBorderBelowFoot = 20;
@@ -174,17 +185,20 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   date.raiseSmallest = SmallestLegibleHalfUnits(v.dpi);
   f.Add(kDate, date);
   if (page.firstPage) {
-    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - 10, m2 - 5, t - 10, v.lineInter));
-    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 1), RegisterRule(m - 5, t - kHeaderFirstRuleAboveTop, m2 - 5,
+                                                     t - kHeaderFirstRuleAboveTop, v.lineInter));
+    f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + kHeaderSecondRuleBelowTop, m2 - 5,
+                                                     t + kHeaderSecondRuleBelowTop, v.lineInter));
     const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
     const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
     // The address starts 3 points clear of the inner left rule at M - 5,
     // as a row's text ends clear of its right rule: from the rule itself
     // its first glyph, whose ink a smaller size brings nearer its cell's
     // edge, stood on the rule.
-    FrameText address = RegisterBlock(v.address, m - 5 + kRegisterTextClearOfRule, t - 45, v.addressGlyph,
+    FrameText address = RegisterBlock(v.address, m - 5 + kRegisterTextClearOfRule, t - kHeaderAddressAboveTop, v.addressGlyph,
                                       page.lineGlyphs, b, v.dateFont);
-    FrameText heading = RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont);
+    FrameText heading = RegisterBlock(page.heading, m + off - 5, t - kHeaderHeadingAboveTop, v.addressGlyph, page.lineGlyphs, b,
+                                      v.dateFont);
     // Each stands in its band, 5 points under the rule above it: glyphs
     // taller than the band leaves them ran across the rule under it, and
     // are set smaller, to the smallest legible size at the least.

@@ -117,6 +117,12 @@ TEST_F(GuaOutputSettingsTest, AValueThatCannotBeLaidOutIsRefusedBeforeAnythingIs
     const char* message;
   } cases[] = {{kGuaBodyFontSize, "0", "字体字号设置不正确，请修改！"},
                {kGuaSpouseFontSize, "-2", "配偶字体字号设置不正确，请修改！"},
+               // Below the smallest legible size (5 points) a name's glyphs
+               // stand on one another and on the next row's.
+               {kGuaBodyFontSize, "1", "字体字号设置不正确，请修改！"},
+               {kGuaSpouseFontSize, "4.9", "配偶字体字号设置不正确，请修改！"},
+               {kGuaAddressFontSize, "1", "地址字号设置不正确，请修改！"},
+               {kGuaTopTextFontSize, "2", "顶部文本字号设置不正确，请修改！"},
                {kGuaMemberSpacing, "0", "族人间距设置不正确，请修改！"},
                {kGuaPageWidth, "20", "页面宽度设置不正确，请修改！"}};
   Select("文华");
@@ -161,10 +167,12 @@ TEST_F(GuaOutputSettingsTest, AFrameOffTheA4SheetIsRefusedNamingTheField) {
                // The printer's back page sets the address 10 points left of
                // its frame, its 18-point glyphs left of that (9.8 mm: 27
                // points, the first glyph a point off the sheet); the PDF
-               // page's ends 25 points out.
+               // page's begins 25 points out (8.8 mm: 24 points, its first
+               // glyph a point off the sheet).
                {kGuaBackMargin, "9", "反面页边距设置不正确，请修改！"},
                {kGuaBackMargin, "9.8", "反面页边距设置不正确，请修改！"},
                {kGuaBackMargin, "9.9", ""},
+               {kGuaBackMargin, "8.8", "反面页边距设置不正确，请修改！", CPrintRX::kPdfResolution},
                {kGuaBackMargin, "9", "", CPrintRX::kPdfResolution},
                // The printer's full frame runs its rules 25 points past the
                // fold strip, left of a front page's margin and right of a

@@ -21,7 +21,8 @@ void TypeAFittingPage(OuOutputSettings& s) {
   for (const auto& [control, text] :
        {std::pair{kOuPageWidth, "178"}, {kOuPageHeight, "270"}, {kOuFrontMargin, "17"}, {kOuBackMargin, "11"},
         {kOuTopMargin, "35"}, {kOuBodyFontSize, "16"}, {kOuNameFontSize, "20"}, {kOuColumnChars, "32"},
-        {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"}})
+        {kOuColumnSpacing, "12"}, {kOuNameBarPos, "25"}, {kOuTopBarPos, "30"}, {kOuTopTextFontSize, "15"},
+        {kOuAddressFontSize, "12"}})
     s.form.SetText(control, QString::fromUtf8(text));
 }
 

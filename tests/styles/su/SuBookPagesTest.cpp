@@ -442,6 +442,18 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("9", QRectF(112, 124, 6, 12)));
          p.texts.push_back(Glyph("年", QRectF(118, 124, 12, 12)));
        }, "number split between lines"},
+      // 横排's bands: a text ends its band's last line with a number (its
+      // next glyph on the next page), the next band's carried text begins
+      // with one, past the band's rule more than a line step below.
+      {"a band's text ending with a number, the next band's beginning with one", [](LaidPage& p) {
+         for (const char* glyph : {"生", "于", "公", "元", "某", "年"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size()), 100, 12, 12)));
+         for (const char* glyph : {"载", "捐", "资", "者", "5", "4"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size() - 6), 114, 12, 12)));
+         p.rules.push_back({QLineF(90, 131, 200, 131), 1, Qt::black, 0});
+         for (const char* glyph : {"2", "2", "7", "手", "机"})
+           p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size() - 12), 146, 12, 12)));
+       }, nullptr},
       {"a number longer than a line", [](LaidPage& p) {
          for (const char* glyph : {"话", "1", "3"})
            p.texts.push_back(Glyph(glyph, QRectF(100 + 12 * double(p.texts.size()), 100, 12, 12)));

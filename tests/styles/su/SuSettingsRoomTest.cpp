@@ -13,6 +13,7 @@
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
+#include "PageMarks.h"
 
 #if CLANBOOK_HAVE_STRESS_GENEALOGY
 
@@ -305,6 +306,38 @@ TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandAndOffTheColumnsBesideIt) {
       const QStringList faults = DocumentFaults(pages);
       EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
     }
+}
+
+// 苏式带资料页码 on low bands (a large top margin or a low frame), where the
+// names are set smaller to leave room for the cross-page mark below them:
+// the print sets them as the layout pass did, so that every 承 and 接 mark
+// names the page the pass recorded and the member stands on, and nothing
+// is reported off the paper.
+TEST_F(SuSettingsRoom, CrossPageMarksOnLowBandsNameThePagesTheirMembersStandOn) {
+  ASSERT_TRUE(made);
+  const struct {
+    const char* value;
+    bool printer;
+  } cases[] = {{"TOP=90", false}, {"TOP=70", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + (c.printer ? ", printer" : ", PDF"));
+    ASSERT_TRUE(KeysAsMade());
+    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("low.pdf"));
+    QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass", c.value};
+    if (c.printer) args << QStringLiteral("--printer");
+    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张"))) << run.out.toStdString();
+    const QList<QStringList> pages = RecordedPages(run);
+    const QList<ReportedMark> marks = ReportedMarks(run.out);
+    ASSERT_FALSE(marks.isEmpty());
+    QStringList wrong;
+    for (const ReportedMark& m : marks)
+      if (m.page < 1 || m.page > pages.size() || !pages.at(m.page - 1).contains(m.name))
+        wrong << QStringLiteral("page %1: %2 %3%4").arg(m.sheet).arg(m.name, m.word).arg(m.page);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " marks name a page without their member:\n"
+                                 << wrong.mid(0, 5).join(u'\n').toStdString();
+  }
 }
 
 // A name longer than its band (名称字号 30 over 正文字号 9.2, from
