@@ -145,6 +145,7 @@ class ChartPageDriver {
         !illegible.isEmpty())
       return illegible;
     if (const QString crowded = layout_.BoxesOverChildrenField(); !crowded.isEmpty()) return crowded;
+    if (!rowsPastTheFoot_.isEmpty()) return rowsPastTheFoot_;
     if (o_.multiPage != 1) return {};
     if (o_.printFrame == 1 && o_.a3 != 1)
       for (const bool front : {true, false})
@@ -336,8 +337,15 @@ class ChartPageDriver {
   // the page is laid out once more at the new spacing and the rows spread
   // for the labels it sets (they only grow with the spacing, so rows spread
   // for the larger labels keep the smaller ones of that spacing inside).
+  //
+  // Paged, rows that at the spacing asked still reach past the frame's foot
+  // would leave the deepest generations off the page: the field to change
+  // is kept for the refusal (rowsPastTheFoot_), 顶边距 where the rows would
+  // fit started just under the top rules, 竖向间距 where they would at the
+  // form's preset spacing, else 打印世代数.
   void SpreadRowsOverTheFrame() {
     const int spacing = options_.ySpacing;
+    const int typedTop = options_.marginTop;
     for (int pass = 0; pass < 2; ++pass) {
       const std::optional<RowReach> reach = DryRowReach();
       if (!reach) return;
@@ -347,10 +355,22 @@ class ChartPageDriver {
       const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
       const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
       const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
-      options_.marginTop = std::max(options_.marginTop, areaTop + reach->above - 200);
+      const int underTheRules = areaTop + reach->above - 200;
+      options_.marginTop = std::max(options_.marginTop, underTheRules);
+      // The room from the first row's top to the last row's.
+      const auto span = [&](int top) { return areaBottom - reach->below - (top + 200); };
+      const int gaps = 3 * std::max(reach->rowCount - 1, 0);
+      rowsPastTheFoot_.clear();
+      if (o_.multiPage == 1 && span(options_.marginTop) < gaps * spacing) {
+        if (typedTop > underTheRules && span(underTheRules) >= gaps * spacing)
+          rowsPastTheFoot_ = QStringLiteral("顶边距");
+        else if (gaps > 0 && span(underTheRules) >= gaps * ChartPrintOptions().ySpacing)
+          rowsPastTheFoot_ = QStringLiteral("竖向间距");
+        else
+          rowsPastTheFoot_ = QStringLiteral("打印世代数");
+      }
       if (reach->rowCount < 2) return;
-      const int span = areaBottom - reach->below - (options_.marginTop + 200);
-      options_.ySpacing = std::max(spacing, span / (3 * (reach->rowCount - 1)));
+      options_.ySpacing = std::max(spacing, span(options_.marginTop) / gaps);
     }
   }
 
@@ -510,6 +530,9 @@ class ChartPageDriver {
   ChartPrintOptions fitted_;
   bool refitted_ = false;
   int onePageUnits_ = 0;
+  // Framed or A3 pages whose rows reach past the frame's foot: the field to
+  // change (SpreadRowsOverTheFrame); empty where they fit.
+  QString rowsPastTheFoot_;
   double onePageScale_ = 1;
 
  public:

@@ -315,6 +315,41 @@ TEST_F(DriverChartPrint, IllegibleTextSizesAreRefusedNamingTheField) {
   }
 }
 
+// A framed paged print spreads its rows down the frame but never sets them
+// closer than 竖向间距: rows that at that spacing (from 顶边距) reach past the
+// frame's foot would leave the deepest generations off the page, and are
+// refused before a page is printed, naming 竖向间距 (or 顶边距 where the
+// rows fit started under the top rules); rows that fit print inside the
+// frame, and a one-page chart is drawn smaller instead.
+TEST_F(DriverChartPrint, FramedRowsPastTheFootAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"YWIDTH=1000"}, "竖向间距"},
+               {{"YWIDTH=1000", "A3版面=1"}, "竖向间距"},
+               {{"WIDTH_TOP=5000"}, "顶边距"},
+               {{"YWIDTH=900"}, nullptr},
+               {{"YWIDTH=1000", "打印多页=0"}, nullptr}};
+  const QStringList base{"打印多页=1", "打印边框=1",    "A3版面=0",   "PAGE_WIDTH=4000", "字体大小=50",
+                         "YWIDTH=197", "SPRINT.WIDTH=178", "SPRINT.PRINT_PAGE=1"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    QFile::remove(pdf());
+    QFile::remove(pdf() + ".layout");
+    const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      EXPECT_FALSE(QFile::exists(pdf()));
+      continue;
+    }
+    EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="}) << lines.join('\n').toStdString();
+    const QStringList faults = PdfLayoutFaults(pdf());
+    EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
+  }
+}
+
 TEST_F(DriverChartPrint, RefusesWithoutTheMemberInTheTree) {
   const ProcessOutput run = RunDriverIn(dir.path(), {"chart-pdf", "陈氏", "无此人", pdf()});
   EXPECT_EQ(run.exitCode, 1);

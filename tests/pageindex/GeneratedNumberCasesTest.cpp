@@ -722,11 +722,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // turned spouse glyphs stepped by the name's size, on one another, and
     // at 95 the spouse column, a name column's step right, on the name.
     {"Chart", 3142008}, {"Chart", 3185008},
-    // The chart's paged stops (w99b, seed base 2900):
+    // The chart's paged stops and rows past the foot (w99b, seed base 2900):
     // 左边距 750 on 打印多页 pages (text turned), now refused: boxes starting
     // 500 units right of the margin, past the 页面宽度 the page holds them to,
     // stopped the run after its first page with members left out.
     {"Chart", 2914008}, {"Chart", 2938008},
+    // 竖向间距 591 on 打印边框 pages on a large sheet, now refused: rows never
+    // set closer than the spacing asked ran the deepest generations past the
+    // frame's foot.
+    {"Chart", 2902008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
