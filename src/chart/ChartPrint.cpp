@@ -73,6 +73,7 @@ class ChartPageDriver {
     // generations down the frame, on one page (before it is fitted into
     // the frame) or many.
     if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
+    else if (o_.multiPage == 1 && o_.printFrame != 1) KeepUnframedRowsOnThePaper();
     if (const QString field = RefusedField(); !field.isEmpty()) {
       ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
       return;
@@ -113,6 +114,11 @@ class ChartPageDriver {
   }
 
  private:
+  // How far a first page's drawing reaches above its first row and below
+  // its last, and how many generation rows the run's pages hold.
+  struct RowReach {
+    int above = 0, below = 0, rowCount = 0;
+  };
   // The paged passes over a branch on one run of pages: the run's own, or
   // a rehearsal's that draws nothing. `turnPage` ends the page and starts
   // the next (its frame drawn), the side already turned; false when it
@@ -345,7 +351,6 @@ class ChartPageDriver {
   // form's preset spacing, else 打印世代数.
   void SpreadRowsOverTheFrame() {
     const int spacing = options_.ySpacing;
-    const int typedTop = options_.marginTop;
     for (int pass = 0; pass < 2; ++pass) {
       const std::optional<RowReach> reach = DryRowReach();
       if (!reach) return;
@@ -357,28 +362,41 @@ class ChartPageDriver {
       const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
       const int underTheRules = areaTop + reach->above - 200;
       options_.marginTop = std::max(options_.marginTop, underTheRules);
-      // The room from the first row's top to the last row's.
-      const auto span = [&](int top) { return areaBottom - reach->below - (top + 200); };
-      const int gaps = 3 * std::max(reach->rowCount - 1, 0);
-      rowsPastTheFoot_.clear();
-      if (o_.multiPage == 1 && span(options_.marginTop) < gaps * spacing) {
-        if (typedTop > underTheRules && span(underTheRules) >= gaps * spacing)
-          rowsPastTheFoot_ = QStringLiteral("顶边距");
-        else if (gaps > 0 && span(underTheRules) >= gaps * ChartPrintOptions().ySpacing)
-          rowsPastTheFoot_ = QStringLiteral("竖向间距");
-        else
-          rowsPastTheFoot_ = QStringLiteral("打印世代数");
-      }
+      rowsPastTheFoot_ = o_.multiPage == 1
+                             ? RowsPastTheFootField(*reach, options_.marginTop, underTheRules, areaBottom, spacing)
+                             : QString();
       if (reach->rowCount < 2) return;
-      options_.ySpacing = std::max(spacing, span(options_.marginTop) / gaps);
+      const int span = areaBottom - reach->below - (options_.marginTop + 200);
+      options_.ySpacing = std::max(spacing, span / (3 * (reach->rowCount - 1)));
     }
   }
 
-  // How far a first page's drawing reaches above its first row and below
-  // its last, and how many generation rows the run's pages hold.
-  struct RowReach {
-    int above = 0, below = 0, rowCount = 0;
-  };
+  // Unframed paged pages set their rows 3 x 竖向间距 apart from 顶边距 down,
+  // as they are: rows that reach past the paper's printable foot (the
+  // print dialog's area, 10 points in, and 2 points more) are refused as
+  // a frame's are.
+  void KeepUnframedRowsOnThePaper() {
+    const std::optional<RowReach> reach = DryRowReach();
+    if (!reach) return;
+    const int margin = 12 * Dpi() / 72;
+    rowsPastTheFoot_ = RowsPastTheFootField(*reach, options_.marginTop, margin + reach->above - 200,
+                                            rx_.deviceHeight - margin, options_.ySpacing);
+  }
+
+  // The field to change where rows `spacing` apart, the first from `top`,
+  // reach past `foot`: 顶边距 where they would fit started at `lowestTop`
+  // (the highest the page lets them start), 竖向间距 where they would at the
+  // form's preset spacing, else 打印世代数; empty where they fit.
+  static QString RowsPastTheFootField(const RowReach& reach, int top, int lowestTop, int foot, int spacing) {
+    // The room from the first row's top to the last row's.
+    const auto span = [&](int from) { return foot - reach.below - (from + 200); };
+    const int gaps = 3 * std::max(reach.rowCount - 1, 0);
+    if (span(top) >= gaps * spacing) return {};
+    if (top > lowestTop && span(lowestTop) >= gaps * spacing) return QStringLiteral("顶边距");
+    if (gaps > 0 && span(lowestTop) >= gaps * ChartPrintOptions().ySpacing) return QStringLiteral("竖向间距");
+    return QStringLiteral("打印世代数");
+  }
+
   std::optional<RowReach> DryRowReach() {
     DryPage dry(Dpi());
     ChartPrintTree branch = branch_;
@@ -530,8 +548,9 @@ class ChartPageDriver {
   ChartPrintOptions fitted_;
   bool refitted_ = false;
   int onePageUnits_ = 0;
-  // Framed or A3 pages whose rows reach past the frame's foot: the field to
-  // change (SpreadRowsOverTheFrame); empty where they fit.
+  // Paged pages whose rows reach past the frame's or the paper's foot: the
+  // field to change (SpreadRowsOverTheFrame, KeepUnframedRowsOnThePaper);
+  // empty where they fit.
   QString rowsPastTheFoot_;
   double onePageScale_ = 1;
 

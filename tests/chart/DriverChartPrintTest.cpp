@@ -316,12 +316,14 @@ TEST_F(DriverChartPrint, IllegibleTextSizesAreRefusedNamingTheField) {
 }
 
 // A framed paged print spreads its rows down the frame but never sets them
-// closer than 竖向间距: rows that at that spacing (from 顶边距) reach past the
-// frame's foot would leave the deepest generations off the page, and are
+// closer than 竖向间距, and unframed pages set them as they are: rows that at
+// that spacing (from 顶边距) reach past the frame's foot or the paper's
+// printable foot would leave the deepest generations off the page, and are
 // refused before a page is printed, naming 竖向间距 (or 顶边距 where the
-// rows fit started under the top rules); rows that fit print inside the
-// frame, and a one-page chart is drawn smaller instead.
-TEST_F(DriverChartPrint, FramedRowsPastTheFootAreRefusedNamingTheField) {
+// rows fit started under the top rules or the paper's top); rows that fit
+// print inside the frame and on the paper, and a one-page chart is drawn
+// smaller instead.
+TEST_F(DriverChartPrint, RowsPastTheFootAreRefusedNamingTheField) {
   const struct {
     QStringList settings;
     const char* field;  // nullptr: printed
@@ -329,7 +331,10 @@ TEST_F(DriverChartPrint, FramedRowsPastTheFootAreRefusedNamingTheField) {
                {{"YWIDTH=1000", "A3版面=1"}, "竖向间距"},
                {{"WIDTH_TOP=5000"}, "顶边距"},
                {{"YWIDTH=900"}, nullptr},
-               {{"YWIDTH=1000", "打印多页=0"}, nullptr}};
+               {{"YWIDTH=1000", "打印多页=0"}, nullptr},
+               {{"打印边框=0", "PAGE_WIDTH=800", "YWIDTH=1200"}, "竖向间距"},
+               {{"打印边框=0", "PAGE_WIDTH=800", "WIDTH_TOP=8000"}, "顶边距"},
+               {{"打印边框=0", "PAGE_WIDTH=800", "YWIDTH=1000"}, nullptr}};
   const QStringList base{"打印多页=1", "打印边框=1",    "A3版面=0",   "PAGE_WIDTH=4000", "字体大小=50",
                          "YWIDTH=197", "SPRINT.WIDTH=178", "SPRINT.PRINT_PAGE=1"};
   for (const auto& c : cases) {

@@ -731,6 +731,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // set closer than the spacing asked ran the deepest generations past the
     // frame's foot.
     {"Chart", 2902008},
+    // 竖向间距 591 on 打印多页 pages (seed base 3400), now refused: rows set
+    // 1773 units apart ran the fifth generation off the paper's foot.
+    {"Chart", 3430008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
