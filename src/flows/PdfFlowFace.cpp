@@ -1,7 +1,10 @@
 #include "flows/PdfFlowFace.h"
 
+#include <algorithm>
+
 #include "flows/PrinterFlowFace.h"
 #include "print/ColumnGlyphs.h"
+#include "print/LegibleSize.h"
 #include "print/PageDevice.h"
 #include "print/PrintRX.h"
 
@@ -121,19 +124,28 @@ double SqueezedInkLeft(const FlowState& st, double em) { return st.X + em; }
 }  // namespace
 
 // The mark inks a corner of half its size; it may reach the next column's
-// cell by the tenth of an em its glyphs keep clear inside their cells.
-bool PdfFlowFace::SqueezesMark(const FlowState& st) const {
+// cell by the tenth of an em its glyphs keep clear inside their cells. A
+// column step too close for kSqueezedMarkScale of the body sets it smaller,
+// its ink ending half a point short of that (a turned digit beside it inks
+// a little further left than an upright glyph), never below the smallest
+// legible size.
+double PdfFlowFace::SqueezedMarkSize(const FlowState& st) const {
   const double em = glyphWidth_ / 5.0;
-  const double inkRight = SqueezedInkLeft(st, em) + em * kSqueezedMarkScale / 2;
-  return !st.inName && !st.inBrace && twin_ != PdfTwin::Ou && columnStep_ > 0 &&
-         inkRight <= st.X + columnStep_ + em / 10;
+  const double room = st.X + columnStep_ + em / 10 - SqueezedInkLeft(st, em);
+  if (em * kSqueezedMarkScale / 2 <= room) return em * kSqueezedMarkScale;
+  const double size = 2 * (room - 0.5);
+  return size >= kMinLegibleTextPoints ? size : 0;
+}
+
+bool PdfFlowFace::SqueezesMark(const FlowState& st) const {
+  return !st.inName && !st.inBrace && twin_ != PdfTwin::Ou && columnStep_ > 0 && SqueezedMarkSize(st) > 0;
 }
 
 // The vertical ，。、 ink the upper right quarter of their em, whose top
 // stands kCellAscent of it above the baseline (PdfShowColumnGlyph).
 void PdfFlowFace::DrawSqueezedMark(FlowState& st, const QString& glyph, int inkFoot) {
   const FontStyle body = rx_.pdfFont;
-  const double size = body.emSize * kSqueezedMarkScale;
+  const double size = SqueezedMarkSize(st);
   rx_.pdfFont.emSize = size;
   const double x = SqueezedInkLeft(st, body.emSize) - size / 2;
   rx_.PdfShowColumnGlyph(x, inkFoot - (kCellAscent - 0.5) * size, glyph);

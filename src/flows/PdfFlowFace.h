@@ -43,6 +43,8 @@ class PdfFlowFace : public FlowFace {
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
 
  private:
+  // The size (points) the squeezed mark is set at; 0 where none fits.
+  double SqueezedMarkSize(const FlowState& state) const;
   CPrintRX& rx_;
   PdfTwin twin_;
   bool turnsDashes_ = false;

@@ -4,11 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-// The smallest text size, in points, the layouts set: below it a glyph's
-// strokes run together on paper, and the flows, which step whole device
-// units, set the glyphs of a text on one another or all at one place. No
-// preset goes below it (their smallest sizes are 10 points).
-inline constexpr double kMinLegibleTextPoints = 5;
+#include "print/LegibleSize.h"  // kMinLegibleTextPoints
 
 // Whether a text size of `halfUnits` half device units of a surface of
 // `dpi` dots per inch, as a form's size typed in points becomes, is below

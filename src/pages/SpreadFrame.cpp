@@ -72,6 +72,8 @@ double CellGlyphDotsPerWidth(FrameText::Form form) {
 
 }  // namespace
 
+double CellGlyphPoints(FrameText::Form form, int w) { return w * CellGlyphDotsPerWidth(form) * 72 / 600; }
+
 int FoldCellGlyphWidth(FrameText::Form form, int w, int cellWidth) {
   const int room = cellWidth - 2 * (cellWidth / 10);
   const int widest = int(room * 600 / (72 * CellGlyphDotsPerWidth(form)));

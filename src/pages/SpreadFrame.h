@@ -70,6 +70,8 @@ void AddFishTail(PageFrame& f, const FrameElementName& name, const Fold& fold, i
 // it with a tenth of its width free on either side: the widest glyph width
 // `form` sets in a cell `cellWidth` points wide, `w` at most.
 int FoldCellGlyphWidth(FrameText::Form form, int w, int cellWidth);
+// How wide, in points, a cell form sets a full-width glyph of width `w`.
+double CellGlyphPoints(FrameText::Form form, int w);
 FrameText FoldCell(FrameText::Form form, const QString& text, const QString& face, const Fold& fold, int y, int step,
                    int w, int h);
 // A text down the fold beside its edge: on the right of the centre it ends

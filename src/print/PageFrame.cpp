@@ -130,6 +130,16 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
 
 namespace {
 
+// The text's glyph sizes scaled from `from` to `size`: a size equal to
+// `from` becomes `size`, the others in proportion.
+void ScaleGlyphs(FrameText& t, int from, int size) {
+  if (size == from || from <= 0) return;
+  const auto scaled = [&](int v) { return v == from ? size : v * size / from; };
+  t.w = scaled(t.w);
+  t.h = scaled(t.h);
+  t.cellWidth = scaled(t.cellWidth);
+}
+
 // The text as it is set when raised by its glyph height: smaller where its
 // glyphs would stand above the sheet (FrameText::raiseSmallest), measured
 // in the face in force. Its y is where it starts.
@@ -139,14 +149,20 @@ FrameText RaisedOnTheSheet(CPrintRX& rx, const FrameText& given) {
   int size = t.raiseByGlyphHeight;
   if (t.raiseSmallest > 0)
     while (size > t.raiseSmallest && rx.GlyphHeight(size) > t.y) --size;
-  if (size != t.raiseByGlyphHeight) {
-    const auto scaled = [&](int v) { return v == t.raiseByGlyphHeight ? size : v * size / t.raiseByGlyphHeight; };
-    t.w = scaled(t.w);
-    t.h = scaled(t.h);
-    t.cellWidth = scaled(t.cellWidth);
-  }
+  ScaleGlyphs(t, t.raiseByGlyphHeight, size);
   t.y -= rx.GlyphHeight(size);
   if (t.raiseSmallest > 0) t.y = std::max(t.y, 0);
+  return t;
+}
+
+// A block set smaller where its glyphs, measured in the face in force,
+// stand taller than the room under its y (FrameText::roomHeight).
+FrameText FittedInItsRoom(const CPrintRX& rx, const FrameText& given) {
+  FrameText t = given;
+  if (t.form != FrameText::Form::Block || t.roomHeight <= 0 || t.h <= 0) return t;
+  int size = t.h;
+  while (size > t.roomSmallest && size > 1 && rx.BlockGlyphHeight(size) > t.roomHeight) --size;
+  ScaleGlyphs(t, t.h, size);
   return t;
 }
 
@@ -162,7 +178,7 @@ void DrawTextShape(CPrintRX& rx, const FrameText& given, const FlowServices& flo
   int x = t.measureBeforeFace ? TextX(rx, t) : 0;
   const QString previous = ownFace ? rx.SetFontName(t.face) : QString();
   if (!t.measureBeforeFace) x = TextX(rx, t);
-  t = RaisedOnTheSheet(rx, t);
+  t = FittedInItsRoom(rx, RaisedOnTheSheet(rx, t));
   const int y = t.y;
   switch (t.form) {
     case FrameText::Form::Vertical: rx.DrawVerticalText(x, y, t.step, t.count, text, t.w, t.h); break;

@@ -127,6 +127,13 @@ struct FrameText {
   // size (the smallest legible one, half device units), where it starts at
   // the sheet's top instead. 0: kept at its size wherever it stands.
   int raiseSmallest = 0;
+  // A Block set in a band under its y, whose glyphs, measured in its own
+  // face, stand taller than `roomHeight` points, is set smaller, as tall as
+  // the room, but never below `roomSmallest` (the smallest legible size,
+  // half device units): a larger address ran across the band's rule. 0:
+  // kept at its size.
+  int roomHeight = 0;
+  int roomSmallest = 0;
   // A vertical text that would run below it is cut at the last whole glyph
   // that fits (0, or a limit not below y: no limit); a Sideways text's
   // column runs along x, and so is its limit.

@@ -241,6 +241,11 @@ class CPrintRX {
   int GlyphWidth(int size);
   int GlyphWidth2(int size);
   int GlyphHeight(int size);
+  // The height, points rounded up, of a body glyph the horizontal text
+  // block (FlowTextBlock) sets at `size` half units in the main face: its
+  // font is the face's body ratio times the size, in printer dots, on
+  // either face.
+  int BlockGlyphHeight(int size) const;
   int DeviceToPoints(int v) const;
   int GlyphAdvancePoints(int width, int height);
 

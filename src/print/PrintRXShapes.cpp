@@ -1,4 +1,6 @@
 #include "print/PrintRX.h"
+
+#include <cmath>
 #include "print/ScopedSelection.h"
 
 namespace {
@@ -327,6 +329,10 @@ int CPrintRX::GlyphHeight(int size) {
   const ScopedSelection selectedFont(printerDC, MakeFont(2 * size, size, 700));
   const int cy = printerDC.GetTextExtent(QStringLiteral("孙")).height();
   return dpi > 0 ? cy * 72 / dpi : 0;
+}
+
+int CPrintRX::BlockGlyphHeight(int size) const {
+  return int(std::ceil(GetBodyRatio(mainFontName) * size * 72.0 / kPrinterResolution));
 }
 
 int CPrintRX::DeviceToPoints(int v) const { return dpi > 0 ? v * 72 / dpi : 0; }

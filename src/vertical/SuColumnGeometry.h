@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "pages/BookGeometry.h"
@@ -68,6 +69,20 @@ struct SuColumnGeometry {
   // between members, never the room at the frame.
   int EdgeSpacing() const { return std::max(brotherDiffer, edgeSpacing); }
   int EdgeShortfall() const { return EdgeSpacing() - brotherDiffer; }
+
+  // The connectors' pen, points: a PDF page draws its lines a point wide,
+  // paper LINE_CONTENT device units.
+  double LinePenPoints() const { return printPdf ? 1.0 : lineContent * 72.0 / 600; }
+  // Widens the member spacing by whole column steps until it holds half the
+  // connectors' pen and two points: the line down to a member runs by his
+  // name a spacing left of the last column of the member set before him,
+  // and a spacing narrower than half the pen sets it on that column's
+  // glyphs.
+  void ClearSpacingOfLinePen() {
+    const int room = static_cast<int>(std::ceil(LinePenPoints() / 2)) + 2;
+    if (textDiffer > 0 && brotherDiffer < room)
+      brotherDiffer += (room - brotherDiffer + textDiffer - 1) / textDiffer * textDiffer;
+  }
 
   // How far left of the x its band gives him a member's name column stands
   // in the layouts that step by the member spacing (资料分支, 世代, 简单外框).

@@ -79,7 +79,7 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
   const int nextTop =
       paged ? g_.page.topMargin + (Band(in) + 1) * g_.BriefLineageBandStep() - SuColumnGeometry::kBriefLineageRaise
             : g_.page.topMargin + (Band(in) + 1) * g_.BandStep();
-  const double pen = g_.printPdf ? 1.0 : g_.lineContent * 72.0 / 600;
+  const double pen = g_.LinePenPoints();
   const int penHalf = static_cast<int>(std::ceil(pen / 2));
   return std::min(nextTop - 15, g_.page.frameBottom - 8) - penHalf - 1;
 }
@@ -312,8 +312,15 @@ void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state
   // never over the name, whose column starts lower in PDF than on paper. A
   // line down to his children on this page begins below the mark.
   const int top = state.nameFoot > 0 ? state.nameFoot + kCrossPageMarkGap : y + b;
+  // Its column, a body glyph wide, stands a little right of the name's
+  // first glyph. The band's cursor holds the column of the member set before
+  // him in the band (his last, or the one his flow would go on in): a member
+  // spacing below two column steps brings it nearer than that, and the mark
+  // moves left to end a point short of it, never left of the name's column.
+  int x = textX + a - 8;
+  if (in.bandLastX > 0) x = std::max(textX, std::min(x, in.bandLastX - GlyphWidthPoints(g_.textWidth) - 1));
   const QString previous = rx_.SetFontName(g_.captionFont);
-  const FlowOutcome out = flows_.arrows(rx_, {.x = textX + a - 8, .y = top, .columnStep = g_.textDiffer,
+  const FlowOutcome out = flows_.arrows(rx_, {.x = x, .y = top, .columnStep = g_.textDiffer,
                                               .perColumn = g_.textCount, .text = mark, .glyphWidth = g_.textWidth,
                                               .glyphStep = g_.textWidth, .limitX = Limit(in.isFront),
                                               .nameColumnsApart = true});

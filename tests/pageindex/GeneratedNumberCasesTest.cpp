@@ -576,8 +576,25 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 26-point step less 10, set the top text and the 上見 reference over the
     // member's name and each other.
     {"A3Su", 2619001},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // A3 小五代 PDF sheets (w99c): 族人间距 39 and 竖行文字间距 8.1 left a
+    // bottom-band member's name alone at the sheet's left edge, his 提 mark
+    // carried to the next sheet, and the 承 mark heading his next block named
+    // that sheet, where his name did not stand; he now starts that sheet.
     {"A3Su", 2642001}, {"A3Su", 3306001}, {"A3Su", 3432001},
+    // 竖行文字间距 5.7 on the 世系苏式 printer face (seed base 4500): label
+    // boxes a member spacing (22 points) wide under labels set 21 points
+    // wide, their glyphs on the boxes' right rule; now set smaller.
+    {"A3Su", 4502001},
+    // A number as long as its column on the PDF faces, its stop neither
+    // hanging below it (the band's floor) nor finding room for six tenths of
+    // the body beside the last digit: 竖行文字间距 5.9 (小五代: …2456789，
+    // carried to a sheet's first column) and 正文字号 15.7 and 15.5 (世系苏式,
+    // seed bases 4000 and 5500) took the last digit on with the stop into
+    // the next column; the stop is now set smaller for the room.
+    {"A3Su", 4274001}, {"A3Su", 5552001}, {"A3Su", 5611001},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 5557001},
+    {"A3Su", 6646001}, {"A3Su", 6740001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -734,18 +751,80 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 竖向间距 591 on 打印多页 pages (seed base 3400), now refused: rows set
     // 1773 units apart ran the fifth generation off the paper's foot.
     {"Chart", 3430008},
+    // House and Su A4 cases of the larger runs (w99f):
+    // 正文字号 6.1 on the printing-house sheets (window, printer face): 6.7-point
+    // glyphs under the preset 字间距 step 14 points apart, over two ems; the
+    // check took a pause mark in the upper right of its cell for one sunk
+    // under the glyph above.
+    {"House", 1458002},
+    // 族人间距 8.6 on 苏式带资料页码 (printer face, new folder's keys, 竖行文字间距
+    // 4.6): members a step and 3 points apart; the ▲ and page digits, set
+    // right of the name's first glyph, stood on the text column of the
+    // member right of it.
+    {"SuA4", 2284000},
+    // Found at fault by the larger runs before the day's Su A4 mends, sound
+    // since: 反面页边距 16.9 on 欧式资料 (printer face: 出继 on the frame's left
+    // rule), 页面顶边距 105 on 简单外框's PDF face (top texts above the wave
+    // row), 顶部文本字号 17 on 资料分支 (printer face), and 反面页边距 19.8 and
+    // 页面宽度 175.2 on the main layout (printer face: a generation label read
+    // as standing beside another generation's members).
+    {"SuA4", 5282000}, {"SuA4", 4084000}, {"SuA4", 2375000}, {"SuA4", 3159000}, {"SuA4", 3573000},
+    // 族人间距 1 on 小五代 and 取消世系, 7.4 on the main layout (printer face,
+    // seed bases 3100 and 4000), with the 15-point connectors a key.ini
+    // without LINE_CONTENT draws: spacings of 3 points set the lines down to
+    // members, and the captions over them, on the previous member's last
+    // column; the spacing now clears half the pen.
+    {"SuA4", 4067000}, {"SuA4", 3181000}, {"SuA4", 4068000},
+    // Ou and A3 Ou leftovers of the larger runs (w99e):
+    // 页面顶边距 39.6 and 36 on 表格版式: the last page holds one member
+    // without a biography, his row's text cell empty, read by the page
+    // checker as a frame without text.
+    {"Ou", 3969003}, {"Ou", 5196003},
+    // 反面页边距 33 on 现代版式's PDF face: a pause mark hanging past a full
+    // line ran past the sheet's edge; lines now keep left of the rules'
+    // end, marks clear of the sheet's edge.
+    {"Ou", 5842003},
+    // 地址字号 8.1, 7.7 and 7.7 on 横排齿录输出's printer face: the header band's
+    // address, set from the frame's inner left rule, its first glyph on it.
+    {"Ou", 3966003}, {"Ou", 3989003}, {"Ou", 5192003},
+    // 地址字号 36 on 现代版式 (seed base 12000, both faces): the biography's
+    // spouse and sons, set at the address size over 16-point lines, stood
+    // over the lines above and below.
+    {"Ou", 12014003}, {"Ou", 12029003},
+    // 正文字号 11.3 on A3 Ou 世代版式 (PDF face, seed base 5000): a 续修日期 of
+    // one digit over the fold's large 世 was read by the label check as a
+    // label of generation 2 naming the sheet.
+    {"A3Ou", 5086004},
+    // 地址字号 36 on 横排齿录排版 (PDF face, seed base 13000): the header band's
+    // address and heading, and each generation's header row, 40 points
+    // high, set their 40-point glyphs across the rules under them; they are
+    // now set smaller for their bands.
+    {"Ou", 13087003},
+    // 顶部栏位置 44.5 on 齿录's PDF face (seed base 14000): names set smaller
+    // for the band, reckoned from their column's y, began their first cell
+    // 7 points lower and ended on the name band's rule.
+    {"Ou", 14042003},
+    // Found with them and still open (kNumberCasesStillOpen).
+    {"Ou", 12030003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // A3 Su (w99a).
-    {"A3Su_seed2642001", "族人间距 39 (小五代, PDF face): a bottom-band member's name left alone at the sheet's left "
-                         "edge, all his text carried to the next sheet, and the 承 mark naming that sheet's page, "
-                         "where his name does not stand"},
-    {"A3Su_seed3306001", "族人间距 39 (小五代, PDF face): as A3Su_seed2642001"},
-    {"A3Su_seed3432001", "竖行文字间距 8.1 (小五代, PDF face): as A3Su_seed2642001"},
+    // A3 Su, seed bases 4000 to 6799 (w99c).
+    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): seven-digit numbers fill seven-glyph columns 18 points "
+                         "apart; the stop may not hang below (the band's floor) and beside the last digit there is "
+                         "room for a 4.4-point stop only, under the smallest legible size, so the last digit goes on "
+                         "with the stop into the next column"},
+    {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
+    {"A3Su_seed5557001", "竖行显示字数 4 (世系苏式, PDF face): a member's text in four-glyph columns runs left over the "
+                         "next member's name column (林家诚 at x 447 under the digits at 444 and 462)"},
+    {"A3Su_seed6646001", "竖行文字间距 5.4 (15-point steps under the 14-point body): as A3Su_seed4581001, room beside "
+                         "the last digit for a 3.8-point stop only"},
+    {"A3Su_seed6740001", "竖行文字间距 19.5 (世系苏式, PDF face, seed base 6500): on continuation sheets the native place "
+                         "column (福建晋江…, name-size glyphs at x 795) stands on the first member text column (x 807)"},
     // Su A4 (w99e).
     {"SuA4_seed1503000", "页面高度 137 (page-number mode, PDF face): the fold strip's hall name begins on the black "
                          "lower fish tail, its first glyph invisible"},
@@ -753,6 +832,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "glyph cells wide, over the caption of the member right of it"},
     {"SuA4_seed2938000", "页面高度 137 on 横排 (printer face): a band holds fewer lines than 竖行显示字数, the row's width "
                          "is reckoned for 竖行显示字数 lines, and the last two glyphs of a text go to a page of their own"},
+    // Ou (w99e).
+    {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
+                        "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
+                        "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
 };
 
 std::vector<NumberCase> NumberCases() {

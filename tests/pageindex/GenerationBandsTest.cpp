@@ -158,6 +158,36 @@ TEST(GenerationBands, ALabelReadFromTheRightStartsItsGeneration) {
   }
 }
 
+// The fold's generation word alone (a large 世 at the fold's foot, the
+// sheet holding two generations) under a date of one digit (续修日期 2):
+// no label of generation 2 names the sheet; with its numerals it does.
+TEST(GenerationBands, ADatesDigitOverTheFoldsGenerationWordIsNoLabel) {
+  const QMap<QString, int> generationOf{{QStringLiteral("王开基"), 1}, {QStringLiteral("王承𠀋"), 2}};
+  const struct {
+    const char* numerals;  // the fold word's own numerals, at its size
+    const char* fault;     // a fault expected, or none
+  } cases[] = {{"", nullptr},
+               {"二", "page 1: label of another generation: 王开基 of generation 1 after the label of 2"}};
+  for (const auto& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(1190, 842);
+    Put(page, QStringLiteral("一世"), 1120, 60, 15, true);
+    Put(page, QStringLiteral("王开基"), 1090, 60, 15, true);
+    Put(page, QStringLiteral("2"), 588, 580, 15, true);
+    const QString numerals = QString::fromUtf8(c.numerals);
+    Put(page, numerals + QStringLiteral("世"), 570, 727 - 51 * numerals.size(), 51, true);
+    Put(page, QStringLiteral("王开基"), 400, 60, 15, true);
+    Put(page, QStringLiteral("二世"), 300, 60, 15, true);
+    Put(page, QStringLiteral("王承𠀋"), 270, 60, 15, true);
+    const QStringList faults = RunningLabelFaults({page}, generationOf);
+    if (!c.fault) {
+      EXPECT_TRUE(faults.isEmpty()) << c.numerals << ": " << faults.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_TRUE(faults.contains(QString::fromUtf8(c.fault))) << c.numerals << ": " << faults.join(u'\n').toStdString();
+  }
+}
+
 // A name size below the body's sets a member's own name smaller than the
 // texts that name his sons and than the caption naming his father over it:
 // his own column is read, not the names inside the texts.

@@ -156,7 +156,11 @@ std::vector<BandLabel> BandLabelsOf(const std::vector<GlyphCell>& cells, bool do
     QString numerals;
     QRectF box = last.box;
     const GlyphCell* first = &last;
-    for (const GlyphCell* at = CellBeside(cells, last, down, false, kSpread); at && IsLabelNumeral(at->glyph);
+    // A label's numerals are of its 世's size: a far smaller digit above a
+    // large 世 (a date of one digit over the fold's generation word) is
+    // another text's.
+    const auto numeral = [&](const GlyphCell* at) { return at && IsLabelNumeral(at->glyph) && at->em >= last.em / 2; };
+    for (const GlyphCell* at = CellBeside(cells, last, down, false, kSpread); numeral(at);
          at = CellBeside(cells, *at, down, false, kSpread)) {
       numerals.prepend(at->glyph);
       box |= at->box;

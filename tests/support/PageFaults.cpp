@@ -146,6 +146,9 @@ std::vector<const LaidText*> DrawnGlyphs(const LaidPage& page) {
   return drawn;
 }
 
+// The widest gap between two glyphs of one column, in ems of the lower.
+constexpr double kColumnGapEms = 1.2;
+
 // Whether `upper` stands right above `lower` in one column: half the width
 // shared, and no more than an em and a fifth between them. A mark is moved
 // right within its column, never left: its column starts at its left or
@@ -157,8 +160,14 @@ bool StandsAbove(const LaidText& upper, const LaidText& lower) {
   const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
   if (shared < 0.4 * em) return false;
   if (IsMarkGlyph(lower) && a.left() > b.left() + 0.1 * em) return false;
-  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - 1.2 * em;
+  return a.bottom() <= b.top() + 0.5 * em && a.bottom() >= b.top() - kColumnGapEms * em;
 }
+
+// Whether `gap`, from one glyph cell's top to the next one's, is a glyph
+// step of a column of glyphs `em` high: about a glyph at the least, at the
+// most a glyph and the widest gap read as one column's (a small body under
+// a wide 字间距 steps its glyphs more than two of their ems apart).
+bool IsColumnStep(double gap, double em) { return gap >= 0.9 * em && gap <= (1 + kColumnGapEms) * em; }
 
 // A mark of a vertical column out of its place: the small marks in the
 // upper right of their cell, ！？ in the middle of it. The cell is the
@@ -177,7 +186,7 @@ double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
         std::abs(lower.em - em) > 0.05 * em || !StandsAbove(upper, lower))
       continue;
     const double gap = CellOf(lower).top() - CellOf(upper).top();
-    if (gap >= 0.9 * em && gap <= 2 * em) ++seen[std::lround(gap * 100)];
+    if (IsColumnStep(gap, em)) ++seen[std::lround(gap * 100)];
   }
   const auto most = std::max_element(seen.begin(), seen.end(),
                                      [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -201,7 +210,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
         std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
-      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
+      if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }
     // At a column's head no glyph above tells the step (a wide 字间距 sets
     // the glyphs further apart than their em): the glyph of the text below
@@ -214,7 +223,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     if (!stepped && k + 1 < drawn.size() && !IsMarkGlyph(*drawn[k + 1]) && StandsAbove(t, *drawn[k + 1]) &&
         ofOneText(*drawn[k + 1], t)) {
       const double gap = (CellOf(*drawn[k + 1]).top() - over.top()) / 2;
-      if (gap >= 0.9 * t.em && gap <= 2 * t.em) step = gap, stepped = true;
+      if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }
     const QPointF ink = InkBox(t).center();
     const double slack = 0.05 * t.em;
@@ -458,12 +467,11 @@ std::optional<FoundFrame> Frame(const LaidPage& page) {
   return FoundFrame{frame.adjusted(-0.01, -0.01, 0.01, 0.01), true};
 }
 
-// The parts of the frame between its upright rules wide enough to hold a
-// page's text (a fold strip is narrower). Only rules that run the frame's
-// height from head to foot part it (the fold's rules); a rule hanging from
-// a band rule below the head parts the columns of one page (the rules
-// between an A3 spread's members).
-std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
+// The parts of the frame between its upright rules, left to right. Only
+// rules that run the frame's height from head to foot part it (the fold's
+// rules, a table's columns); a rule hanging from a band rule below the head
+// parts the columns of one page (the rules between an A3 spread's members).
+std::vector<QRectF> FrameParts(const LaidPage& page, const QRectF& frame) {
   std::vector<double> xs{frame.left(), frame.right()};
   const double reach = 0.05 * frame.height();
   // A rule whose head stands on a band rule across it, below the frame's
@@ -485,11 +493,36 @@ std::vector<QRectF> FrameBodies(const LaidPage& page, const QRectF& frame) {
         std::max(r.line.y1(), r.line.y2()) >= frame.bottom() - reach && !hangsFromABand(r.line))
       xs.push_back(r.line.x1());
   std::sort(xs.begin(), xs.end());
-  std::vector<QRectF> bodies;
+  std::vector<QRectF> parts;
   for (size_t k = 0; k + 1 < xs.size(); ++k)
-    if (xs[k + 1] - xs[k] >= 0.25 * frame.width())
-      bodies.emplace_back(QPointF(xs[k], frame.top()), QPointF(xs[k + 1], frame.bottom()));
-  return bodies;
+    if (xs[k + 1] - xs[k] > 0.5) parts.emplace_back(QPointF(xs[k], frame.top()), QPointF(xs[k + 1], frame.bottom()));
+  return parts;
+}
+
+// A part wide enough to hold a page's text (a fold strip is narrower).
+bool IsFrameBody(const QRectF& part, const QRectF& frame) { return part.width() >= 0.25 * frame.width(); }
+
+// The rows of a table: the frame cut by rules across its whole width, the
+// rows between them (and its head and foot) no taller than half the frame.
+// A row runs across the body, so the name and kinship in its narrow cells
+// are the page's text even where its text cell is empty (a member without
+// a biography, alone on the last page). A fold strip is crossed by no such
+// rule: its text is no row's.
+std::vector<std::pair<double, double>> TableRows(const LaidPage& page, const QRectF& frame) {
+  std::vector<double> ys;
+  for (const LaidRule& r : page.rules)
+    if (!IsWhiteInk(r.colour) && std::abs(r.line.dy()) < 0.5 && r.line.y1() > frame.top() + 0.5 &&
+        r.line.y1() < frame.bottom() - 0.5 && std::min(r.line.x1(), r.line.x2()) <= frame.left() + 1.5 &&
+        std::max(r.line.x1(), r.line.x2()) >= frame.right() - 1.5)
+      ys.push_back(r.line.y1());
+  if (ys.empty()) return {};
+  ys.push_back(frame.top());
+  ys.push_back(frame.bottom());
+  std::sort(ys.begin(), ys.end());
+  std::vector<std::pair<double, double>> rows;
+  for (size_t k = 0; k + 1 < ys.size(); ++k)
+    if (ys[k + 1] - ys[k] > 0.5 && ys[k + 1] - ys[k] <= 0.5 * frame.height()) rows.emplace_back(ys[k], ys[k + 1]);
+  return rows;
 }
 
 // A page number set under the frame's foot or over its head: digits or
@@ -564,12 +597,16 @@ void CheckFrame(const LaidPage& page, const std::vector<QRectF>& ink, const QStr
   // Among other long rules (a table's columns that run the frame's height)
   // the parts of a frame tell nothing of where its text belongs.
   if (found->amongOtherRules) return;
-  const std::vector<QRectF> bodies = FrameBodies(page, *frame);
-  if (bodies.empty()) return;
+  const std::vector<QRectF> parts = FrameParts(page, *frame);
+  if (std::none_of(parts.begin(), parts.end(), [&](const QRectF& p) { return IsFrameBody(p, *frame); })) return;
+  const std::vector<std::pair<double, double>> rows = TableRows(page, *frame);
+  const auto inRow = [&](const QPointF& at) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return at.y() > r.first && at.y() < r.second; });
+  };
   for (size_t i = 0; i < page.texts.size(); ++i)
     if (!ink[i].isNull() && !IsFrameWave(page.texts[i]))
-      for (const QRectF& body : bodies)
-        if (body.contains(ink[i].center())) return;
+      for (const QRectF& part : parts)
+        if (part.contains(ink[i].center()) && (IsFrameBody(part, *frame) || inRow(ink[i].center()))) return;
   faults << QStringLiteral("frame without text %1-%2").arg(LaidPoint(frame->topLeft()), LaidPoint(frame->bottomRight()));
 }
 

@@ -117,7 +117,8 @@ QString LaidPoint(const QPointF& p);
 //   hall name, the date), these only wholly above the frame's top rule.
 // - "frame without text": a framed page with no text in its body (the
 //   parts of the frame wider than a quarter of it between its upright
-//   rules, the fold strip being narrower).
+//   rules, the fold strip being narrower), nor in a table's row (the frame
+//   cut by rules across its whole width) beside it.
 QStringList PageFaults(const LaidPage& page, double shortestRule = 0, const QStringList& besideFrame = {},
                        const QStringList& headOverFrame = {});
 // The same over a document's pages, each line starting "page N: ".

@@ -107,6 +107,8 @@ FrameText LineageFlow(const A3SuLineageFrameValues& v, const QString& text, int 
 
 // The printer draws its label boxes' outline 5 points outside them.
 constexpr int kLabelOutline = 5;
+// The widest cell a printer label is centred in.
+constexpr int kLabelCellWidth = 25;
 
 // The header columns: the native place of the sheet's first member and, on
 // the full frame, the five generation boxes with labels and names. Returns
@@ -161,12 +163,21 @@ int HeaderColumns(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
         f.Add(Numbered(kA3SuLabelInner, k + 1), FrameBox{{x0, y - gw, x0 + bd, y + 87 - gw + gh},
                                                          FrameBox::Form::RoundOutline, corner, su.lineInter});
       if (!su.hideGenerations) {
-        const int w = su.glyphWidth(int(su.geneFontWidth * 1.5));
+        // The label is centred in a cell a point inside the box's left rule,
+        // 25 points wide or as the box allows: a box narrower than the
+        // label's glyphs (its width follows 竖行文字间距) sets them smaller,
+        // so that they end inside its inner right rule.
+        const int cellWidth = std::min(kLabelCellWidth, bd - 1);
+        const double inner = bd - su.lineInter * 72.0 / kLineageDpi / 2 - 1;
+        const int size = LargestLegibleSizeThatFits(su.geneFontWidth, kLineageDpi, [&](int w) {
+          return 1 + (cellWidth + CellGlyphPoints(FrameText::Form::Cell, w)) / 2 <= inner;
+        });
+        const int w = su.glyphWidth(int(size * 1.5));
         FrameText t = LineageColumn(FrameText::Form::Cell, label, x0 + 1,
-                                    y - gw + ((gh + 100) - w * int(label.size())) / 2, su.geneFontWidth);
+                                    y - gw + ((gh + 100) - w * int(label.size())) / 2, size);
         t.step = 68;
         t.count = 12;
-        t.cellWidth = 25;
+        t.cellWidth = cellWidth;
         f.Add(Numbered(kA3SuGenerationLabel, k + 1), t);
       }
     }

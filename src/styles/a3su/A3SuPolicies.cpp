@@ -64,12 +64,13 @@ class A3SuTexts {
     }
     const SuLayoutSettings& s = c_.settings;
     auto reference = [&](const QString& word) -> QString {
-      if (pass) recordedLast_ = {name, page};
+      if (pass && !trial_) recordedLast_ = {name, page};
       const std::optional<int> ref =
-          pass ? RecordMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration)
-               : LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration);
+          !pass  ? LookupMemberPageRef(c_.run.memberPages, name, bs, g, s.firstGeneration)
+          : trial_ ? PassMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration)
+                   : RecordMemberPageRef(c_.run.memberPages, name, page, bs, g, s.firstGeneration, g < s.runEndGeneration);
       if (!ref) return {};
-      if (!pass) c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, word, *ref});
+      if (!pass && !trial_) c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, word, *ref});
       return PageNumberText(*ref, PageDigitsOf(c_.config.m_strPageNumerals));
     };
     const bool black = c_.config.m_strDifferColor == u"1";
@@ -86,6 +87,15 @@ class A3SuTexts {
     }
     if (!pass) Record(name, page);
     return t.text;
+  }
+
+  // The member's column text as `Text` composes it, with the marks it would
+  // set, recording nothing: a column laid out on trial before it is drawn.
+  std::optional<QString> Trial(const QString& name, int bs, int& g) const {
+    trial_ = true;
+    std::optional<QString> text = Text(name, bs, g);
+    trial_ = false;
+    return text;
   }
 
   // A member whose page a typeset recorded: when nothing of his text after
@@ -106,7 +116,7 @@ class A3SuTexts {
   }
   QString EscapeName(const QString& name) const { return EscapeMarkupData(TrimmedRight(c_.tree.GetPrintName(name))); }
   void Record(const QString& name, int page) const {
-    if (c_.config.m_nPrintPage != 1) return;
+    if (trial_ || c_.config.m_nPrintPage != 1) return;
     CPageMaps(c_.pages, c_.tree).RecordMemberPage(name, page);
     if (log_.recorded) log_.recorded(name, page);
   }
@@ -116,6 +126,7 @@ class A3SuTexts {
   A3SuTextChoices choices_;
   A3SuWalkLog log_;
   mutable std::pair<QString, int> recordedLast_;  // the member and page a typeset recorded last
+  mutable bool trial_ = false;                    // composing on trial: nothing is recorded
 };
 
 }  // namespace
@@ -126,13 +137,18 @@ SuLayoutPolicies A3SuLayoutPolicies(SuLayoutContext& c, bool biography, const A3
   auto texts = std::make_shared<A3SuTexts>(c, biography, choices, log);
   SuPlacementPolicy& place = p.placement;
   place.text = [texts](const QString& n, int bs, int& g) { return texts->Text(n, bs, g); };
+  // A member whose name would stand alone at a half's last column, all his
+  // text (a bottom-band member's 提 mark, say) going on at the next half,
+  // starts that half instead: his name and its marks stay together, and the
+  // page a 承 mark names for him is the page his name stands on.
+  place.plainText = [texts](const QString& n, int bs, int& g) { return texts->Trial(n, bs, g); };
   if (c.settings.geometry.layoutPass && !biography)
     place.drawn = [texts](const QString& n, const QString& text, const SuColumnState& column) { texts->Drawn(n, text, column); };
   // The member's column through the fold flows, across both book pages of
   // the sheet; where it starts is told to the log.
   auto columns = std::make_shared<A3SuMemberColumns>(c.rx, c.tree, c.settings.geometry);
   place.drawRow = [columns, log](const SuColumnInput& in, SuColumnState& state) {
-    if (log.columnAt && !in.name.isEmpty())
+    if (log.columnAt && !in.name.isEmpty() && in.trialLeftOver == 0)
       log.columnAt(in.name, columns->ColumnX(state.cursor, in.isFront),
                    columns->ColumnY(in.generation - in.blockFirstGeneration));
     columns->Draw(in, state);

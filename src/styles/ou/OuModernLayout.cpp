@@ -1,18 +1,22 @@
 #include "styles/ou/OuModernLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/BookText.h"
 #include "booktext/MemberTitleText.h"
 #include "flows/MemberPortraits.h"
 #include "platform/MarkupData.h"
 #include "print/PrintRX.h"
+#include "pages/ColumnRoom.h"
 #include "print/TrialDrawing.h"
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuBookRun.h"
 #include "styles/ou/OuGenerationName.h"
+#include "styles/ou/OuLineRoom.h"
 #include "styles/ou/OuPageRun.h"
+#include "styles/ou/OuStamps.h"
 #include "styles/ou/OuTreeWalk.h"
 
 namespace {
@@ -96,6 +100,28 @@ int OuModernLayout::LeftX() const {
 
 void OuModernLayout::TurnPage(int* y, int* yc) { run_.NextPageModern(y, yc); }
 
+int OuModernLayout::RulesEndX() const {
+  const BookGeometry& g = run_.values.geometry;
+  return (run_.FrontPage() ? g.frontMargin : g.backMargin) + g.frameWidth + 20 + kModernRulesPastFrame;
+}
+
+int OuModernLayout::FlowLine(int x, int y, int size, int nameSize, const QString& text, unsigned char* overflow,
+                             QString* remainder, int bottom, int perLine) {
+  // The block flow moves the pen twice a glyph's size in printer dots.
+  constexpr double kBlockAdvance = 2.0;
+  const int room = RulesEndX() - x, least = std::min(perLine, kFewestColumnGlyphs);
+  const OuLineFit fit = OuFitLineToRoom(room, size, perLine, least, run_.values.surfaceDpi, kBlockAdvance);
+  if (OuGlyphsInRoom(room, size, kBlockAdvance) < least) nameSize = std::min(nameSize, fit.size);
+  // A pause mark may hang a cell past a full line, past the rules' end as
+  // on every preset's pages, but not past the sheet's edge: there it goes
+  // on with its glyph to the next line.
+  const int before = std::exchange(run_.rx.blockRight, int(CPrintRX::PaperOfIndex(0).width()));
+  const int r =
+      flow(run_.rx, x, y, fit.size, fit.size, text, overflow, remainder, bottom, fit.perLine, nameSize, nameSize);
+  run_.rx.blockRight = before;
+  return r;
+}
+
 bool OuModernLayout::PrintModern(const TreeItem* from) {
   const OuTreeWalk walk(run_, pages_);
   bool opened = false;
@@ -152,8 +178,8 @@ void OuModernLayout::KeepHeadingsTogether(const QString& name, int* y) {
     for (const QString& line : {lines.generation, lines.kinship}) {
       unsigned char overflow = 0;
       QString remainder;
-      const int r = flow(run_.rx, LeftX(), yc, size, size, line, &overflow, &remainder, v.geometry.frameBottom,
-                         v.columnChars, size, size);
+      const int r = FlowLine(LeftX(), yc, size, size, line, &overflow, &remainder, v.geometry.frameBottom,
+                             v.columnChars);
       fit = fit && r <= lines.limit;
       yc = r + HeadingLineStep(size);
     }
@@ -170,8 +196,7 @@ void OuModernLayout::FlowHeadingLine(const QString& text, int limit, int* y, int
   const int size = v.addressFontSize;
   unsigned char overflow = 0;
   QString remainder;
-  const int r = flow(run_.rx, *left, *yc, size, size, text, &overflow, &remainder, v.geometry.frameBottom,
-                     v.columnChars, size, size);
+  const int r = FlowLine(*left, *yc, size, size, text, &overflow, &remainder, v.geometry.frameBottom, v.columnChars);
   if (r > limit) {
     TurnPage(y, yc);
     *left = LeftX();
@@ -186,8 +211,8 @@ int OuModernLayout::FlowBiography(const QString& text, bool portraits, int left,
   // Beside the portrait column, or closer to the edge with a longer line.
   const int x = portraits ? left + 90 : left + 20;
   const int perLine = portraits ? v.columnChars : v.columnChars + 4;
-  return flow(run_.rx, x, yc, v.bodyFontSize, v.bodyFontSize, text, overflow, remainder, BiographyBottom(), perLine,
-              v.addressFontSize, v.addressFontSize);
+  return FlowLine(x, yc, v.bodyFontSize, OuBodyNameRunSize(v.addressFontSize, v.bodyFontSize), text, overflow,
+                  remainder, BiographyBottom(), perLine);
 }
 
 int OuModernLayout::BiographyBottom() const { return run_.values.geometry.frameBottom - 20; }

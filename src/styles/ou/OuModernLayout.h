@@ -55,6 +55,12 @@ class OuModernLayout {
   HeadingLines HeadingLinesOf(const QString& name) const;
 
   int LeftX() const;
+  // Where the stamp's rules above the page end, right of the frame.
+  int RulesEndX() const;
+  // `flow` with a text's lines kept left of the rules' end, set smaller
+  // where that room holds too few glyphs, and clear of the sheet's edge.
+  int FlowLine(int x, int y, int size, int nameSize, const QString& text, unsigned char* overflow, QString* remainder,
+               int bottom, int perLine);
   // Turns to the next page when the block before filled this one.
   void StartBlock(int* y);
   // The generation heading goes with the kinship line under it and the

@@ -61,15 +61,18 @@ bool NameFitsBeside(const OuColumnContext& c, int glyphWidth, int half, int room
 // The classic and page-number styles' name size: at most the form's, its
 // name ending above the name band's rule (glyphs stepping 1.5 x their width,
 // in steps of the flow's 1.5) and its glyphs (`width(size)` wide) clear of
-// the rules either side of its column.
+// the rules either side of its column. A name set in its face's column
+// (`faceColumn`) begins its first glyph's cell lower on a PDF page.
 template <typename Width>
-int ClassicNameSize(const OuColumnContext& c, int glyphs, Width width) {
+int ClassicNameSize(const OuColumnContext& c, int glyphs, Width width, bool faceColumn = false) {
   const OuLayoutValues& v = c.values;
   const int room = ClassicNameRoomBeside(c);
   const int half = ClassicNameHalf(c, room);
   const int bandRule = v.geometry.topMargin + v.nameBarPos;
+  const bool pdf = faceColumn && c.rx.outputMode == 1;
   return LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi, [&](int s) {
-    return OuNameEndsAboveBandRule(glyphs, OuClassicNameStep(width(s)), v.topBarPos, bandRule) &&
+    return OuNameEndsAboveBandRule(glyphs, OuClassicNameStep(width(s)), v.topBarPos, bandRule,
+                                   OuNameColumnLead(s, pdf)) &&
            NameFitsBeside(c, width(s), half, room);
   });
 }
@@ -210,7 +213,7 @@ void DrawMemberNameColumnPaged(const OuColumnContext& c, const QString& name, co
   // Set as the classic name is: smaller where the name band or the
   // member's width cannot hold it at the name size.
   const auto same = [](int size) { return size; };
-  const int nameSize = ClassicNameSize(c, FirstColumnGlyphs(printed), same);
+  const int nameSize = ClassicNameSize(c, FirstColumnGlyphs(printed), same, true);
   // A name set smaller is centred on its column as it is set: a block one
   // text column wide has rules close either side of it.
   const bool smaller = nameSize != v.nameFontSize;

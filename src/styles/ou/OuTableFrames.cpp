@@ -145,6 +145,12 @@ constexpr int kBorderBelowFoot = 20;
 constexpr int kNumberBelowBorder = 10;
 // The register's date block ends this far above the top margin.
 constexpr int kRegisterDateAboveTop = 60;
+// How far the header band's address stands right of the inner left rule,
+// and its glyphs and the heading's above the band's rules.
+constexpr int kRegisterTextClearOfRule = 3;
+// The height of the header's two bands: the address's, from the frame's
+// inner top rule to the first band rule, and the heading's, under it.
+constexpr int kRegisterBand = 40;
 
 }  // namespace
 
@@ -172,9 +178,22 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
     f.Add(Numbered(kHeaderBandRule, 2), RegisterRule(m - 5, t + 30, m2 - 5, t + 30, v.lineInter));
     const int glyph = v.dpi > 0 ? v.addressGlyph * 2 * 72 / v.dpi : 0;
     const int off = ((m2 - m) - glyph * int(page.heading.size())) / 2;
-    f.Add(kAddress, RegisterBlock(v.address, m - 5, t - 45, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
-    f.Add(kRegisterHeading,
-          RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont));
+    // The address starts 3 points clear of the inner left rule at M - 5,
+    // as a row's text ends clear of its right rule: from the rule itself
+    // its first glyph, whose ink a smaller size brings nearer its cell's
+    // edge, stood on the rule.
+    FrameText address = RegisterBlock(v.address, m - 5 + kRegisterTextClearOfRule, t - 45, v.addressGlyph,
+                                      page.lineGlyphs, b, v.dateFont);
+    FrameText heading = RegisterBlock(page.heading, m + off - 5, t - 5, v.addressGlyph, page.lineGlyphs, b, v.dateFont);
+    // Each stands in its band, 5 points under the rule above it: glyphs
+    // taller than the band leaves them ran across the rule under it, and
+    // are set smaller, to the smallest legible size at the least.
+    for (FrameText* text : {&address, &heading}) {
+      text->roomHeight = kRegisterBand - 5 - kRegisterTextClearOfRule;
+      text->roomSmallest = SmallestLegibleHalfUnits(v.dpi);
+    }
+    f.Add(kAddress, address);
+    f.Add(kRegisterHeading, heading);
   }
   if (!v.noPageNumber) {
     FrameText number;

@@ -14,6 +14,7 @@
 #include "store/GenealogyData.h"
 #include "styles/ou/OuBiographies.h"
 #include "styles/ou/OuGenerationName.h"
+#include "styles/ou/OuLineRoom.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
 #include "flows/MemberHelpers.h"
@@ -76,9 +77,8 @@ constexpr int kBreaksOnly = 1000;
 constexpr int kGenerationNameX = 60;
 constexpr int kGenerationNameCell = 70;
 
-// The size of the name runs in a row's text: the address size, no larger
-// than the text's own glyphs, whose size steps its lines.
-int BodyNameRunSize(const OuLayoutValues& v) { return std::min(v.addressFontSize, v.bodyFontSize); }
+// The size of the name runs in a row's text.
+int BodyNameRunSize(const OuLayoutValues& v) { return OuBodyNameRunSize(v.addressFontSize, v.bodyFontSize); }
 
 QColor RuleColour(const OuLayoutValues& v) { return QColor(v.colorRed, v.colorGreen, v.colorBlue); }
 
@@ -134,7 +134,8 @@ int SetBlock(OuTableContext& c, const OuTableDraws::Block& flow, const TableBloc
 // right rule, which stands 5 points inside its right edge. A pause mark that
 // would hang past a full line beyond it (符号末尾, which every preset of the
 // print configuration ticks) goes on with its glyph to the next line.
-int TextRight(const OuTableRow& row) { return row.right - 5 - 3; }
+constexpr int kRowTextClearOfRule = 3;
+int TextRight(const OuTableRow& row) { return row.right - 5 - kRowTextClearOfRule; }
 
 // The glyphs a line of a row's text holds: 竖行显示字数, less the room the
 // row's portraits take, and two at the least, an opening bracket and the
@@ -166,14 +167,12 @@ int SetBodyInCell(OuTableContext& c, const OuTableRow& row, TableBlock body, con
                   const OuTableDraws::Block& flow, double advance) {
   body.right = TextRight(row);
   if (body.size > 0) {
-    const int room = body.right - body.x;
-    const auto fitsAt = [&](int size) { return int(room * CPrintRX::kPrinterResolution / (72 * advance * size)); };
-    const int least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
-    if (fitsAt(body.size) < least) {
-      body.size = LargestLegibleSizeThatFits(body.size, c.run.values.surfaceDpi, [&](int s) { return fitsAt(s) >= least; });
-      body.nameSize = std::min(body.nameSize, body.size);
-    }
-    body.perLine = std::min(BodyLine(body.perLine), std::max(fitsAt(body.size), 1));
+    const int room = body.right - body.x, least = std::min(BodyLine(body.perLine), kFewestColumnGlyphs);
+    const OuLineFit fit =
+        OuFitLineToRoom(room, body.size, BodyLine(body.perLine), least, c.run.values.surfaceDpi, advance);
+    if (OuGlyphsInRoom(room, body.size, advance) < least) body.nameSize = std::min(body.nameSize, fit.size);
+    body.size = fit.size;
+    body.perLine = fit.perLine;
   }
   return SetBlock(c, flow, body, text, carry);
 }
@@ -630,12 +629,17 @@ class RecordKind final : public OuTableRowKind {
     const QString name = c.run.tree.GetCachedGenerationName(QString::number(g));
     const QString text = QStringLiteral("第%1代%2").arg(CBookText(c.run.tree, c.run.config).FormatGenerationLabel(g),
                                                       BracketedGenerationName(EscapeMarkupData(name)));
-    const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, v.addressFontSize)) / 2;
     OuRowCarry stopped;
     {
       const TableFace face(rx, c.run.config.m_strDateFont);
-      const TableBlock block{row.x + offset - 5,     yc + 5,       v.addressFontSize, v.addressFontSize,
-                             v.geometry.frameBottom, kBreaksOnly};
+      // Glyphs taller than the row leaves them under its 5-point lead ran
+      // across its rule: set smaller, to the smallest legible size at the
+      // least.
+      const int size = LargestLegibleSizeThatFits(v.addressFontSize, v.surfaceDpi, [&](int s) {
+        return rx.BlockGlyphHeight(s) <= kHeaderHeight - 5 - kRowTextClearOfRule;
+      });
+      const int offset = ((row.right - row.x) - CharsOf(text) * TablePoints(rx, size)) / 2;
+      const TableBlock block{row.x + offset - 5, yc + 5, size, size, v.geometry.frameBottom, kBreaksOnly};
       SetBlock(c, c.draws.block, block, text, &stopped);
     }
     row.top = yc + kHeaderHeight;

@@ -23,6 +23,7 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   g.printPictures = form.Checked(kSuPrintPortraits);
   g.nameAlign = form.Checked(kSuAlignNames);
   if (out.tree) SuFillPrintConfiguration(*out.tree, g);
+  g.ClearSpacingOfLinePen();
 
   s.layoutChoice = out.layoutChoice;
   s.printMode = out.printMode;

@@ -8,6 +8,7 @@
 #include "flows/MemberFlowServices.h"
 #include "LabelBoxSpans.h"
 #include "pages/BookFrame.h"
+#include "print/DrawnBounds.h"
 #include "styles/a3su/A3SuLineageFrame.h"
 
 using namespace frame_element;
@@ -251,6 +252,41 @@ TEST_F(A3SuLineageFrameDrawn, BothFramesInBothFormsDrawTheirTextsAndTwoFishTails
       EXPECT_EQ(WhiteLines(), 2) << what;
       EXPECT_EQ(rs->Calls(QStringLiteral("polyline")).size() >= 2, mode == 1) << what;
     }
+}
+
+// A printer label box is a member spacing wide, which follows 竖行文字间距
+// (22 points at 5.7 mm): a box narrower than the label's glyphs at the
+// form's size sets them smaller, every glyph of the label inside the box's
+// inner rules (at 22 points they stood on its right rule). The preset's 26
+// points, and wider boxes, keep the form's size.
+TEST_F(A3SuLineageFrameDrawn, PrinterLabelsStandInsideTheirBoxes) {
+  for (const int spacing : {40, 26, 22, 18}) {
+    SCOPED_TRACE("member spacing " + std::to_string(spacing));
+    Open(0);
+    A3SuLineageFrameValues v = LineageValues(false);
+    v.base.su.memberSpacing = spacing;
+    v.base.su.lineInter = 10;  // 1.2 points, as LINE_INTER sets it
+    v.base.sheet.frame = v.base.su;
+    const PageFrame f = A3SuLineageFrameOf(v, LineageSheet(true)).frame;
+    DrawPageFrame(rs->surface, f, MemberFlowServices());
+    const FrameBox* inner = f.Get<FrameBox>(Numbered(kA3SuLabelInner, 2));
+    const FrameText* label = f.Get<FrameText>(Numbered(kA3SuGenerationLabel, 2));
+    ASSERT_TRUE(inner && label);
+    EXPECT_EQ(label->w == 58, spacing >= 26) << label->w;
+    // The box and its rule's half pen in device units (600 an inch).
+    const double dev = 600.0 / 72, pen = 10 / 2.0;
+    int glyphs = 0;
+    for (const RecordedCall& c : rs->Calls(QStringLiteral("text"))) {
+      const QRectF cell = DrawnBounds(c);
+      if (!QStringLiteral("第四世").contains(c.text) || cell.center().y() < inner->rect.top * dev ||
+          cell.center().y() > inner->rect.bottom * dev || cell.center().x() < inner->rect.left * dev - 100)
+        continue;
+      ++glyphs;
+      EXPECT_GE(cell.left(), inner->rect.left * dev + pen) << c.Describe().toStdString();
+      EXPECT_LE(cell.right(), inner->rect.right * dev - pen) << c.Describe().toStdString();
+    }
+    EXPECT_EQ(glyphs, 3);
+  }
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
 // rows a column from 110 + SU_POS (the eighth, hanging, would reach 222),
 // on the printer face (mode 0) or the PDF face (mode 1): the page it lays
 // out. `textCount` is 竖行显示字数.
-LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0, int textCount = 7) {
+LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0, int textCount = 7, int columnStep = 18) {
   FakeSpooler spooler{PrinterChoice{QStringLiteral("Office"), 1, QSizeF(1190, 842)}};
   RecordedSurface rs{mode};
   CPrintRX& s = rs.surface;
@@ -169,6 +169,7 @@ LaidPage DrawnInTheFirstBand(int mode, const QString& text, int suPos = 0, int t
   GenealogyData tree;
   SuColumnGeometry g = A3Sheet();
   g.textCount = textCount;
+  g.textDiffer = columnStep;
   g.lineContent = 10;
   g.suPos = suPos;
   A3SuMemberColumns columns(s, tree, g);
@@ -233,6 +234,44 @@ TEST(A3SuMemberColumnFloor, ANumberAsLongAsItsColumnStaysWholeWithItsStop) {
   EXPECT_LT(after->box.right(), last.box.left());
   const QStringList faults = DocumentFaults({page});
   EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The same number under column steps closer than the stop's usual size
+// leaves room for beside the last digit (six tenths of the 14-point body,
+// its ink reaching no more than a tenth of an em into the next column's
+// cell): at 16 points the stop is set smaller, as large as that room
+// allows, the number still whole and nothing on anything else (it once
+// took the last digit on with it into the next column); at 15 points
+// even the smallest legible stop has no room, and the last digit goes on
+// with it.
+TEST(A3SuMemberColumnFloor, AStopBesideANumberIsSetSmallerForACloseColumnStep) {
+  struct Case {
+    int columnStep;
+    bool whole;
+  };
+  for (const Case c : {Case{16, true}, Case{15, false}}) {
+    SCOPED_TRACE("column step " + std::to_string(c.columnStep));
+    const LaidPage page =
+        DrawnInTheFirstBand(1, QStringLiteral("[陈文华]T甲乙丙丁戊己庚2681357。辛"), 4, 7, c.columnStep);
+    std::vector<const LaidText*> digits;
+    const LaidText* stop = nullptr;
+    for (const LaidText& t : page.texts) {
+      if (t.text.size() == 1 && t.text.at(0).isDigit()) digits.push_back(&t);
+      if (t.text == u"。" || t.text == u"︒") stop = &t;
+    }
+    ASSERT_EQ(digits.size(), 7u);
+    ASSERT_TRUE(stop);
+    const LaidText& last = *digits.back();
+    EXPECT_EQ(std::abs(last.box.left() - digits.front()->box.left()) < 0.5, c.whole);
+    QStringList faults = DocumentFaults({page});
+    if (c.whole) {
+      EXPECT_LT(stop->em, 0.6 * last.em);
+      EXPECT_GE(stop->em, 5);
+    } else {
+      faults.removeIf([](const QString& f) { return f.startsWith(QStringLiteral("number as long as a column split")); });
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+  }
 }
 
 // A name keeps its own column whatever 竖行显示字数: a count below its

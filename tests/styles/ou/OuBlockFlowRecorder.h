@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "print/PrintRX.h"
 #include "styles/ou/OuTextBlockFlow.h"
 
 // One horizontal block flow as a layout asked for it.
@@ -18,6 +19,7 @@ struct OuFlowCall {
   int nw = 0;
   int nh = 0;
   int page = 0;  // the page counter while it flowed
+  int right = 0;  // the surface's block right edge while it flowed (0: none)
 };
 
 // A flow that draws nothing and logs its calls. By default each text takes
@@ -35,9 +37,9 @@ struct OuBlockFlowRecorder {
   std::function<int()> pageCounter = [] { return 0; };
 
   OuTextBlockFlow Flow() {
-    return [this](CPrintRX&, int x, int y, int w, int h, const QString& text, unsigned char* overflow,
+    return [this](CPrintRX& rx, int x, int y, int w, int h, const QString& text, unsigned char* overflow,
                   QString* remainder, int bottom, int perLine, int nw, int nh) {
-      calls.push_back({x, y, w, h, text, bottom, perLine, nw, nh, pageCounter()});
+      calls.push_back({x, y, w, h, text, bottom, perLine, nw, nh, pageCounter(), rx.blockRight});
       Answer a{y + lineStep, false, {}};
       if (answer) a = answer(calls.back());
       *overflow = a.overflow ? 1 : 0;

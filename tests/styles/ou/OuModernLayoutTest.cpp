@@ -4,6 +4,7 @@
 // glyphs a line without), the gaps between blocks, the margins of the two
 // sides, the page breaks of the lines and of a biography carried over
 // several pages, and the walk from the genealogy's root.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "OuTreeLayoutPage.h"
@@ -75,6 +76,60 @@ TEST_F(OuModernLayoutTest, ABlockIsHeadingKinshipAndTheBiographyIndentedBesideNo
   // The next block 35 points below the biography's last line.
   EXPECT_EQ(y, 155 + 20 + 35);
   EXPECT_EQ(portraits, QStringList{"司马文@35,155"});
+}
+
+// The lines stay left of where the stamp's rules above the page end (the
+// side's margin + 页面宽度 less 45 + 40): a narrower frame takes fewer
+// glyphs a line, as a line of 竖行显示字数 + 4 glyphs would run past the rules
+// and off the sheet. A pause mark may hang a cell past a full line, not
+// past the sheet's edge (A4, 595 points): the flows stop there.
+TEST_F(OuModernLayoutTest, LinesKeepLeftOfTheRulesEndAndHangNoMarkPastTheSheet) {
+  struct Case {
+    int frameWidth;
+    bool back;
+    int headingLine;  // glyphs a heading line at 30 holds
+    int textLine;     // glyphs a biography line at 40 holds
+  };
+  // A glyph cell is 2 x size printer dots at 600 dpi: 7.2 points at 30,
+  // 9.6 at 40. The text starts 20 points right of the heading lines.
+  for (const Case& c : {Case{480, false, 24, 28},   // room for full lines
+                        Case{200, false, 24, 22},   // 30 + 200 + 40 - 55 = 215 points: 22 glyphs
+                        Case{180, true, 24, 20},    // 40 + 180 + 40 - 65 = 195 points: 20 glyphs
+                        Case{100, false, 18, 11}}) {  // headings 170 - 35 = 135 points: 18; text 115: 11
+    values.geometry.frameWidth = c.frameWidth;
+    flows.calls.clear();
+    OuModernLayout& l = Open();
+    if (c.back) {
+      int y = 0, yc = 0;
+      run->NextPageModern(&y, &yc);
+    }
+    int y = 65;
+    l.DrawModernMember(QStringLiteral("司马文"), &y);
+    ASSERT_EQ(flows.calls.size(), 3u) << flows.Places().toStdString();
+    EXPECT_EQ(flows.calls[0].perLine, c.headingLine) << c.frameWidth << (c.back ? " back" : " front");
+    EXPECT_EQ(flows.calls[1].perLine, c.headingLine) << c.frameWidth << (c.back ? " back" : " front");
+    EXPECT_EQ(flows.calls[2].perLine, c.textLine) << c.frameWidth << (c.back ? " back" : " front");
+    for (const OuFlowCall& call : flows.calls) EXPECT_EQ(call.right, 595) << call.text.toStdString();
+    EXPECT_EQ(run->rx.blockRight, 0);
+  }
+}
+
+// The biography's name runs (a spouse, the sons) take 地址字号 up to the
+// body's size, which steps the lines: larger, they stood over the lines
+// above and below. The heading lines keep the address size.
+TEST_F(OuModernLayoutTest, TheBiographysNameRunsAreNoLargerThanItsBody) {
+  for (const int address : {30, 40, 60}) {
+    values.addressFontSize = address;
+    flows.calls.clear();
+    OuModernLayout& l = Open();
+    int y = 65;
+    l.DrawModernMember(QStringLiteral("司马文"), &y);
+    ASSERT_EQ(flows.calls.size(), 3u) << flows.Places().toStdString();
+    EXPECT_EQ(std::vector<int>({flows.calls[0].w, flows.calls[0].nw}), std::vector<int>({address, address}));
+    EXPECT_EQ(std::vector<int>({flows.calls[2].w, flows.calls[2].nw, flows.calls[2].nh}),
+              std::vector<int>({40, std::min(address, 40), std::min(address, 40)}))
+        << address;
+  }
 }
 
 // A large 地址字号 sets the heading and kinship lines' glyphs taller than 25

@@ -5,6 +5,7 @@
 
 #include "OuColumnPage.h"
 #include "booktext/BookPageRecords.h"
+#include "styles/ou/OuNameBand.h"
 #include "styles/ou/OuNameColumns.h"
 
 namespace {
@@ -210,6 +211,24 @@ TEST_F(OuNameColumns, OfThePageNumberStylesTheBandCannotHoldAreSetSmallerAndCent
     EXPECT_LE(120 + 3 * int(w * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
     EXPECT_GT(120 + 3 * int((w + 1) * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
     EXPECT_EQ(drawn[0].x, column - (rs.surface.GlyphSize(w) / 2 + 1)) << style;
+  }
+}
+
+// On a PDF page the paged column begins its first glyph's cell lower than
+// its y (OuNameColumnLead): the name is set smaller still, so that it ends
+// above the rule counted from where its cells begin, not from its y.
+TEST_F(OuNameColumns, OfThePageNumberStylesOnAPdfPageCountTheColumnsLead) {
+  for (const int style : {9, 10}) {
+    rs.surface.outputMode = 0;
+    Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0, true, style);
+    const int paper = drawn.at(0).w;
+    rs.surface.outputMode = 1;
+    Draw(DrawMemberNameColumn, QStringLiteral("司马文"), 0, true, style);
+    ASSERT_EQ(drawn.at(0).routine, QStringLiteral("face"));
+    const int w = drawn[0].w;
+    EXPECT_LT(w, paper) << style;
+    EXPECT_LE(120 + OuNameColumnLead(w, true) + 3 * int(w * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
+    EXPECT_GT(120 + OuNameColumnLead(w + 1, true) + 3 * int((w + 1) * 1.5 * 1.5) * 72.0 / 600, 160 - 2) << style;
   }
 }
 

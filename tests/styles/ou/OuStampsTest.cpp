@@ -9,6 +9,7 @@
 #include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
 #include "flows/MemberFlowServices.h"
+#include "pages/LegibleTextSize.h"
 #include "store/PrintConfig.h"
 #include "styles/ou/OuFrames.h"
 #include "oucolumns/OuLayoutValues.h"
@@ -642,16 +643,24 @@ TEST(OuTableFrames, TheRegisterFrameHasItsHeaderBandOnTheFirstPageOnly) {
                {Numbered(kHeaderBandRule, 1), {35, 90}, {535, 90}, 15},
                {Numbered(kHeaderBandRule, 2), {35, 130}, {535, 130}, 15}},
               "first page");
+  // The address 3 points clear of the inner left rule (M - 5 = 35): from
+  // the rule itself a small address's first glyph stood on it.
   const FrameText* address = first.Get<FrameText>(kAddress);
   ASSERT_NE(address, nullptr);
   EXPECT_EQ(std::tuple(address->form, address->x, address->y, address->w, address->count, address->face),
-            std::tuple(FrameText::Form::Block, 35, 55, 40, 28, QStringLiteral("黑体")));
+            std::tuple(FrameText::Form::Block, 35 + 3, 55, 40, 28, QStringLiteral("黑体")));
   // Glyphs of 40 half units at 600 dpi are 9 points: the heading's nine
   // characters centred between M and M2.
   const FrameText* heading = first.Get<FrameText>(kRegisterHeading);
   ASSERT_NE(heading, nullptr);
   EXPECT_EQ(std::tuple(heading->text, heading->x, heading->y),
             std::tuple(QStringLiteral("第 三世 代（永）"), 40 + (500 - 81) / 2 - 5, 95));
+  // Each in its 40-point band, 5 points under the rule above it and 3 clear
+  // of the rule under it: taller glyphs are set smaller, down to the
+  // smallest legible size.
+  for (const FrameText* text : {address, heading})
+    EXPECT_EQ(std::pair(text->roomHeight, text->roomSmallest), std::pair(32, SmallestLegibleHalfUnits(v.dpi)))
+        << text->text.toStdString();
   // The date as typed above the border, its last line ending 60 points
   // above the top margin.
   const FrameText* date = first.Get<FrameText>(kDate);

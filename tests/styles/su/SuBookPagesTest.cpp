@@ -155,6 +155,18 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
        }, nullptr},
+      // A small body under the preset 字间距: 6.72-point glyphs 14.04 points
+      // apart, more than two of their ems.
+      {"a comma in the upper right of its cell, a step over two glyphs high", [](LaidPage& p) {
+         for (const double y : {222.12, 236.16}) p.texts.push_back(Glyph("日", QRectF(259.92, y, 6, 6.72)));
+         p.texts.push_back(Glyph("，", QRectF(262.92, 247.20, 6, 6.72)));
+         p.texts.push_back(Glyph("居", QRectF(259.92, 264.24, 6, 6.72)));
+       }, nullptr},
+      {"a comma in the lower half of its cell, a step over two glyphs high", [](LaidPage& p) {
+         for (const double y : {222.12, 236.16}) p.texts.push_back(Glyph("日", QRectF(259.92, y, 6, 6.72)));
+         p.texts.push_back(Glyph("，", QRectF(262.92, 250.20, 6, 6.72)));
+         p.texts.push_back(Glyph("居", QRectF(259.92, 264.24, 6, 6.72)));
+       }, "punctuation out of its cell"},
       {"a full stop after a column's one glyph, no column telling the step", [](LaidPage& p) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
@@ -520,6 +532,27 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          Frame(p);
          p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
          p.texts.push_back(Glyph("谱", QRectF(69, 300, 12, 12)));
+       }, "frame without text"},
+      {"a framed page with text only in its fold strip, a band rule across its body", [](LaidPage& p) {
+         Frame(p);
+         p.rules.push_back({QLineF(100, 50, 100, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(100, 120, 545, 120), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("谱", QRectF(69, 80, 12, 12)));
+       }, "frame without text"},
+      // A table's last page may hold one member without a biography: his
+      // name and kinship in their narrow cells, his text cell empty.
+      {"a table whose one row holds a name beside an empty text cell", [](LaidPage& p) {
+         Frame(p);
+         for (const double x : {110.0, 165.0}) p.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(50, 90, 545, 90), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("陈", QRectF(55, 55, 12, 12)));
+         p.texts.push_back(Glyph("华", QRectF(115, 55, 16, 16)));
+       }, nullptr},
+      {"a table's empty rows under a heading row over its narrow cells", [](LaidPage& p) {
+         Frame(p);
+         for (const double x : {110.0, 165.0}) p.rules.push_back({QLineF(x, 50, x, 792), 1, Qt::black, 0});
+         p.rules.push_back({QLineF(50, 90, 545, 90), 1, Qt::black, 0});
+         p.texts.push_back(Glyph("陈", QRectF(55, 400, 12, 12)));
        }, "frame without text"},
       {"a framed page with text in its body", [](LaidPage& p) {
          Frame(p);

@@ -188,6 +188,8 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
   struct Spacing {
     QStringList keys;
     std::vector<int> layouts;
+    // [PRINT] LINE_CONTENT, the connectors' pen in points (empty: as made).
+    QString pen = {};
   };
   const Spacing spacings[] = {
       {{"BROTHER_DIFFER=6", "TEXT_DIFFER=7"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
@@ -197,6 +199,11 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
       // 简单外框) keep the name a column step and a name glyph from the
       // previous member's last column.
       {{"BROTHER_DIFFER=1", "TEXT_DIFFER=5"}, {2, 6, 8}},
+      // 7.4 mm under 4.6 mm with the 15-point pen a key.ini without
+      // LINE_CONTENT draws: a spacing of 3 points set the line down to a
+      // member, 7.5 points either side of its middle, on the previous
+      // member's last column; the spacing takes another step.
+      {{"BROTHER_DIFFER=7.4", "TEXT_DIFFER=4.6"}, {0, 3}, "15"},
   };
   for (const Spacing& s : spacings)
     for (const int layout : s.layouts)
@@ -208,6 +215,17 @@ TEST_F(SuSettingsRoom, AMemberSpacingBelowTheColumnStepKeepsMembersApart) {
                          .arg(printer ? "printer" : "PDF")
                          .toStdString());
         ASSERT_TRUE(KeysAsMade());
+        if (!s.pen.isEmpty()) {
+          QFile keys(Keys());
+          ASSERT_TRUE(keys.open(QIODevice::ReadWrite));
+          QString text = QString::fromUtf8(keys.readAll());
+          const QRegularExpression line(QStringLiteral("^LINE_CONTENT=[^\r\n]*"),
+                                        QRegularExpression::MultilineOption);
+          ASSERT_TRUE(text.contains(line));
+          text.replace(line, QStringLiteral("LINE_CONTENT=") + s.pen);
+          ASSERT_TRUE(keys.resize(0));
+          keys.write(text.toUtf8());
+        }
         const QString pdf = QDir(folder->path()).filePath(QStringLiteral("spacing.pdf"));
         QStringList args{"su-book", StressGenealogy::Name(), pdf, "--layout", QString::number(layout)};
         // The small five generations print after their layout pass.
@@ -259,27 +277,34 @@ TEST_F(SuSettingsRoom, ALargeNameSizeKeepsNamesAndLabelsApart) {
       }
 }
 
-// 苏式带资料页码 at 名称字号 54: a name set smaller for its band keeps the
-// room of the cross-page mark (▲ or ▼ and the page's digits) below it, so
-// that the mark stays inside the band, off the frame's foot rules and the
-// next column, on either face.
-TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandBelowALargeName) {
+// 苏式带资料页码's cross-page mark (▲ or ▼ and the page's digits) below a
+// name, on either face:
+// - at 名称字号 54, a name set smaller for its band keeps the mark's room
+//   below it, so that the mark stays inside the band, off the frame's foot
+//   rules and the next column;
+// - at a member spacing below two column steps (族人间距 8.6 over 竖行文字间距
+//   4.6), the mark, set right of the name's first glyph, keeps off the text
+//   column of the member right of it.
+TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandAndOffTheColumnsBesideIt) {
   ASSERT_TRUE(made);
-  for (const bool printer : {false, true}) {
-    SCOPED_TRACE(printer ? "printer" : "PDF");
-    ASSERT_TRUE(KeysAsMade());
-    const QString pdf = QDir(folder->path()).filePath(QStringLiteral("marks.pdf"));
-    QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass", "TEXT_WIDTH2=54"};
-    if (printer) args << QStringLiteral("--printer");
-    const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
-    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-    QFile dump(pdf + QStringLiteral(".layout"));
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
-    ASSERT_FALSE(pages.empty());
-    const QStringList faults = DocumentFaults(pages);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
-  }
+  const QStringList cases[] = {{"TEXT_WIDTH2=54"}, {"BROTHER_DIFFER=8.6", "TEXT_DIFFER=4.6"}};
+  for (const QStringList& fields : cases)
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE((fields.join(u' ') + (printer ? " printer" : " PDF")).toStdString());
+      ASSERT_TRUE(KeysAsMade());
+      const QString pdf = QDir(folder->path()).filePath(QStringLiteral("marks.pdf"));
+      QStringList args{"su-book", StressGenealogy::Name(), pdf, "--mode", "8", "--layout-pass"};
+      args << fields;
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(folder->path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const QStringList faults = DocumentFaults(pages);
+      EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults\n" << faults.mid(0, 8).join(u'\n').toStdString();
+    }
 }
 
 // A name longer than its band (名称字号 30 over 正文字号 9.2, from
