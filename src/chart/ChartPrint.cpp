@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -72,7 +73,12 @@ class ChartPageDriver {
     // generations down the frame, on one page (before it is fitted into
     // the frame) or many.
     if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
+    else if (o_.multiPage == 1 && o_.printFrame != 1) KeepUnframedRowsOnThePaper();
     if (const QString field = RefusedField(); !field.isEmpty()) {
+      ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
+      return;
+    }
+    if (const QString field = PagedRunStopsField(); !field.isEmpty()) {
       ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
       return;
     }
@@ -93,14 +99,12 @@ class ChartPageDriver {
         LayOutOnePage(layout, fitted_);
       }
     } else {
-      int x = PagedStartX();
-      for (int entry : CollectStartItems(branch_, 0, o_.pageGenerations)) {
-        if (!PagedPasses(entry, &x)) break;
-        // The next start member a little further on, leftwards on an
-        // unframed page read from the right.
-        if (UnframedRightToLeft()) x -= 100;
-        else if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
-      }
+      PagedWalk walk{layout_, branch_, page_, [this] {
+                       if (!NextPage()) return false;
+                       if (o_.printFrame == 1 || o_.a3 == 1) Frame();
+                       return true;
+                     }};
+      if (WalkPages(walk) == WalkEnd::Stuck) ReportChartStuck();
     }
     rx_.EndPage();
     rx_.EndDoc();
@@ -110,6 +114,25 @@ class ChartPageDriver {
   }
 
  private:
+  // How far a first page's drawing reaches above its first row and below
+  // its last, and how many generation rows the run's pages hold.
+  struct RowReach {
+    int above = 0, below = 0, rowCount = 0;
+  };
+  // The paged passes over a branch on one run of pages: the run's own, or
+  // a rehearsal's that draws nothing. `turnPage` ends the page and starts
+  // the next (its frame drawn), the side already turned; false when it
+  // could not.
+  struct PagedWalk {
+    ChartPrintLayout& layout;
+    ChartPrintTree& branch;
+    ChartPageState& page;
+    std::function<bool()> turnPage;
+    int pageBoxes = 0;
+    bool pendingPage = false;
+  };
+  enum class WalkEnd { Done, Stuck, Failed };
+
   // The field whose value the chart cannot be printed soundly with, before
   // anything is printed; empty for none. Below the smallest legible size
   // the typesetters set a name's glyphs on one another and on its
@@ -128,6 +151,7 @@ class ChartPageDriver {
         !illegible.isEmpty())
       return illegible;
     if (const QString crowded = layout_.BoxesOverChildrenField(); !crowded.isEmpty()) return crowded;
+    if (!rowsPastTheFoot_.isEmpty()) return rowsPastTheFoot_;
     if (o_.multiPage != 1) return {};
     if (o_.printFrame == 1 && o_.a3 != 1)
       for (const bool front : {true, false})
@@ -135,6 +159,47 @@ class ChartPageDriver {
             !crowded.isEmpty())
           return crowded;
     return layout_.PagedLabelsOffPaperField();
+  }
+
+  // A paged print stops on a fresh page that cannot take a pass's first
+  // box: rehearsed on pages that draw nothing, the field to change before
+  // anything is printed; empty where the passes go through. Unframed pages
+  // take their boxes between 左边距 + 500 and 页面宽度; a framed page's side within
+  // its frame, short of its generation labels (世代边距 moves them) by a
+  // column step (字体大小 and 横向间距).
+  QString PagedRunStopsField() {
+    if (o_.multiPage != 1 || !PagedRunStops()) return {};
+    // A left margin that keeps the generation labels on the paper (150
+    // units and 世代边距 left of it) leaves the page width the room to change.
+    if (o_.printFrame != 1 && o_.a3 != 1)
+      return 150 + std::max(o_.generationMargin, 0) + 500 <= o_.pageWidth ? QStringLiteral("左边距")
+                                                                           : QStringLiteral("页面宽度");
+    const auto goesThroughWith = [this](int ChartPrintOptions::*field, int value) {
+      const int kept = options_.*field;
+      options_.*field = value;
+      const bool through = !PagedRunStops();
+      options_.*field = kept;
+      return through;
+    };
+    if (o_.generationMargin > 0 && goesThroughWith(&ChartPrintOptions::generationMargin, 0))
+      return QStringLiteral("世代边距");
+    if (o_.xSpacing > 0 && goesThroughWith(&ChartPrintOptions::xSpacing, 0)) return QStringLiteral("横向间距");
+    return QStringLiteral("字体大小");
+  }
+  bool PagedRunStops() {
+    DryPage dry(Dpi());
+    ChartPrintTree branch = branch_;
+    ChartPageState page = page_;
+    ChartPrintLog log;
+    ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
+    layout.SetStartGeneration(int(page_.startGeneration));
+    layout.NewPage();
+    PagedWalk walk{layout, branch, page, [&page, &layout] {
+                     ++page.page;
+                     layout.NewPage();
+                     return true;
+                   }};
+    return WalkPages(walk) == WalkEnd::Stuck;
   }
 
   bool StartDocument() {
@@ -278,6 +343,12 @@ class ChartPageDriver {
   // the page is laid out once more at the new spacing and the rows spread
   // for the labels it sets (they only grow with the spacing, so rows spread
   // for the larger labels keep the smaller ones of that spacing inside).
+  //
+  // Paged, rows that at the spacing asked still reach past the frame's foot
+  // would leave the deepest generations off the page: the field to change
+  // is kept for the refusal (rowsPastTheFoot_), 顶边距 where the rows would
+  // fit started just under the top rules, 竖向间距 where they would at the
+  // form's preset spacing, else 打印世代数.
   void SpreadRowsOverTheFrame() {
     const int spacing = options_.ySpacing;
     for (int pass = 0; pass < 2; ++pass) {
@@ -289,18 +360,43 @@ class ChartPageDriver {
       const int frameTop = o_.a3 == 1 ? page_.sheet.top : page_.su.top;
       const int frameBottom = o_.a3 == 1 ? page_.sheet.bottom : page_.su.bottom;
       const int areaTop = (frameTop - 63 + 6) * dpi / 72, areaBottom = (frameBottom - 8 - 6) * dpi / 72;
-      options_.marginTop = std::max(options_.marginTop, areaTop + reach->above - 200);
+      const int underTheRules = areaTop + reach->above - 200;
+      options_.marginTop = std::max(options_.marginTop, underTheRules);
+      rowsPastTheFoot_ = o_.multiPage == 1
+                             ? RowsPastTheFootField(*reach, options_.marginTop, underTheRules, areaBottom, spacing)
+                             : QString();
       if (reach->rowCount < 2) return;
       const int span = areaBottom - reach->below - (options_.marginTop + 200);
       options_.ySpacing = std::max(spacing, span / (3 * (reach->rowCount - 1)));
     }
   }
 
-  // How far a first page's drawing reaches above its first row and below
-  // its last, and how many generation rows the run's pages hold.
-  struct RowReach {
-    int above = 0, below = 0, rowCount = 0;
-  };
+  // Unframed paged pages set their rows 3 x 竖向间距 apart from 顶边距 down,
+  // as they are: rows that reach past the paper's printable foot (the
+  // print dialog's area, 10 points in, and 2 points more) are refused as
+  // a frame's are.
+  void KeepUnframedRowsOnThePaper() {
+    const std::optional<RowReach> reach = DryRowReach();
+    if (!reach) return;
+    const int margin = 12 * Dpi() / 72;
+    rowsPastTheFoot_ = RowsPastTheFootField(*reach, options_.marginTop, margin + reach->above - 200,
+                                            rx_.deviceHeight - margin, options_.ySpacing);
+  }
+
+  // The field to change where rows `spacing` apart, the first from `top`,
+  // reach past `foot`: 顶边距 where they would fit started at `lowestTop`
+  // (the highest the page lets them start), 竖向间距 where they would at the
+  // form's preset spacing, else 打印世代数; empty where they fit.
+  static QString RowsPastTheFootField(const RowReach& reach, int top, int lowestTop, int foot, int spacing) {
+    // The room from the first row's top to the last row's.
+    const auto span = [&](int from) { return foot - reach.below - (from + 200); };
+    const int gaps = 3 * std::max(reach.rowCount - 1, 0);
+    if (span(top) >= gaps * spacing) return {};
+    if (top > lowestTop && span(lowestTop) >= gaps * spacing) return QStringLiteral("顶边距");
+    if (gaps > 0 && span(lowestTop) >= gaps * ChartPrintOptions().ySpacing) return QStringLiteral("竖向间距");
+    return QStringLiteral("打印世代数");
+  }
+
   std::optional<RowReach> DryRowReach() {
     DryPage dry(Dpi());
     ChartPrintTree branch = branch_;
@@ -353,9 +449,10 @@ class ChartPageDriver {
   // generation labels keep their place at the left margin.
   bool UnframedRightToLeft() const { return o_.a3 != 1 && o_.printFrame != 1 && o_.rightToLeft == 1; }
   int UnframedStartX() const { return UnframedRightToLeft() ? o_.pageWidth : o_.marginLeft + 500; }
-  int PagedStartX() const {
+  int PagedStartX() const { return PagedStartX(page_.frontSide == 1); }
+  int PagedStartX(bool front) const {
     if (o_.a3 == 1) return SheetStartX();
-    return o_.printFrame == 1 ? FramedStartX() : UnframedStartX();
+    return o_.printFrame == 1 ? FramedStartX(front) : UnframedStartX();
   }
 
   // Right to left on a framed page the boxes run towards the fold strip
@@ -365,16 +462,16 @@ class ChartPageDriver {
   // the pass is tried on a page that draws nothing, a column step more each
   // time, until all it draws stands two points clear of the rule (or it
   // draws one childless box only, which a page cannot refuse).
-  int LeftRoomFor(int start, int x) {
-    const ChartPageGeometry& g = page_.su;
-    const int rule = page_.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
+  int LeftRoomFor(const PagedWalk& w, int start, int x) {
+    const ChartPageGeometry& g = w.page.su;
+    const int rule = w.page.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
     const double clear = (rule + 2) * double(Dpi()) / 72;
     const int step = 2 * options_.fontSize + options_.xSpacing;
     int room = 0;
     for (int tries = 0; tries < 40; ++tries, room += step) {
       DryPage dry(Dpi());
-      ChartPrintTree branch = branch_;
-      ChartPageState page = page_;
+      ChartPrintTree branch = w.branch;
+      ChartPageState page = w.page;
       ChartPrintLog log;
       ChartPrintLayout trial(chart_, tree_, options_, dry.dc, branch, page, log);
       trial.SetStartGeneration(int(page_.startGeneration));
@@ -386,51 +483,53 @@ class ChartPageDriver {
     return room;
   }
 
-  // The passes of one start member, a page each; false when the run stopped.
-  // A full page is changed only when a pass follows, so that a run never
-  // ends with an empty page.
-  bool PagedPasses(int start, int* x) {
-    while (!branch_.removed(start) && branch_.HasChildren(start)) {
-      if (pendingPage_ && !ChangePage(x)) return false;
-      if (FramedLeftward()) layout_.SetLeftRoom(LeftRoomFor(start, *x));
-      const int next = layout_.PagedPass(start, *x);
-      const bool fresh = pageBoxes_ == 0;
-      pageBoxes_ += layout_.childlessInPass();
-      if (!layout_.pageFull()) {
-        *x = next;
-        return true;
-      }
-      // A page whose first box already overflows it cannot take anything.
-      if (fresh && layout_.childlessInPass() <= 1) {
-        ReportChartStuck();
-        return false;
-      }
-      pendingPage_ = true;
+  // Every start member's passes, each a little further on than the last.
+  WalkEnd WalkPages(PagedWalk& w) {
+    int x = PagedStartX(w.page.frontSide == 1);
+    for (int entry : CollectStartItems(w.branch, 0, o_.pageGenerations)) {
+      if (const WalkEnd end = PagedPasses(w, entry, &x); end != WalkEnd::Done) return end;
+      // The next start member a little further on, leftwards on an
+      // unframed page read from the right.
+      if (UnframedRightToLeft()) x -= 100;
+      else if (!(o_.a3 == 1 && o_.rightToLeft == 1)) x += 100;
     }
-    return true;
+    return WalkEnd::Done;
+  }
+
+  // The passes of one start member, a page each. A full page is changed
+  // only when a pass follows, so that a run never ends with an empty page.
+  // A page whose first box already overflows it cannot take anything: the
+  // walk is stuck there.
+  WalkEnd PagedPasses(PagedWalk& w, int start, int* x) {
+    while (!w.branch.removed(start) && w.branch.HasChildren(start)) {
+      if (w.pendingPage && !ChangePage(w, x)) return WalkEnd::Failed;
+      if (FramedLeftward()) w.layout.SetLeftRoom(LeftRoomFor(w, start, *x));
+      const int next = w.layout.PagedPass(start, *x);
+      const bool fresh = w.pageBoxes == 0;
+      w.pageBoxes += w.layout.childlessInPass();
+      if (!w.layout.pageFull()) {
+        *x = next;
+        return WalkEnd::Done;
+      }
+      if (fresh && w.layout.childlessInPass() <= 1) return WalkEnd::Stuck;
+      w.pendingPage = true;
+    }
+    return WalkEnd::Done;
   }
 
   // The next page (or the other half of an A3 sheet) and its start x.
-  bool ChangePage(int* x) {
-    pendingPage_ = false;
-    pageBoxes_ = 0;
-    if (o_.a3 == 1 && page_.sheetHalf == 0) {
-      const ChartSheetGeometry& g = page_.sheet;
+  bool ChangePage(PagedWalk& w, int* x) {
+    w.pendingPage = false;
+    w.pageBoxes = 0;
+    if (o_.a3 == 1 && w.page.sheetHalf == 0) {
+      const ChartSheetGeometry& g = w.page.sheet;
       *x = o_.rightToLeft != 1 ? (g.left + 8) * Dpi() / 72 + 50
                                : (g.left + 8 + (g.width + 4) / 2 - g.fold) * Dpi() / 72 - 500;
       return true;
     }
-    if (!NextPage()) return false;
-    if (o_.a3 == 1) {
-      Frame();
-      *x = SheetStartX();
-    } else if (o_.printFrame == 1) {
-      page_.frontSide = page_.frontSide == 1 ? 0 : 1;
-      Frame();
-      *x = FramedStartX();
-    } else {
-      *x = UnframedStartX();
-    }
+    if (o_.a3 != 1 && o_.printFrame == 1) w.page.frontSide = w.page.frontSide == 1 ? 0 : 1;
+    if (!w.turnPage()) return false;
+    *x = PagedStartX(w.page.frontSide == 1);
     return true;
   }
 
@@ -449,9 +548,11 @@ class ChartPageDriver {
   ChartPrintOptions fitted_;
   bool refitted_ = false;
   int onePageUnits_ = 0;
+  // Paged pages whose rows reach past the frame's or the paper's foot: the
+  // field to change (SpreadRowsOverTheFrame, KeepUnframedRowsOnThePaper);
+  // empty where they fit.
+  QString rowsPastTheFoot_;
   double onePageScale_ = 1;
-  int pageBoxes_ = 0;
-  bool pendingPage_ = false;
 
  public:
   const ChartPrintTree& branch() const { return branch_; }

@@ -141,6 +141,9 @@ class ChartPrintLayout {
   // before their boxes (3 x 竖向间距 under it); empty where every parent the
   // run draws over its children leaves that room.
   QString BoxesOverChildrenField() const;
+  // Whether a box whose last column stands at `x` fills the page side being
+  // drawn: the pass that places it ends the page there.
+  bool PageFullAt(int x);
 
   void NewPage() {
     labelled_.clear();
@@ -198,7 +201,6 @@ class ChartPrintLayout {
   int PlaceItem(int node, int x, int depth);
   bool JoinsChild(int child) const;
   int ChildlessPaged(int node, int x, int c);
-  bool PageFullAt(int x);
   // On a framed paged page: the label's x kept two points inside the inner
   // right rule, and the x left of which the boxes stay clear of the labels.
   bool FramedLabels() const;

@@ -113,12 +113,42 @@ TEST_F(DriverChartPrint, FramesNumberTheirPages) {
   }
 }
 
-TEST_F(DriverChartPrint, APageTooNarrowForOneBoxStopsWithAMessage) {
-  const QStringList lines = Print({"打印多页=1", "PAGE_WIDTH=10"});
-  EXPECT_TRUE(lines.contains("box: 族谱编印|内容无法排入页面，打印已停止！") ||
-              !With(lines, "box: ").filter("内容无法排入页面").isEmpty())
-      << lines.join('\n').toStdString();
-  EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"});
+// A paged print whose fresh page cannot take a pass's first box would stop
+// with pages printed and members left out: the run refuses it before a page
+// is printed, naming the field to change (页面宽度 where no left margin
+// keeping the labels on the paper leaves room, 左边距 where one does; on the
+// narrow frame 世代边距, or 横向间距 where a closer step gets through); values
+// that leave room print every member.
+TEST_F(DriverChartPrint, PagesTooNarrowForAPassAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"PAGE_WIDTH=10"}, "页面宽度"},
+               {{"PAGE_WIDTH=800", "左边距=301"}, "左边距"},
+               {{"PAGE_WIDTH=800", "左边距=301", "从右到左=1"}, "左边距"},
+               {{"PAGE_WIDTH=800", "左边距=300"}, nullptr},
+               {{"PAGE_WIDTH=800", "左边距=300", "从右到左=1"}, nullptr},
+               {{"打印边框=1", "SPRINT.WIDTH=47", "世代边距=100"}, "世代边距"},
+               {{"打印边框=1", "SPRINT.WIDTH=47", "CHINESE=0"}, "横向间距"},
+               {{"打印边框=1", "SPRINT.WIDTH=47", "CHECK_HOR=1", "XWIDTH=20"}, "横向间距"},
+               {{"打印边框=1", "SPRINT.WIDTH=47"}, nullptr},
+               {{"打印边框=1", "SPRINT.WIDTH=47", "DOUBLE=反面"}, nullptr}};
+  const QStringList base{"打印多页=1", "打印边框=0",      "PAGE_WIDTH=4000", "左边距=250", "世代边距=0", "从右到左=0",
+                         "字体大小=50", "SPRINT.WIDTH=178", "SPRINT.PRINT_PAGE=1"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    QFile::remove(pdf());
+    const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
+    EXPECT_TRUE(With(lines, "box: ").filter("内容无法排入页面").isEmpty()) << lines.join('\n').toStdString();
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      EXPECT_FALSE(QFile::exists(pdf()));
+      continue;
+    }
+    EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="}) << lines.join('\n').toStdString();
+  }
 }
 
 // Unframed pages (打印多页) set their generation labels 150 units and 世代边距
@@ -282,6 +312,46 @@ TEST_F(DriverChartPrint, IllegibleTextSizesAreRefusedNamingTheField) {
           << lines.join('\n').toStdString();
     }
     EXPECT_EQ(With(lines, "pages=").isEmpty(), c.field != nullptr) << lines.join('\n').toStdString();
+  }
+}
+
+// A framed paged print spreads its rows down the frame but never sets them
+// closer than 竖向间距, and unframed pages set them as they are: rows that at
+// that spacing (from 顶边距) reach past the frame's foot or the paper's
+// printable foot would leave the deepest generations off the page, and are
+// refused before a page is printed, naming 竖向间距 (or 顶边距 where the
+// rows fit started under the top rules or the paper's top); rows that fit
+// print inside the frame and on the paper, and a one-page chart is drawn
+// smaller instead.
+TEST_F(DriverChartPrint, RowsPastTheFootAreRefusedNamingTheField) {
+  const struct {
+    QStringList settings;
+    const char* field;  // nullptr: printed
+  } cases[] = {{{"YWIDTH=1000"}, "竖向间距"},
+               {{"YWIDTH=1000", "A3版面=1"}, "竖向间距"},
+               {{"WIDTH_TOP=5000"}, "顶边距"},
+               {{"YWIDTH=900"}, nullptr},
+               {{"YWIDTH=1000", "打印多页=0"}, nullptr},
+               {{"打印边框=0", "PAGE_WIDTH=800", "YWIDTH=1200"}, "竖向间距"},
+               {{"打印边框=0", "PAGE_WIDTH=800", "WIDTH_TOP=8000"}, "顶边距"},
+               {{"打印边框=0", "PAGE_WIDTH=800", "YWIDTH=1000"}, nullptr}};
+  const QStringList base{"打印多页=1", "打印边框=1",    "A3版面=0",   "PAGE_WIDTH=4000", "字体大小=50",
+                         "YWIDTH=197", "SPRINT.WIDTH=178", "SPRINT.PRINT_PAGE=1"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.join(' ').toStdString());
+    QFile::remove(pdf());
+    QFile::remove(pdf() + ".layout");
+    const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
+    if (c.field) {
+      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      EXPECT_FALSE(QFile::exists(pdf()));
+      continue;
+    }
+    EXPECT_EQ(With(lines, "unplaced="), QStringList{"unplaced="}) << lines.join('\n').toStdString();
+    const QStringList faults = PdfLayoutFaults(pdf());
+    EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
   }
 }
 

@@ -748,6 +748,18 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // turned spouse glyphs stepped by the name's size, on one another, and
     // at 95 the spouse column, a name column's step right, on the name.
     {"Chart", 3142008}, {"Chart", 3185008},
+    // The chart's paged stops and rows past the foot (w99b, seed base 2900):
+    // 左边距 750 on 打印多页 pages (text turned), now refused: boxes starting
+    // 500 units right of the margin, past the 页面宽度 the page holds them to,
+    // stopped the run after its first page with members left out.
+    {"Chart", 2914008}, {"Chart", 2938008},
+    // 竖向间距 591 on 打印边框 pages on a large sheet, now refused: rows never
+    // set closer than the spacing asked ran the deepest generations past the
+    // frame's foot.
+    {"Chart", 2902008},
+    // 竖向间距 591 on 打印多页 pages (seed base 3400), now refused: rows set
+    // 1773 units apart ran the fifth generation off the paper's foot.
+    {"Chart", 3430008},
     // House and Su A4 cases of the larger runs (w99f):
     // 正文字号 6.1 on the printing-house sheets (window, printer face): 6.7-point
     // glyphs under the preset 字间距 step 14 points apart, over two ems; the
