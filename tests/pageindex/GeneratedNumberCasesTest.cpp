@@ -852,7 +852,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // back pages' address, begun 25 points left of the frame, a point off
     // the sheet, the run saying so after printing; now refused.
     {"Gua", 8060005},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // 族人间距 8.2 on 小五代 (printer face, 15-point connectors): the line
+    // down a father's column stood on the neighbour's last glyph; sound
+    // since the spacing clears half the pen.
     {"SuA4", 6090000},
 };
 
@@ -877,9 +879,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
                         "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
                         "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
-    {"SuA4_seed6090000", "族人间距 8.2 on 小五代 (printer face, a key.ini without LINE_CONTENT: 15-point connectors): the "
-                         "line down a father's column, wider than the gap between his name and the texts right of it, "
-                         "stands on the last glyph of the neighbour's text"},
 };
 
 std::vector<NumberCase> NumberCases() {
