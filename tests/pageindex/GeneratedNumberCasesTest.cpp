@@ -842,6 +842,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"Gua", 8060005},
     // Found with them and still open (kNumberCasesStillOpen).
     {"SuA4", 6090000},
+    // Larger runs at seed bases 3000 to 3600 (w99h):
+    // 顶部文本字号 15.1 on 欧式资料 (printer face): an heir's caption, broken
+    // two glyphs a column, set the "*" heading its column "*出" in half a
+    // step, 出 over it; now in its full-width form, a step like the others.
+    {"SuA4", 3440000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
