@@ -89,6 +89,12 @@ QString FullWidthCellText(const QString& text) {
   return wide;
 }
 
+QString FullWidthColumnsText(const QString& text) {
+  QStringList columns = text.split(u'T');
+  for (QString& column : columns) column = FullWidthCellText(column);
+  return columns.join(u'T');
+}
+
 int PdfCellAscent(int size) { return (size / 5 * 88 + 99) / 100; }
 
 int PdfBelowRule(int ruleBottom, int y, int size) { return std::max(y, ruleBottom + 1 + PdfCellAscent(size)); }

@@ -175,6 +175,11 @@ int AddressY(const BookFrameValues& v, bool pdfColumn);
 // single-byte letters, digits and signs turned into their full-width forms,
 // so that 公元2024年 keeps its year.
 QString FullWidthCellText(const QString& text);
+// The same for a caption set in columns parted by 'T', the breaks kept: a
+// column sets a single-byte character upright in half a glyph's step, the
+// glyph after it over its lower half (an heir text's "次子*出继"), where its
+// full-width form takes a glyph's step like the others.
+QString FullWidthColumnsText(const QString& text);
 // A black fish tail and its two white strokes.
 void AddFishTail(PageFrame& f, const FrameElementName& name, std::array<POINT, 4> quad, FrameLine stroke1,
                  FrameLine stroke2);

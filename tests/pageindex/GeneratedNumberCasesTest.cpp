@@ -856,6 +856,22 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // down a father's column stood on the neighbour's last glyph; sound
     // since the spacing clears half the pen.
     {"SuA4", 6090000},
+    // Larger runs at seed bases 3000 to 3600 (w99h), each found at fault on
+    // the morning's code and sound on today's:
+    // 正文字号 6.3 on the printing house from the window (printer face): at
+    // 字间距 50 the glyphs 14.04 points apart, over twice the 6.96-point face,
+    // each comma read a step too high (as House_seed1458002).
+    // 地址字号 36 on 横排齿录输出 (PDF face): the header band's address and
+    // heading and the generation heading rows, 40-point glyph cells in
+    // 40-point rows, across the rules under them.
+    // 反面页边距 8.6 on 瓜迭's PDF face (driver): the back pages' address a
+    // point off the sheet (as Gua_seed8060005).
+    {"House", 3271002}, {"Ou", 3440003}, {"Gua", 3554005},
+    // Mended here: 顶部文本字号 15.1 on 欧式资料 (printer face): an heir's
+    // caption, broken two glyphs a column, set the "*" heading its column
+    // "*出" in half a step, 出 over it; now in its full-width form, a step
+    // like the others.
+    {"SuA4", 3440000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

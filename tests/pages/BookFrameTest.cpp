@@ -180,6 +180,22 @@ TEST(BookFrame, TheHeadingsMoveTheFishTailAndHallNameSoNeitherIsCut) {
   }
 }
 
+// A caption set in columns takes a full glyph step for each character: a
+// single-byte one (an heir's "*") is widened, the column breaks stay.
+TEST(BookFrame, ACaptionsColumnsAreSetInFullWidthGlyphsTheirBreaksKept) {
+  const struct {
+    const char* text;
+    const char* set;
+  } cases[] = {
+      {"林家安T次子*出继", "林家安T次子＊出继"},
+      {"继子*入继", "继子＊入继"},
+      {"公元2024年T", "公元２０２４年T"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(book_frame::FullWidthColumnsText(QString::fromUtf8(c.text)), QString::fromUtf8(c.set)) << c.text;
+}
+
 TEST(FrameElementNames, NumberedGroupsAndFishTailStrokes) {
   EXPECT_EQ(Numbered(kLabelBox, 3), QStringLiteral("label box 3"));
   EXPECT_EQ(Numbered(kBandRule, 1), QStringLiteral("band rule 1"));

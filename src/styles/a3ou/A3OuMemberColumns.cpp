@@ -148,16 +148,6 @@ struct TopBandPlace {
   QString face;
 };
 
-// The column sets a single-byte character upright in half a glyph's step,
-// the glyph after it over its lower half (an heir text's "次子*出继"): each
-// is set in its full-width form, a glyph's step like the others. The column
-// breaks stay.
-QString UprightColumnText(const QString& text) {
-  QStringList columns = text.split(u'T');
-  for (QString& column : columns) column = book_frame::FullWidthCellText(column);
-  return columns.join(u'T');
-}
-
 // The text at a glyph size (A3OuBlockContext::TopBandSizeFor) is set at the
 // largest size its band holds it, a side's first column left of the
 // frame's inner right rule as well.
@@ -178,7 +168,7 @@ void DrawTopBandColumn(const A3OuBlockContext& c, const std::function<QString(in
   std::optional<FaceFor> face;
   if (!place.face.isEmpty()) face.emplace(c.rx, place.face);
   c.rx.DrawVerticalColumnsBold(x, v.geometry.topMargin + v.suTitleHeight + place.below, v.columnStep / 2,
-                               c.TextColumnCount(c.TopBandGlyphs(s)), UprightColumnText(textAt(s)), s, s);
+                               c.TextColumnCount(c.TopBandGlyphs(s)), book_frame::FullWidthColumnsText(textAt(s)), s, s);
 }
 
 // The parent-and-rank line of a member above the lowest generation. The

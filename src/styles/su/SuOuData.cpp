@@ -338,8 +338,10 @@ int CSuOuDataStage::DrawHeading(const QString& text, int h, int rule) {
   const int size = s.topTextFontSize;
   const QString fitted = FittedHeading(text);
   const int x = HeadingColumnX(h, rule);
+  // Each glyph a full step down its column, an heir's "*" too.
   c_.rx.DrawVerticalColumnsBold(x, HeadingTop(), s.ColumnSpacing() / 2,
-                                SuCaptionColumnCount(fitted, s.CharsPerColumn()), InBookScript(fitted), size, size);
+                                SuCaptionColumnCount(fitted, s.CharsPerColumn()),
+                                InBookScript(book_frame::FullWidthColumnsText(fitted)), size, size);
   return x - HeadingReach(text);
 }
 
