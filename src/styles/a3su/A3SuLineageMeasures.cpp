@@ -13,6 +13,12 @@ A3SuLineageHeader A3SuLineageContinuationHeader(bool nativePlace, int s, int r) 
   return {nativePlace ? r - 4 * s + 4 : r - s - 24, 2 * s};
 }
 
+int A3SuLineageContinuationWidth(int width, int textRight, int headerLeft, int columnGlyph) {
+  constexpr int kClear = 2;
+  // The column ends at x + columnGlyph, x = A3SuLineageColumnX(textRight - width).
+  return std::max(width, textRight - 10 + columnGlyph + kClear - headerLeft);
+}
+
 QString A3SuLineagePageText(int page, const std::function<QString(int)>& numeral) {
   const QString text = numeral ? numeral(page) : QString::number(page);
   return page <= 10 ? text + QStringLiteral("頁") : text;

@@ -21,6 +21,16 @@ A3SuLineageHeader A3SuLineageFullHeader(bool nativePlace, bool generationName, b
                                         int rightEdge);
 // A continuation sheet keeps two member spacings whatever it shows.
 A3SuLineageHeader A3SuLineageContinuationHeader(bool nativePlace, int spacing, int rightEdge);
+// A sheet's first member column is set 10 points left of where the header
+// leaves off (`cursor`, the text right edge less the header's width).
+inline int A3SuLineageColumnX(int cursor) { return cursor - 10; }
+// The header width a continuation sheet keeps: `width`, or more where its
+// first member column (glyphs up to `columnGlyph` points wide from its x,
+// the text right edge `textRight` less the width) would not end two points
+// right of the header columns' leftmost x (`headerLeft`). Its native place
+// stands three spacings from the frame's right side and the column two from
+// the text's right edge: a wide spacing set the column on the native place.
+int A3SuLineageContinuationWidth(int width, int textRight, int headerLeft, int columnGlyph);
 
 // The page text of the fold: the page's numeral (`numeral`), with "頁" up to
 // page 10.

@@ -305,7 +305,7 @@ class A3SuLineageWalk {
     const int given = state.cursor;
     // A sheet's first column stands left of the header columns.
     if (state.cursor == 0 && in.isFront) state.cursor = RightEdge() - state_->headerWidth;
-    const int x = state.cursor - 10;  // where the column is set
+    const int x = A3SuLineageColumnX(state.cursor);  // where the column is set
     const int y = BandTop(in.generation, in.blockFirstGeneration);
     if (!in.name.isEmpty() && in.name == pageToRecord_) {
       c_.run.memberPages.Add(in.name, c_.PrintedPageAt(x));
