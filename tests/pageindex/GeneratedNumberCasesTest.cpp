@@ -875,9 +875,11 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
     {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
     {"A3Su_seed5557001", "竖行显示字数 4 (世系苏式, PDF face): a member's text in four-glyph columns runs left over the "
-                         "next member's name column (林家诚 at x 447 under the digits at 444 and 462); on the left "
-                         "half of page 3 the names stand a spacing (54) apart from x 447, but each band's text "
-                         "begins at x 516, right of its name, and runs a dozen columns left over the names"},
+                         "next member's name column (林家诚 at x 447 under the digits at 444 and 462): the walk sets "
+                         "林家诚, 林声𣎴, 林振诚 and 林世诚 at x 457, left of the fold, while still on the right "
+                         "half (probably A3SuLineageBreakAfter, which lets a next column left of the fold through), so each text "
+                         "stops at the fold's limit at once and is carried whole to the left half's first column "
+                         "(x 516), over the names set there"},
     {"A3Su_seed6646001", "竖行文字间距 5.4 (15-point steps under the 14-point body): as A3Su_seed4581001, room beside "
                          "the last digit for a 3.8-point stop only"},
     // Ou (w99e).
