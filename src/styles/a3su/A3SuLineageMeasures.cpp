@@ -98,7 +98,8 @@ QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, cons
   return parentPrint + u'公' + rank;
 }
 
-A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w) {
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w,
+                                       bool rightHalf) {
   using B = A3SuLineageBreak;
   const int need = f.Need(w), high = f.FoldHigh(w);
   if (x <= need) return B::NextSheet;
@@ -106,6 +107,7 @@ A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int left
   if (leftmost <= need) return B::NextSheet;
   if (next > f.FoldLow() && next < high) return B::Fold;
   if (next < need) return B::NextSheet;
+  if (rightHalf && next <= f.FoldLow()) return B::Fold;
   return B::None;
 }
 

@@ -140,9 +140,12 @@ struct A3SuLineageFold {
 // that follows) or on a new sheet (the left half has none). `x` is where
 // his column ended, `leftmost` the leftmost column since the line last
 // restarted, `next` where the member continuing the block would stand and
-// `w` the width that member's part of the block needs.
+// `w` the width that member's part of the block needs. On the right half
+// (`rightHalf`) a member going on left of the fold goes on at it: set there
+// as a right-half column, his text would stop at the fold at once and be
+// carried whole to the left half's first column, over the names.
 enum class A3SuLineageBreak { None, Fold, NextSheet };
-A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w);
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w, bool rightHalf);
 
 // Whether the continuations go on once a half or sheet has drawn what was
 // carried: the left half after the fold asks for a new sheet when the

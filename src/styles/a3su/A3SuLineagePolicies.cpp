@@ -168,7 +168,7 @@ class A3SuLineageWalk {
     }
     if (column.carry.isEmpty()) {
       const Continuing n = ContinuingAfter(name, bs, g, block);
-      const A3SuLineageBreak due = A3SuLineageBreakAfter(f, x, block.leftmostX, n.x, n.w);
+      const A3SuLineageBreak due = A3SuLineageBreakAfter(f, x, block.leftmostX, n.x, n.w, block.front);
       if (due == A3SuLineageBreak::Fold) state_->pending = stopped = B::Fold;
       if (due == A3SuLineageBreak::NextSheet) state_->pending = stopped = B::NextSheet;
     } else if (stopped != B::None) {
