@@ -13,6 +13,7 @@
 #include "styles/a3su/A3SuFormControls.h"
 #include "styles/a3su/A3SuLineageMeasures.h"
 #include "styles/a3su/A3SuOutputSettings.h"
+#include "vertical/SuColumnGeometry.h"
 #include "vertical/SuFrames.h"
 #include "pages/PageNumber.h"
 #include "print/GlyphWalk.h"
@@ -296,9 +297,15 @@ A3SuLineageFrame A3SuLineageFrameOf(const A3SuLineageFrameValues& stored, const 
   const A3SuLineageHeader header =
       s.full ? A3SuLineageFullHeader(named, s.generationNamed, s.generation == v.startGeneration, bd, R)
              : A3SuLineageContinuationHeader(named, bd, R);
-  out.headerWidth = header.width;
   out.headerColumns = s.full ? 1 : 0;
   out.headerLeft = HeaderColumns(f, v, s, header.anchor);
+  out.headerWidth = header.width;
+  if (!s.full) {
+    // A member column there holds names or text, whichever is wider.
+    const int glyph = std::max(SuNameGlyphPoints(su.nameGlyph, kLineageDpi, v.base.pdf),
+                               SuNameGlyphPoints(su.bodyGlyph, kLineageDpi, v.base.pdf));
+    out.headerWidth = A3SuLineageContinuationWidth(header.width, su.FrontTextRight(), out.headerLeft, glyph);
+  }
   if (!s.full) f.Add(kTextColour, FrameTextColour{QColor(0, 0, 0)});
   LineageFishTail(f, kUpperFishTail, fold, su.fishTailY, v.base.pdf);
   LineageFishTail(f, kLowerFishTail, fold, su.hallNameY, v.base.pdf);

@@ -13,6 +13,12 @@ A3SuLineageHeader A3SuLineageContinuationHeader(bool nativePlace, int s, int r) 
   return {nativePlace ? r - 4 * s + 4 : r - s - 24, 2 * s};
 }
 
+int A3SuLineageContinuationWidth(int width, int textRight, int headerLeft, int columnGlyph) {
+  constexpr int kClear = 2;
+  // The column ends at x + columnGlyph, x = A3SuLineageColumnX(textRight - width).
+  return std::max(width, textRight - 10 + columnGlyph + kClear - headerLeft);
+}
+
 QString A3SuLineagePageText(int page, const std::function<QString(int)>& numeral) {
   const QString text = numeral ? numeral(page) : QString::number(page);
   return page <= 10 ? text + QStringLiteral("頁") : text;
@@ -92,7 +98,8 @@ QString A3SuLineageTopText(const QString& rank, const QString& parentPrint, cons
   return parentPrint + u'公' + rank;
 }
 
-A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w) {
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w,
+                                       bool rightHalf) {
   using B = A3SuLineageBreak;
   const int need = f.Need(w), high = f.FoldHigh(w);
   if (x <= need) return B::NextSheet;
@@ -100,6 +107,7 @@ A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int left
   if (leftmost <= need) return B::NextSheet;
   if (next > f.FoldLow() && next < high) return B::Fold;
   if (next < need) return B::NextSheet;
+  if (rightHalf && next <= f.FoldLow()) return B::Fold;
   return B::None;
 }
 

@@ -21,6 +21,16 @@ A3SuLineageHeader A3SuLineageFullHeader(bool nativePlace, bool generationName, b
                                         int rightEdge);
 // A continuation sheet keeps two member spacings whatever it shows.
 A3SuLineageHeader A3SuLineageContinuationHeader(bool nativePlace, int spacing, int rightEdge);
+// A sheet's first member column is set 10 points left of where the header
+// leaves off (`cursor`, the text right edge less the header's width).
+inline int A3SuLineageColumnX(int cursor) { return cursor - 10; }
+// The header width a continuation sheet keeps: `width`, or more where its
+// first member column (glyphs up to `columnGlyph` points wide from its x,
+// the text right edge `textRight` less the width) would not end two points
+// right of the header columns' leftmost x (`headerLeft`). Its native place
+// stands three spacings from the frame's right side and the column two from
+// the text's right edge: a wide spacing set the column on the native place.
+int A3SuLineageContinuationWidth(int width, int textRight, int headerLeft, int columnGlyph);
 
 // The page text of the fold: the page's numeral (`numeral`), with "頁" up to
 // page 10.
@@ -130,9 +140,12 @@ struct A3SuLineageFold {
 // that follows) or on a new sheet (the left half has none). `x` is where
 // his column ended, `leftmost` the leftmost column since the line last
 // restarted, `next` where the member continuing the block would stand and
-// `w` the width that member's part of the block needs.
+// `w` the width that member's part of the block needs. On the right half
+// (`rightHalf`) a member going on left of the fold goes on at it: set there
+// as a right-half column, his text would stop at the fold at once and be
+// carried whole to the left half's first column, over the names.
 enum class A3SuLineageBreak { None, Fold, NextSheet };
-A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w);
+A3SuLineageBreak A3SuLineageBreakAfter(const A3SuLineageFold& f, int x, int leftmost, int next, int w, bool rightHalf);
 
 // Whether the continuations go on once a half or sheet has drawn what was
 // carried: the left half after the fold asks for a new sheet when the

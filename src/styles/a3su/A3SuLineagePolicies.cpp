@@ -168,7 +168,7 @@ class A3SuLineageWalk {
     }
     if (column.carry.isEmpty()) {
       const Continuing n = ContinuingAfter(name, bs, g, block);
-      const A3SuLineageBreak due = A3SuLineageBreakAfter(f, x, block.leftmostX, n.x, n.w);
+      const A3SuLineageBreak due = A3SuLineageBreakAfter(f, x, block.leftmostX, n.x, n.w, block.front);
       if (due == A3SuLineageBreak::Fold) state_->pending = stopped = B::Fold;
       if (due == A3SuLineageBreak::NextSheet) state_->pending = stopped = B::NextSheet;
     } else if (stopped != B::None) {
@@ -305,7 +305,7 @@ class A3SuLineageWalk {
     const int given = state.cursor;
     // A sheet's first column stands left of the header columns.
     if (state.cursor == 0 && in.isFront) state.cursor = RightEdge() - state_->headerWidth;
-    const int x = state.cursor - 10;  // where the column is set
+    const int x = A3SuLineageColumnX(state.cursor);  // where the column is set
     const int y = BandTop(in.generation, in.blockFirstGeneration);
     if (!in.name.isEmpty() && in.name == pageToRecord_) {
       c_.run.memberPages.Add(in.name, c_.PrintedPageAt(x));

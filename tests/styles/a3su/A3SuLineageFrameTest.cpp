@@ -10,6 +10,8 @@
 #include "pages/BookFrame.h"
 #include "print/DrawnBounds.h"
 #include "styles/a3su/A3SuLineageFrame.h"
+#include "styles/a3su/A3SuLineageMeasures.h"
+#include "vertical/SuColumnGeometry.h"
 
 using namespace frame_element;
 
@@ -73,6 +75,28 @@ TEST(A3SuLineageFrame, TheHeaderWidthFollowsNativePlaceGenerationNameAndStart) {
       const A3SuLineageFrame f = A3SuLineageFrameOf(LineageValues(pdf), LineageSheet(c.full, c.place, c.named, c.generation));
       EXPECT_EQ(f.headerWidth, c.width) << c.place.toStdString() << c.named << c.generation << c.full;
       EXPECT_EQ(f.headerColumns, c.full ? 1 : 0);
+    }
+}
+
+// A continuation sheet's native place stands three member spacings from the
+// frame's right side, its first member column two from the text's right
+// edge: at a wide spacing (竖行文字间距 19.5 mm) the column fell on the native
+// place. The header keeps room for a name glyph left of it, two spacings
+// where those leave it.
+TEST(A3SuLineageFrame, AContinuationSheetsFirstColumnStandsLeftOfItsNativePlace) {
+  for (const bool pdf : {false, true})
+    for (const int spacing : {26, 40, 60, 80, 100, 130}) {
+      A3SuLineageFrameValues v = LineageValues(pdf);
+      v.base.su.memberSpacing = spacing;
+      const A3SuLineageFrame f = A3SuLineageFrameOf(v, LineageSheet(false, "福建晋江"));
+      const FrameText* place = f.frame.Get<FrameText>(kA3SuNativePlaceColumn);
+      ASSERT_TRUE(place);
+      const int glyph = SuNameGlyphPoints(v.base.su.nameGlyph, 600, pdf);
+      const int columnRight = A3SuLineageColumnX(v.base.su.FrontTextRight() - f.headerWidth) + glyph;
+      EXPECT_LE(columnRight, place->x) << spacing << pdf;
+      if (spacing <= 40) {
+        EXPECT_EQ(f.headerWidth, 2 * spacing) << spacing << pdf;
+      }
     }
 }
 

@@ -145,6 +145,7 @@ TEST(A3SuLineageMeasures, TheFoldAndNextSheetRulesInTheirOrder) {
     const char* what;
     int x, leftmost, next, w;
     B due;
+    bool rightHalf = false;
   };
   const Case cases[] = {
       {"room everywhere", 900, 880, 860, 40, B::None},
@@ -157,8 +158,13 @@ TEST(A3SuLineageMeasures, TheFoldAndNextSheetRulesInTheirOrder) {
       {"the member going on would stand left of the limit", 300, 250, 169, 40, B::NextSheet},
       {"... and at the limit itself does not", 300, 250, 170, 40, B::None},
       {"the left half's columns are never in the fold's reach", 540, 500, 500, 40, B::None},
+      {"room everywhere on the right half", 900, 880, 860, 40, B::None, true},
+      {"the member going on would stand left of the fold on the right half", 900, 880, 500, 40, B::Fold, true},
+      {"... at the fold's left rule itself", 900, 880, 546, 40, B::Fold, true},
+      {"... and left of the limit still asks for a new sheet", 900, 880, 169, 40, B::NextSheet, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(A3SuLineageBreakAfter(f, c.x, c.leftmost, c.next, c.w), c.due) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(A3SuLineageBreakAfter(f, c.x, c.leftmost, c.next, c.w, c.rightHalf), c.due) << c.what;
 }
 
 // After the carried texts: the left half asks for a new sheet when the
