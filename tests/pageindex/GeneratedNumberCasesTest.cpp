@@ -593,8 +593,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the next column; the stop is now set smaller for the room.
     {"A3Su", 4274001}, {"A3Su", 5552001}, {"A3Su", 5611001},
     // Found with them and still open (kNumberCasesStillOpen).
-    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 5557001},
-    {"A3Su", 6646001}, {"A3Su", 6740001},
+    {"A3Su", 5557001}, {"A3Su", 6740001},
+    // The same with no room beside the last digit even for the smallest
+    // legible stop (w99j): 正文字号 17.1 (18-point steps) and 竖行文字间距 5.4
+    // (15-point steps under the 14-point body) took the last digit on with
+    // the stop; the 5-point stop now reaches into the clear edge of the
+    // digit's own cell, the number whole.
+    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 6646001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -863,16 +868,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     // A3 Su, seed bases 4000 to 6799 (w99c).
-    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): seven-digit numbers fill seven-glyph columns 18 points "
-                         "apart; the stop may not hang below (the band's floor) and beside the last digit there is "
-                         "room for a 4.4-point stop only, under the smallest legible size, so the last digit goes on "
-                         "with the stop into the next column"},
-    {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
-    {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
     {"A3Su_seed5557001", "竖行显示字数 4 (世系苏式, PDF face): a member's text in four-glyph columns runs left over the "
                          "next member's name column (林家诚 at x 447 under the digits at 444 and 462)"},
-    {"A3Su_seed6646001", "竖行文字间距 5.4 (15-point steps under the 14-point body): as A3Su_seed4581001, room beside "
-                         "the last digit for a 3.8-point stop only"},
     {"A3Su_seed6740001", "竖行文字间距 19.5 (世系苏式, PDF face, seed base 6500): on continuation sheets the native place "
                          "column (福建晋江…, name-size glyphs at x 795) stands on the first member text column (x 807)"},
     // Ou (w99e).
