@@ -128,27 +128,34 @@ double SqueezedInkLeft(const FlowState& st, double em) { return st.X + em; }
 // column step too close for kSqueezedMarkScale of the body sets it smaller,
 // its ink ending half a point short of that (a turned digit beside it inks
 // a little further left than an upright glyph), never below the smallest
-// legible size.
-double PdfFlowFace::SqueezedMarkSize(const FlowState& st) const {
+// legible size. Where even that size has no room, the mark at that size
+// moves left into the tenth of an em the digit before it keeps clear
+// inside its own cell, so that a number filling its column stays whole
+// with its mark rather than losing its last digit to the next column.
+PdfFlowFace::SqueezedMark PdfFlowFace::SqueezedMarkAt(const FlowState& st) const {
   const double em = glyphWidth_ / 5.0;
-  const double room = st.X + columnStep_ + em / 10 - SqueezedInkLeft(st, em);
-  if (em * kSqueezedMarkScale / 2 <= room) return em * kSqueezedMarkScale;
+  const double inkLeft = SqueezedInkLeft(st, em);
+  const double room = st.X + columnStep_ + em / 10 - inkLeft;
+  if (em * kSqueezedMarkScale / 2 <= room) return {em * kSqueezedMarkScale, 0};
   const double size = 2 * (room - 0.5);
-  return size >= kMinLegibleTextPoints ? size : 0;
+  if (size >= kMinLegibleTextPoints) return {size, 0};
+  const double tuck = kMinLegibleTextPoints / 2 - (room - 0.5);
+  if (tuck <= em / 10) return {kMinLegibleTextPoints, tuck};
+  return {};
 }
 
 bool PdfFlowFace::SqueezesMark(const FlowState& st) const {
-  return !st.inName && !st.inBrace && twin_ != PdfTwin::Ou && columnStep_ > 0 && SqueezedMarkSize(st) > 0;
+  return !st.inName && !st.inBrace && twin_ != PdfTwin::Ou && columnStep_ > 0 && SqueezedMarkAt(st).size > 0;
 }
 
 // The vertical ，。、 ink the upper right quarter of their em, whose top
 // stands kCellAscent of it above the baseline (PdfShowColumnGlyph).
 void PdfFlowFace::DrawSqueezedMark(FlowState& st, const QString& glyph, int inkFoot) {
   const FontStyle body = rx_.pdfFont;
-  const double size = SqueezedMarkSize(st);
-  rx_.pdfFont.emSize = size;
-  const double x = SqueezedInkLeft(st, body.emSize) - size / 2;
-  rx_.PdfShowColumnGlyph(x, inkFoot - (kCellAscent - 0.5) * size, glyph);
+  const SqueezedMark mark = SqueezedMarkAt(st);
+  rx_.pdfFont.emSize = mark.size;
+  const double x = SqueezedInkLeft(st, body.emSize) - mark.tuck - mark.size / 2;
+  rx_.PdfShowColumnGlyph(x, inkFoot - (kCellAscent - 0.5) * mark.size, glyph);
   rx_.pdfFont = body;
 }
 

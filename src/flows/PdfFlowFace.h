@@ -43,8 +43,13 @@ class PdfFlowFace : public FlowFace {
   std::optional<double> GlyphFoot(const FlowState& state, bool fullWidth) const override;
 
  private:
-  // The size (points) the squeezed mark is set at; 0 where none fits.
-  double SqueezedMarkSize(const FlowState& state) const;
+  // The squeezed mark: its size (points; 0 where none fits) and how far
+  // left of the digit's cell its ink begins.
+  struct SqueezedMark {
+    double size = 0;
+    double tuck = 0;
+  };
+  SqueezedMark SqueezedMarkAt(const FlowState& state) const;
   CPrintRX& rx_;
   PdfTwin twin_;
   bool turnsDashes_ = false;

@@ -592,9 +592,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // seed bases 4000 and 5500) took the last digit on with the stop into
     // the next column; the stop is now set smaller for the room.
     {"A3Su", 4274001}, {"A3Su", 5552001}, {"A3Su", 5611001},
-    // Found with them and still open (kNumberCasesStillOpen).
-    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001},
-    {"A3Su", 6646001},
     // A3 世系苏式 continuation sheets (w99k): 竖行文字间距 19.5 on the PDF face
     // (seed base 6500), a 100-point member spacing: the first text column,
     // two spacings from the text's right edge, stood on the native place
@@ -604,6 +601,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // fold and carried whole over the names on the left half; the walk now
     // goes on at the fold.
     {"A3Su", 6740001}, {"A3Su", 5557001},
+    // The same with no room beside the last digit even for the smallest
+    // legible stop (w99j): 正文字号 17.1 (18-point steps) and 竖行文字间距 5.4
+    // (15-point steps under the 14-point body) took the last digit on with
+    // the stop; the 5-point stop now reaches into the clear edge of the
+    // digit's own cell, the number whole.
+    {"A3Su", 4581001}, {"A3Su", 4867001}, {"A3Su", 5546001}, {"A3Su", 6646001},
     // Printing-house sheets at seed bases 1000 to 1250 (w99c):
     // 竖行文字间距 7.2 on 苏式带资料's PDF face from the window: the last text
     // column of a sheet, let through by a stop line LEFT_DIFFER_2 moves 22
@@ -887,15 +890,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // A3 Su, seed bases 4000 to 6799 (w99c).
-    {"A3Su_seed4581001", "正文字号 17.1 (世系苏式, PDF face): seven-digit numbers fill seven-glyph columns 18 points "
-                         "apart; the stop may not hang below (the band's floor) and beside the last digit there is "
-                         "room for a 4.4-point stop only, under the smallest legible size, so the last digit goes on "
-                         "with the stop into the next column"},
-    {"A3Su_seed4867001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
-    {"A3Su_seed5546001", "正文字号 17.1 (世系苏式, PDF face): as A3Su_seed4581001"},
-    {"A3Su_seed6646001", "竖行文字间距 5.4 (15-point steps under the 14-point body): as A3Su_seed4581001, room beside "
-                         "the last digit for a 3.8-point stop only"},
     // Ou (w99e).
     {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
                         "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "

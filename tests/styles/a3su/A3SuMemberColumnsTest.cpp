@@ -242,14 +242,16 @@ TEST(A3SuMemberColumnFloor, ANumberAsLongAsItsColumnStaysWholeWithItsStop) {
 // cell): at 16 points the stop is set smaller, as large as that room
 // allows, the number still whole and nothing on anything else (it once
 // took the last digit on with it into the next column); at 15 points
-// even the smallest legible stop has no room, and the last digit goes on
-// with it.
+// the smallest legible stop has room only reaching into the tenth of an
+// em the last digit keeps clear inside its own cell, and is set there
+// (the last digit once went on with it); at 14 points not even that, and
+// the last digit goes on with it.
 TEST(A3SuMemberColumnFloor, AStopBesideANumberIsSetSmallerForACloseColumnStep) {
   struct Case {
     int columnStep;
     bool whole;
   };
-  for (const Case c : {Case{16, true}, Case{15, false}}) {
+  for (const Case c : {Case{16, true}, Case{15, true}, Case{14, false}}) {
     SCOPED_TRACE("column step " + std::to_string(c.columnStep));
     const LaidPage page =
         DrawnInTheFirstBand(1, QStringLiteral("[陈文华]T甲乙丙丁戊己庚2681357。辛"), 4, 7, c.columnStep);
