@@ -813,7 +813,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // for the band, reckoned from their column's y, began their first cell
     // 7 points lower and ended on the name band's rule.
     {"Ou", 14042003},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // 名称栏位置 18.1 on 世代版式 (printer face, seed base 12000): a vertical
+    // colon right under a text's first glyph, a name a shade smaller in its
+    // own weight above them, was read against the gap from the name as the
+    // text's step; the page is sound.
     {"Ou", 12030003},
     // Larger runs at seed bases 2700 and 2800 (w99g):
     // 页面顶边距 105 on 苏式带资料页码 (printer face): the print set names beside
@@ -875,10 +878,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                          "the last digit for a 3.8-point stop only"},
     {"A3Su_seed6740001", "竖行文字间距 19.5 (世系苏式, PDF face, seed base 6500): on continuation sheets the native place "
                          "column (福建晋江…, name-size glyphs at x 795) stands on the first member text column (x 807)"},
-    // Ou (w99e).
-    {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
-                        "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
-                        "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
 };
 
 std::vector<NumberCase> NumberCases() {
