@@ -825,7 +825,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // for the band, reckoned from their column's y, began their first cell
     // 7 points lower and ended on the name band's rule.
     {"Ou", 14042003},
-    // Found with them and still open (kNumberCasesStillOpen).
+    // 名称栏位置 18.1 on 世代版式 (printer face, seed base 12000): a vertical
+    // colon right under a text's first glyph, a name a shade smaller in its
+    // own weight above them, was read against the gap from the name as the
+    // text's step; the page is sound.
     {"Ou", 12030003},
     // Larger runs at seed bases 2700 and 2800 (w99g):
     // 页面顶边距 105 on 苏式带资料页码 (printer face): the print set names beside
@@ -890,10 +893,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // Ou (w99e).
-    {"Ou_seed12030003", "名称栏位置 18.1 on 世代版式 (printer face): in 曰︓『敦 the half-height colon stands in the upper "
-                        "half of the cell under 曰, the turned 『 set lower; the page checker reads the colon out of a cell "
-                        "it reckons half a step lower (the page looks sound: checker or flow, not yet told)"},
 };
 
 std::vector<NumberCase> NumberCases() {

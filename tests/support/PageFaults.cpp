@@ -146,6 +146,13 @@ std::vector<const LaidText*> DrawnGlyphs(const LaidPage& page) {
   return drawn;
 }
 
+// Whether two glyphs are set alike, as glyphs of one text are: one face,
+// weight and size (a name set in its own weight above a text, however near
+// its size, is another text).
+bool SetAlike(const LaidText& a, const LaidText& b) {
+  return a.face == b.face && a.weight == b.weight && std::abs(a.em - b.em) <= 0.05 * b.em;
+}
+
 // The widest gap between two glyphs of one column, in ems of the lower.
 constexpr double kColumnGapEms = 1.2;
 
@@ -176,14 +183,14 @@ bool IsColumnStep(double gap, double em) { return gap >= 0.9 * em && gap <= (1 +
 bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next);
 
 // The glyph step of the page's columns of glyphs of `em`: the step met
-// most often between two glyphs of one column (neither a mark), within the
+// most often between two glyphs set alike in one column (neither a mark), within the
 // steps a column's glyphs are read at; 0 where no column shows one.
 double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
   std::map<long, int> seen;
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText &upper = *drawn[k - 1], &lower = *drawn[k];
-    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || std::abs(upper.em - em) > 0.05 * em ||
-        std::abs(lower.em - em) > 0.05 * em || !StandsAbove(upper, lower))
+    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || std::abs(lower.em - em) > 0.05 * em || !SetAlike(upper, lower) ||
+        !StandsAbove(upper, lower))
       continue;
     const double gap = CellOf(lower).top() - CellOf(upper).top();
     if (IsColumnStep(gap, em)) ++seen[std::lround(gap * 100)];
@@ -204,11 +211,11 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
-    // (a name set larger above a text is not) and the upper one upright (a
-    // digit turned into the column takes half a step).
+    // (a name above a text, set larger or in its own weight, is not) and the
+    // upper one upright (a digit turned into the column takes half a step).
     bool stepped = false;
     if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
-        std::abs(drawn[k - 2]->em - drawn[k - 1]->em) <= 0.05 * drawn[k - 1]->em) {
+        SetAlike(*drawn[k - 2], *drawn[k - 1])) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }

@@ -201,6 +201,23 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("曰", QRectF(492, 174, 15.84, 17.76)));
          p.texts.push_back(Glyph("︓", QRectF(492, 191.76, 7.92, 17.76)));
        }, nullptr},
+      // A name set a shade smaller than the text, in its own weight, in the
+      // band above the text's first glyph: the gap between them is no step
+      // of the text's column.
+      {"a vertical colon under a text's first glyph, a name of its own weight a shade smaller above", [](LaidPage& p) {
+         LaidText name = Glyph("昌", QRectF(441.96, 129.72, 15.6, 17.52));
+         name.weight = 300;
+         p.texts.push_back(name);
+         p.texts.push_back(Glyph("曰", QRectF(444.96, 154.92, 15.84, 17.76)));
+         p.texts.push_back(Glyph("︓", QRectF(444.96, 172.68, 7.92, 17.76)));
+       }, nullptr},
+      {"a vertical colon sunk half a cell under a text's first glyph, a name of its own weight above", [](LaidPage& p) {
+         LaidText name = Glyph("昌", QRectF(441.96, 129.72, 15.6, 17.52));
+         name.weight = 300;
+         p.texts.push_back(name);
+         p.texts.push_back(Glyph("曰", QRectF(444.96, 154.92, 15.84, 17.76)));
+         p.texts.push_back(Glyph("︓", QRectF(444.96, 181.56, 7.92, 17.76)));
+       }, "punctuation out of its cell"},
       {"a vertical colon form set in its cell", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("︓", QRectF(100, 112, 12, 12)));
