@@ -127,14 +127,16 @@ CSuLayoutDriver::TopCaption CSuLayoutDriver::TopCaptionAt(const PrintRecord& rec
   // step by the member spacing (as the page's own caption in the frame),
   // its right cell clear of that caption's left one (a caption moved
   // right, off the frame, is kept clear of it by the member's not joining
-  // the page, CaptionStandsClear).
-  if (joinedOnly && p_.limit == SuDriverPolicy::Limit::Spacing)
+  // the page, CaptionStandsClear). The 取消世系 layout sets its captions
+  // in the same joined form over members no less than that step apart.
+  const bool joinedMain = !cap.separate && s.layoutChoice == 1;
+  if ((joinedOnly && p_.limit == SuDriverPolicy::Limit::Spacing) || joinedMain)
     cap.size = SuCaptionSizeWithinStep(
         cap.first, cap.size,
         s.geometry.SpacedMemberStep(SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, s.geometry.printPdf)));
   place(cap.size);
   const double neighbour = c_.run.topCaptionLeft;
-  if (joinedOnly && neighbour > 0) {
+  if ((joinedOnly || joinedMain) && neighbour > 0) {
     constexpr double kCaptionGap = 1;
     const auto fits = [&](int size) {
       place(size);

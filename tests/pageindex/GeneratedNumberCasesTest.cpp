@@ -684,6 +684,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 页面高度 137 on 横排 (printer face): bands of 3 lines, rows reckoned
     // for 竖行显示字数 7, a text's last two glyphs on a page of their own.
     {"SuA4", 1503000}, {"SuA4", 1513000}, {"SuA4", 2938000},
+    // 族人间距 1 on 取消世系 (PDF face): 次子 / 长子 captions over the next member's; now set within the step.
+    {"SuA4", 6054000},
     // Ou body columns and table cells (w99g):
     // 页面宽度 89 on 表格世代 (printer face): a text cell one glyph wide set a
     // line a glyph, each pause mark heading a line of its own; the text is

@@ -1,6 +1,5 @@
-// The layouts that step a member by the member spacing and head each
-// first-band member with a caption of his father's name and his rank (资料分支,
-// 世代): at a member spacing narrower than two of the caption's columns (族人间距
+// The layouts that head each first-band member with a caption of his
+// father's name and his rank (取消世系, 资料分支, 世代): at a member spacing narrower than two of the caption's columns (族人间距
 // 1 mm, members 16 points apart, captions of two 11-point columns) the
 // captions are set smaller, each keeping off the one right of it, on
 // either face.
@@ -19,7 +18,7 @@ TEST(SuCaptionStep, CaptionsKeepOffOneAnotherAtASmallMemberSpacing) {
   QTemporaryDir dir;
   ASSERT_TRUE(SuBookFixture::Create(dir.path()));
   ASSERT_EQ(RunDriverIn(dir.path(), {"init"}).exitCode, 0);
-  for (const char* layout : {"2", "6"}) {
+  for (const char* layout : {"1", "2", "6"}) {
     for (const bool printer : {false, true}) {
       SCOPED_TRACE(std::string("layout ") + layout + (printer ? ", printer" : ", PDF"));
       const QString pdf = QDir(dir.path()).filePath(QStringLiteral("captions.pdf"));
