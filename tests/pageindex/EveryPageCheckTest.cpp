@@ -311,6 +311,20 @@ void PrintKeysWithPresetLine(const Genealogy& g) {
   QFile ini(QDir(g.folder).filePath(QStringLiteral("key.ini")));
   EXPECT_TRUE(ini.open(QIODevice::Append) && ini.write("LINE_CONTENT=1.6\n") > 0);
 }
+// The fixture's keys with the fold strip's book name and date set large
+// (40 points): the horizontal page's title column sets them smaller than
+// that, off the names beside it.
+void PrintKeysWithLargeTitles(const Genealogy& g) {
+  PrintKeys(g);
+  QFile ini(QDir(g.folder).filePath(QStringLiteral("key.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QString keys = QString::fromUtf8(ini.readAll());
+  ini.close();
+  keys.replace(QStringLiteral("BENAME_WIDTH=20"), QStringLiteral("BENAME_WIDTH=40"))
+      .replace(QStringLiteral("DATE_WIDTH=11"), QStringLiteral("DATE_WIDTH=40"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  EXPECT_GT(ini.write(keys.toUtf8()), 0);
+}
 // key.ini as a new working folder has it (the driver's init): each form on
 // its 普通设置.
 void NewFolderKeys(const Genealogy& g) { RestoreNewFolderKeys(g.folder); }
@@ -555,6 +569,12 @@ const PrintCase kSuA4[] = {
     SuA4("mode 8 (苏式带资料页码) after a layout pass", {"--mode", "8", "--layout-pass"}, PrintKeysWithPresetLine),
 };
 INSTANTIATE_TEST_SUITE_P(SuA4, EveryPage, ::testing::ValuesIn(kSuA4), CaseName);
+// Choices at sizes of their own, kept apart from the choices the generated
+// cases draw from.
+const PrintCase kSuA4Sized[] = {
+    SuA4("layout 7 (横排), large title and date", {"--layout", "7"}, PrintKeysWithLargeTitles),
+};
+INSTANTIATE_TEST_SUITE_P(SuA4Sized, EveryPage, ::testing::ValuesIn(kSuA4Sized), CaseName);
 
 const PrintCase kA3Su[] = {
     A3Su("biography (苏式带资料)", "biography", {}),

@@ -447,6 +447,28 @@ int SuSimpleFrameFoldReach(const SuFrameValues& v) {
   return reach;
 }
 
+namespace {
+
+// The horizontal page's title column: its width from the left frame line,
+// where its texts begin, and the room they keep from the rule on its right
+// (the label column's names stand beyond it).
+constexpr int kHorizontalTitleColumn = 35;
+constexpr int kHorizontalTitleInset = 5;
+constexpr int kHorizontalTitleGap = 2;
+
+// A title-column text's glyph size: its own where a glyph of it is no
+// wider than the column leaves it, else the largest that is (none below the
+// smallest legible size), rather than over the rule and the names beside
+// it. A PDF column sets its glyphs a fifth of their size wide.
+int HorizontalTitleGlyph(const SuFrameValues& v, int size) {
+  constexpr int room = kHorizontalTitleColumn - kHorizontalTitleInset - kHorizontalTitleGap;
+  return LargestLegibleSizeThatFits(size, v.dpi, [&](int s) {
+    return std::max(v.glyphWidth(s), v.pdf ? PdfGlyphWidth(s) : 0) <= room;
+  });
+}
+
+}  // namespace
+
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   PageFrame f;
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
@@ -456,9 +478,9 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   f.Add(kRightFrameLine, Thick(v, o, t - 71, o, b));
   f.Add(kTopOuterRule, Thick(v, s, t - 71, o, t - 71));
   f.Add(kBottomOuterRule, Thick(v, s, b, o, b));
-  const int rulesFrom = page.labelled ? s + 35 : s;
+  const int rulesFrom = page.labelled ? s + kHorizontalTitleColumn : s;
   if (page.labelled) {
-    f.Add(kTitleColumnRule, Thin(v, s + 35, t - 71, s + 35, b));
+    f.Add(kTitleColumnRule, Thin(v, s + kHorizontalTitleColumn, t - 71, s + kHorizontalTitleColumn, b));
     f.Add(kLabelColumnRule, Thin(v, s + 70, t - 71, s + 70, b));
   }
   for (int k = 1; k <= 4; ++k)
@@ -466,17 +488,19 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   if (page.labelled) {
     // On either face the title's first glyph stands under the top rule
     // (4 points wide at TOP - 71), not on or above it.
+    const int x = s + kHorizontalTitleInset;
+    const int titleGlyph = HorizontalTitleGlyph(v, v.bookNameGlyph), spanGlyph = HorizontalTitleGlyph(v, v.dateGlyph);
     int titleY = t + v.bookNameOffset - 71;
-    titleY = v.pdf ? PdfBelowRule(t - 69, titleY, v.bookNameGlyph) : std::max(titleY, t - 69 + 2);
-    f.Add(kBookTitle, FoldText(v.bookTitleTyped, s + 5, titleY, v.bookNameGlyph, v.bookNameFont));
+    titleY = v.pdf ? PdfBelowRule(t - 69, titleY, titleGlyph) : std::max(titleY, t - 69 + 2);
+    f.Add(kBookTitle, FoldText(v.bookTitleTyped, x, titleY, titleGlyph, v.bookNameFont));
     // The date and the generation range follow the title in its column,
     // below the stored fish-tail place or the title's end, whichever is lower.
-    const int titleEnd = titleY + FoldLength(v, v.bookTitleTyped, v.bookNameGlyph);
+    const int titleEnd = titleY + FoldLength(v, v.bookTitleTyped, titleGlyph);
     const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
-    f.Add(kDate, FoldText(span, s + 5,
-                          UnderTailTop(v, titleEnd + kSimpleColumnGap, FoldLength(v, span, v.dateGlyph),
+    f.Add(kDate, FoldText(span, x,
+                          UnderTailTop(v, titleEnd + kSimpleColumnGap, FoldLength(v, span, spanGlyph),
                                        b - kSimpleColumnGap),
-                          v.dateGlyph, v.dateFont));
+                          spanGlyph, v.dateFont));
   }
   const bool odd = page.counter % 2 != 0;
   f.Add(kFootPageNumber,

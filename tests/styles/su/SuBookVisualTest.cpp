@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "DriverProcess.h"
@@ -353,4 +354,58 @@ TEST_F(SuBookVisual, TheLeftmostColumnsAndTheFoldTitleStandClearOfTheRules) {
   ASSERT_LT(titleTop, 1e9) << "no title on the first page";
   // The inner top rule is 2 points wide at TOP - 63 (TOP 100 points).
   EXPECT_GE(titleTop, 38.0);
+}
+
+// The horizontal page (layout 7) sets its title and its range of
+// generations down the narrow column left of the names: at the preset's
+// sizes, at larger ones and at those a key.ini without them falls back to,
+// each glyph stays left of the rule that parts that column from the names
+// (a range set at its size stood twice as wide as its column, over the
+// names of the first column), and the pages hold no fault.
+TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
+  struct Case {
+    const char* what;
+    const char* keys;  // key.ini's [PRINT] lines besides the frame lines
+  };
+  const Case cases[] = {
+      {"preset sizes", "BENAME_WIDTH=28\nDATE_WIDTH=18\n"},
+      {"larger sizes", "BENAME_WIDTH=40\nDATE_WIDTH=40\n"},
+      {"sizes left to the fallback", ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (printer ? ", printer" : ", PDF"));
+      QFile ini(dir.filePath(QStringLiteral("key.ini")));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ini.write(QByteArray("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n") + c.keys);
+      ini.close();
+      const QString pdf = dir.filePath(QStringLiteral("horizontal.pdf"));
+      QStringList args = QStringList{"su-book", "陈氏", pdf, "--layout", "7", "家谱名称=陈氏宗谱"} + A4Form();
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const LaidPage& page = pages.front();
+      // The column's rule: the leftmost thin rule down the whole frame.
+      std::optional<double> rule;
+      for (const LaidRule& r : page.rules)
+        if (r.width < 2 && r.line.dx() == 0 && std::abs(r.line.dy()) > page.paper.height() / 2 &&
+            (!rule || r.line.x1() < *rule))
+          rule = r.line.x1();
+      ASSERT_TRUE(rule.has_value());
+      bool rangeInColumn = false;
+      for (const LaidText& t : page.texts) {
+        if (t.box.left() >= *rule) continue;
+        rangeInColumn = rangeInColumn || t.text == QStringLiteral("至");
+        EXPECT_LE(t.box.right(), *rule - 1) << '"' << t.text.toStdString() << "\" " << t.box.left() << ".."
+                                            << t.box.right() << ", the rule at " << *rule;
+      }
+      EXPECT_TRUE(rangeInColumn);
+      const QStringList faults = DocumentFaults(pages);
+      EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
+    }
+  }
 }
