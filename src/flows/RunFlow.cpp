@@ -244,6 +244,36 @@ int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep) {
   return std::max(std::abs(fonts.body.lfHeight), glyphStep);
 }
 
+int ArrowMarkReachPoints(CPrintRX& rx, int glyphWidth, int digits) {
+  const std::optional<FlowDescription> d = PrinterMemberDescription(rx, FlowId::Arrows);
+  const int dpi = rx.GetDC()->unitsPerInch();
+  if (!d || dpi <= 0 || glyphWidth <= 0) return 0;
+  FlowArgs args;
+  args.glyphWidth = glyphWidth;
+  args.glyphStep = glyphWidth;
+  const int h = glyphWidth;
+  // The walk's own advances (FlowEngine: AdvanceOf and the brace advance).
+  int arrow = h;
+  switch (d->advance) {
+    case Advance::Double: arrow = 2 * h; break;
+    case Advance::TwoPointOne: arrow = static_cast<int>(2.1 * h); break;
+    case Advance::Fifth: arrow = h / 5; break;
+    case Advance::QuarterGlyphStep: arrow = h / 4; break;
+    case Advance::Pitch: arrow = d->pitchTenths * dpi / 72 / 10; break;
+    case Advance::Spaced: arrow = static_cast<int>(h * rx.bodySpacing); break;
+  }
+  int digit = arrow;
+  switch (d->braceHalfAdvance) {
+    case FlowDescription::BraceHalfAdvance::Usual: break;
+    case FlowDescription::BraceHalfAdvance::Step: digit = h; break;
+    case FlowDescription::BraceHalfAdvance::OnePointThree: digit = static_cast<int>(1.3 * h); break;
+    case FlowDescription::BraceHalfAdvance::Double: digit = 2 * h; break;
+  }
+  const int cell = std::max(std::abs(MakePrinterFlowFonts(rx, *d, args).body.lfHeight), h);
+  const int reach = arrow + std::max(digits - 1, 0) * digit + cell;
+  return (reach * 72 + dpi - 1) / dpi;
+}
+
 FlowRoutine FlowRoutineOf(FlowId id) {
   return [id](CPrintRX& rx, FlowArgs args) { return RunFlow(rx, id, std::move(args)); };
 }

@@ -125,6 +125,13 @@ double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id);
 // leaves less than that below its top has no floor the flow can keep to.
 // 0 where the flow sets no member column.
 int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep);
+// How far below the y it is given, in points rounded up, the arrows flow
+// (its printer form on either face, in the surface's device units) reaches
+// with an arrow and `digits` braced digits in one column, the glyphs
+// `glyphWidth` wide and stepping as far: the arrow's advance, each digit
+// but the last its brace advance, and the last one's cell. A mark given
+// less room above the floor breaks its last digit into a further column.
+int ArrowMarkReachPoints(CPrintRX& rx, int glyphWidth, int digits);
 // The same in PDF, points: how far below the y it is given member flow `id`
 // sets its first baseline, and its cell below that, for glyphs `glyphWidth`
 // wide. 0 where the flow has no PDF twin of its own.

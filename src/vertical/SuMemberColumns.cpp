@@ -13,6 +13,7 @@
 #include "flows/RunFlow.h"
 #include "pages/ColumnRoom.h"
 #include "pages/GlyphWidthPoints.h"
+#include "pages/LegibleTextSize.h"
 #include "platform/MarkupData.h"
 #include "print/GlyphWalk.h"
 #include "print/PrintRX.h"
@@ -321,10 +322,23 @@ void CSuColumns::DrawCrossPageMark(const SuColumnInput& in, SuColumnState& state
   // moves left to end a point short of it, never left of the name's column.
   int x = textX + a - 8;
   if (in.bandLastX > 0) x = std::max(textX, std::min(x, in.bandLastX - GlyphWidthPoints(g_.textWidth) - 1));
+  // The arrow and every digit stay in the one column down to the band's
+  // floor: a name that could not be set smaller for them leaves the mark
+  // less room than its glyphs take, and a digit broken into a further
+  // column would stand on the name of the member beside him. The mark is
+  // set smaller instead.
+  qsizetype digits = 0;
+  for (const QChar c : mark) digits += c.isDigit() ? 1 : 0;
+  const int floor = rx_.columnFloor;
+  const int size =
+      floor <= top ? g_.textWidth
+                   : LargestLegibleSizeThatFits(g_.textWidth, rx_.GetDC()->unitsPerInch(), [&](int tried) {
+                       return top + ArrowMarkReachPoints(rx_, tried, int(digits)) <= floor;
+                     });
   const QString previous = rx_.SetFontName(g_.captionFont);
   const FlowOutcome out = flows_.arrows(rx_, {.x = x, .y = top, .columnStep = g_.textDiffer,
-                                              .perColumn = g_.textCount, .text = mark, .glyphWidth = g_.textWidth,
-                                              .glyphStep = g_.textWidth, .limitX = Limit(in.isFront),
+                                              .perColumn = g_.textCount, .text = mark, .glyphWidth = size,
+                                              .glyphStep = size, .limitX = Limit(in.isFront),
                                               .nameColumnsApart = true});
   rx_.SetFontName(previous);
   if (state.nameFoot > 0 && out.foot) state.nameFoot = std::max(state.nameFoot, *out.foot);

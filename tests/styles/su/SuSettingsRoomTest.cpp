@@ -285,10 +285,16 @@ TEST_F(SuSettingsRoom, ALargeNameSizeKeepsNamesAndLabelsApart) {
 //   rules and the next column;
 // - at a member spacing below two column steps (族人间距 8.6 over 竖行文字间距
 //   4.6), the mark, set right of the name's first glyph, keeps off the text
-//   column of the member right of it.
+//   column of the member right of it;
+// - at 正文字号 18 over 族人间距 5 or 6, where the name leaves the mark less
+//   room than its glyphs take, the mark's last digit stays in the mark's
+//   column rather than breaking into a column over the name beside it.
 TEST_F(SuSettingsRoom, ACrossPageMarkStaysInItsBandAndOffTheColumnsBesideIt) {
   ASSERT_TRUE(made);
-  const QStringList cases[] = {{"TEXT_WIDTH2=54"}, {"BROTHER_DIFFER=8.6", "TEXT_DIFFER=4.6"}};
+  const QStringList cases[] = {{"TEXT_WIDTH2=54"},
+                               {"BROTHER_DIFFER=8.6", "TEXT_DIFFER=4.6"},
+                               {"TEXT_WIDTH=18", "BROTHER_DIFFER=5"},
+                               {"TEXT_WIDTH=18", "BROTHER_DIFFER=6"}};
   for (const QStringList& fields : cases)
     for (const bool printer : {false, true}) {
       SCOPED_TRACE((fields.join(u' ') + (printer ? " printer" : " PDF")).toStdString());
