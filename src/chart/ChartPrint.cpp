@@ -187,14 +187,11 @@ class ChartPageDriver {
     return QStringLiteral("字体大小");
   }
   bool PagedRunStops() {
-    DryPage dry(Dpi());
-    ChartPrintTree branch = branch_;
-    ChartPageState page = page_;
-    ChartPrintLog log;
-    ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
-    layout.SetStartGeneration(int(page_.startGeneration));
+    DryLayout d(*this, branch_, page_);
+    ChartPageState& page = d.page;
+    ChartPrintLayout& layout = d.layout;
     layout.NewPage();
-    PagedWalk walk{layout, branch, page, [&page, &layout] {
+    PagedWalk walk{layout, d.branch, page, [&page, &layout] {
                      ++page.page;
                      layout.NewPage();
                      return true;
@@ -272,6 +269,23 @@ class ChartPageDriver {
     }
     RecordingDevice device;
     CDC dc;
+  };
+
+  // A layout of the run's options on a dry page, over its own copies of a
+  // branch and a page state: passes on it change nothing of the run's.
+  struct DryLayout {
+    DryLayout(ChartPageDriver& driver, const ChartPrintTree& from, const ChartPageState& at)
+        : dry(driver.Dpi()),
+          branch(from),
+          page(at),
+          layout(driver.chart_, driver.tree_, driver.options_, dry.dc, branch, page, log) {
+      layout.SetStartGeneration(int(driver.page_.startGeneration));
+    }
+    DryPage dry;
+    ChartPrintTree branch;
+    ChartPageState page;
+    ChartPrintLog log;
+    ChartPrintLayout layout;
   };
 
   // Lays the chart out once without drawing; when it reaches past its page
@@ -398,12 +412,12 @@ class ChartPageDriver {
   }
 
   std::optional<RowReach> DryRowReach() {
-    DryPage dry(Dpi());
-    ChartPrintTree branch = branch_;
-    ChartPageState page = page_;
-    ChartPrintLog log;
-    ChartPrintLayout layout(chart_, tree_, options_, dry.dc, branch, page, log);
-    layout.SetStartGeneration(int(page_.startGeneration));
+    DryLayout d(*this, branch_, page_);
+    ChartPrintTree& branch = d.branch;
+    ChartPageState& page = d.page;
+    ChartPrintLog& log = d.log;
+    DryPage& dry = d.dry;
+    ChartPrintLayout& layout = d.layout;
     layout.NewPage();
     if (options_.multiPage != 1) {
       LayOutOnePage(layout, options_);
@@ -469,12 +483,9 @@ class ChartPageDriver {
     const int step = 2 * options_.fontSize + options_.xSpacing;
     int room = 0;
     for (int tries = 0; tries < 40; ++tries, room += step) {
-      DryPage dry(Dpi());
-      ChartPrintTree branch = w.branch;
-      ChartPageState page = w.page;
-      ChartPrintLog log;
-      ChartPrintLayout trial(chart_, tree_, options_, dry.dc, branch, page, log);
-      trial.SetStartGeneration(int(page_.startGeneration));
+      DryLayout d(*this, w.branch, w.page);
+      DryPage& dry = d.dry;
+      ChartPrintLayout& trial = d.layout;
       trial.SetLeftRoom(room);
       trial.PagedPass(start, x);
       const QRectF drawn = DrawnBounds(dry.device.log());

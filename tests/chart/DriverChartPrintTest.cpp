@@ -39,6 +39,12 @@ class DriverChartPrint : public DriverChartFixture {
     return found;
   }
   QString pdf() const { return dir.filePath("out.pdf"); }
+  // A run refused before anything is printed: its box names the field.
+  static void ExpectRefusedNaming(const QStringList& lines, const char* field) {
+    EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(field))))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+  }
   // A run stores its keyed settings: each case starts from the defaults.
   static QStringList Defaults() {
     return {"CHECK_WIFE=0", "CHECK_LISTNUM=0", "CHECK_DIFFER=0", "CHECK_HOR=0",  "CHINESE=1",
@@ -141,9 +147,7 @@ TEST_F(DriverChartPrint, PagesTooNarrowForAPassAreRefusedNamingTheField) {
     const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
     EXPECT_TRUE(With(lines, "box: ").filter("内容无法排入页面").isEmpty()) << lines.join('\n').toStdString();
     if (c.field) {
-      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
-          << lines.join('\n').toStdString();
-      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      ExpectRefusedNaming(lines, c.field);
       EXPECT_FALSE(QFile::exists(pdf()));
       continue;
     }
@@ -170,9 +174,7 @@ TEST_F(DriverChartPrint, PagedLabelsOffThePaperAreRefusedNamingTheField) {
     const QStringList lines = Print(Defaults() + QStringList{"打印多页=1", "PAGE_WIDTH=800", "世代边距=0"} + c.settings,
                                     c.field ? 1 : 0);
     if (c.field) {
-      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
-          << lines.join('\n').toStdString();
-      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      ExpectRefusedNaming(lines, c.field);
       continue;
     }
     const QStringList labels = With(lines, "label=");
@@ -204,9 +206,7 @@ TEST_F(DriverChartPrint, FramedColumnsOverTheLabelsAreRefusedNamingTheField) {
     SCOPED_TRACE(c.settings.join(' ').toStdString());
     const QStringList lines = Print(Defaults() + framed + c.settings, c.field ? 1 : 0);
     if (c.field) {
-      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
-          << lines.join('\n').toStdString();
-      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      ExpectRefusedNaming(lines, c.field);
       continue;
     }
     // box=page|name|x|y|columns and label=page|text|x|y: a box of one
@@ -273,9 +273,7 @@ TEST_F(DriverLongNameChart, ParentsLinesStartBelowTheirTextOrTheSizeIsRefused) {
         c.settings;
     const QStringList lines = Print(settings, c.field ? 1 : 0);
     if (c.field) {
-      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
-          << lines.join('\n').toStdString();
-      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      ExpectRefusedNaming(lines, c.field);
       continue;
     }
     QFile file(pdf() + ".layout");
@@ -343,9 +341,7 @@ TEST_F(DriverChartPrint, RowsPastTheFootAreRefusedNamingTheField) {
     QFile::remove(pdf() + ".layout");
     const QStringList lines = Print(Defaults() + base + c.settings, c.field ? 1 : 0);
     if (c.field) {
-      EXPECT_TRUE(lines.contains(QStringLiteral("box: 族谱编印|%1设置不正确，请修改！").arg(QString::fromUtf8(c.field))))
-          << lines.join('\n').toStdString();
-      EXPECT_TRUE(With(lines, "pages=").isEmpty()) << lines.join('\n').toStdString();
+      ExpectRefusedNaming(lines, c.field);
       EXPECT_FALSE(QFile::exists(pdf()));
       continue;
     }
