@@ -111,8 +111,18 @@ FrameText PdfFoldText(const QString& text, int x, int y, int size, const QString
   return FoldText(text, x, y, size, face);
 }
 
-// The volume column's length: the date follows it.
-int PdfVolumeLength(const SuFrameValues& v) { return int(GlyphCount(v.volume)) * PdfGlyphWidth(v.volumeGlyph); }
+// How far the date's first place stands below the volume's: the volume's
+// length, and where the date's glyphs are the larger, as much again as its
+// first glyph reaches higher above its place than the volume's does, so
+// that it starts below the volume's last glyph rather than over it. The
+// strip's measure and every face's date reckon with this one length.
+int PdfVolumeLength(const SuFrameValues& v) {
+  if (v.volume.isEmpty()) return 0;
+  const int length = int(GlyphCount(v.volume)) * PdfGlyphWidth(v.volumeGlyph);
+  // Both first glyphs reach 0.88 of a glyph above their places.
+  const int wider = PdfGlyphWidth(v.dateGlyph) - PdfGlyphWidth(v.volumeGlyph);
+  return length + (wider > 0 ? (wider * 88 + 99) / 100 : 0);
+}
 
 // How deep a PDF fish tail reaches along the fold line.
 constexpr int kPdfTailDepth = 55;

@@ -409,3 +409,31 @@ TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
     }
   }
 }
+
+// With a key.ini that holds only the frame lines (an older folder's), the
+// fold strip's sizes fall back to the loader's: a volume of small glyphs
+// and a date of large ones. The date starts below the volume's last glyph
+// on either face: no two texts of any layout's pages overlap (the date's
+// larger first glyph reached up over the volume's end).
+TEST_F(SuBookVisual, TheFallbackSizesKeepTheDateBelowTheVolume) {
+  QFile ini(dir.filePath(QStringLiteral("key.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n");
+  ini.close();
+  for (const char* layout : {"0", "2", "4", "6"}) {
+    for (const bool printer : {false, true}) {
+      SCOPED_TRACE(std::string("layout ") + layout + (printer ? ", printer" : ", PDF"));
+      const QString pdf = dir.filePath(QStringLiteral("fallback.pdf"));
+      QStringList args = QStringList{"su-book", "陈氏", pdf, "--layout", layout} + SuBookFixture::A4Book();
+      if (printer) args << QStringLiteral("--printer");
+      const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_FALSE(pages.empty());
+      const QStringList faults = DocumentFaults(pages).filter(QStringLiteral(": overlapping: "));
+      EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
+    }
+  }
+}
