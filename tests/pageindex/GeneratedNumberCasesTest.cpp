@@ -889,18 +889,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // "*出" in half a step, 出 over it; now in its full-width form, a step
     // like the others.
     {"SuA4", 3440000},
-    // Found by the larger run at seed base 4400 and still open
-    // (kNumberCasesStillOpen).
+    // 竖行文字间距 6.6 on 打印概况's A3 sheets (PDF face, seed base 4400): the
+    // glyphs, set 21.6 points wide in the printer's units, wider than the
+    // 18-point step, each pause mark inking the right half of its cell on
+    // the next column's glyph; now refused naming 正文字号.
     {"PageIndex", 4428006},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
-const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    {"PageIndex_seed4428006", "竖行文字间距 6.6 on 打印概况 (PDF face): the pause marks at the right of each column's cells "
-                              "stand on the first glyphs of the column left of it, 18 points on"},
-};
+const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {};
 
 std::vector<NumberCase> NumberCases() {
   bool counted = false;
