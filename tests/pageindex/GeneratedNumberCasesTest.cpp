@@ -894,6 +894,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 18-point step, each pause mark inking the right half of its cell on
     // the next column's glyph; now refused naming 正文字号.
     {"PageIndex", 4428006},
+    // A3 Su and House cases of the larger runs (w99e): 竖行显示字数 21 on
+    // 世系苏式 (printer face): a younger brother's 21-glyph address ran in
+    // one column past his band's floor, over the next band's bar and the
+    // frame's foot.
+    {"A3Su", 10072001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
