@@ -892,11 +892,14 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
-    // Larger run at seed bases 10000 to 10599 (w99d), Su A4:
+    // Larger run at seed bases 10000 to 10799 (w99d), Su A4:
     // 名称字号 23.1 on 欧式资料 (PDF face): the name cell counted from a
     // first glyph higher than the column sets it, three 19-point glyphs taken
     // to fit, the third across the data header rule.
     {"SuA4", 10021000},
+    // 族人间距 42 on 世代 (printer face): the run's first column, half a
+    // spacing left of its connectors, left them on the generation labels.
+    {"SuA4", 10262000}, {"SuA4", 10600000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
