@@ -892,7 +892,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
-    // Larger run at seed bases 10000 to 10799 (w99d), Su A4:
+    // Larger run at seed bases 10000 to 10999 (w99d), Su A4:
     // 名称字号 23.1 on 欧式资料 (PDF face): the name cell counted from a
     // first glyph higher than the column sets it, three 19-point glyphs taken
     // to fit, the third across the data header rule.
@@ -900,6 +900,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 族人间距 42 on 世代 (printer face): the run's first column, half a
     // spacing left of its connectors, left them on the generation labels.
     {"SuA4", 10262000}, {"SuA4", 10600000},
+    // 族人间距 42 on 简单外框 (PDF face): a page turned for the last digits
+    // of a member's telephone number, read by the check as a page of its
+    // headings alone; the digits of a memo are his text.
+    {"SuA4", 10914000},
+    // Still open (kNumberCasesStillOpen):
+    {"SuA4", 10013000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -908,6 +914,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"PageIndex_seed4428006", "竖行文字间距 6.6 on 打印概况 (PDF face): the pause marks at the right of each column's cells "
                               "stand on the first glyphs of the column left of it, 18 points on"},
+    {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
+                          "the second band captions it in the frame, two columns over the carried column, and the first "
+                          "band's first member, a column step left of it, has his caption, already at the smallest "
+                          "legible size, over the frame's"},
 };
 
 std::vector<NumberCase> NumberCases() {
