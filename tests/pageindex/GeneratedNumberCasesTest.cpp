@@ -892,7 +892,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
-    // Larger run at seed bases 10000 to 10999 (w99d), Su A4:
+    // Larger runs at seed bases 10000 to 11199 (w99d), Su A4:
     // 名称字号 23.1 on 欧式资料 (PDF face): the name cell counted from a
     // first glyph higher than the column sets it, three 19-point glyphs taken
     // to fit, the third across the data header rule.
@@ -904,6 +904,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // of a member's telephone number, read by the check as a page of its
     // headings alone; the digits of a memo are his text.
     {"SuA4", 10914000},
+    // 地址字号 33.2 on 欧式资料 (PDF face, seed base 11000): the data's
+    // back pages set the address 25 points left of the frame whatever its
+    // size, its 27-point glyphs on the frame's outer line.
+    {"SuA4", 11059000},
     // Still open (kNumberCasesStillOpen):
     {"SuA4", 10013000},
 };
