@@ -899,12 +899,35 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // one column past his band's floor, over the next band's bar and the
     // frame's foot.
     {"A3Su", 10072001},
+    // Larger runs at seed bases 10000 to 11199 (w99d), Su A4:
+    // 名称字号 23.1 on 欧式资料 (PDF face): the name cell counted from a
+    // first glyph higher than the column sets it, three 19-point glyphs taken
+    // to fit, the third across the data header rule.
+    {"SuA4", 10021000},
+    // 族人间距 42 on 世代 (printer face): the run's first column, half a
+    // spacing left of its connectors, left them on the generation labels.
+    {"SuA4", 10262000}, {"SuA4", 10600000},
+    // 族人间距 42 on 简单外框 (PDF face): a page turned for the last digits
+    // of a member's telephone number, read by the check as a page of its
+    // headings alone; the digits of a memo are his text.
+    {"SuA4", 10914000},
+    // 地址字号 33.2 on 欧式资料 (PDF face, seed base 11000): the data's
+    // back pages set the address 25 points left of the frame whatever its
+    // size, its 27-point glyphs on the frame's outer line.
+    {"SuA4", 11059000},
+    // Still open (kNumberCasesStillOpen):
+    {"SuA4", 10013000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
-const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {};
+const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
+                          "the second band captions it in the frame, two columns over the carried column, and the first "
+                          "band's first member, a column step left of it, has his caption, already at the smallest "
+                          "legible size, over the frame's"},
+};
 
 std::vector<NumberCase> NumberCases() {
   bool counted = false;

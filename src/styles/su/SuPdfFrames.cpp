@@ -466,7 +466,6 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int x0 = v.geometry.backMargin, x2 = x0 + v.geometry.frameWidth + 20, x1 = x2 - 30;
   f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x0 + 8, t + 60, x1 - 8, t + 60));
-  f.Replace(kAddress, FoldText(v.address, x0 - 25, v.addressY, v.addressGlyph, QString()));
   const int g = v.fishTailY, h = v.hallNameY;
   f.Replace(FishTailStroke(kUpperFishTail, 1), PdfThin(x1 + 1, g + 3, x2, g + 3));
   const QString date = v.hideGenerations ? QString() : v.backDate;
