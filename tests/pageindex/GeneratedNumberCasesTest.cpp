@@ -892,6 +892,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
+    // Found by the larger SuA4 run at seed bases 12000-12399. Mended here:
+    // 页面高度 137 on 横排 (PDF face): a member's text whose last glyph
+    // filled its row's last line carried the line end after it, and the
+    // run turned a last page holding only that carried row's empty frame.
+    {"SuA4", 12242000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
