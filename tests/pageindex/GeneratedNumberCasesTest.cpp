@@ -897,6 +897,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // filled its row's last line carried the line end after it, and the
     // run turned a last page holding only that carried row's empty frame.
     {"SuA4", 12242000},
+    // Still open (kNumberCasesStillOpen): 页面高度 137 on 小五代 after its
+    // layout pass (printer face).
+    {"SuA4", 12368000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -905,6 +908,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"PageIndex_seed4428006", "竖行文字间距 6.6 on 打印概况 (PDF face): the pause marks at the right of each column's cells "
                               "stand on the first glyphs of the column left of it, 18 points on"},
+    {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
+                          "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
 };
 
 std::vector<NumberCase> NumberCases() {
