@@ -917,6 +917,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     {"SuA4", 11059000},
     // Still open (kNumberCasesStillOpen):
     {"SuA4", 10013000},
+    // Found by the larger SuA4 run at seed bases 12000-12399. Mended here:
+    // 页面高度 137 on 横排 (PDF face): a member's text whose last glyph
+    // filled its row's last line carried the line end after it, and the
+    // run turned a last page holding only that carried row's empty frame.
+    {"SuA4", 12242000},
+    // Still open (kNumberCasesStillOpen): 页面高度 137 on 小五代 after its
+    // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face);
+    // 族人间距 42 on 世代 (printer face).
+    {"SuA4", 12368000}, {"SuA4", 12462000}, {"SuA4", 12548000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -927,6 +936,12 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "the second band captions it in the frame, two columns over the carried column, and the first "
                           "band's first member, a column step left of it, has his caption, already at the smallest "
                           "legible size, over the frame's"},
+    {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
+                          "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
+    {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
+                          "rank column, 10 points left of its name column, stands on the next caption's name"},
+    {"SuA4_seed12548000", "族人间距 42 on 世代 (printer face, small genealogy): the first page's connectors from the first "
+                          "column run down at the text's right edge, across the labels its address strip moved left"},
 };
 
 std::vector<NumberCase> NumberCases() {
