@@ -923,8 +923,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // run turned a last page holding only that carried row's empty frame.
     {"SuA4", 12242000},
     // Still open (kNumberCasesStillOpen): 页面高度 137 on 小五代 after its
-    // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face);
-    // 族人间距 42 on 世代 (printer face).
+    // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face).
+    // 族人间距 42 on 世代 (printer face): mended with SuA4_seed10262000.
     {"SuA4", 12368000}, {"SuA4", 12462000}, {"SuA4", 12548000},
 };
 
@@ -940,8 +940,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
     {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
                           "rank column, 10 points left of its name column, stands on the next caption's name"},
-    {"SuA4_seed12548000", "族人间距 42 on 世代 (printer face, small genealogy): the first page's connectors from the first "
-                          "column run down at the text's right edge, across the labels its address strip moved left"},
 };
 
 std::vector<NumberCase> NumberCases() {
