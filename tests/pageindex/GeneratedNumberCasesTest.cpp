@@ -897,6 +897,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // one column past his band's floor, over the next band's bar and the
     // frame's foot.
     {"A3Su", 10072001},
+    // 字间距 63 on 普通设置 (PDF face, window): a column of one glyph and its
+    // full stop, the page's other columns dates (年1月9) whose turned digits
+    // alone showed the step, was read at a glyph's em and the stop taken
+    // for one out of its cell.
+    {"House", 11646002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
