@@ -926,6 +926,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face).
     // 族人间距 42 on 世代 (printer face): mended with SuA4_seed10262000.
     {"SuA4", 12368000}, {"SuA4", 12462000}, {"SuA4", 12548000},
+    // 字间距 63 on 普通设置 (PDF face, window): a column of one glyph and its
+    // full stop, the page's other columns dates (年1月9) whose turned digits
+    // alone showed the step, was read at a glyph's em and the stop taken
+    // for one out of its cell.
+    {"House", 11646002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
