@@ -892,6 +892,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
+    // Gua and Chart larger runs at seed bases 10000 to 11500 (w99g, Dec 17):
+    // 名称横向间距 -100 on the one-page chart with its text turned (PDF face,
+    // seed base 11000): the line through the last column, moved right of
+    // its text, ran over the generation labels set right of the boxes.
+    {"Chart", 11025008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
