@@ -931,6 +931,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // alone showed the step, was read at a glyph's em and the stop taken
     // for one out of its cell.
     {"House", 11646002},
+    // Gua and Chart larger runs at seed bases 10000 to 11500 (w99g, Dec 17):
+    // 名称横向间距 -100 on the one-page chart with its text turned (PDF face,
+    // seed base 11000): the line through the last column, moved right of
+    // its text, ran over the generation labels set right of the boxes.
+    {"Chart", 11025008},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
