@@ -892,6 +892,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found by the larger run at seed base 4400 and still open
     // (kNumberCasesStillOpen).
     {"PageIndex", 4428006},
+    // Larger runs of the Ou and A3 Ou cases at seed bases 10000 to 12499
+    // (w99f): 顶部栏位置 19.7 on 客户家谱's PDF face: the band held the
+    // printer's title glyph, not the PDF face's, set lower: the titles,
+    // shrunk to 2 points, stood on the band's rule; now refused.
+    {"Ou", 12472003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
