@@ -936,6 +936,14 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // seed base 11000): the line through the last column, moved right of
     // its text, ran over the generation labels set right of the boxes.
     {"Chart", 11025008},
+    // Larger runs of the Ou and A3 Ou cases at seed bases 10000 to 12499
+    // (w99f): 顶部栏位置 19.7 on 客户家谱's PDF face: the band held the
+    // printer's title glyph, not the PDF face's, set lower: the titles,
+    // shrunk to 2 points, stood on the band's rule; now refused.
+    // 顶部文本字号 45 on 横排齿录输出 (PDF face): a spouse's row begun under
+    // the last row of a page set its 50-point "配" across the frame's foot
+    // rule; the row now starts on the next page.
+    {"Ou", 12472003}, {"Ou", 12258003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

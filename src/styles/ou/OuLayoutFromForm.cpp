@@ -123,16 +123,20 @@ QString OuLayoutProblem(const OuLayoutValues& v) {
   if (ColumnRunsPastFoot(v.columnChars, textTop, v.geometry.frameBottom, CPrintRX::PaperOfIndex(0).height(),
                          v.bodyFontSize, v.bodySpacing, v.surfaceDpi))
     return QStringLiteral("竖行显示字数");
-  // The top band's rule on or just under the frame's top rules leaves the
-  // titles no room above it: they would run down over the names, which
-  // stand on the rules. (The fresh form's frame, larger than the sheet, is
-  // left to the run, as the column's count above.)
-  const bool pdf = v.surfaceDpi == CPrintRX::kPdfResolution;
-  if (v.geometry.frameBottom <= CPrintRX::PaperOfIndex(0).height() &&
-      TopBandHoldsNoTitleGlyph(v.geometry.topMargin - kOuTitleAboveTop + (pdf ? 4 : 0), v.topBarPos,
-                               OuTopBandGlyphSize(v.topTextFontSize), v.surfaceDpi))
-    return QStringLiteral("顶部栏位置");
   return {};
+}
+
+QString OuTopBandProblem(const OuLayoutValues& v, bool pdf, int titleDrop) {
+  // The top band's rule on or just under the frame's top rules leaves the
+  // titles no room above it, at their size or any smaller one the columns
+  // set them at: they would run down over the names, which stand on the
+  // rules. (The fresh form's frame, larger than the sheet, is left to the
+  // run, as the column's count.) A printer title's face, whose body stays
+  // short of twice its size, keeps within its step.
+  const int titleSize = OuTopBandGlyphSize(v.topTextFontSize);
+  if (v.geometry.frameBottom > CPrintRX::PaperOfIndex(0).height() || titleSize <= 0) return {};
+  const int columnY = v.geometry.topMargin + titleDrop - kOuTitleAboveTop;
+  return OuTopBandHoldsTitleGlyph(columnY, v.topBarPos, titleSize, pdf, 0) ? QString() : QStringLiteral("顶部栏位置");
 }
 
 QString OuNameBandProblem(const OuLayoutValues& v, bool customer, bool pdf) {

@@ -31,5 +31,11 @@ QString OuLayoutProblem(const OuLayoutValues& values);
 // customer book's names on a PDF page (`pdf`) start lower, as its face
 // sets them.
 QString OuNameBandProblem(const OuLayoutValues& values, bool customer, bool pdf = false);
+// The top band, between the frame's top rules and its rule (顶部栏位置),
+// where the members' titles stand: "顶部栏位置" where it holds not one
+// glyph of a title at its size (顶部文本字号) or any smaller one the title
+// columns set it at, on a PDF page (`pdf`) or paper, the columns dropped
+// `titleDrop` points (SU_TITLE_HEIGHT); empty where it does.
+QString OuTopBandProblem(const OuLayoutValues& values, bool pdf, int titleDrop = 0);
 // Its message: "<label>设置不正确，请修改！"; empty when there is none.
 QString OuLayoutRefusal(const OuLayoutValues& values);

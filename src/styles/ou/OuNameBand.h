@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The name band of the plain Ou styles: a member's name stands under the
 // top band's rule (顶部栏位置) and ends above the name band's rule, the
 // classic pages' at 页面顶边距 + 名称栏位置, the customer book's 50 points
@@ -33,3 +35,17 @@ double OuNameColumnLead(int size, bool pdf);
 // rule at `topBarPos` (their first cell `lead` points under the column's
 // start), end clear above the band's rule at `bandRule`.
 bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule, double lead = 0);
+
+// The room a top-band title column has, points, at glyph size `size` (half
+// device units): from its first glyph's cell top, the column's y being
+// `columnY`, to a point above the band's rule at `bandRuleY`. A PDF glyph's
+// cell starts kOuPdfColumnBaseline under y less kCellAscent of the glyph,
+// so that a smaller glyph starts lower; a printer glyph's cell, `bodyRatio`
+// of its size high (in whole 600-dpi units), reaches past its step of twice
+// the size by what it is taller.
+double OuTopBandTitleRoom(int columnY, int bandRuleY, int size, bool pdf, double bodyRatio);
+// A title the band cannot hold at its size is set smaller, down to this.
+inline int OuTopBandLeastTitleSize(int size) { return std::max(1, size / 4); }
+// Whether the band holds one glyph of a title at some size from `size` down
+// to its least: else the title runs over the band's rule onto the names.
+bool OuTopBandHoldsTitleGlyph(int columnY, int bandRuleY, int size, bool pdf, double bodyRatio);

@@ -150,12 +150,14 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   OuLayoutValues values = OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
   QString refusal = OuLayoutRefusal(values);
+  const bool pdf = tree && tree->Config().m_nPrintPdf != 0;
+  if (refusal.isEmpty())
+    refusal = LayoutRefusalOf(OuTopBandProblem(values, pdf, tree ? tree->Config().m_nSuTitleHeight : 0));
   // The book's A4 pages, as the Su book's: a frame or the page number under
   // it off the sheet loses what stands there. (The address beside it is left
   // to the run: the fresh form's is 80 points, wider than most margins.)
   // The tables and the lineage stamp set their page numbers lower, under a
   // border below the foot; the register its date higher.
-  const bool pdf = tree && tree->Config().m_nPrintPdf != 0;
   BookFrameReach reach{.foldReach = FoldReach()};
   if (StyleGroup() == OuStyleGroup::Table) {
     const int table = OuTableStyleOf(style, form.Checked(kOuTableLayout));

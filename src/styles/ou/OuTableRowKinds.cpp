@@ -509,6 +509,23 @@ class RecordKind final : public OuTableRowKind {
     c.run.NextPageTableFramed(y, &row.top);
     Place(c, row);
   }
+  // A row starts where the first line of its heading and name cells, set
+  // at their sizes 5 points under its top, ends clear above the frame's
+  // foot: lower, a large heading glyph ("配" at a large top-text size) stood
+  // across the foot rule.
+  int LowestStart(const OuTableContext& c, const OuTableRow& row) const override {
+    CPrintRX& rx = c.run.rx;
+    int tallest = 0;
+    {
+      const TableFace face(rx, c.run.config.m_strTitleFont);
+      tallest = rx.BlockGlyphHeight(HeadingOf(c, row).size);
+    }
+    int nameChars = 0;
+    NameColumnText(c, row, &nameChars);
+    const TableFace face(rx, c.run.config.m_strNameFont);
+    tallest = std::max(tallest, rx.BlockGlyphHeight(NameSize(c, nameChars)));
+    return c.run.values.geometry.frameBottom - 5 - kRowTextClearOfRule - tallest;
+  }
   void OpenRow(OuTableContext& c, OuTableRow& row, int* y) const override {
     const int g = GeneOf(row);
     if (g != c.currentGeneration && g != c.startGeneration) DrawHeaderRow(c, row, g, y);
@@ -521,38 +538,19 @@ class RecordKind final : public OuTableRowKind {
     const CBookText words(c.run.tree, c.run.config, &c.pages);
     {
       const TableFace face(rx, c.run.config.m_strTitleFont);
-      QString heading;
-      int centred = 0;
-      if (row.spouse.isEmpty()) {
-        const QString up = row.record ? row.record->up : QString();
-        const QString parent = c.run.tree.GetMemberSex(up) == c.run.tree.m_strFemale ? up
-                               : row.record                                            ? row.record->father
-                                                                                       : QString();
-        const QString parentName = PrintNameOf(c, parent);
-        heading = KinshipOf(c, row, parent, true, QStringLiteral("T"));
-        centred = heading.isEmpty() ? 0 : CharsOf(parentName);
-      } else {
-        heading = words.GetSpouseAppellation(row.member, row.spouse);
-        if (heading.isEmpty()) heading = words.GetSpouseTitle(row.kind, row.position);
-        centred = CharsOf(heading);
-      }
-      // The heading column runs from the table's left rule (x - 5) to its
-      // first inner rule (x + 题头栏宽度 - 5): a top-text size whose longest
-      // line would cross it is set smaller, and the lines kept inside it.
-      int longest = 0;
-      for (const QString& line : heading.split(u'T')) longest = std::max(longest, CharsOf(line));
-      const int size = CellSizeHolding(v, v.topTextFontSize, longest, v.titleColumnWidth);
-      const int glyph = TablePoints(rx, size);
-      const int offset = CellOffset(centred * glyph, longest * CellAdvance(size), v.titleColumnWidth);
-      const TableBlock block{row.x + offset - 5, yc + 5, size, size, v.geometry.frameBottom, kBreaksOnly};
-      SetBlock(c, c.draws.block, block, heading);
+      const Heading heading = HeadingOf(c, row);
+      const int glyph = TablePoints(rx, heading.size);
+      const int offset =
+          CellOffset(heading.centred * glyph, heading.longest * CellAdvance(heading.size), v.titleColumnWidth);
+      const TableBlock block{row.x + offset - 5, yc + 5, heading.size, heading.size, v.geometry.frameBottom, kBreaksOnly};
+      SetBlock(c, c.draws.block, block, heading.text);
     }
     const int h1 = row.x + v.titleColumnWidth - 5;
     const TableFace face(rx, c.run.config.m_strNameFont);
     const QString name = NameColumnText(c, row, &row.nameChars);
     // The name cell, between the inner rules, as the heading column.
     const int lineGlyphs = std::min(row.nameChars, kNameLineGlyphs);
-    const int nameSize = CellSizeHolding(v, v.nameFontSize, lineGlyphs, v.nameColumnWidth);
+    const int nameSize = NameSize(c, row.nameChars);
     const int offset = CellOffset(row.nameChars * TablePoints(rx, nameSize), lineGlyphs * CellAdvance(nameSize),
                                   v.nameColumnWidth);
     const TableBlock block{h1 + offset, yc + 5, nameSize, nameSize, v.geometry.frameBottom, kBreaksOnly};
@@ -592,6 +590,41 @@ class RecordKind final : public OuTableRowKind {
   }
 
  private:
+  // The heading column's text: a member's kinship under his parent's name,
+  // a spouse's title; its glyph size and longest line. The column runs from
+  // the table's left rule (x - 5) to its first inner rule (x + 题头栏宽度 -
+  // 5): a top-text size whose longest line would cross it is set smaller,
+  // and the lines kept inside it.
+  struct Heading {
+    QString text;
+    int centred = 0;  // the glyphs the column centres (the parent's name, the title)
+    int longest = 0;
+    int size = 0;
+  };
+  static Heading HeadingOf(const OuTableContext& c, const OuTableRow& row) {
+    Heading h;
+    if (row.spouse.isEmpty()) {
+      const QString up = row.record ? row.record->up : QString();
+      const QString parent = c.run.tree.GetMemberSex(up) == c.run.tree.m_strFemale ? up
+                             : row.record                                            ? row.record->father
+                                                                                     : QString();
+      h.text = KinshipOf(c, row, parent, true, QStringLiteral("T"));
+      h.centred = h.text.isEmpty() ? 0 : CharsOf(PrintNameOf(c, parent));
+    } else {
+      const CBookText words(c.run.tree, c.run.config, &c.pages);
+      h.text = words.GetSpouseAppellation(row.member, row.spouse);
+      if (h.text.isEmpty()) h.text = words.GetSpouseTitle(row.kind, row.position);
+      h.centred = CharsOf(h.text);
+    }
+    for (const QString& line : h.text.split(u'T')) h.longest = std::max(h.longest, CharsOf(line));
+    h.size = CellSizeHolding(c.run.values, c.run.values.topTextFontSize, h.longest, c.run.values.titleColumnWidth);
+    return h;
+  }
+  // The name cell's glyph size, for a name of `nameChars` glyphs.
+  static int NameSize(const OuTableContext& c, int nameChars) {
+    const OuLayoutValues& v = c.run.values;
+    return CellSizeHolding(v, v.nameFontSize, std::min(nameChars, kNameLineGlyphs), v.nameColumnWidth);
+  }
   // The height of a row's box is least: room for the heading column's two
   // lines, at the printer's resolution on a PDF page too (the page draws
   // the printer form there, and at the PDF's finer one the room came out

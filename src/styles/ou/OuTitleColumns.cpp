@@ -46,20 +46,11 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   const int y = v.geometry.topMargin + c.config.m_nSuTitleHeight + place.yShift;
   // A column ends above the top band's rule: a parent's name longer than
   // the band holds goes on in the next column. A printer column steps 2 x
-  // the size in 600-dpi units from y; a PDF one the size's fifth, its first
-  // glyph's baseline 13 points under y and its cell reaching 0.88 of the
-  // glyph above that, so that a smaller glyph starts lower.
-  // A printer glyph's cell is the face's body ratio times the size high (in
-  // whole 600-dpi units), its step twice the size: the last glyph's cell
-  // reaches that much further down than its step.
+  // the size in 600-dpi units from y; a PDF one the size's fifth.
   const bool pdf = c.rx.outputMode == 1;
   const auto advanceOf = [pdf](int size) { return pdf ? size / 5 : 2.0 * size * 72 / 600; };
   const double bodyRatio = c.rx.GetBodyRatio(c.config.m_strTitleFont);
-  const auto roomAt = [&](int size) -> double {
-    if (pdf) return std::floor(v.topBarPos - 1 - (y + kOuPdfColumnBaseline - kCellAscent * (size / 5)));
-    const int step = 2 * size, cell = int(bodyRatio * size);
-    return v.topBarPos - 1 - y - std::max(0, cell - step) * 72.0 / 600;
-  };
+  const auto roomAt = [&](int size) { return OuTopBandTitleRoom(y, v.topBarPos, size, pdf, bodyRatio); };
   const auto columnsAt = [&](int size) {
     return FitTitleColumns(text, place.inTopBar ? TitleGlyphsInRoom(roomAt(size), size, pdf) : 0);
   };
@@ -93,7 +84,7 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   // columns, and within its room.
   const qsizetype ownColumns = text.count(u'T') + 1;
   int s = c.TopBandSize();
-  for (const int least = std::max(1, s / 4); s > least;) {
+  for (const int least = OuTopBandLeastTitleSize(s); s > least;) {
     const qsizetype columnCount = columnsAt(s).count(u'T') + 1;
     const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(roomAt(s), s, pdf) > 0;
     if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing) &&

@@ -454,23 +454,26 @@ TEST_F(OuOutputSettingsTest, ARunRefusesAnAddressTheSheetHasNoRoomFor) {
 // rules or just under them leaves a member's title no room for a glyph: it
 // would run down over the names, set on the rules. It is refused by name;
 // the preset's band and one a little lower than the title's first glyph
-// are not.
+// are not. A PDF title column sets its first glyph lower, the lower the
+// smaller the glyph: a band of 19.7 mm that holds the printer's glyph holds
+// none of the PDF face at any size the columns would set it at.
 TEST_F(OuOutputSettingsTest, ATopBandThatHoldsNoTitleGlyphIsRefused) {
+  const char* const refused = "顶部栏位置设置不正确，请修改！";
   const struct {
     const char* band;
-    const char* message;
-  } cases[] = {{"1", "顶部栏位置设置不正确，请修改！"},
-               {"15", "顶部栏位置设置不正确，请修改！"},
-               {"22", ""},
-               {"30", ""}};
-  for (const auto& c : cases) {
-    settings.LoadForm();
-    // 普通设置's page, columns and titles.
-    TypeAFittingPage(settings);
-    settings.form.SetText(kOuTopBarPos, QString::fromUtf8(c.band));
-    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message)) << c.band;
-    EXPECT_EQ(settings.Refusal(720), QString::fromUtf8(c.message)) << c.band;
-  }
+    const char* onPaper;
+    const char* inPdf;
+  } cases[] = {{"1", refused, refused}, {"15", refused, refused}, {"19.7", "", refused}, {"22", "", ""}, {"30", "", ""}};
+  for (const auto& c : cases)
+    for (const bool pdf : {false, true}) {
+      tree.Config().m_nPrintPdf = pdf ? 1 : 0;
+      settings.LoadForm();
+      // 普通设置's page, columns and titles.
+      TypeAFittingPage(settings);
+      settings.form.SetText(kOuTopBarPos, QString::fromUtf8(c.band));
+      const QString message = QString::fromUtf8(pdf ? c.inPdf : c.onPaper);
+      EXPECT_EQ(settings.Refusal(settings.SurfaceDpi()), message) << c.band << (pdf ? " mm, PDF" : " mm, paper");
+    }
 }
 
 // The column styles step a member's text columns by 竖行文字间距: a body
