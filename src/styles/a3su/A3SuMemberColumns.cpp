@@ -93,8 +93,9 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   // Its room is reckoned in the cell of the flow that sets it: beside the
   // portraits the name column's own flow.
   const FlowId nameFlow = g_.printPictures && !name.isEmpty() ? FlowId::VerticalText : FlowId::FoldMember;
+  const int nameGlyphs = SuNameColumnGlyphs(body);
   const SuNameSizeScope nameSize(
-      rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(body), SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
+      rx_, SuNameSizeInRoom(rx_.nameFontSize, nameGlyphs, SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
                             BandFloor(band), rx_.dpi, pdf, PrinterNameCellPerWidth(rx_, nameFlow)));
   const int y = top();
   int xc = Start(x, rightHalf) - 10;
@@ -111,7 +112,7 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   // one another. The member's details go on at that count too.
   const FlowOutcome flow = RunFlow(rx_, FlowId::FoldMember,
                                    {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer,
-                                    .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(body)),
+                                    .perColumn = TextColumnCount(g_.textCount, nameGlyphs),
                                     .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                     .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0,
                                     .bandFrom = BandFrom(), .trialLeftOver = trialLeftOver});
