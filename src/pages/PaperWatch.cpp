@@ -83,23 +83,20 @@ void PaperWatch::Device::DrawText(const QPointF& at, TextAnchor anchor, const Fo
 
 void PaperWatch::TextDrawn(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                            const DeviceUnits& units) {
-  if (text.trimmed().isEmpty() || !(font.emSize > 0) || !(units.perInch > 0) || paper_.isEmpty()) return;
-  // The call as it lies on the page: points, y down.
-  RecordedCall call;
-  call.op = QStringLiteral("text");
-  call.anchor = anchor;
-  call.text = text;
-  call.font = font;
-  call.font.emSize = font.emSize * 72.0 / units.perInch;
-  call.points = {OnPage(at, units)};
-  const QRectF cells = DrawnBounds(call);
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }) || !(font.emSize > 0) ||
+      !(units.perInch > 0) || paper_.isEmpty())
+    return;
+  // The text as it lies on the page: points, y down.
+  FontStyle onPage = font;
+  onPage.emSize = font.emSize * 72.0 / units.perInch;
+  const QRectF cells = TextCellsAt(OnPage(at, units), anchor, onPage, text);
   if (cells.isNull()) return;
   const QRectF paper = QRectF(QPointF(0, 0), paper_).adjusted(-kPaperSlack, -kPaperSlack, kPaperSlack, kPaperSlack);
   if (!paper.contains(cells)) {
     faults_.push_back({page_, member_, text, cells});
     return;
   }
-  const double inset = kInkInset * call.font.emSize;
+  const double inset = kInkInset * onPage.emSize;
   if (!member_.isEmpty()) memberTexts_.push_back({page_, member_, text, cells.adjusted(inset, inset, -inset, -inset)});
 }
 

@@ -1,12 +1,15 @@
 #include "print/ColumnGlyphs.h"
 
+#include <string_view>
+
 #include "print/FontLibrary.h"
 #include "print/MarkupReader.h"
 
 namespace {
 
-bool OneOf(const QString& glyph, const char16_t* set) {
-  return glyph.size() == 1 && QString::fromUtf16(set).contains(glyph[0]);
+// Read in place: every glyph a column sets asks.
+bool OneOf(const QString& glyph, std::u16string_view set) {
+  return glyph.size() == 1 && set.find(glyph[0].unicode()) != std::u16string_view::npos;
 }
 
 }  // namespace
@@ -33,10 +36,10 @@ int CellColumnSteps(const QString& text) {
 }
 
 QString VerticalForm(const QString& glyph) {
-  static const char16_t kMarks[] = u"，、。：；！？";
+  static constexpr std::u16string_view kMarks = u"，、。：；！？";
   if (glyph.size() != 1) return {};
-  const qsizetype at = QString::fromUtf16(kMarks).indexOf(glyph[0]);
-  return at < 0 ? QString() : QString(QChar(char16_t(0xFE10 + at)));
+  const size_t at = kMarks.find(glyph[0].unicode());
+  return at == std::u16string_view::npos ? QString() : QString(QChar(char16_t(0xFE10 + at)));
 }
 
 QString ColumnMarkGlyph(const QString& face, const QString& glyph) {

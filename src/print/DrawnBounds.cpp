@@ -17,25 +17,25 @@ QRectF AroundPoints(const std::vector<QPointF>& points, double pad) {
   return QRectF(QPointF(left - pad, top - pad), QPointF(right + pad, bottom + pad));
 }
 
-QRectF TextCells(const RecordedCall& call) {
-  if (call.points.empty() || call.text.isEmpty() || !(call.font.emSize > 0)) return {};
-  RecordingDevice measure;
-  const QSizeF extent = measure.TextExtent(call.font, call.text);
-  const double em = call.font.emSize;
-  const double top = call.anchor == TextAnchor::CellTopLeft ? 0 : -kCellAscent * em;
+}  // namespace
+
+QRectF TextCellsAt(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text) {
+  if (text.isEmpty() || !(font.emSize > 0)) return {};
+  const QSizeF extent = RecordingDevice::MeasureText(font, text);
+  const double em = font.emSize;
+  const double top = anchor == TextAnchor::CellTopLeft ? 0 : -kCellAscent * em;
   const QRectF cells(0, top, extent.width(), em);
   // Turned as the devices turn it: counter-clockwise on the page, about the anchor.
   QTransform turn;
-  turn.translate(call.points.front().x(), call.points.front().y());
-  turn.rotate(-call.font.rotation);
+  turn.translate(at.x(), at.y());
+  turn.rotate(-font.rotation);
   return turn.mapRect(cells);
 }
 
-}  // namespace
-
 QRectF DrawnBounds(const RecordedCall& call) {
   const double pad = call.pen ? call.pen->width / 2 : 0;
-  if (call.op == u"text") return TextCells(call);
+  if (call.op == u"text")
+    return call.points.empty() ? QRectF() : TextCellsAt(call.points.front(), call.anchor, call.font, call.text);
   if (call.op == u"line" || call.op == u"polyline" || call.op == u"polygon" || call.op == u"rect" ||
       call.op == u"image")
     return AroundPoints(call.points, pad);

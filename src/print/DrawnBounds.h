@@ -12,3 +12,8 @@ QRectF DrawnBounds(const CallLog& log);
 
 // The same for one call (null for calls that draw nothing).
 QRectF DrawnBounds(const RecordedCall& call);
+
+// The glyph cells of `text` drawn at `at` with its reference point at
+// `anchor`, in the units of `at` and the font's size (null when it sets no
+// glyph): what DrawnBounds gives for such a text call.
+QRectF TextCellsAt(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text);

@@ -490,6 +490,8 @@ class CPrintRX {
   void PrinterText(int x, int y, const LOGFONT& font, const QString& text);
   // Prepares a PDF drawing: false when no PDF page is open.
   bool PdfReady();
+  // PdfShowText for a text read already, the PDF page ready.
+  void PdfShowRead(double x, double y, const QString& text);
   Pen PdfPen(double width) const;
   QPointF PdfPoint(double x, double y) const { return {x, pdfPageHeight - y}; }
   std::vector<QPointF> PdfPoints(const POINT* points, int n) const;

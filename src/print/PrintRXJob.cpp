@@ -256,21 +256,37 @@ void CPrintRX::PdfSetFont(const QString& face, int size) {
 
 void CPrintRX::PdfShowText(double x, double y, const char* text, int) {
   if (!text || !PdfReady()) return;
+  PdfShowRead(x, y, QString::fromUtf8(text));
+}
+
+void CPrintRX::PdfShowRead(double x, double y, const QString& text) {
   const auto& [a, b, c, d, e, f] = pdfMatrix;
   FontStyle font = pdfFont;
   font.rotation = std::atan2(b, a) * 180 / M_PI;
   // Drawn as it stands: an escaped data character is its own character.
   device_->DrawText(QPointF(a * x + c * y + e, b * x + d * y + f), TextAnchor::Baseline, font,
-                    UnescapeMarkupData(QString::fromUtf8(text)), pdfFill_);
+                    UnescapeMarkupData(text), pdfFill_);
 }
 
 void CPrintRX::PdfShowColumnGlyph(double x, double y, const QString& glyph) {
+  // A glyph goes to the page as it is; one with a surrogate, a null or a
+  // byte order mark goes through UTF-8 as any shown text does (which sets a
+  // question mark for half a pair, ends the text at a null and drops a
+  // leading mark).
+  if (!PdfReady()) return;
+  const bool whole = std::none_of(glyph.begin(), glyph.end(), [](QChar u) {
+    return u.isSurrogate() || u.isNull() || u == QChar::ByteOrderMark;
+  });
+  const auto show = [&](double at, double baseline, const QString& text) {
+    if (whole) PdfShowRead(at, baseline, text);
+    else PdfShowText(at, baseline, text.toUtf8().constData());
+  };
   const QString drawn = ColumnMarkGlyph(pdfFont.face, glyph);
-  if (drawn != glyph || VerticalForm(glyph).isEmpty()) return PdfShowText(x, y, drawn.toUtf8().constData());
+  if (drawn != glyph || VerticalForm(glyph).isEmpty()) return show(x, y, drawn);
   // No vertical form in the face: the upright mark moves into place, half
   // a cell right and, but for ：；, half a cell up (y grows upwards here).
   const double half = pdfFont.emSize / 2;
-  PdfShowText(x + half, IsMiddleMark(glyph) ? y : y + half, glyph.toUtf8().constData());
+  show(x + half, IsMiddleMark(glyph) ? y : y + half, glyph);
 }
 
 void CPrintRX::PdfShowTextTurned(double x, double y, const char* text, double degrees) {

@@ -143,10 +143,22 @@ bool RecordingDevice::IsFullWidth(char32_t c) {
          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-QSizeF RecordingDevice::TextExtent(const FontStyle& font, const QString& text) {
+QSizeF RecordingDevice::TextExtent(const FontStyle& font, const QString& text) { return MeasureText(font, text); }
+
+QSizeF RecordingDevice::MeasureText(const FontStyle& font, const QString& text) {
   if (!(font.emSize > 0)) return {0, 0};
   double ems = 0;
-  for (char32_t c : text.toUcs4()) ems += IsFullWidth(c) ? 1.0 : 0.5;
+  // Character by character, a surrogate pair one character; a lone
+  // surrogate counts as the half-width character it stands in for.
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    char32_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    ems += IsFullWidth(c) ? 1.0 : 0.5;
+  }
   return {ems * font.emSize * font.horizontalScale, font.emSize};
 }
 

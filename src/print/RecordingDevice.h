@@ -68,6 +68,8 @@ class RecordingDevice : public PageDevice {
 
   // True for the characters the layout rule counts one em wide.
   static bool IsFullWidth(char32_t c);
+  // The extent of `text` by the layout rule, as TextExtent measures it.
+  static QSizeF MeasureText(const FontStyle& font, const QString& text);
 
  private:
   RecordedCall& Add(const QString& op);

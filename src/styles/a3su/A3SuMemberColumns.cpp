@@ -80,7 +80,7 @@ int A3SuMemberColumns::NameClearTop(int band) const {
 }
 
 A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, int band, int x, bool rightHalf,
-                                                         const QString& name) {
+                                                         const QString& name, qsizetype trialLeftOver) {
   // The lifted columns after the name keep below the brothers' line, and a
   // name larger than the band's top leaves room for keeps its first glyph
   // clear of the connector's end.
@@ -93,8 +93,9 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   // Its room is reckoned in the cell of the flow that sets it: beside the
   // portraits the name column's own flow.
   const FlowId nameFlow = g_.printPictures && !name.isEmpty() ? FlowId::VerticalText : FlowId::FoldMember;
+  const int nameGlyphs = SuNameColumnGlyphs(body);
   const SuNameSizeScope nameSize(
-      rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(body), SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
+      rx_, SuNameSizeInRoom(rx_.nameFontSize, nameGlyphs, SuNameStepPerWidth(rx_.nameSpacing, pdf), top(),
                             BandFloor(band), rx_.dpi, pdf, PrinterNameCellPerWidth(rx_, nameFlow)));
   const int y = top();
   int xc = Start(x, rightHalf) - 10;
@@ -104,17 +105,17 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawMember(const QString& text, in
   // column left, clear of them.
   if (x == 0 || !rightHalf)
     xc = std::min(xc, g_.NameRightLimit(rightHalf) + g_.textPos - SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, pdf));
-  if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name);
+  if (g_.printPictures && !name.isEmpty()) return DrawWithPortraits(body, xc, y, rightHalf, name, trialLeftOver);
   Outcome out;
   // The name keeps its own column whatever 竖行显示字数: a smaller count would
   // set it glyph by glyph, a body column step apart, its larger glyphs on
   // one another. The member's details go on at that count too.
   const FlowOutcome flow = RunFlow(rx_, FlowId::FoldMember,
                                    {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer,
-                                    .perColumn = TextColumnCount(g_.textCount, SuNameColumnGlyphs(body)),
+                                    .perColumn = TextColumnCount(g_.textCount, nameGlyphs),
                                     .text = body, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
                                     .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0,
-                                    .bandFrom = BandFrom()});
+                                    .bandFrom = BandFrom(), .trialLeftOver = trialLeftOver});
   out.x = WriteOutputs(flow, &out.overflow, &out.rest);
   out.nameFoot = flow.nameFoot.value_or(0);
   return out;
@@ -136,7 +137,7 @@ bool A3SuMemberColumns::PlacePortrait(const QString& key, bool spouse, int left,
 }
 
 A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf,
-                                                                 const QString& name) {
+                                                                 const QString& name, qsizetype trialLeftOver) {
   Outcome out;
   QString bracketed = u'[' + EscapeMarkupData(TrimmedRight(tree_.GetPrintName(name))) + u']';
   if (g_.fan) bracketed = ToDisplayText(WideToUtf8(bracketed));
@@ -171,7 +172,8 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawWithPortraits(const QString& t
   out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldMemberBesidePhoto,
                                {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
                                 .text = details, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0, .bandFrom = BandFrom()}),
+                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 0,
+                                .bandFrom = BandFrom(), .trialLeftOver = trialLeftOver}),
                        &out.overflow, &out.rest);
   return out;
 }
@@ -212,7 +214,7 @@ class A3ColumnFloor {
 void A3SuMemberColumns::Draw(const SuColumnInput& in, SuColumnState& state) {
   const A3ColumnFloor floor(rx_, BandFloor(in.generation - in.blockFirstGeneration));
   const Outcome out =
-      DrawMember(in.text, in.generation - in.blockFirstGeneration, state.cursor, in.isFront, in.name);
+      DrawMember(in.text, in.generation - in.blockFirstGeneration, state.cursor, in.isFront, in.name, in.trialLeftOver);
   state.cursor = out.x;
   state.overflow = out.overflow != 0;
   state.carry = out.rest;

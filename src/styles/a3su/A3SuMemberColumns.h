@@ -49,7 +49,11 @@ class A3SuMemberColumns {
 
   // A member's text; `x` the column start, 0 for the first column of the
   // half (the right edge, or the left book page's first column).
-  Outcome DrawMember(const QString& text, int band, int x, bool rightHalf, const QString& name);
+  // `trialLeftOver`: a column laid out on trial that asks only whether the
+  // text stops with at least that many UTF-16 units left over, its flow
+  // ending early once fewer are left (0: the whole text; see FlowArgs).
+  Outcome DrawMember(const QString& text, int band, int x, bool rightHalf, const QString& name,
+                     qsizetype trialLeftOver = 0);
   // A carried text ("[]" and the rest) at the top of a band.
   Outcome DrawCarried(const QString& text, int band, int x, bool rightHalf);
 
@@ -87,7 +91,8 @@ class A3SuMemberColumns {
   // top.
   int NameClearTop(int band) const;
   int Start(int x, bool rightHalf) const;
-  Outcome DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf, const QString& name);
+  Outcome DrawWithPortraits(const QString& text, int xc, int y, bool rightHalf, const QString& name,
+                            qsizetype trialLeftOver);
   bool PlacePortrait(const QString& key, bool spouse, int left, int top);
 
   CPrintRX& rx_;

@@ -14,6 +14,7 @@
 #include "store/TextConvert.h"
 #include "styles/a3su/A3SuMemberColumns.h"
 #include "vertical/SuColumns.h"
+#include "vertical/SuMemberText.h"
 
 MemberTextOptions A3SuTextOptions(const A3SuTextChoices& choices, const QString& continuedFrom) {
   MemberTextOptions o;
@@ -49,7 +50,7 @@ namespace {
 class A3SuTexts {
  public:
   A3SuTexts(SuLayoutContext& c, bool biography, A3SuTextChoices choices, A3SuWalkLog log)
-      : c_(c), biography_(biography), choices_(choices), log_(std::move(log)) {}
+      : c_(c), biography_(biography), choices_(choices), log_(std::move(log)), composed_(c.tree, c.config) {}
 
   std::optional<QString> Text(const QString& name, int bs, int& g) const {
     const MemberText t = Compose(name, bs, {});
@@ -111,8 +112,9 @@ class A3SuTexts {
   }
 
  private:
-  MemberText Compose(const QString& name, int bs, const QString& lead) const {
-    return CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, A3SuTextOptions(choices_, lead));
+  // A text composed for the member's trial serves his column as well.
+  const MemberText& Compose(const QString& name, int bs, const QString& lead) const {
+    return composed_.Compose(name, bs, A3SuTextOptions(choices_, lead));
   }
   QString EscapeName(const QString& name) const { return EscapeMarkupData(TrimmedRight(c_.tree.GetPrintName(name))); }
   void Record(const QString& name, int page) const {
@@ -127,6 +129,7 @@ class A3SuTexts {
   A3SuWalkLog log_;
   mutable std::pair<QString, int> recordedLast_;  // the member and page a typeset recorded last
   mutable bool trial_ = false;                    // composing on trial: nothing is recorded
+  mutable SuComposedTexts composed_;
 };
 
 }  // namespace

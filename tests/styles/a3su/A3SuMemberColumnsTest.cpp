@@ -148,6 +148,53 @@ TEST_F(A3SuMemberColumnsTest, BesideThePortraitsTheDetailsKeepTheReferenceThatLe
   EXPECT_EQ(drawn, QStringLiteral("文华承12生于甲子"));
 }
 
+// A member's column laid out on trial, asking only whether his texts after
+// the name are left over, may end its walk early: wherever the whole column
+// stops at the fold or the sheet's edge with those texts (or more) left,
+// the trial stops there too with the same rest, and elsewhere it reports no
+// such stop. Columns starting across the right book page (through the fold)
+// and the left one (to the edge), a long name among them, with and without
+// the portraits.
+TEST_F(A3SuMemberColumnsTest, ATrialColumnStopsWhereTheWholeColumnLeavesTheTextsAfterTheName) {
+  TempWorkingFolder folder;
+  ScriptedMessages messages;
+  CTreeListData data;
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
+  ASSERT_TRUE(data.OpenGenealogy(QStringLiteral("陈氏"), data.OpenOptions()));
+  ASSERT_TRUE(data.AddMember(QStringLiteral("文华"), 0));
+  const QString details = QStringLiteral("生于甲子年三月初五日") + QString(30, u'德');
+  const QString texts[] = {QStringLiteral("[文华]T") + details, QStringLiteral("{承12}T[文华]T") + details,
+                           QStringLiteral("[陈氏文华公之长子德昌]T") + details};
+  int stops = 0;
+  for (const bool portraits : {false, true}) {
+    g.printPictures = portraits;
+    A3SuMemberColumns columns(rs.surface, data, g);
+    for (const QString& text : texts) {
+      const qsizetype after = text.size() - text.indexOf(QStringLiteral("]T")) - 2;
+      for (const bool right : {true, false}) {
+        for (int x = right ? 1000 : 520; x > (right ? 560 : 60); x -= 9) {
+          SCOPED_TRACE(text.toStdString() + (right ? " right" : " left") + " at " + std::to_string(x) +
+                       (portraits ? " with portraits" : ""));
+          const A3SuMemberColumns::Outcome whole = columns.DrawMember(text, 1, x, right, QStringLiteral("文华"));
+          const A3SuMemberColumns::Outcome trial =
+              columns.DrawMember(text, 1, x, right, QStringLiteral("文华"), after);
+          const bool leftOver = whole.overflow != 0 && whole.rest.size() >= after;
+          stops += leftOver ? 1 : 0;
+          if (leftOver) {
+            EXPECT_EQ(trial.overflow, whole.overflow);
+            EXPECT_EQ(trial.rest, whole.rest);
+          } else {
+            EXPECT_FALSE(trial.overflow != 0 && trial.rest.size() >= after);
+          }
+        }
+      }
+    }
+  }
+  // The columns met the fold or the edge with the texts after the name left.
+  EXPECT_GT(stops, 0);
+  rs.Clear();
+}
+
 // One member's text in the first band of 普通设置's sheet, seven 14-point
 // rows a column from 110 + SU_POS (the eighth, hanging, would reach 222),
 // on the printer face (mode 0) or the PDF face (mode 1): the page it lays
