@@ -898,14 +898,18 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // shrunk to 2 points, stood on the band's rule; now refused.
     // 顶部文本字号 45 on 横排齿录输出 (PDF face): a spouse's row begun under
     // the last row of a page set its 50-point "配" across the frame's foot
-    // rule; the row now starts on the next page.
-    {"Ou", 12472003}, {"Ou", 12258003},
+    // rule; the row now starts on the next page. Found at seed base 13000
+    // and still open (kNumberCasesStillOpen): the same with a member's
+    // kinship, its second line "长子" under the parent's name.
+    {"Ou", 12472003}, {"Ou", 12258003}, {"Ou", 13355003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
+                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
     {"PageIndex_seed4428006", "竖行文字间距 6.6 on 打印概况 (PDF face): the pause marks at the right of each column's cells "
                               "stand on the first glyphs of the column left of it, 18 points on"},
 };
