@@ -291,7 +291,7 @@ int ChartPrintLayout::UprightFramedLabelsLimit(bool front) const {
 int ChartPrintLayout::ColumnReach() const {
   // 名称横向间距 moves the connectors left of the columns' middles: one
   // moved more than half a column the other way runs right of its column.
-  return std::max(ColumnWidth(), ColumnWidth() / 2 - o_.nameShift + std::max(connectorPen_.width(), 1) / 2);
+  return std::max(ColumnWidth(), ColumnConnectorX(0) + std::max(connectorPen_.width(), 1) / 2);
 }
 
 QString ChartPrintLayout::FramedColumnsOverLabelsField(int startX, bool front) const {
@@ -473,7 +473,8 @@ int ChartPrintLayout::DrawPrintBox(int node, const QString& name, const QString&
   r.height = 2 * o_.fontSize;
   r.columns = columns;
   r.right = std::max(x + ColumnWidth(), set.right);
-  maxX_ = std::max(maxX_, r.right);
+  // 名称横向间距 can move the line through the box right of its text.
+  maxX_ = std::max({maxX_, r.right, ConnectorX(x) + std::max(connectorPen_.width(), 1) / 2});
   if (y + r.height > maxY_) maxY_ = y + 2 * r.height;
   log_.boxes.push_back({page_.page, TrimmedName(name), x, y, columns});
   return columns;
@@ -606,10 +607,8 @@ int ChartPrintLayout::GlyphWidthH() {
 }
 
 void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
-  const bool compact = Compact();
-  const int shift = o_.nameShift;
   // From the middle of the parent's first column to the middle of each child's.
-  const int px = compact ? GlyphWidthH() / 2 + boxX - shift : boxX + ColumnWidth() / 2 - shift;
+  const int px = ConnectorX(boxX);
   const int py = ConnectorTop(node, RowY(depth));
   const ScopedSelection<CPen> pen(dc_, connectorPen_);
   for (int child : branch_[node].children) {
@@ -619,8 +618,7 @@ void ChartPrintLayout::Connectors(int node, int boxX, int depth) {
     BoxRecord& r = records_[child];
     r.width = o_.fontSize;
     const QPoint a(px, py);
-    const int bx = compact ? GlyphWidthH() / 2 + r.x - shift : r.x + ColumnWidth() / 2 - shift;
-    const QPoint b(bx, ConnectorFoot(child, r.y));
+    const QPoint b(ConnectorX(r.x), ConnectorFoot(child, r.y));
     const int m = JoinY(child, r.y);
     dc_.MoveTo(a.x(), a.y());
     dc_.LineTo(a.x(), m);

@@ -154,6 +154,7 @@ class ChartPrintLayout {
   int DrawPrintBox(int node, const QString& name, const QString& spouse, int x, int y, int female);
 
   const std::unordered_map<int, BoxRecord>& records() const { return records_; }
+  // The right edge of the boxes drawn, and of the lines through them.
   int maxX() const { return maxX_; }
   int maxY() const { return maxY_; }
 
@@ -186,6 +187,11 @@ class ChartPrintLayout {
   // How far right of a box's x its first column and the connector through
   // it reach.
   int ColumnReach() const;
+  // The x of the line through a box standing at `boxX`, from its parent
+  // and down to its children: the middle of its first column (of its first
+  // glyph in the compact rows), 名称横向间距 moving it left.
+  int ColumnConnectorX(int boxX) const { return boxX + ColumnWidth() / 2 - o_.nameShift; }
+  int ConnectorX(int boxX) { return Compact() ? boxX + GlyphWidthH() / 2 - o_.nameShift : ColumnConnectorX(boxX); }
   // The glyph size of a generation label that stays inside its row: the
   // base size `size`, made smaller when the label, set down the page
   // (`down`) or as one line across, would run into the next row.

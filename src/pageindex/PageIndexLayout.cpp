@@ -9,6 +9,7 @@
 #include "pages/ColumnRoom.h"
 #include "pages/LengthUnits.h"
 #include "print/PageDevice.h"
+#include "print/PrintRX.h"
 
 PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi) {
   PageIndexLayout v;
@@ -108,6 +109,8 @@ QString OverviewColumnsField(const PageIndexLayout& l, bool ruled, int dpi) {
   if (l.columnGlyphs < kFewestColumnGlyphs) return QStringLiteral("竖行显示字数");
   if (l.paperChoice == 1 && l.columnSpacing <= 0) return QStringLiteral("竖行文字间距");
   if (ruled) return {};
-  if (GlyphWiderThanColumnStep(l.bodySize, dpi, l.columnSpacing)) return QStringLiteral("正文字号");
+  if (GlyphWiderThanColumnStep(l.bodySize, OverviewGlyphDpi(l, dpi), l.columnSpacing)) return QStringLiteral("正文字号");
   return {};
 }
+
+int OverviewGlyphDpi(const PageIndexLayout& l, int dpi) { return l.paperChoice == 1 ? CPrintRX::kPrinterResolution : dpi; }

@@ -57,11 +57,19 @@ PageIndexLayout PageIndexLayoutFromForm(const PrintSettingsForm& form, int dpi);
 // field to change: fewer glyphs a column than kFewestColumnGlyphs, ruled or
 // not, on A4 pages and A3 sheets (竖行显示字数); unruled, they step by 竖行文字间距 (the A3 sheets reckon
 // the left-hand page's first column in those steps, ruled or not, so a
-// spacing of 0 or below is refused there), and a body glyph wider than the
-// step would stand on the next column (正文字号). The ruled columns are as
-// wide as their glyphs. Empty when the columns stand apart; `dpi` is the surface's
-// the sizes were read for.
+// spacing of 0 or below is refused there), and a body glyph's cell wider
+// than the step would stand on the next column (正文字号): its glyph, and
+// the pause mark after it, which inks the right half of the cell, on the
+// next column's glyph beside it. The ruled columns are as wide as their
+// glyphs. Empty when the columns stand apart; `dpi` is the surface's the
+// sizes were read for.
 QString OverviewColumnsField(const PageIndexLayout& layout, bool ruled, int dpi);
+
+// The resolution 打印概况's unruled columns set their body glyphs at, their
+// sizes read for a surface of `dpi`: the A3 sheets' boxed columns step in
+// the printer's units on either face (a PDF sheet's glyphs stand wider than
+// its own resolution makes them), A4 pages at the surface's.
+int OverviewGlyphDpi(const PageIndexLayout& layout, int dpi);
 
 // The y, points, 打印概况's body columns on an A4 page start from: 10
 // points under the frame's inner top rule, lower where the PDF flow's

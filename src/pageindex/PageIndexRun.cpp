@@ -419,7 +419,7 @@ void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageInd
   // stand that much wider than `g`. The first column keeps its glyphs (and
   // the pause marks hanging right of them) kOverviewRuleClear off the
   // frame's inner right rule however little wider than them the step is.
-  const int drawn = pdf ? FullWidthGlyphPoints(l.bodySize, CPrintRX::kPrinterResolution) : g;
+  const int drawn = pdf ? FullWidthGlyphPoints(l.bodySize, OverviewGlyphDpi(l, SurfaceDpi())) : g;
   const int innerRule = l.geometry.frontMargin + l.geometry.frameWidth + 20 - 8;
   const int firstX = std::min(innerRule - e - g, innerRule - kOverviewRuleClear - drawn);
   const bool ruled = s.form.Checked(kPageRule);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pages/GlyphWidthPoints.h"
 #include "platform/MarkupData.h"
 #include "print/ColumnGlyphs.h"
 #include "print/GlyphWalk.h"
@@ -155,6 +156,11 @@ int FoldFoot(const BookFrameValues& v) { return v.geometry.frameBottom - 10; }
 // How far the upper fish tail reaches below its y.
 constexpr int kUpperTailDepth = 28;
 
+// The room the strip leaves its texts across: from where the frame's rules
+// end beyond the fold strip (kFoldStripPastFrame outside the 30-point
+// strip) to 5 points short of the fold line, on either face.
+constexpr int kFoldTextRoom = 30 + kFoldStripPastFrame - 5;
+
 // A fold-strip text's length as its cut counts it: each glyph a fold
 // glyph's step; on a PDF page a blank steps a glyph height when that is more.
 double StripTextLength(const BookFrameValues& v, const QString& text, int size) {
@@ -195,6 +201,7 @@ FoldStripExtents BookFoldExtents(const BookFrameValues& v, const QString& pageNu
     if (!date.isEmpty())
       e.belowTail = std::max(e.belowTail, datesTop + StripTextLength(z, date, z.dateGlyph) - kSlack);
   e.aboveHall = v.doubleFish ? s.lowerTailDepth : 0;
+  e.pastEdge = WidestFoldGlyph(z) - kFoldTextRoom;
   if (v.chineseDigits && !v.noPageNumber) {
     // The page number going up the strip ends at the hall name (or a
     // lower fish tail's raise above it); the texts under the upper tail
@@ -262,6 +269,18 @@ BookFrameValues WithFoldStripScale(const BookFrameValues& v, double scale) {
   z.hallGlyph = ScaledStripGlyph(v.hallGlyph, scale);
   z.style.foldStripScale = scale;
   return z;
+}
+
+int WidestFoldGlyph(const BookFrameValues& v) {
+  int widest = 0;
+  const auto reckon = [&](bool printed, int size) {
+    if (printed) widest = std::max(widest, FullWidthGlyphPoints(size, v.dpi));
+  };
+  reckon(!v.bookTitle.isEmpty(), v.bookNameGlyph);
+  reckon(!v.volume.isEmpty(), v.volumeGlyph);
+  reckon(!v.frontDate.isEmpty() || !v.backDate.isEmpty() || (v.chineseDigits && !v.noPageNumber), v.dateGlyph);
+  reckon(!v.hallName.isEmpty(), v.hallGlyph);
+  return widest;
 }
 
 FoldPlaces FoldPlacesForHeadings(const BookFrameValues& v) {

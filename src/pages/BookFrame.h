@@ -249,6 +249,12 @@ BookFrameValues WithBookFoldStripFit(const BookFrameValues& v, const QString& pa
 // set at `scale` of their size: a face that fits its strip by its own
 // measure sets them so.
 BookFrameValues WithFoldStripScale(const BookFrameValues& v, double scale);
+// How wide, in points on the values' surface, the widest glyph the fold
+// strip sets is: its book name's, volume's, dates' (and a page number's
+// going up the strip in the dates' glyphs) and hall name's, each of those
+// it prints; 0 for a strip of no text. A face fitting its strip holds it
+// within the room it leaves its texts across the strip.
+int WidestFoldGlyph(const BookFrameValues& v);
 FrameLine Thick(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine Thin(const BookFrameValues& v, int x1, int y1, int x2, int y2);
 FrameLine WhiteStroke(int x1, int y1, int x2, int y2);

@@ -50,8 +50,10 @@ namespace {
 
 int Up(double v) { return int(std::ceil(v)); }
 
-// The places at one size, or none when the pieces cannot stand apart.
+// The places at one size, or none when the pieces cannot stand apart or
+// a glyph is wider than the strip.
 std::optional<FoldPlaces> PlaceStrip(FoldPlaces stored, int foot, int gap, const FoldStripExtents& e) {
+  if (e.pastEdge > 0) return std::nullopt;
   const int fishLowest = Up(e.titleEnd) + gap;
   const int hallHighest = foot - Up(e.hallLength);
   const int between = Up(e.belowTail + e.aboveHall) + gap;

@@ -66,6 +66,12 @@ struct FoldStripExtents {
   // texts (where it would begin when there is none); negative: a strip
   // that keeps it whole.
   double titleFirstEnd = -1;
+  // How far the widest of the strip's glyphs reaches past the room its face
+  // leaves them across the strip, points; 0 or less: each stands inside
+  // it. A strip counts its columns' lengths and its glyphs' width alike: a
+  // glyph wider than the strip runs past the frame's edge however the
+  // pieces are placed down it.
+  double pastEdge = 0;
 };
 
 // Where the fish tail and the hall name stand, and the share of their own
@@ -83,8 +89,9 @@ struct FoldStripFit {
 // hall name ending by `foot`), else moved as far as the texts need (the
 // fish tail down below the book name, the hall name down below the texts
 // under the tail or up above the foot). Where the strip cannot hold the
-// texts at their size, they are all set smaller by one share, no smaller
-// than needed, rather than over each other. Where not even the smallest
+// texts at their size, down it or across it (pastEdge), they are all set
+// smaller by one share, no smaller than needed, rather than over each
+// other or past the strip's edge. Where not even the smallest
 // share holds them, a strip that cuts its book name (titleFirstEnd) ends
 // the hall name at the foot and gives the texts under the fish tail their
 // room as far as the book name's first glyph leaves it; any other strip

@@ -123,6 +123,13 @@ class CSuColumns {
   // columns run on over the next bands' bars and names and past the
   // frame's foot.
   bool BandsHoldABodyGlyph() const;
+  // The lowest y a glyph of the band's columns reaches: above the bar that
+  // joins the next band's brothers (15 points over its top, drawn with the
+  // connector pen) and above the frame's foot, so that text too long for
+  // the band's height goes on in a further column instead; `paged` for the
+  // brief lineage's raised bands. On either face; the side texts a style
+  // sets beside a member keep to it too.
+  int BandFloor(const SuColumnInput& in, bool paged) const;
 
  private:
   enum class Body { Standard, Compact, Lineage, Paged, DataBranch };
@@ -169,12 +176,6 @@ class CSuColumns {
   int ColumnTop(const SuColumnInput& in, bool paged) const;
   int RightX(const SuColumnInput& in, int cursor, int step) const;
   int Limit(bool isFront) const;
-  // The lowest y a glyph of the band's columns reaches: above the bar that
-  // joins the next band's brothers (15 points over its top, drawn with the
-  // connector pen) and above the frame's foot, so that text too long for
-  // the band's height goes on in a further column instead; `paged` for the
-  // brief lineage's raised bands. On either face.
-  int BandFloor(const SuColumnInput& in, bool paged) const;
   // The same for the simple frame's bands: above the band's rule, and in
   // the last band above the wave row along the foot, on either face.
   int SimpleFrameBandFloor(const SuColumnInput& in) const;

@@ -203,6 +203,10 @@ void CSuHorizontalRows::DrawMemberRow(const SuRowInput& in, SuColumnState& state
                                           &overflow, &state.carry, RowLines(band), budget, g_.textWidth2,
                                           g_.textWidth2);
   rx_.blockRight = surfaceRight;
+  // What is left after a text's last glyph filled the row's last line (the
+  // line end closing its paragraph) draws nothing: carried, it would turn a
+  // page that holds only the carried row's empty frame.
+  if (state.carry.trimmed().isEmpty()) state.carry.clear();
   const int glyph = rx_.GlyphAdvancePoints(2 * g_.textWidth, 2 * g_.textWidth) - 1;
   state.cursor = std::min(reached, rowStart + glyph * budget + 40);
   // A text its lines cannot hold goes on in the band of the next page.

@@ -256,7 +256,7 @@ void CSuLayoutDriver::JoinPage(SuBlockState& block, int gene) {
 
 int CSuLayoutDriver::RunFirstColumnX(bool front) const {
   const SuLayoutSettings& s = c_.settings;
-  const int x = s.RightStart(front) + s.MemberSpacing() - 60;
+  int x = s.RightStart(front) + s.MemberSpacing() - 60;
   // The first name stands its step and the name position left of this x:
   // a name glyph wider than the room to the labels, which stand left of
   // the address on this page, moves it left, clear of them.
@@ -264,7 +264,14 @@ int CSuLayoutDriver::RunFirstColumnX(bool front) const {
   const int shift = p_.firstColumn == SuDriverPolicy::FirstColumn::SimpleFrame ? SuColumnGeometry::kSimpleFrameAddressColumn
                                                                                 : SuColumnGeometry::kBranchAddressStrip;
   const int namePoints = SuNameGlyphPoints(c_.rx.nameFontSize, c_.rx.dpi, g.printPdf);
-  return std::min(x, g.NameLeftLimit(front, namePoints, shift) + g.SpacedMemberStep(namePoints) + g.textPos);
+  x = std::min(x, g.NameLeftLimit(front, namePoints, shift) + g.SpacedMemberStep(namePoints) + g.textPos);
+  // The line down to the member and the circle at its foot (世代: half a
+  // member spacing right of his name) keep left of the labels as the name
+  // does: at a wide spacing they stood on them. The column stands left
+  // enough for the circle to end where a name glyph may.
+  if (const auto connector = placement_ ? placement_->ConnectorX(x) : std::nullopt)
+    x -= std::max(0, *connector + kSuJunctionCircleHalfWidth + c_.LineHalfWidth() - g.NameLeftLimit(front, 0, shift));
+  return x;
 }
 
 void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, int gene) {

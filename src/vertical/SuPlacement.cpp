@@ -70,10 +70,15 @@ void CSuPlacement::Line(int x1, int y1, int x2, int y2, bool second) {
   else c_.rx.DrawLine(x1, y1, x2, y2, &pen);
 }
 
+std::optional<int> CSuPlacement::ConnectorX(int columnX) const {
+  if (!p_.connectors) return std::nullopt;
+  return columnX - p_.connectorOffset;
+}
+
 void CSuPlacement::Circle(int xl, int bandTop, int fillKind) {
   if (c_.config.m_strEllipse != u"1") return;
   const SuLayoutSettings& s = c_.settings;
-  int t = 3, b = 13, r = 5;
+  int t = 3, b = 13, r = kSuJunctionCircleHalfWidth;
   if (s.shortLines) t = p_.shortCircleTop, b = p_.shortCircleBottom, r = p_.shortCircleHalfWidth;
   if (s.geometry.nameAlign) t = -20, b = -10;
   const int shift = 5 - p_.raise - p_.circleRaise;
@@ -100,7 +105,7 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;
   if (block.columnX == 0) xl = s.RightStart(block.front);
-  else if (block.lastGeneration < generation) xl = block.columnX - p_.connectorOffset;
+  else if (block.lastGeneration < generation) xl = ConnectorX(block.columnX);
   if (!xl) return;
   const bool red = p_.redLinesInPdf && s.geometry.printPdf;
   if (red) c_.rx.PdfSetColor(1, 0, 0, 0);

@@ -12,6 +12,9 @@ class CSuPageFull;
 // member's text is made and marked, which column drawer sets it, how its
 // page is recorded and where its connectors stand. The skeleton
 // (CSuPlacement) is the same for every layout.
+// The half width of the circle round a connector's foot (without 短线).
+constexpr int kSuJunctionCircleHalfWidth = 5;
+
 struct SuPlacementPolicy {
   using Drawer = void (CSuColumns::*)(const SuColumnInput&, SuColumnState&);
   enum class Fill { ByChildren, BySex };
@@ -117,6 +120,10 @@ class CSuPlacement {
   // Places the member of `item` and his descendants in the block, with the
   // carried texts of the page he is placed on.
   void Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried);
+  // The x of the connector line down to a member whose column x is
+  // `columnX`, and of the circle round its foot; nothing where the layout
+  // draws no connectors.
+  std::optional<int> ConnectorX(int columnX) const;
 
  private:
   int FillKind(const TreeItem* item, const QString& name) const;

@@ -625,6 +625,32 @@ TEST_F(DriverChartPrint, RankWordsStandClearOfTheConnectorsAndTheNames) {
   }
 }
 
+// A one-page chart with its text turned sets its generation labels right
+// of the boxes, clear of the line through the last column as well, which
+// 名称横向间距 moves right of its text.
+TEST_F(DriverChartPrint, TurnedLabelsStandClearOfTheLastColumnsConnector) {
+  // At 字体大小 50 the line from 陈乙 down to 陈戊 starts beside the second
+  // glyph of her row's label.
+  const QStringList cases[] = {{"XWIDTH=300"},
+                               {"XWIDTH=300", "WIDTH=50", "WIDTH_NAME_3=-100"},
+                               {"WIDTH=50", "WIDTH_NAME_3=-100"},
+                               {"XWIDTH=300", "WIDTH_NAME_3=-100"},
+                               {"XWIDTH=300", "WIDTH=50", "WIDTH_NAME_3=100"}};
+  for (const QStringList& settings : cases) {
+    SCOPED_TRACE(settings.join(' ').toStdString());
+    // A page width the chart reaches past: the labels stand right of its last box.
+    const QStringList lines =
+        Print(Defaults() + QStringList{"CHECK_HOR=1", "PAGE_WIDTH=800", "WIDTH=65", "WIDTH_NAME_3=0"} + settings);
+    EXPECT_EQ(With(lines, "pages="), QStringList{"pages=1"}) << lines.join('\n').toStdString();
+    QFile file(pdf() + ".layout");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (const LaidPage& page : ReadLayoutText(QString::fromUtf8(file.readAll()))) {
+      const QStringList faults = LayoutFaults(page, 0);
+      EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+  }
+}
+
 // The fixture with 字辈 for its generations and forty children under 陈乙:
 // a chart far wider than an A4 page, whose labels are longer than a row.
 class DriverWideChart : public DriverChartPrint {

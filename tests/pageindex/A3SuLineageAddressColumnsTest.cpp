@@ -6,9 +6,13 @@
 // one more. The address's last column then stood on the member's name. The
 // columns are counted as the flow sets them: the address keeps clear of the
 // name on either face, at the preset's count and below it.
+// At the form's highest count (21) a column of the longest address ran
+// down past its band's floor, over the next band's bar and the frame's
+// foot: the address's columns keep to the band's floor as his own do.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DriverProcess.h"
@@ -29,18 +33,23 @@ QStringList A3SuAddressFrame() {
 TEST(A3SuLineageAddressColumns, AnAddressTheFlowBreaksIntoMoreColumnsKeepsOffTheName) {
   QTemporaryDir folder;
   ASSERT_TRUE(MakeStartedGenealogy(QStringLiteral("a3su-address-columns"), folder.path(), &StressGenealogy::Create));
-  // A younger brother's address with pause marks and a number kept whole.
-  ASSERT_EQ(RunDriverIn(folder.path(), {"save-member", StressGenealogy::Name(), QStringLiteral("林声𣎴"),
-                                        QStringLiteral("ad=泉州、晋江、安海镇2018号")})
-                .exitCode,
-            0);
+  // A younger brother's address: with pause marks and a number kept
+  // whole, or 21 glyphs, taller at 21 a column than his band.
+  const char* const marked = "泉州、晋江、安海镇2018号";
+  const char* const tall = "广东省广州市越秀区中山五路218号1968室";
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("address.pdf"));
   const struct Case {
     bool printer;
     const char* count;  // 竖行显示字数
-  } cases[] = {{false, "4"}, {true, "4"}, {false, "5"}, {false, "7"}};
+    const char* address;
+  } cases[] = {{false, "4", marked}, {true, "4", marked}, {false, "5", marked},
+               {false, "7", marked}, {true, "21", tall},  {false, "21", tall}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.printer ? "printer" : "PDF") + ", 竖行显示字数=" + c.count);
+    SCOPED_TRACE(std::string(c.printer ? "printer" : "PDF") + ", 竖行显示字数=" + c.count + ", 地址 " + c.address);
+    ASSERT_EQ(RunDriverIn(folder.path(), {"save-member", StressGenealogy::Name(), QStringLiteral("林声𣎴"),
+                                          QStringLiteral("ad=") + QString::fromUtf8(c.address)})
+                  .exitCode,
+              0);
     RestoreNewFolderKeys(folder.path());
     QFile::remove(pdf);
     QFile::remove(pdf + QStringLiteral(".layout"));
@@ -54,6 +63,15 @@ TEST(A3SuLineageAddressColumns, AnAddressTheFlowBreaksIntoMoreColumnsKeepsOffThe
     EXPECT_FALSE(run.out.contains(QStringLiteral("超出纸张或外框"))) << run.out.right(600).toStdString();
     const QStringList faults = PdfLayoutFaults(pdf);
     EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
+    // Set whole, not left out (its glyphs read in the order drawn; its pause
+    // marks, which the PDF face sets in their vertical forms, left aside).
+    QFile layout(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+    const auto glyphs = [](QString text) { return text.remove(u'、').remove(u'︑'); };
+    const QString address = glyphs(QString::fromUtf8(c.address));
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                            [&](const LaidPage& page) { return glyphs(DrawnPageText(page)).contains(address); }));
   }
 }
 

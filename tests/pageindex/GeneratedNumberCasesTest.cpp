@@ -889,9 +889,53 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // "*出" in half a step, 出 over it; now in its full-width form, a step
     // like the others.
     {"SuA4", 3440000},
-    // Found by the larger run at seed base 4400 and still open
-    // (kNumberCasesStillOpen).
+    // 竖行文字间距 6.6 on 打印概况's A3 sheets (PDF face, seed base 4400): the
+    // glyphs, set 21.6 points wide in the printer's units, wider than the
+    // 18-point step, each pause mark inking the right half of its cell on
+    // the next column's glyph; now refused naming 正文字号.
     {"PageIndex", 4428006},
+    // A3 Su and House cases of the larger runs (w99e): 竖行显示字数 21 on
+    // 世系苏式 (printer face): a younger brother's 21-glyph address ran in
+    // one column past his band's floor, over the next band's bar and the
+    // frame's foot.
+    {"A3Su", 10072001},
+    // Larger runs at seed bases 10000 to 11199 (w99d), Su A4:
+    // 名称字号 23.1 on 欧式资料 (PDF face): the name cell counted from a
+    // first glyph higher than the column sets it, three 19-point glyphs taken
+    // to fit, the third across the data header rule.
+    {"SuA4", 10021000},
+    // 族人间距 42 on 世代 (printer face): the run's first column, half a
+    // spacing left of its connectors, left them on the generation labels.
+    {"SuA4", 10262000}, {"SuA4", 10600000},
+    // 族人间距 42 on 简单外框 (PDF face): a page turned for the last digits
+    // of a member's telephone number, read by the check as a page of its
+    // headings alone; the digits of a memo are his text.
+    {"SuA4", 10914000},
+    // 地址字号 33.2 on 欧式资料 (PDF face, seed base 11000): the data's
+    // back pages set the address 25 points left of the frame whatever its
+    // size, its 27-point glyphs on the frame's outer line.
+    {"SuA4", 11059000},
+    // Still open (kNumberCasesStillOpen):
+    {"SuA4", 10013000},
+    // Found by the larger SuA4 run at seed bases 12000-12399. Mended here:
+    // 页面高度 137 on 横排 (PDF face): a member's text whose last glyph
+    // filled its row's last line carried the line end after it, and the
+    // run turned a last page holding only that carried row's empty frame.
+    {"SuA4", 12242000},
+    // Still open (kNumberCasesStillOpen): 页面高度 137 on 小五代 after its
+    // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face).
+    // 族人间距 42 on 世代 (printer face): mended with SuA4_seed10262000.
+    {"SuA4", 12368000}, {"SuA4", 12462000}, {"SuA4", 12548000},
+    // 字间距 63 on 普通设置 (PDF face, window): a column of one glyph and its
+    // full stop, the page's other columns dates (年1月9) whose turned digits
+    // alone showed the step, was read at a glyph's em and the stop taken
+    // for one out of its cell.
+    {"House", 11646002},
+    // Gua and Chart larger runs at seed bases 10000 to 11500 (w99g, Dec 17):
+    // 名称横向间距 -100 on the one-page chart with its text turned (PDF face,
+    // seed base 11000): the line through the last column, moved right of
+    // its text, ran over the generation labels set right of the boxes.
+    {"Chart", 11025008},
     // Larger runs of the Ou and A3 Ou cases at seed bases 10000 to 12499
     // (w99f): 顶部栏位置 19.7 on 客户家谱's PDF face: the band held the
     // printer's title glyph, not the PDF face's, set lower: the titles,
@@ -902,6 +946,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // and still open (kNumberCasesStillOpen): the same with a member's
     // kinship, its second line "长子" under the parent's name.
     {"Ou", 12472003}, {"Ou", 12258003}, {"Ou", 13355003},
+    // Still open, found by the larger SuA4 runs at seed bases 12800-13199:
+    // 竖行文字间距 21 on 打印页码 (PDF face); 页面高度 137 on 小五代 after its
+    // layout pass (PDF face); 竖线连线位置 31.8 on 简单外框, 页面高度 137
+    // on 苏式带资料页码 and 族人间距 9.4 on 普通苏式 (PDF face); 页面高度
+    // 171.4 on 苏式带资料 (printer face).
+    {"SuA4", 12825000}, {"SuA4", 12923000}, {"SuA4", 12943000}, {"SuA4", 13028000}, {"SuA4", 13078000},
+    {"SuA4", 13108000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -910,8 +961,26 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
                         "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
-    {"PageIndex_seed4428006", "竖行文字间距 6.6 on 打印概况 (PDF face): the pause marks at the right of each column's cells "
-                              "stand on the first glyphs of the column left of it, 18 points on"},
+    {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
+                          "the second band captions it in the frame, two columns over the carried column, and the first "
+                          "band's first member, a column step left of it, has his caption, already at the smallest "
+                          "legible size, over the frame's"},
+    {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
+                          "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
+    {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
+                          "rank column, 10 points left of its name column, stands on the next caption's name"},
+    {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
+                          "columns on the frame's inner rule"},
+    {"SuA4_seed12923000", "页面高度 137 on 小五代 after its layout pass (PDF face): page 32 sets 林振孝 (generation 22) "
+                          "beside the label of 23, as SuA4_seed12368000"},
+    {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
+                          "glyph 汉 of the column left of it"},
+    {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
+                          "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
+    {"SuA4_seed13078000", "族人间距 9.4 on 普通苏式 from the window (PDF face): page 48's top captions overlap (女 on 林), "
+                          "as SuA4_seed12462000"},
+    {"SuA4_seed13108000", "页面高度 171.4 on 苏式带资料 (printer face, a new folder's keys): page 76 sets 林世孝 "
+                          "(generation 23) beside the label of 24"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -46,6 +46,32 @@ TEST(PageContent, CatchWhatABookSaysWrongAndLetTheRightBookBe) {
   }
 }
 
+// A page turned for no more of a member's memo than the end of his
+// telephone number holds his text, though it reads as a number like the
+// page's own; a page of headings and a number no memo holds does not.
+TEST(PageContent, APageCarryingTheEndOfATelephoneNumberHoldsTheMemo) {
+  const BookContent content{{QStringLiteral("王隆瑞"), QStringLiteral("王德𡈽")},
+                            {QStringLiteral("早年从军，电话：0594-2681366。"), QString()},
+                            {QStringLiteral("王氏族谱")}};
+  struct Case {
+    const char* what;
+    const char* page;
+    bool holdsOnlyHeadings;
+  };
+  const Case cases[] = {
+      {"the memo's last digits", "王氏族谱六-2681366。", false},
+      {"a number no memo holds", "王氏族谱六2681399", true},
+      {"a page number and a year", "王氏族谱六1968", true},
+  };
+  for (const Case& c : cases) {
+    const QStringList faults = ContentFaults(
+        {QStringLiteral("王氏族谱五王隆瑞早年从军，电话：0594"), QString::fromUtf8(c.page), QStringLiteral("王氏族谱七王德𡈽")},
+        content);
+    EXPECT_EQ(faults.filter(QStringLiteral("page holds only its headings")).size(), c.holdsOnlyHeadings ? 1 : 0)
+        << c.what << ": " << faults.join(u'\n').toStdString();
+  }
+}
+
 TEST(PageContent, EachMemberOnceWhereTheBookNamesNoOther) {
   const BookContent content{{QStringLiteral("王隆瑞"), QStringLiteral("王永康")}, {}, {}};
   EXPECT_TRUE(ContentFaults({QStringLiteral("王隆瑞王永康")}, content, true).isEmpty());

@@ -395,6 +395,43 @@ TEST_F(PageIndexDriver, TheSheetOverviewsFirstColumnKeepsOffTheFramesInnerRule) 
     }
 }
 
+// The overview at column steps about as wide as its 18-point glyphs, a
+// pause mark every few glyphs: a pause mark inks the right half of its
+// glyph's cell, so a cell wider than the step sets the mark on the next
+// column's glyph beside it. The A3 sheets' columns set their glyphs in the
+// printer's units on either face, 21.6 points wide on a PDF sheet: there a
+// step of 6.6 mm (18 points) is refused naming 正文字号, 8 mm (22) prints.
+// Where the glyphs are as wide as the step (18 points at 6.6 mm on A3 paper,
+// 6.4 mm on A4 pages, either face) the pages print sound.
+TEST_F(PageIndexDriver, TheOverviewsPauseMarksStayInTheirColumnStep) {
+  QString text;
+  for (int k = 0; k < 40; ++k) text += QStringLiteral("林氏源出殷商，世居福建莆田、乾隆十四年始迁。");
+  const QStringList a3{"单面(a3纸张)=1", "页面宽度=350", "页面高度=250", "正面页边距=11"};
+  const struct {
+    bool a3;
+    const char* spacing;
+    const char* face;
+    bool refused;
+  } cases[] = {{true, "竖行文字间距=6.6", "PRINT.PRINT_PDF=1", true},   {true, "竖行文字间距=7.6", "PRINT.PRINT_PDF=1", true},
+               {true, "竖行文字间距=8", "PRINT.PRINT_PDF=1", false},    {true, "竖行文字间距=6.6", "PRINT.PRINT_PDF=0", false},
+               {false, "竖行文字间距=6.4", "PRINT.PRINT_PDF=1", false}, {false, "竖行文字间距=6.4", "PRINT.PRINT_PDF=0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a3 ? "A3, " : "A4, ") + c.spacing + ", " + c.face);
+    QFile::remove(Pdf());
+    const ProcessOutput run =
+        Index(QStringList{"--overview", "--text", text, c.spacing, c.face} + (c.a3 ? a3 : QStringList{}), true);
+    if (c.refused) {
+      EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+      EXPECT_TRUE(run.Lines().contains("box: 族谱编印|正文字号设置不正确，请修改！")) << run.out.toStdString();
+      EXPECT_FALSE(QFile::exists(Pdf()));
+      continue;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    const QStringList faults = PdfLayoutFaults(Pdf());
+    EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
+  }
+}
+
 // 打印图形: a picture of the picture folder set into the columns, the text
 // going on below it; a name that would leave the folder draws nothing.
 TEST_F(PageIndexDriver, TheOverviewSetsItsPictures) {

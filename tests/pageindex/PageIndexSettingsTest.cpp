@@ -246,6 +246,28 @@ TEST_F(PageIndexSettingsTest, OverviewColumnsNarrowerThanTheirGlyphsAreRefused) 
           << dpi;
     }
   }
+  // The A3 sheets' columns set their glyphs in the printer's units on
+  // either face: 18-point glyphs stand 21.6 points wide on a PDF sheet, and
+  // the pause mark after one inks the right half of its cell, so a step of
+  // 6.6 mm (18 points) is refused there, not on the printer's face nor on
+  // A4 pages, whose glyphs are as wide as the step.
+  const struct {
+    int paper;
+    const char* spacing;
+    int dpi;
+    const char* field;
+  } faces[] = {{1, "6.6", 720, "正文字号"}, {1, "7.6", 720, "正文字号"}, {1, "8", 720, ""},
+               {1, "6.6", 600, ""},         {0, "6.4", 720, ""},         {0, "6.4", 600, ""}};
+  for (const auto& c : faces) {
+    PageIndexSettings s = Form();
+    s.SetPaper(c.paper);
+    s.form.SetText(kPageBodyFontSize, QStringLiteral("18"));
+    s.form.SetText(kPageColumnSpacing, QString::fromUtf8(c.spacing));
+    s.form.SetText(kPageColumnGlyphs, QStringLiteral("39"));
+    const PageIndexLayout l = PageIndexLayoutFromForm(s.form, c.dpi);
+    EXPECT_EQ(OverviewColumnsField(l, false, c.dpi), QString::fromUtf8(c.field))
+        << c.paper << " at " << c.spacing << " mm, " << c.dpi << " dpi";
+  }
 }
 
 TEST_F(PageIndexSettingsTest, SymmetricMirrorsTheFrontMargin) {

@@ -46,6 +46,30 @@ TEST(FoldStripFit, TextsTheStripCannotHoldAreSetSmallerUntilTheyStandApart) {
   EXPECT_GT(larger.titleEnd + 2 + larger.belowTail + larger.aboveHall + 2 + larger.hallLength, 500);
 }
 
+// A strip whose pieces' lengths it holds at their size but whose glyphs,
+// 51 points wide at full size, stand in 25 points across: the texts are set
+// smaller together until the widest fits across, no smaller, and placed
+// as at any share.
+TEST(FoldStripFit, GlyphsWiderThanTheStripAreSetSmallerUntilTheyFitAcross) {
+  const auto across = [](double scale) {
+    FoldStripExtents e = Pieces(scale);
+    e.pastEdge = 51 * scale - 25;
+    return e;
+  };
+  const FoldStripFit fit = FitFoldStrip({310, 500}, 700, 2, across);
+  EXPECT_TRUE(fit.holds);
+  EXPECT_LE(across(fit.scale).pastEdge, 0);
+  EXPECT_GT(across(fit.scale + 0.02).pastEdge, 0);
+  EXPECT_EQ(std::pair(fit.places.fishTailY, fit.places.hallNameY), std::pair(310, 500));
+  // Glyphs that fit across leave the share to the strip's length.
+  const FoldStripFit narrow = FitFoldStrip({310, 500}, 700, 2, [](double scale) {
+    FoldStripExtents e = Pieces(scale);
+    e.pastEdge = 20 * scale - 25;
+    return e;
+  });
+  EXPECT_EQ(narrow.scale, 1);
+}
+
 TEST(FoldStripFit, PastTheSmallestShareAStripThatCutsItsBookNameEndsTheHallNameAtTheFoot) {
   // 140 points of strip: at a quarter of their size the book name ends at
   // 150, the texts under the tail take 75 and the hall name 37.5.

@@ -103,11 +103,24 @@ QStringList ContentFaults(const QStringList& pageTexts, const BookContent& conte
     return std::any_of(content.members.begin(), content.members.end(),
                        [&](const QString& name) { return letters.at(page).contains(LettersOf(name)); });
   };
+  // A page may carry no more of a member's text than the end of a
+  // telephone number, which the reading form counts as a number like the
+  // page's own: a run of five digits or more (longer than a page number or
+  // a year) that a memo holds is his text.
+  const auto carriesMemoDigits = [&](qsizetype page) {
+    static const QRegularExpression digitRun(QStringLiteral("[0-9]{5,}"));
+    for (auto it = digitRun.globalMatch(pageTexts.at(page)); it.hasNext();) {
+      const QString digits = it.next().captured();
+      if (std::any_of(content.memos.begin(), content.memos.end(), [&](const QString& m) { return m.contains(digits); }))
+        return true;
+    }
+    return false;
+  };
   for (qsizetype n = 1; n + 1 < pages.size(); ++n) {
     QString rest = pages.at(n);
     for (const QString& h : headings) rest.remove(h);
     rest.remove(u'#');
-    if (rest.isEmpty() && printsMembers(n - 1) && printsMembers(n + 1))
+    if (rest.isEmpty() && printsMembers(n - 1) && printsMembers(n + 1) && !carriesMemoDigits(n))
       faults << QStringLiteral("page %1: page holds only its headings (%2)").arg(n + 1).arg(pageTexts.at(n).left(60));
   }
   return faults;

@@ -30,7 +30,8 @@ struct BookContent {
 // - "member twice": a member of `members` whose name is read more than once
 //   (only when `eachOnce`, for a book whose texts never name another member).
 // - "page holds only its headings": a page whose text is nothing but its
-//   headings and numbers, between pages that print members.
+//   headings and numbers, between pages that print members (the digits of a
+//   memo, five or more, are no page's number).
 QStringList ContentFaults(const QStringList& pageTexts, const BookContent& content, bool eachOnce = false);
 
 // What is wrong with a book's page record (each member's name and the page

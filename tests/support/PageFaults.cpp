@@ -182,15 +182,27 @@ bool IsColumnStep(double gap, double em) { return gap >= 0.9 * em && gap <= (1 +
 // (the step read from the glyphs above or, at a column's head, below).
 bool BeginsNextLine(const std::vector<const LaidText*>& drawn, size_t lastAt, const LaidText& next);
 
+// Whether two glyphs of a column are of one text of glyphs `em` high, a
+// glyph step apart: set alike at that size, or an upright glyph of it and
+// a digit turned into the column in a smaller face, which takes one of its
+// cells (a column of a date, 年1月9, shows its step no other way).
+bool OfOneColumnText(const LaidText& upper, const LaidText& lower, double em) {
+  const auto atEm = [em](const LaidText& t) { return std::abs(t.em - em) <= 0.05 * em; };
+  const auto upright = [&](const LaidText& t) { return atEm(t) && t.rotation == 0; };
+  const auto turned = [em](const LaidText& t) { return t.rotation != 0 && t.em < 0.95 * em; };
+  if (atEm(upper) && atEm(lower)) return SetAlike(upper, lower);
+  return (upright(upper) && turned(lower)) || (turned(upper) && upright(lower));
+}
+
 // The glyph step of the page's columns of glyphs of `em`: the step met
-// most often between two glyphs set alike in one column (neither a mark), within the
-// steps a column's glyphs are read at; 0 where no column shows one.
+// most often between two glyphs of one text in one column (neither a
+// mark), within the steps a column's glyphs are read at; 0 where no column
+// shows one.
 double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
   std::map<long, int> seen;
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText &upper = *drawn[k - 1], &lower = *drawn[k];
-    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || std::abs(lower.em - em) > 0.05 * em || !SetAlike(upper, lower) ||
-        !StandsAbove(upper, lower))
+    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || !OfOneColumnText(upper, lower, em) || !StandsAbove(upper, lower))
       continue;
     const double gap = CellOf(lower).top() - CellOf(upper).top();
     if (IsColumnStep(gap, em)) ++seen[std::lround(gap * 100)];

@@ -78,16 +78,18 @@ class A3SuLineageWalk {
   int AddressRoom(const TreeItem* item, int blockStart) const {
     return A3SuLineageAddressColumns(c_.tree, item, blockStart, Spacing(), c_.settings.CharsPerColumn(),
                                      [&](const QString& member) {
+                                       const int gene = c_.tree.GetMemberGene(member);
                                        return AddressColumnsSet(c_.tree.GetMemberAddress(member),
-                                                                BandTop(c_.tree.GetMemberGene(member), blockStart));
+                                                                BandTop(gene, blockStart), BandFloor(gene, blockStart));
                                      });
   }
-  // How many columns an address takes as the side-text flow sets it at `y`,
-  // a member spacing apart: laid out without drawing, from far right of the
-  // sheet, against a glyph alone. A number kept whole or a glyph pushed on
-  // with the mark after it begins a further column that a count of the
-  // glyphs at 竖行显示字数 a column leaves out.
-  int AddressColumnsSet(const QString& address, int y) const {
+  // How many columns an address takes as the side-text flow sets it at `y`
+  // down to `floor`, a member spacing apart: laid out without drawing, from
+  // far right of the sheet, against a glyph alone. A number kept whole, a
+  // glyph pushed on with the mark after it or a column broken at the band's
+  // floor begins a further column that a count of the glyphs at 竖行显示字数
+  // a column leaves out.
+  int AddressColumnsSet(const QString& address, int y, int floor) const {
     if (address.isEmpty()) return 0;
     TrialDrawing trial(c_.rx);
     if (!trial.Ready()) {
@@ -96,8 +98,8 @@ class A3SuLineageWalk {
     }
     constexpr int kFarRight = 1 << 16;
     const int S = Spacing();
-    const int alone = Flow(QStringLiteral("一"), kFarRight, y, S);
-    const int set = Flow(EscapeMarkupData(address), kFarRight, y, S);
+    const int alone = Flow(QStringLiteral("一"), kFarRight, y, S, 0, 0, floor);
+    const int set = Flow(EscapeMarkupData(address), kFarRight, y, S, 0, 0, floor);
     return (alone - set + S / 2) / S + 1;
   }
   // The page the lists recorded for a member at the top or the bottom of
@@ -276,16 +278,17 @@ class A3SuLineageWalk {
   }
 
   // A side text or band text column: right to left from x, in the body
-  // glyphs, stopping at the fold and the sheet's left edge.
+  // glyphs, stopping at the fold and the sheet's left edge; a column breaks
+  // where its next glyph would pass `floor` (0: none).
   // `perColumn` 0: 竖行显示字数.
-  int Flow(const QString& text, int x, int y, int step, int size = 0, int perColumn = 0) const {
+  int Flow(const QString& text, int x, int y, int step, int size = 0, int perColumn = 0, int floor = 0) const {
     const SuLayoutSettings& s = c_.settings;
     if (size <= 0) size = s.BodyFontSize();
     if (perColumn <= 0) perColumn = s.CharsPerColumn();
     return RunFlow(c_.rx, FlowId::FoldMetrics,
                    {.x = x - s.geometry.textPos, .y = y, .columnStep = step, .perColumn = perColumn,
                     .text = text, .glyphWidth = size, .glyphStep = size, .limitX = s.geometry.SpreadStopLine(),
-                    .foldWidth = s.geometry.page.frameWidth})
+                    .floor = floor, .foldWidth = s.geometry.page.frameWidth})
         .result;
   }
   // A text that has one column of its own right of the member's (the top
@@ -298,6 +301,15 @@ class A3SuLineageWalk {
   int BandTop(int generation, int blockStart) const {
     const SuColumnGeometry& g = c_.settings.geometry;
     return g.page.topMargin + (generation - blockStart) * g.BandStep() + g.suPos + g.columnTopOffset;
+  }
+  // The lowest y his band's columns reach, his own text's and what is set
+  // beside it alike: a side text as tall as 竖行显示字数 allows would run on
+  // over the next band's bar and past the frame's foot.
+  int BandFloor(int generation, int blockStart) const {
+    SuColumnInput in;
+    in.generation = generation;
+    in.blockFirstGeneration = blockStart;
+    return c_.columns.BandFloor(in, false);
   }
 
   // ---- A member's column, with what stands beside it and its record.
@@ -347,13 +359,14 @@ class A3SuLineageWalk {
       // first child has none left, and an address that would reach the
       // text already set in his band, the header columns or the fold is
       // left out.
-      const int columns = AddressColumnsSet(address, y);
+      const int floor = BandFloor(in.generation, in.blockFirstGeneration);
+      const int columns = AddressColumnsSet(address, y, floor);
       const int at = x + (columns + 1) * S - 15;
       // Its last column clear of his name's, its first of what stands right.
       const int nameRight = x - g.textPos + NameGlyph();
       const bool clear = at - (columns - 1) * S - g.textPos >= nameRight + 2 &&
                          at - g.textPos + SideCell(glyph) + 2 <= SideTextRight(in);
-      if (clear) Flow(EscapeMarkupData(address), at, y, S);
+      if (clear) Flow(EscapeMarkupData(address), at, y, S, 0, 0, floor);
     }
     const QString ethnicity = c_.tree.GetMemberEthnicity(in.name);
     if (!ethnicity.isEmpty()) {

@@ -211,6 +211,8 @@ constexpr int kHeaderRuleAboveTop = 15;
 // A PDF column sets its first glyph's baseline 13 points below the y it is
 // given (5 for the face, 8 for the baseline).
 constexpr int kPdfBaselineBelowY = 13;
+// The rule under the name cells stands 60 points below the top margin.
+constexpr int kDataHeaderRuleBelowTop = 60;
 
 int CSuOuDataStage::NameColumnY() const {
   const SuColumnGeometry& g = c_.settings.geometry;
@@ -230,15 +232,21 @@ int CSuOuDataStage::WideNameReach() const {
 
 int CSuOuDataStage::NameGlyphsInCell() const {
   // The name's cell runs from its first glyph (7 points above the top
-  // margin on the printer's face, 16 in PDF, lower for a glyph that would
-  // reach the header rule) to the rule 60 points below the top margin; a
-  // glyph's ink keeps a tenth of it inside its cell.
+  // margin on the printer's face, lower in PDF for a glyph that would
+  // reach the header rule) to the rule 60 points below the top margin; on
+  // the printer's face a glyph's ink keeps a tenth of it inside its cell.
   const SuColumnGeometry& g = c_.settings.geometry;
   const int height = static_cast<int>(g.textWidth2 * 1.5);
   if (c_.rx.outputMode == 1) {
-    const double advance = height / 5.0, em = g.textWidth2 / 5.0;
-    const int lowered = NameColumnY() - (g.page.topMargin - 7);
-    return advance > 0 ? int((75 - lowered - 0.9 * em) / advance) + 1 : 3;
+    // A PDF column steps its glyphs by whole points, a fifth of the height,
+    // and sets each glyph's cell from 0.88 of its size above its baseline
+    // (13 points under the column's y) to 0.12 below: the last glyph's cell
+    // ends a point above the rule, clear of its pen.
+    const int step = height / 5;
+    if (step <= 0) return 3;
+    const double firstFoot = NameColumnY() + kPdfBaselineBelowY + 0.12 * book_frame::PdfGlyphWidth(g.textWidth2);
+    const double room = g.page.topMargin + kDataHeaderRuleBelowTop - 1 - firstFoot;
+    return room < 0 ? 0 : int(room / step) + 1;
   }
   if (c_.rx.dpi <= 0) return 3;
   const double advance = 1.5 * height * 72 / c_.rx.dpi;

@@ -90,6 +90,13 @@ void AddSimpleLabels(PageFrame& f, const SuFrameValues& v, const SuFramePage& pa
   }
 }
 
+// The first page's address column, between the label column's rule and
+// the frame line: the address is centred in it in the book name's glyphs,
+// or smaller where those are wider than the column leaves them (3 points
+// clear of either line), rather than across both lines.
+constexpr int kSimpleAddressColumn = 43;
+constexpr int kSimpleAddressClear = 3;
+
 // The simple frame's lines between `left` and `right`: two thick frame
 // lines, wave rows along the top and the bottom, the band rules (to
 // `rulesEnd`) and the label column at the right edge; the first page of a
@@ -101,7 +108,7 @@ void AddSimpleFrameBody(PageFrame& f, const SuFrameValues& v, const SuFramePage&
   f.Add(kLeftFrameLine, Thick(v, left, t - 74, left, b));
   f.Add(kRightFrameLine, Thick(v, right, t - 74, right, b));
   if (first) {
-    f.Add(kAddressColumnRule, Thin(v, right - 43, t - 74, right - 43, b));
+    f.Add(kAddressColumnRule, Thin(v, right - kSimpleAddressColumn, t - 74, right - kSimpleAddressColumn, b));
     f.Add(kLabelColumnRule, Thin(v, right - 86, t - 74, right - 86, b));
   }
   f.Add(kTopWaves, FrameWave{left - 2, t - kSimpleFrameWavesAboveTop, right - left, v.bodyGlyph, v.addressGlyph, b - 10});
@@ -205,6 +212,14 @@ void AddHallBox(PageFrame& f, const SuFrameValues& v, int boxLeft, int boxRight,
         FrameBox{{boxLeft, boxTop, boxRight, boxTop + g1 * chars}, FrameBox::Form::RoundFilled, 0, 1});
   f.Add(kHallName, FoldText(v.hallNameTyped, textX, textY + (extraGlyph ? g1 / 2 : 0), glyph, v.hallFont));
   f.Add(kHallColourEnd, FrameTextColour{QColor(0, 0, 0)});
+}
+
+// The address's glyph size in the first page's address column.
+int SimpleAddressGlyph(const SuFrameValues& v) {
+  constexpr int room = kSimpleAddressColumn - 2 * kSimpleAddressClear;
+  return LargestLegibleSizeThatFits(v.bookNameGlyph, v.dpi, [&](int size) {
+    return std::max(v.glyphWidth(size), v.pdf ? PdfGlyphWidth(size) : 0) <= room;
+  });
 }
 
 // Where the book name begins down a back page's fold column: below the
@@ -367,9 +382,11 @@ PageFrame SuFrontSimpleFrame(const SuFrameValues& given, const SuFramePage& page
   title.glyphsBack = 1;
   title.measureSize = v.bookNameGlyph;
   f.Add(kBookTitle, title);
-  if (first)
-    f.Add(kAddress, CentredText(v.address, o - 43, t + v.addressY - 40, given.bookNameGlyph, v.bookNameFont,
-                                             43, given.bookNameGlyph, true));
+  if (first) {
+    const int addressGlyph = SimpleAddressGlyph(given);
+    f.Add(kAddress, CentredText(v.address, o - kSimpleAddressColumn, t + v.addressY - 40, addressGlyph, v.bookNameFont,
+                                kSimpleAddressColumn, addressGlyph, true));
+  }
   FrameText number = Upward(page.pageNumberNumerals, i - 15, b + 17, 55, v.geometry.frameWidth);
   number.glyphsBack = 1;
   number.measureSize = given.dateGlyph;

@@ -187,6 +187,12 @@ QString DateColumn(const SuFrameValues& v, const SuFramePage& page, bool front, 
 
 namespace {
 
+// The room a PDF page's fold strip leaves its texts across: the 30 points
+// from the frame's edge to the fold line, less the 5 they keep from that
+// line (a front page sets them back from it by their width, a back page's
+// start 5 points past it).
+constexpr int kPdfFoldTextRoom = 30 - 5;
+
 // How a PDF page's fold strip sets its pieces for the headings it prints.
 FoldColumnMeasure SuPdfFoldMeasure(const SuFrameValues& v, const QString& date) {
   FoldColumnMeasure m;
@@ -239,8 +245,10 @@ SuFrameValues SuPdfFoldFitted(const SuFrameValues& v, const SuFramePage& page, b
     return FitFoldStrip({z.fishTailY, z.hallNameY}, m.foot - m.gap, m.gap, [&](double scale) {
       SuFrameValues scaled = w;
       static_cast<BookFrameValues&>(scaled) = WithFoldStripScale(z, scale);
-      return FoldExtentsOfMeasure(SuPdfFoldMeasure(scaled, DateColumn(scaled, page, front, frameOnly)),
-                                  titleGlyphs, hallGlyphs);
+      FoldStripExtents e = FoldExtentsOfMeasure(SuPdfFoldMeasure(scaled, DateColumn(scaled, page, front, frameOnly)),
+                                                titleGlyphs, hallGlyphs);
+      e.pastEdge = WidestFoldGlyph(scaled) - kPdfFoldTextRoom;
+      return e;
     });
   });
   SuFrameValues fitted = v;
@@ -438,7 +446,10 @@ PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& pa
       f.InsertBefore(kDate, kFootPageNumber,
                      v.pageNumberLeft ? FootPageNumber(page.pageNumber, x0 + 20, b + 10, false)
                                       : FootPageNumber(page.pageNumber, x2, b + 10, true));
-    f.Replace(kDate, UnderTailText(date, x0 + 10, dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
+    // 10 points in from the frame's edge, but no nearer the fold line than
+    // the strip's other texts: a wider date stood across it.
+    const int dateX = std::min(x0 + 10, x1 - 5 - PdfGlyphWidth(v.dateGlyph));
+    f.Replace(kDate, UnderTailText(date, dateX, dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
   } else {
     f.Replace(kDate, UnderTailText(v.noPageNumber ? date : page.pageNumber, x1 - 5 - PdfGlyphWidth(v.dateGlyph),
                                    dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
@@ -455,7 +466,6 @@ PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& pag
   const int t = v.geometry.topMargin, b = v.geometry.frameBottom;
   const int x0 = v.geometry.backMargin, x2 = x0 + v.geometry.frameWidth + 20, x1 = x2 - 30;
   f.InsertBefore(kFoldLine, kDataHeaderRule, PdfThin(x0 + 8, t + 60, x1 - 8, t + 60));
-  f.Replace(kAddress, FoldText(v.address, x0 - 25, v.addressY, v.addressGlyph, QString()));
   const int g = v.fishTailY, h = v.hallNameY;
   f.Replace(FishTailStroke(kUpperFishTail, 1), PdfThin(x1 + 1, g + 3, x2, g + 3));
   const QString date = v.hideGenerations ? QString() : v.backDate;

@@ -155,6 +155,22 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("三", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
        }, nullptr},
+      // The page's other columns dates, each glyph followed by a digit
+      // turned into the column, a smaller face in a cell of the column's.
+      {"a full stop after a column's one glyph, the page's dates a wide step apart", [](LaidPage& p) {
+        const QString date = QStringLiteral("年1月9");
+        for (int k = 0; k < date.size(); ++k) {
+          LaidText t = Glyph(date.at(k), QRectF(120, 100 + 17.2 * k, 12, 12));
+          if (date.at(k).isDigit()) {
+            t.box = QRectF(121.5, t.box.top(), 9.6, 8);
+            t.rotation = 270;
+            t.em = 9.6;
+          }
+          p.texts.push_back(t);
+        }
+        p.texts.push_back(Glyph("日", QRectF(100, 100, 12, 12)));
+        p.texts.push_back(Glyph("。", QRectF(106, 111.2, 12, 12)));
+      }, nullptr},
       // A small body under the preset 字间距: 6.72-point glyphs 14.04 points
       // apart, more than two of their ems.
       {"a comma in the upper right of its cell, a step over two glyphs high", [](LaidPage& p) {

@@ -224,4 +224,102 @@ TEST(SuFoldStripFit, ALowPdfPageSetsItsStripTextsSmallerTogether) {
   }
 }
 
+// Where a page's fold strip lies across: the fold line (the long upright
+// rule FoldLineX finds) and its width, and the frame's edge beyond the
+// strip, where its long black rules across the page end (on a front page
+// their left ends, on a back page their right ends).
+struct StripAcross {
+  double foldX = 0;
+  double foldWidth = 0;
+  double edge = 0;
+  double foot = 0;
+};
+
+StripAcross StripAcrossOf(const LaidPage& page, bool front) {
+  StripAcross s;
+  s.foldX = FoldLineX(page, front);
+  s.edge = front ? page.paper.width() : 0;
+  for (const LaidRule& r : page.rules) {
+    const QLineF& l = r.line;
+    if (std::abs(l.dx()) < 0.5 && std::abs(l.x1() - s.foldX) < 0.01 && std::abs(l.dy()) > page.paper.height() / 2)
+      s.foldWidth = std::max(s.foldWidth, r.width);
+    if (r.colour != QColor(0, 0, 0) || std::abs(l.dy()) > 0.5 || std::abs(l.dx()) < page.paper.width() / 2) continue;
+    s.edge = front ? std::min({s.edge, l.x1(), l.x2()}) : std::max({s.edge, l.x1(), l.x2()});
+    s.foot = std::max(s.foot, l.y1());
+  }
+  return s;
+}
+
+// Glyph sizes wider than the strip: a folder whose key.ini holds only the
+// frame's line widths (an older folder's) leaves them to the loader's
+// fallbacks, the date's and names' 80 points, which set a book name, date
+// and hall name some 50 points wide in a PDF strip of 30, past the frame's
+// edge; sizes of 100 points with headings short enough for the strip's
+// length went off the paper on the printer's face. In every layout with a
+// fold strip (欧式资料 with its pages of the frame alone), on either face,
+// the strip's texts are set smaller together: every glyph of the strip
+// stands between the frame's edge and the fold line (the page number under
+// the frame left out), the headings whole, and the run prints. (横排 has no
+// fold strip; the simple frame's strip stands outside its frame, its reach
+// refused with the margin that cannot hold it.)
+TEST(SuFoldStripFit, GlyphsWiderThanTheStripAreSetSmallerInsideIt) {
+  struct Case {
+    const char* what;
+    const char* keys;  // key.ini's [PRINT] lines besides the frame lines
+    QStringList headings;
+    std::vector<const char*> layouts;
+  };
+  const QStringList shortHeadings{"家谱名称=陈谱", "卷号=一", "堂号=颍川", "续修日期=甲子", "反面日期=甲子"};
+  const Case cases[] = {
+      {"sizes left to the fallback", "", {}, {"0", "1", "2", "4", "5", "6"}},
+      {"100-point sizes, short headings", "BENAME_WIDTH=100\nTANG_WIDTH=100\nDATE_WIDTH=100\n", shortHeadings, {"0", "5"}},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  for (const Case& c : cases) {
+    QStringList wholes;
+    for (const QString& h : c.headings.isEmpty() ? SuBookFixture::Headings() : c.headings)
+      if (!h.startsWith(QStringLiteral("卷号=")) && !h.startsWith(QStringLiteral("地址=")) &&
+          !h.startsWith(QStringLiteral("反面日期=")))
+        wholes << h.mid(h.indexOf(u'=') + 1);
+    for (const char* layout : c.layouts) {
+      for (const bool printer : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + ", layout " + layout + (printer ? ", printer" : ", PDF"));
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("key.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n") + c.keys);
+        ini.close();
+        const QString pdf = QDir(dir.path()).filePath(QStringLiteral("wide.pdf"));
+        QStringList args = QStringList{"su-book", "陈氏", pdf, "--layout", layout} + SuBookFixture::A4Book() + c.headings;
+        if (printer) args << QStringLiteral("--printer");
+        const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        QFile dump(pdf + QStringLiteral(".layout"));
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+        ASSERT_GE(pages.size(), 2u);
+        int stripGlyphs = 0;
+        for (size_t k = 0; k < pages.size(); ++k) {
+          const bool front = k % 2 == 0;
+          const StripAcross s = StripAcrossOf(pages[k], front);
+          const double inner = front ? s.foldX - s.foldWidth / 2 : s.foldX + s.foldWidth / 2;
+          const double left = front ? s.edge : inner, right = front ? inner : s.edge;
+          for (const LaidText& t : pages[k].texts) {
+            if (t.text.trimmed().isEmpty() || !InStrip(t.box, s.foldX, front) || t.box.top() >= s.foot) continue;
+            ++stripGlyphs;
+            EXPECT_TRUE(t.box.left() >= left - 0.01 && t.box.right() <= right + 0.01)
+                << "page " << k + 1 << ": \"" << t.text.toStdString() << "\" " << t.box.left() << ".."
+                << t.box.right() << " outside the strip " << left << ".." << right;
+          }
+          const QString strip = StripText(pages[k], front);
+          for (const QString& whole : wholes)
+            EXPECT_TRUE(strip.contains(whole)) << "page " << k + 1 << ": " << whole.toStdString() << " not whole in "
+                                               << strip.toStdString();
+        }
+        EXPECT_GT(stripGlyphs, 0);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -258,6 +258,35 @@ TEST_F(SuOuDataPdf, HeadingsStandInsideTheHeaderStripAtAnySize) {
   }
 }
 
+// A name's column stands in the name cell above the data header rule (60
+// points under the top margin, 135 here). At 名称字号 23.1 (a 19-point PDF
+// glyph stepping 28 points) the cell was counted from a first glyph higher
+// than the column sets it and taken to hold three glyphs: the third stood
+// across the rule. Whatever the size, every name glyph now ends above it,
+// the name going on in a further column.
+TEST_F(SuOuDataPdf, NamesEndAboveTheDataHeaderRuleAtAnySize) {
+  const double pageHeight = 842;
+  const QString name = QStringLiteral("陈子三");
+  family.Add(name, QStringLiteral("男"), QStringLiteral("父")).gene = QStringLiteral("2");
+  for (const int size : {75, 90, 96, 110, 150, 225}) {
+    rs.Clear();
+    s.topTextFontSize = 60;
+    g.textWidth2 = size;
+    CSuOuDataStage stage = Stage();
+    int cursor = 300, last = 2;
+    QString carry;
+    stage.PlaceMember(name, cursor, carry, last);
+    int glyphs = 0;
+    for (const RecordedCall& t : rs.Calls(QStringLiteral("text"))) {
+      if (t.font.emSize != size / 5 || !name.contains(t.text)) continue;
+      ++glyphs;
+      const double baseline = pageHeight - t.points.front().y();
+      EXPECT_LE(baseline + 0.12 * t.font.emSize, 75 + 60 - 0.5) << size << " " << t.text.toStdString();
+    }
+    EXPECT_EQ(glyphs, 3) << size;
+  }
+}
+
 TEST_F(SuOuData, SpouseTitlesComeFromTheOrderWords) {
   family.tree.m_spouseOrderWords = {{2, QStringLiteral("继配")}, {3, QStringLiteral("三配")}};
   CSuOuDataStage stage = Stage();

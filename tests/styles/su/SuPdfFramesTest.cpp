@@ -283,6 +283,23 @@ TEST_F(SuPdfPages, FrameOnlyPagesAddTheDataHeaderRuleAndLeaveCaptionAndLabelsOut
   EXPECT_EQ(front.Get<FrameTextColour>(FrameElementName("text colour"))->colour, QColor(0, 0, 0));
 }
 
+// The address beside a back page stands outside the frame, 5 points clear
+// of its 4-point outer line, on the data's frame-only pages as on the
+// others: set 25 points left of the line there whatever its size, a glyph
+// wider than 20 points (地址字号 33.2) stood on the line.
+TEST_F(SuPdfPages, TheBackPagesAddressStandsOutsideTheFrameAtAnySize) {
+  for (const int size : {50, 100, 166, 250}) {
+    v.addressGlyph = size;
+    const PageFrame base = SuPdfBackFrame(v, page, SuPdfBody::Base);
+    const PageFrame frameOnly = SuPdfFrameOnlyBackFrame(v, page);
+    for (const PageFrame* f : {&base, &frameOnly}) {
+      const auto* address = f->Get<FrameText>(FrameElementName("address"));
+      ASSERT_TRUE(address) << size;
+      EXPECT_EQ(address->x + size / 5, 40 - 5) << size << (f == &base ? " base" : " frame only");
+    }
+  }
+}
+
 TEST_F(SuPdfPages, PdfFrameOnlyPagesPlaceDateAndHallNameTheirOwnWay) {
   struct Case {
     const char* what;

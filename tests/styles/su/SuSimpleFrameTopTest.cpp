@@ -3,11 +3,14 @@
 // place by a glyph's ascent, stands on the sheet with the wave row, on
 // either face; a margin that leaves the wave row no room is refused. On a
 // low page the fold column's texts keep clear of one another and of the
-// page number.
+// page number. The first page's address stays inside its column.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "DriverProcess.h"
 #include "PageLayout.h"
@@ -93,6 +96,54 @@ TEST(SuSimpleFrameTop, TheFoldColumnTextsKeepApartOnALowPage) {
         if (fault.contains(QStringLiteral("overlapping"))) overlaps << fault;
       EXPECT_TRUE(overlaps.isEmpty()) << overlaps.mid(0, 6).join(QStringLiteral("\n")).toStdString();
     }
+  }
+}
+
+// The first page's address column, between the label column's rule and
+// the frame line, 43 points wide: with a key.ini that holds only the
+// frame's line widths (an older folder's) the address took the book name's
+// fallback size, 80 points, its glyphs 66 points wide across both lines.
+// On either face they stand inside the column, clear of both lines.
+TEST(SuSimpleFrameTop, TheFirstPageAddressStaysInsideItsColumn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    QFile ini(QDir(dir.path()).filePath(QStringLiteral("key.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[PRINT]\nLINE_OUT=4\nLINE_INTER=2\n");
+    ini.close();
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("simple.pdf"));
+    // Margins that leave the fold column's fallback sizes on the sheet.
+    QStringList args = QStringList{"su-book", "陈氏", pdf, "--layout", "8"} + SuBookFixture::A4Book() +
+                       QStringList{"LEFT=30", "RIGHT=30", "WIDTH=130"};
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.right(600).toStdString();
+    QFile layout(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+    ASSERT_FALSE(pages.empty());
+    const LaidPage& page = pages.front();
+    // The two rightmost long upright rules: the frame line and the address
+    // column's rule left of it.
+    std::vector<const LaidRule*> upright;
+    for (const LaidRule& r : page.rules)
+      if (std::abs(r.line.dx()) < 0.5 && std::abs(r.line.dy()) > page.paper.height() / 2) upright.push_back(&r);
+    ASSERT_GE(upright.size(), 2u);
+    std::sort(upright.begin(), upright.end(),
+              [](const LaidRule* a, const LaidRule* b) { return a->line.x1() > b->line.x1(); });
+    const double left = upright[1]->line.x1() + upright[1]->width / 2;
+    const double right = upright[0]->line.x1() - upright[0]->width / 2;
+    int glyphs = 0;
+    for (const LaidText& t : page.texts) {
+      if (!QStringLiteral("福建莆田").contains(t.text) || t.box.center().x() < left) continue;
+      ++glyphs;
+      EXPECT_TRUE(t.box.left() >= left && t.box.right() <= right)
+          << "\"" << t.text.toStdString() << "\" " << t.box.left() << ".." << t.box.right() << ", the column "
+          << left << ".." << right;
+    }
+    EXPECT_EQ(glyphs, 4);
   }
 }
 
