@@ -942,8 +942,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // shrunk to 2 points, stood on the band's rule; now refused.
     // 顶部文本字号 45 on 横排齿录输出 (PDF face): a spouse's row begun under
     // the last row of a page set its 50-point "配" across the frame's foot
-    // rule; the row now starts on the next page.
-    {"Ou", 12472003}, {"Ou", 12258003},
+    // rule; the row now starts on the next page. Found at seed base 13000
+    // and still open (kNumberCasesStillOpen): the same with a member's
+    // kinship, its second line "长子" under the parent's name.
+    {"Ou", 12472003}, {"Ou", 12258003}, {"Ou", 13355003},
     // Still open, found by the larger SuA4 runs at seed bases 12800-13199:
     // 竖行文字间距 21 on 打印页码 (PDF face); 页面高度 137 on 小五代 after its
     // layout pass (PDF face); 竖线连线位置 31.8 on 简单外框, 页面高度 137
@@ -957,6 +959,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
+                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
     {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
                           "the second band captions it in the frame, two columns over the carried column, and the first "
                           "band's first member, a column step left of it, has his caption, already at the smallest "
