@@ -904,6 +904,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // first glyph higher than the column sets it, three 19-point glyphs taken
     // to fit, the third across the data header rule.
     {"SuA4", 10021000},
+    // 名称字号 22.7 on 欧式资料 (PDF face, seed base 11200, w99h): the same
+    // count, a third glyph across the rule at a size under 24.
+    {"SuA4", 11278000},
     // 族人间距 42 on 世代 (printer face): the run's first column, half a
     // spacing left of its connectors, left them on the generation labels.
     {"SuA4", 10262000}, {"SuA4", 10600000},

@@ -404,8 +404,10 @@ TEST_F(SuSettingsRoom, TheSmallFiveGenerationsPrintEveryMemberOfTheRange) {
     }
 }
 
-// A name size whose glyph outgrows its cell (名称字号 36 and up): the
-// layouts make room. 欧式资料 starts its name cell lower on a PDF page,
+// A name size whose glyph outgrows its cell (名称字号 36 and up; 22.7 for
+// three glyphs in 欧式资料's PDF cell, whose first glyph stands lower than
+// a larger one): the layouts make room. 欧式资料 goes on in a further
+// column, starts its name cell lower on a PDF page,
 // under the header rule, and sets a name glyph wider than the room to the
 // frame's inner right rule left of it; 横排 sets its names no larger than
 // its name column holds; the page's first member column sets a name glyph
@@ -430,7 +432,7 @@ TEST_F(SuSettingsRoom, ANameSizeItsCellsCannotHoldIsGivenRoom) {
                         {0, true, "40"},  {1, true, "40"}, {4, true, "40"},
                         {2, true, "40"},  {6, true, "40"}, {0, false, "48"}, {1, false, "54"},
                         {4, false, "48"}, {2, false, "48"}, {6, false, "48"}, {5, true, "40"},
-                        {5, false, "54"}, {5, true, "54"}, {8, true, "48"}};
+                        {5, false, "54"}, {5, true, "54"}, {8, true, "48"}, {5, false, "22.7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("layout %1, %2, 名称字号 %3")
                      .arg(c.layout)
