@@ -956,6 +956,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // captions two columns wide (the rank beside the parent's name) set each
     // caption's rank on the next caption's name; the spacing now widens by
     // whole column steps until two captions stand apart.
+    // Mended (w99c): 竖线连线位置 31.8 on 简单外框 (SuA4_seed12943000, kept
+    // above): at a column step narrower than two glyphs the ethnicity, in
+    // the lane left of the descent line, stood on the member's text column;
+    // that lane is left out there (his text names the field as well).
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -972,8 +976,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "columns on the frame's inner rule"},
     {"SuA4_seed12923000", "页面高度 137 on 小五代 after its layout pass (PDF face): page 32 sets 林振孝 (generation 22) "
                           "beside the label of 23, as SuA4_seed12368000"},
-    {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
-                          "glyph 汉 of the column left of it"},
     {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
                           "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
     {"SuA4_seed13108000", "页面高度 171.4 on 苏式带资料 (printer face, a new folder's keys): page 76 sets 林世孝 "
