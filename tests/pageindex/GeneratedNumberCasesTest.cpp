@@ -956,6 +956,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // captions two columns wide (the rank beside the parent's name) set each
     // caption's rank on the next caption's name; the spacing now widens by
     // whole column steps until two captions stand apart.
+    // Mended (w99c) with them: 族人间距 10.6 on 普通苏式 from the window
+    // (SuA4_seed10013000, kept above): a page opened with a carried column
+    // set its caption in the frame on the first member's, a column step left.
     // Mended (w99c): 竖线连线位置 31.8 on 简单外框 (SuA4_seed12943000, kept
     // above): at a column step narrower than two glyphs the ethnicity, in
     // the lane left of the descent line, stood on the member's text column;
@@ -966,10 +969,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
-                          "the second band captions it in the frame, two columns over the carried column, and the first "
-                          "band's first member, a column step left of it, has his caption, already at the smallest "
-                          "legible size, over the frame's"},
     {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
                           "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
     {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
