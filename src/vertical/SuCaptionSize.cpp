@@ -1,6 +1,7 @@
 #include "vertical/SuCaptionSize.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
@@ -32,6 +33,12 @@ int SuCaptionSizeWithinStep(const QString& caption, int size, double step) {
   constexpr int kDpi = CPrintRX::kPrinterResolution;
   const int columns = int(caption.count(u'T')) + 1;
   return LargestLegibleSizeThatFits(size, kDpi, [&](int s) { return columns * 2.0 * s * 72 / kDpi <= step - 1; });
+}
+
+int SuSpacingForTwoColumnCaption(int size, int bodyStep) {
+  const double cell = 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+  const double reach = std::max(10.0, cell) + cell + 1;
+  return static_cast<int>(std::ceil(reach)) - bodyStep;
 }
 
 int SuCaptionColumnGlyphs(const QString& caption) {

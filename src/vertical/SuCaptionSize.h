@@ -16,6 +16,14 @@ int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY);
 // the smallest legible size.
 int SuCaptionSizeWithinStep(const QString& caption, int size, double step);
 
+// The least member spacing at which two members of the first band keep
+// their captions apart at glyph size `size` (half device units) where each
+// caption reaches a column left of its first: its rank, in a column of its
+// own a glyph cell left (joined), or set apart 10 points left (顶部排行).
+// Their name columns stand `bodyStep` points more than the spacing apart,
+// and a caption keeps a point off the next one.
+int SuSpacingForTwoColumnCaption(int size, int bodyStep);
+
 // The glyphs of the caption's longest column (its columns split at 'T').
 int SuCaptionColumnGlyphs(const QString& caption);
 

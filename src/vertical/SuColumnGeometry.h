@@ -16,6 +16,10 @@ inline int SuSpacedMemberStep(int memberSpacing, int columnStep, int nameGlyphPo
   return std::max(memberSpacing, std::max(columnStep, nameGlyphPoints) - memberSpacing);
 }
 
+// How far left of the previous member's last column the main layouts start
+// a member's body, besides the member spacing, points.
+inline constexpr int kSuBodyStartLeft = 10;
+
 // The layout values the Su tree book's member columns, carried columns and
 // horizontal rows are drawn with: the page's layout values (points), glyph
 // sizes (half device units), the check boxes of the Su form and the print
@@ -86,8 +90,11 @@ struct SuColumnGeometry {
   // name a spacing left of the last column of the member set before him,
   // and a spacing narrower than half the pen sets it on that column's
   // glyphs.
-  void ClearSpacingOfLinePen() {
-    const int room = static_cast<int>(std::ceil(LinePenPoints() / 2)) + 2;
+  void ClearSpacingOfLinePen() { WidenSpacingToHold(static_cast<int>(std::ceil(LinePenPoints() / 2)) + 2); }
+  // Widens the member spacing by whole column steps until it is at least
+  // `room` points, so that the columns keep the place they take in the
+  // column steps.
+  void WidenSpacingToHold(int room) {
     if (textDiffer > 0 && brotherDiffer < room)
       brotherDiffer += (room - brotherDiffer + textDiffer - 1) / textDiffer * textDiffer;
   }

@@ -141,7 +141,7 @@ int CSuColumns::CursorStep(Body body) const {
   switch (body) {
     case Body::Compact: return g_.brotherDiffer / 2 + 10;
     case Body::DataBranch: return g_.SpacedMemberStep(SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf));
-    default: return 10;
+    default: return kSuBodyStartLeft;
   }
 }
 

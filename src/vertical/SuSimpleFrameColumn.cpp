@@ -71,8 +71,12 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
 // real lengths the room under a name seldom holds all three, and centred on
 // the line they stood on each other and on the name; a field the room left
 // cannot hold is left out (the member's text names it as well). A lane's
-// fields stand centred on the middle of the line.
-void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin) {
+// fields stand centred on the middle of the line. The left lane stands only
+// where its cells keep off the member's text column left of his name (its
+// glyphs' right edge at `textRight`): at a column step narrower than two
+// glyphs it would stand on that column's glyphs.
+void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin,
+                                int textRight) {
   const int gw = rx_.GlyphWidth(g_.textWidth);
   const int gh = rx_.GlyphHeight(g_.textWidth);
   if (gh <= 0) return;
@@ -84,13 +88,14 @@ void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int ro
     int height = 0;
   };
   Lane lanes[] = {{cx + 2, {}}, {cx - gw - 1, {}}};
+  const size_t laneCount = cx - gw - 1 > textRight ? std::size(lanes) : 1;
   size_t lane = 0;
   for (const QString& field :
        {tree_.GetMemberContact(name), tree_.GetMemberNativePlace(name), tree_.GetMemberEthnicity(name)}) {
     const QString text = field.trimmed();
     if (text.isEmpty()) continue;
     const int height = gh * static_cast<int>(text.toUcs4().size());
-    while (lane < std::size(lanes)) {
+    while (lane < laneCount) {
       Lane& l = lanes[lane];
       const int needed = l.fields.isEmpty() ? height : l.height + gap + height;
       if (needed <= room) {
@@ -152,7 +157,7 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
-  DrawSideFields(in.name, cx, lineTop, yBottom, margin);
+  DrawSideFields(in.name, cx, lineTop, yBottom, margin, x2 - g_.textDiffer + rx_.GlyphWidth(g_.textWidth));
 
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));
   state.cursor = Flow(flows_.fixedFont, x2, y0 + pdfDrop, WrapLongName(in.text), DetailLimit(in.isFront), state);

@@ -918,7 +918,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // back pages set the address 25 points left of the frame whatever its
     // size, its 27-point glyphs on the frame's outer line.
     {"SuA4", 11059000},
-    // Still open (kNumberCasesStillOpen):
+    // 族人间距 10.6 on 普通苏式 from the window (PDF face): the frame's
+    // caption over a carried column and the first member's caption a column
+    // step left of it, over one another; the spacing now widens for them.
     {"SuA4", 10013000},
     // Found by the larger SuA4 run at seed bases 12000-12399. Mended here:
     // 页面高度 137 on 横排 (PDF face): a member's text whose last glyph
@@ -926,8 +928,8 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // run turned a last page holding only that carried row's empty frame.
     {"SuA4", 12242000},
     // Still open (kNumberCasesStillOpen): 页面高度 137 on 小五代 after its
-    // layout pass (printer face); 族人间距 1 on 打印页码 (PDF face).
-    // 族人间距 42 on 世代 (printer face): mended with SuA4_seed10262000.
+    // layout pass (printer face). 族人间距 1 on 打印页码 (PDF face): mended
+    // below. 族人间距 42 on 世代 (printer face): mended with SuA4_seed10262000.
     {"SuA4", 12368000}, {"SuA4", 12462000}, {"SuA4", 12548000},
     // 字间距 63 on 普通设置 (PDF face, window): a column of one glyph and its
     // full stop, the page's other columns dates (年1月9) whose turned digits
@@ -949,13 +951,26 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // and still open (kNumberCasesStillOpen): the same with a member's
     // kinship, its second line "长子" under the parent's name.
     {"Ou", 12472003}, {"Ou", 12258003}, {"Ou", 13355003},
-    // Still open, found by the larger SuA4 runs at seed bases 12800-13199:
+    // Found by the larger SuA4 runs at seed bases 12800-13199 (the open
+    // ones are in kNumberCasesStillOpen; 12943000 and 13078000 mended below):
     // 竖行文字间距 21 on 打印页码 (PDF face); 页面高度 137 on 小五代 after its
     // layout pass (PDF face); 竖线连线位置 31.8 on 简单外框, 页面高度 137
     // on 苏式带资料页码 and 族人间距 9.4 on 普通苏式 (PDF face); 页面高度
     // 171.4 on 苏式带资料 (printer face).
     {"SuA4", 12825000}, {"SuA4", 12923000}, {"SuA4", 12943000}, {"SuA4", 13028000}, {"SuA4", 13078000},
     {"SuA4", 13108000},
+    // Mended (w99c): 族人间距 1 on 打印页码 and 9.4 on 普通苏式 (SuA4_seed12462000,
+    // SuA4_seed13078000, kept above): members a column step apart under
+    // captions two columns wide (the rank beside the parent's name) set each
+    // caption's rank on the next caption's name; the spacing now widens by
+    // whole column steps until two captions stand apart.
+    // Mended (w99c) with them: 族人间距 10.6 on 普通苏式 from the window
+    // (SuA4_seed10013000, kept above): a page opened with a carried column
+    // set its caption in the frame on the first member's, a column step left.
+    // Mended (w99c): 竖线连线位置 31.8 on 简单外框 (SuA4_seed12943000, kept
+    // above): at a column step narrower than two glyphs the ethnicity, in
+    // the lane left of the descent line, stood on the member's text column;
+    // that lane is left out there (his text names the field as well).
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -964,24 +979,14 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
                         "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
-    {"SuA4_seed10013000", "族人间距 10.6 on 普通苏式 from the window (PDF face): a page opened with a text carried in "
-                          "the second band captions it in the frame, two columns over the carried column, and the first "
-                          "band's first member, a column step left of it, has his caption, already at the smallest "
-                          "legible size, over the frame's"},
     {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
                           "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
-    {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
-                          "rank column, 10 points left of its name column, stands on the next caption's name"},
     {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
                           "columns on the frame's inner rule"},
     {"SuA4_seed12923000", "页面高度 137 on 小五代 after its layout pass (PDF face): page 32 sets 林振孝 (generation 22) "
                           "beside the label of 23, as SuA4_seed12368000"},
-    {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
-                          "glyph 汉 of the column left of it"},
     {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
                           "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
-    {"SuA4_seed13078000", "族人间距 9.4 on 普通苏式 from the window (PDF face): page 48's top captions overlap (女 on 林), "
-                          "as SuA4_seed12462000"},
     {"SuA4_seed13108000", "页面高度 171.4 on 苏式带资料 (printer face, a new folder's keys): page 76 sets 林世孝 "
                           "(generation 23) beside the label of 24"},
 };

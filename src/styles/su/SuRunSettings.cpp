@@ -2,6 +2,7 @@
 
 #include "styles/su/SuFormControls.h"
 #include "styles/su/SuOutputSettings.h"
+#include "vertical/SuCaptionSize.h"
 
 SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   const SuLayoutValues& v = out.layout;
@@ -42,5 +43,11 @@ SuLayoutSettings SuRunSettingsOf(const SuOutputSettings& out) {
   s.currentNode = form.Checked(kSuCurrentNode);
   s.hideMothers = form.Checked(kSuHideMothers);
   s.nameAlign = form.Checked(kSuAlignNames) ? 1 : 0;
+  // The captions of the main layouts that keep their size (those of 世系苏式
+  // are set smaller within the step instead) reach a column left of the
+  // member's: a member spacing too small for them is widened by whole
+  // column steps, as for the connectors' pen.
+  if (s.layoutChoice == 0 || s.layoutChoice == 3)
+    g.WidenSpacingToHold(SuSpacingForTwoColumnCaption(s.topTextFontSize, kSuBodyStartLeft));
   return s;
 }

@@ -3,6 +3,7 @@
 // SuColumnPage.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -494,7 +495,8 @@ namespace {
 // beside the descent line between the name's foot and the line's end: each
 // whole, none on another or on the line, in the order contact, native
 // place, ethnicity (the right lane read first); a field the room left cannot
-// hold is left out.
+// hold is left out. At a column step narrower than two glyphs the left lane
+// would stand on the member's text column left of his name: it is left out.
 TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
   const int gh = rs.surface.GlyphHeight(g.textWidth);
   const int gw = rs.surface.GlyphWidth(g.textWidth);
@@ -509,6 +511,7 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
     const char* what;
     QString contact, nativePlace, ethnicity;
     QStringList drawn;  // in order
+    int columnStep = 0;  // 0: the fixture's
   };
   const Case cases[] = {
       {"all three short", QStringLiteral("1380"), QStringLiteral("泉州"), QStringLiteral("汉族"),
@@ -518,7 +521,10 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
       {"a native place that no longer fits below the contact takes the other lane", half, half,
        QStringLiteral("汉族"), {half, half, QStringLiteral("汉族")}},
       {"only the ethnicity", QString(), QString(), QStringLiteral("畲族"), {QStringLiteral("畲族")}},
+      {"a column step a point wider than a glyph keeps the right lane alone", half, half, QString(), {half},
+       gw + 1},
   };
+  const int fixtureStep = g.textDiffer;
   family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
   family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
   for (const Case& c : cases) {
@@ -527,6 +533,7 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
     member.live = c.contact;
     member.hight = c.nativePlace;
     member.love = c.ethnicity;
+    g.textDiffer = c.columnStep > 0 ? c.columnStep : fixtureStep;
     rs.Clear();
     SuColumnState state;
     Run(&CSuColumns::DrawMemberColumnSimpleFrame, {QStringLiteral("[陈始一]T生一子"), 2, 1, true, QStringLiteral("陈始一")},
@@ -535,8 +542,10 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
     ASSERT_EQ(line.points.size(), 2u);
     const double cx = line.points[0].x() * 72.0 / line.units.perInch;
     std::vector<FlowCall> fields;
+    int textRight = INT_MIN;  // the right edge of the text column left of the name
     for (const FlowCall& call : calls)
       if (!call.text.startsWith(u'[')) fields.push_back(call);
+      else textRight = call.x - g.textDiffer + gw;
     QStringList drawn;
     for (const FlowCall& f : fields) drawn << f.text;
     EXPECT_EQ(drawn, c.drawn);
@@ -546,6 +555,7 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
       EXPECT_GE(f.y, lineTop) << f.text.toStdString() << " reaches the name";
       EXPECT_LE(bottom, lineEnd) << f.text.toStdString() << " reaches the next band";
       EXPECT_TRUE(f.x >= cx + 1 || f.x + gw <= cx) << f.text.toStdString() << " stands on the line";
+      EXPECT_GT(f.x, textRight) << f.text.toStdString() << " stands on the text column";
       for (size_t j = 0; j < i; ++j) {
         if (fields[j].x != f.x) continue;
         EXPECT_GE(f.y, fields[j].y + gh * int(fields[j].text.size()))

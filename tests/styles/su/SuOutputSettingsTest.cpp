@@ -216,6 +216,51 @@ TEST_F(SuOutputSettingsTest, ARunReadsTheAcceptedFormAndTheTreesPrintConfigurati
   EXPECT_TRUE(SuPageModel(s).hideLineage);
 }
 
+// The main layouts' captions reach a column left of the member's name
+// column (the rank beside the parent's name): a member spacing too small for
+// two of them side by side is widened by whole column steps, as small as
+// will hold them; 世系苏式 sets its captions smaller instead, and a spacing
+// that holds them stays as typed.
+TEST_F(SuOutputSettingsTest, ASpacingTooSmallForTheMainLayoutsCaptionsIsWidenedByColumnSteps) {
+  const struct {
+    const char* what;
+    int layoutChoice;
+    const char* spacing;
+    bool widened;
+  } cases[] = {{"普通苏式 at 1 mm", 0, "1", true},   {"普通苏式 at 4.6 mm", 0, "4.6", true},
+               {"layout 3 at 1 mm", 3, "1", true},    {"世系苏式 at 1 mm", 1, "1", false},
+               {"普通苏式 at 10 mm", 0, "10", false}, {"普通苏式 as the form opens", 0, nullptr, false}};
+  for (const auto& c : cases) {
+    settings.LoadForm();
+    TypeFrameOnTheSheet();
+    // Columns 13 points apart (10-point names and text) under 11-point
+    // captions: two captions take more than a column step.
+    if (c.spacing)
+      for (const auto& [control, text] :
+           {std::pair{kSuMemberSpacing, c.spacing}, {kSuColumnSpacing, "4.6"}, {kSuTopTextFontSize, "11"},
+            {kSuNameFontSize, "10"}, {kSuBodyFontSize, "10"}})
+        settings.form.SetText(control, QString::fromUtf8(text));
+    settings.layoutChoice = c.layoutChoice;
+    ASSERT_TRUE(settings.ReadLayoutSettings()) << c.what << " " << messages.texts().join(u' ').toStdString();
+    const SuLayoutValues& v = settings.layout;
+    const SuColumnGeometry g = SuRunSettingsOf(settings).geometry;
+    const int step = v.columnSpacing;
+    ASSERT_GT(step, 0) << c.what;
+    EXPECT_EQ((g.brotherDiffer - v.memberSpacing) % step, 0) << c.what;
+    EXPECT_EQ(g.brotherDiffer != v.memberSpacing, c.widened) << c.what;
+    // Two captions a glyph cell (at least 10 points) and a cell wide, a
+    // point apart, between name columns 10 points more than the spacing apart.
+    const double cell = 2.0 * v.topTextFontSize * 72 / 600;
+    const double reach = std::max(10.0, cell) + cell + 1;
+    if (c.layoutChoice != 1) {
+      EXPECT_GE(10 + g.brotherDiffer, reach) << c.what;
+      if (c.widened) {
+        EXPECT_LT(10 + g.brotherDiffer - step, reach) << c.what;
+      }
+    }
+  }
+}
+
 // The form's check and the columns' check are one rule set: a value the form
 // refuses is refused by the run with the same message.
 TEST_F(SuOutputSettingsTest, TheFormAndTheRunRefuseTheSameValues) {
