@@ -951,6 +951,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // 171.4 on 苏式带资料 (printer face).
     {"SuA4", 12825000}, {"SuA4", 12923000}, {"SuA4", 12943000}, {"SuA4", 13028000}, {"SuA4", 13078000},
     {"SuA4", 13108000},
+    // Mended since (w99d): 页面高度 137 on 小五代 after its layout pass
+    // (SuA4_seed12368000, 12923000) and 171.4 on 苏式带资料 (13108000): a low
+    // band's last member on a page, his name set no larger than his text
+    // (or smaller), his text opening with his father's name and carried
+    // over the page's turn, was read as the father standing a band low.
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -961,22 +966,16 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "the second band captions it in the frame, two columns over the carried column, and the first "
                           "band's first member, a column step left of it, has his caption, already at the smallest "
                           "legible size, over the frame's"},
-    {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
-                          "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
     {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
                           "rank column, 10 points left of its name column, stands on the next caption's name"},
     {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
                           "columns on the frame's inner rule"},
-    {"SuA4_seed12923000", "页面高度 137 on 小五代 after its layout pass (PDF face): page 32 sets 林振孝 (generation 22) "
-                          "beside the label of 23, as SuA4_seed12368000"},
     {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
                           "glyph 汉 of the column left of it"},
     {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
                           "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
     {"SuA4_seed13078000", "族人间距 9.4 on 普通苏式 from the window (PDF face): page 48's top captions overlap (女 on 林), "
                           "as SuA4_seed12462000"},
-    {"SuA4_seed13108000", "页面高度 171.4 on 苏式带资料 (printer face, a new folder's keys): page 76 sets 林世孝 "
-                          "(generation 23) beside the label of 24"},
 };
 
 std::vector<NumberCase> NumberCases() {
