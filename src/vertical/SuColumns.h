@@ -123,6 +123,12 @@ class CSuColumns {
   // columns run on over the next bands' bars and names and past the
   // frame's foot.
   bool BandsHoldABodyGlyph() const;
+  // Whether the bands of a brief lineage that set cross-page marks (its
+  // first and fifth) hold, between where their columns begin and their
+  // floor, a name glyph and the mark under it (the gap, the arrow and three
+  // digits), each at the smallest legible size: a band too low for them
+  // sets the mark on the frame's foot rules or the next band's bar.
+  bool BriefBandsHoldANameAndItsMark() const;
   // The lowest y a glyph of the band's columns reaches: above the bar that
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for

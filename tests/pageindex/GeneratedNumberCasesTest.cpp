@@ -956,6 +956,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // band's last member on a page, his name set no larger than his text
     // (or smaller), his text opening with his father's name and carried
     // over the page's turn, was read as the father standing a band low.
+    // 页面高度 137 on 苏式带资料页码 (SuA4_seed13028000): bands 16 points deep
+    // from their column top set each cross-page mark (▼ and its page) under
+    // a full-size name on the frame's foot rules; bands too low for a name
+    // glyph and the mark at the smallest legible size are now refused.
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -972,8 +976,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "columns on the frame's inner rule"},
     {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
                           "glyph 汉 of the column left of it"},
-    {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
-                          "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
     {"SuA4_seed13078000", "族人间距 9.4 on 普通苏式 from the window (PDF face): page 48's top captions overlap (女 on 林), "
                           "as SuA4_seed12462000"},
 };
