@@ -115,6 +115,11 @@ class CSuColumns {
   // The width in points of the surface's reference glyph at a glyph size;
   // 10 in PDF output.
   int GlyphWidthPoints(int size) const;
+  // The least x of a member column that keeps its glyphs right of the
+  // frame's clear line (SuColumnGeometry::ClearLeft): its body glyphs
+  // reach a 正文字号2 glyph left of it, its name's first glyph, set TEXT_POS
+  // left of the column a cursor step left of x, a name glyph further.
+  int LeastClearColumnX(bool front) const;
 
   // Whether each of the five bands holds a body glyph between where its
   // member columns' text begins and the band's floor, as the standard,

@@ -125,6 +125,11 @@ bool CSuColumns::BriefBandsHoldANameAndItsMark() const {
   return true;
 }
 
+int CSuColumns::LeastClearColumnX(bool front) const {
+  const int name = CursorStep(Body::Standard) + g_.textPos + SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf);
+  return g_.ClearLeft(front) + std::max(GlyphWidthPoints(g_.textWidth2), name);
+}
+
 int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {
   // The band rules stand every band step below TOP - 71; the wave row's
   // glyphs begin 3 points above HIGHT. The PDF face draws the rules too, a

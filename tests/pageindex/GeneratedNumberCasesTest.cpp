@@ -960,6 +960,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // from their column top set each cross-page mark (▼ and its page) under
     // a full-size name on the frame's foot rules; bands too low for a name
     // glyph and the mark at the smallest legible size are now refused.
+    // 竖行文字间距 21 on 打印页码 (SuA4_seed12825000): a first-band member
+    // joined the page when his column cleared the frame by a 正文字号2
+    // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
+    // step left, stood on the frame's inner rule; the room now counts the
+    // name glyph.
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -972,8 +977,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "legible size, over the frame's"},
     {"SuA4_seed12462000", "族人间距 1 on 打印页码 (PDF face): the first band's members 13 points apart; each caption's "
                           "rank column, 10 points left of its name column, stands on the next caption's name"},
-    {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
-                          "columns on the frame's inner rule"},
     {"SuA4_seed12943000", "竖线连线位置 31.8 on 简单外框 (PDF face, dedud设置): page 5 sets a pause mark at 267,147 on the "
                           "glyph 汉 of the column left of it"},
     {"SuA4_seed13078000", "族人间距 9.4 on 普通苏式 from the window (PDF face): page 48's top captions overlap (女 on 林), "
