@@ -115,6 +115,11 @@ class CSuColumns {
   // The width in points of the surface's reference glyph at a glyph size;
   // 10 in PDF output.
   int GlyphWidthPoints(int size) const;
+  // The least x of a member column that keeps its glyphs right of the
+  // frame's clear line (SuColumnGeometry::ClearLeft): its body glyphs
+  // reach a 正文字号2 glyph left of it, its name's first glyph, set TEXT_POS
+  // left of the column a cursor step left of x, a name glyph further.
+  int LeastClearColumnX(bool front) const;
 
   // Whether each of the five bands holds a body glyph between where its
   // member columns' text begins and the band's floor, as the standard,
@@ -123,6 +128,12 @@ class CSuColumns {
   // columns run on over the next bands' bars and names and past the
   // frame's foot.
   bool BandsHoldABodyGlyph() const;
+  // Whether the bands of a brief lineage that set cross-page marks (its
+  // first and fifth) hold, between where their columns begin and their
+  // floor, a name glyph and the mark under it (the gap, the arrow and three
+  // digits), each at the smallest legible size: a band too low for them
+  // sets the mark on the frame's foot rules or the next band's bar.
+  bool BriefBandsHoldANameAndItsMark() const;
   // The lowest y a glyph of the band's columns reaches: above the bar that
   // joins the next band's brothers (15 points over its top, drawn with the
   // connector pen) and above the frame's foot, so that text too long for

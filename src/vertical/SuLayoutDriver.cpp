@@ -203,7 +203,7 @@ int CSuLayoutDriver::JoinLimit(const PrintRecord& record, bool front) const {
                             : x0 + gw + 5 + s.geometry.leftDiffer + 30;
       // The test is made one member spacing right of where the column
       // would stand: that place must be clear of the frame.
-      return std::max(limit, s.geometry.ClearLeft(front) + c_.columns.GlyphWidthPoints(s.geometry.textWidth2) + s.MemberSpacing());
+      return std::max(limit, c_.columns.LeastClearColumnX(front) + s.MemberSpacing());
     }
     case SuDriverPolicy::Limit::Spacing: {
       int limit = (front ? s.geometry.page.frontMargin + 38 : s.geometry.page.backMargin + 8) + 2 * s.MemberSpacing();

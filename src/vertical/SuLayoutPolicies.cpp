@@ -146,6 +146,10 @@ bool SuSetsBandColumns(const SuLayoutSettings& s) {
   return choice != 7 && choice != 8;
 }
 
+bool SuSetsBriefLineageBands(const SuLayoutSettings& s) {
+  return MainLayout(s.layoutChoice) && s.BriefLineage() && !s.geometry.cancelLineage;
+}
+
 SuLayoutPolicies SuLayoutPoliciesFor(SuLayoutContext& context) {
   // The placement and the page-full handling draw their rows with one drawer.
   const auto rows = context.settings.layoutChoice == 7 ? std::make_shared<RowDrawer>(context) : nullptr;

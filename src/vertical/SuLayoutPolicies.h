@@ -17,3 +17,6 @@ SuLayoutPolicies SuLayoutPoliciesFor(SuLayoutContext& context);
 // columns begin a fixed way below each band's top: not the rows of choice
 // 7, the simple frame's bands of 8 nor the brief lineage's raised bands.
 bool SuSetsBandColumns(const SuLayoutSettings& settings);
+// Whether it sets its members in the brief lineage's raised bands, the
+// paged body with its cross-page marks.
+bool SuSetsBriefLineageBands(const SuLayoutSettings& settings);

@@ -29,6 +29,8 @@ namespace {
 
 // Points between a member's name and the cross-page mark below it.
 constexpr int kCrossPageMarkGap = 2;
+// The digits a cross-page mark keeps room for before its page is known.
+constexpr int kCrossPageMarkLeastDigits = 3;
 
 }  // namespace
 
@@ -104,6 +106,28 @@ bool CSuColumns::BandsHoldABodyGlyph() const {
     if (units(BandFloor(in, false)) - units(ColumnTop(in, false) + drop) < need) return false;
   }
   return true;
+}
+
+bool CSuColumns::BriefBandsHoldANameAndItsMark() const {
+  const int dpi = rx_.GetDC()->unitsPerInch();
+  if (dpi <= 0 || (!g_.printPdf && rx_.dpi <= 0)) return true;
+  // The mark set as DrawCrossPageMark sets it at its smallest, under a name
+  // glyph set as SuNameSizeInRoom sets it at its smallest.
+  const int mark = std::min(g_.textWidth, SmallestLegibleHalfUnits(dpi));
+  const int name = std::min(rx_.nameFontSize, SmallestLegibleHalfUnits(rx_.dpi));
+  const int need = SuNameGlyphPoints(name, rx_.dpi, g_.printPdf) + kCrossPageMarkGap +
+                   ArrowMarkReachPoints(rx_, mark, kCrossPageMarkLeastDigits);
+  SuColumnInput in;
+  for (const int band : {0, 4}) {
+    in.generation = in.blockFirstGeneration + band;
+    if (BandFloor(in, true) - ColumnTop(in, true) < need) return false;
+  }
+  return true;
+}
+
+int CSuColumns::LeastClearColumnX(bool front) const {
+  const int name = CursorStep(Body::Standard) + g_.textPos + SuNameGlyphPoints(rx_.nameFontSize, rx_.dpi, g_.printPdf);
+  return g_.ClearLeft(front) + std::max(GlyphWidthPoints(g_.textWidth2), name);
 }
 
 int CSuColumns::SimpleFrameBandFloor(const SuColumnInput& in) const {
@@ -300,7 +324,7 @@ int CSuColumns::CrossPageMarkRoom(const SuColumnInput& in) const {
   const QString mark = CrossPageMarkText(in);
   qsizetype digits = 0;
   for (const QChar c : mark) digits += c.isDigit() ? 1 : 0;
-  digits = std::max<qsizetype>(digits, 3);
+  digits = std::max<qsizetype>(digits, kCrossPageMarkLeastDigits);
   return kCrossPageMarkGap + int(1 + digits) * GlyphWidthPoints(g_.textWidth);
 }
 

@@ -59,7 +59,7 @@ int CSuPlacement::LeftLimit(const QString& name, int blockStart, int generation,
   const int left = c_.settings.LeftEdge(front) + c_.GlyphWidth() + 5 + g.leftDiffer;
   // A column at the limit or left of it does not go on this page; one right
   // of it stands clear of the frame.
-  const int clear = g.ClearLeft(front) + c_.columns.GlyphWidthPoints(g.textWidth2);
+  const int clear = c_.columns.LeastClearColumnX(front);
   if (!g.printPictures) return std::max(left + 30, clear);
   return std::max(left + CBlockWalkers(c_.tree, c_.config, c_.run.visits).MeasureBlockContinuation(name, blockStart, generation) + 15, clear);
 }

@@ -971,6 +971,20 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // above): at a column step narrower than two glyphs the ethnicity, in
     // the lane left of the descent line, stood on the member's text column;
     // that lane is left out there (his text names the field as well).
+    // Mended since (w99d): 页面高度 137 on 小五代 after its layout pass
+    // (SuA4_seed12368000, 12923000) and 171.4 on 苏式带资料 (13108000): a low
+    // band's last member on a page, his name set no larger than his text
+    // (or smaller), his text opening with his father's name and carried
+    // over the page's turn, was read as the father standing a band low.
+    // 页面高度 137 on 苏式带资料页码 (SuA4_seed13028000): bands 16 points deep
+    // from their column top set each cross-page mark (▼ and its page) under
+    // a full-size name on the frame's foot rules; bands too low for a name
+    // glyph and the mark at the smallest legible size are now refused.
+    // 竖行文字间距 21 on 打印页码 (SuA4_seed12825000): a first-band member
+    // joined the page when his column cleared the frame by a 正文字号2
+    // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
+    // step left, stood on the frame's inner rule; the room now counts the
+    // name glyph.
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -979,16 +993,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
                         "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
-    {"SuA4_seed12368000", "页面高度 137 on 小五代 after its layout pass (printer face): page 33 sets 林世忠 (generation 23) "
-                          "and 林永华 (24) with their sons' names a band low, beside the labels of 24 and 25"},
-    {"SuA4_seed12825000", "竖行文字间距 21 on 打印页码 (PDF face, 图形设置): page 6, a back page, sets its leftmost member "
-                          "columns on the frame's inner rule"},
-    {"SuA4_seed12923000", "页面高度 137 on 小五代 after its layout pass (PDF face): page 32 sets 林振孝 (generation 22) "
-                          "beside the label of 23, as SuA4_seed12368000"},
-    {"SuA4_seed13028000", "页面高度 137 on 苏式带资料页码 after its layout pass (PDF face, 图形设置, small genealogy): page 1's "
-                          "page-reference marks (▼ and the page number) stand on the frame's foot rules"},
-    {"SuA4_seed13108000", "页面高度 171.4 on 苏式带资料 (printer face, a new folder's keys): page 76 sets 林世孝 "
-                          "(generation 23) beside the label of 24"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -129,17 +129,47 @@ bool RunFillsATextsFirstColumn(const std::vector<GlyphCell>& cells, const CellRu
   return false;
 }
 
+// The glyphs down the column that begins level with `run`'s head a step
+// right of it (glyphs of the run's size, half to twice it), each at most a
+// glyph slot after the one before; empty when none begins there.
+QString ColumnRightOf(const std::vector<GlyphCell>& cells, const CellRun& run) {
+  const double em = std::max(run.em, 1.0);
+  const auto ofTheText = [&](const GlyphCell& c) { return c.em >= 0.5 * run.em && c.em <= 2 * run.em; };
+  const GlyphCell* at = nullptr;
+  for (const GlyphCell& c : cells) {
+    const double gap = c.box.left() - run.box.right();
+    if (ofTheText(c) && gap > -0.3 * em && gap <= 1.2 * em && std::abs(c.box.top() - run.box.top()) < 0.3 * em &&
+        (!at || c.box.left() < at->box.left()))
+      at = &c;
+  }
+  QString column;
+  while (at) {
+    column += at->glyph;
+    const GlyphCell* next = nullptr;
+    for (const GlyphCell& c : cells) {
+      const double gap = c.box.top() - at->box.bottom();
+      if (ofTheText(c) && &c != at && std::abs(c.box.center().x() - at->box.center().x()) < 0.3 * em &&
+          gap > -0.3 * em && gap <= 0.6 * em && c.box.top() > at->box.top() && (!next || c.box.top() < next->box.top()))
+        next = &c;
+    }
+    at = next;
+  }
+  return column;
+}
+
 // Whether `run` is the first column of a text carried on to the next page:
-// it stands a step left of a column of larger glyphs (a member's name),
-// level with its head, and nothing of its size or larger stands left of it
-// within `halfBand` of its top, along the band on this page, up to the
-// page's rule left of it (the fold strip's texts beyond are the frame's). A
-// low band's last member on a page has his father's name opening his text
-// there, the rest of it ("子，母…") carried over the page's turn; a
-// member's own name never stands at a page's end without his text (he
-// starts the next page).
+// it stands a step left of a member's name, level with its head (a column
+// of larger glyphs, or, where names are set no larger than the texts, a
+// column spelling the name, or its given name, of one of `children`, the
+// members a generation below the run's), and nothing of its size or larger
+// stands left of it within `halfBand` of its top, along the band on this
+// page, up to the page's rule left of it (the fold strip's texts beyond are
+// the frame's). A low band's last member on a page has his father's name
+// opening his text there, the rest of it ("子，母…") carried over the
+// page's turn; a member's own name never stands at a page's end without his
+// text (he starts the next page).
 bool RunOpensACarriedText(const LaidPage& page, const std::vector<GlyphCell>& cells, const CellRun& run,
-                          double halfBand) {
+                          double halfBand, const QStringList& children) {
   const double em = std::max(run.em, 1.0);
   double leftRule = 0;
   for (const LaidRule& r : page.rules)
@@ -155,7 +185,10 @@ bool RunOpensACarriedText(const LaidPage& page, const std::vector<GlyphCell>& ce
     if (c.em >= 1.1 * run.em && gap > -0.3 * em && gap <= 1.2 * em && std::abs(c.box.top() - run.box.top()) < 0.3 * c.em)
       besideName = true;
   }
-  return besideName;
+  if (besideName) return true;
+  const QString column = ColumnRightOf(cells, run);
+  return !column.isEmpty() &&
+         std::any_of(children.begin(), children.end(), [&](const QString& child) { return child.endsWith(column); });
 }
 
 // Whether `run` is the first column of a caption over a member (his
@@ -224,6 +257,13 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
   std::vector<std::vector<BandLabel>> labelsOf;
   std::vector<std::vector<NamePlace>> namesOf;
   double largest = 0;  // the glyphs the book sets names in
+  // The members a generation below `name`'s.
+  const auto childrenOf = [&](const QString& name) {
+    QStringList children;
+    for (auto m = generationOf.begin(); m != generationOf.end(); ++m)
+      if (m.value() == generationOf.value(name) + 1) children << m.key();
+    return children;
+  };
   for (const LaidPage& page : pages) {
     const std::vector<GlyphCell> cells = GlyphCellsOf(page);
     labelsOf.push_back(BandLabelsOf(cells, down));
@@ -241,7 +281,7 @@ QStringList GenerationBandFaults(const std::vector<LaidPage>& pages, const QMap<
     if (down)
       std::erase_if(names, [&](const NamePlace& n) {
         return RunInText(cells, n.run, down) || RunFillsATextsFirstColumn(cells, n.run) ||
-               (halfBand > 0 && RunOpensACarriedText(page, cells, n.run, halfBand));
+               (halfBand > 0 && RunOpensACarriedText(page, cells, n.run, halfBand, childrenOf(n.name)));
       });
     namesOf.push_back(std::move(names));
     for (const NamePlace& n : namesOf.back()) largest = std::max(largest, n.run.em);

@@ -195,8 +195,11 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   ConfigureSurface(s, config);
   // Bands too low for a body glyph below where their columns begin leave
   // the flows no floor: refused before anything is drawn.
-  if (SuSetsBandColumns(s) &&
-      !CSuColumns(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords).BandsHoldABodyGlyph()) {
+  // A brief lineage's first and fifth bands too low for a name and the
+  // cross-page mark under it, even at the smallest legible size, likewise.
+  const CSuColumns bandCheck(rx_, tree_, config, s.geometry, SuColumnFlows::Standard(), &pageRecords);
+  if ((SuSetsBandColumns(s) && !bandCheck.BandsHoldABodyGlyph()) ||
+      (SuSetsBriefLineageBands(s) && !bandCheck.BriefBandsHoldANameAndItsMark())) {
     rx_.DiscardOutput();
     printerOpen = false;
     result.message = LayoutRefusalOf(QStringLiteral("页面高度"));

@@ -608,3 +608,41 @@ TEST_F(SuColumns, BandsTooLowForABodyGlyphBelowTheColumnTopAreTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// A brief lineage's first and fifth bands (the raised bands of the paged
+// body) set a cross-page mark under the name of a member whose line goes on
+// from or to another page: a band lower than a name glyph and the mark
+// under it (the gap, the arrow and three digits), each at the smallest
+// legible size, sets the mark on the frame's foot rules or the next band's
+// bar: the run refuses 页面高度.
+TEST_F(SuColumns, BriefBandsTooLowForANameAndItsMarkAreTold) {
+  struct Case {
+    const char* what;
+    int frameBottom;
+    bool pdf;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the preset's tall bands", 800, false, true},
+      {"PDF: the preset's tall bands", 800, true, true},
+      {"bands whose floor stands above their column top", 200, false, false},
+      {"PDF: bands whose floor stands above their column top", 200, true, false},
+      // The lowest frames whose bands hold a 5-point name glyph, the gap
+      // and a 5-point arrow and three digits, and the frames a point lower.
+      {"the lowest bands that hold them", 350, false, true},
+      {"a point lower", 349, false, false},
+      {"PDF: the lowest bands that hold them", 355, true, true},
+      {"PDF: a point lower", 354, true, false},
+  };
+  for (const Case& c : cases) {
+    g.page.frameBottom = c.frameBottom;
+    g.printPdf = c.pdf;
+    g.textWidth = 50;
+    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, SuColumnFlows::Standard(), &pages);
+    EXPECT_EQ(columns.BriefBandsHoldANameAndItsMark(), c.holds) << c.what;
+  }
+}
+
+}  // namespace
