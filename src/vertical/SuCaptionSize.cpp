@@ -10,13 +10,13 @@
 
 namespace {
 
-// How far down from its top a column of `glyphs` reaches at `size`: each
-// glyph steps two sizes of the printer's device units, and the last one's
-// box stands an eighth of a step taller than its step.
-double ColumnReach(int glyphs, int size) {
-  const double step = 2.0 * size * 72 / CPrintRX::kPrinterResolution;
-  return (glyphs + 0.125) * step;
-}
+// A caption glyph's cell in points at `size`: two sizes of the printer's
+// device units, across a column and down it alike.
+double CaptionCell(int size) { return 2.0 * size * 72 / CPrintRX::kPrinterResolution; }
+
+// How far down from its top a column of `glyphs` reaches at `size`: the
+// last glyph's box stands an eighth of a cell taller than its step.
+double ColumnReach(int glyphs, int size) { return (glyphs + 0.125) * CaptionCell(size); }
 
 }  // namespace
 
@@ -30,13 +30,13 @@ int SuCaptionFittedSize(const QString& caption, int size, int top, int ruleY) {
 }
 
 int SuCaptionSizeWithinStep(const QString& caption, int size, double step) {
-  constexpr int kDpi = CPrintRX::kPrinterResolution;
   const int columns = int(caption.count(u'T')) + 1;
-  return LargestLegibleSizeThatFits(size, kDpi, [&](int s) { return columns * 2.0 * s * 72 / kDpi <= step - 1; });
+  return LargestLegibleSizeThatFits(size, CPrintRX::kPrinterResolution,
+                                    [&](int s) { return columns * CaptionCell(s) <= step - 1; });
 }
 
 int SuSpacingForTwoColumnCaption(int size, int bodyStep) {
-  const double cell = 2.0 * size * 72 / CPrintRX::kPrinterResolution;
+  const double cell = CaptionCell(size);
   const double reach = std::max(10.0, cell) + cell + 1;
   return static_cast<int>(std::ceil(reach)) - bodyStep;
 }
