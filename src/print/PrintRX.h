@@ -246,6 +246,11 @@ class CPrintRX {
   // font is the face's body ratio times the size, in printer dots, on
   // either face.
   int BlockGlyphHeight(int size) const;
+  // The height, points rounded up, of `lines` lines that block sets at
+  // `size`, broken at "T": from the top of the first line down its line
+  // steps to the foot of the last line's body glyph (BlockGlyphHeight for
+  // one line).
+  int BlockLinesHeight(int size, int lines) const;
   int DeviceToPoints(int v) const;
   int GlyphAdvancePoints(int width, int height);
 

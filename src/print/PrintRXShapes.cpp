@@ -1,6 +1,9 @@
 #include "print/PrintRX.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "print/BlockVariants.h"
 #include "print/ScopedSelection.h"
 
 namespace {
@@ -331,8 +334,13 @@ int CPrintRX::GlyphHeight(int size) {
   return dpi > 0 ? cy * 72 / dpi : 0;
 }
 
-int CPrintRX::BlockGlyphHeight(int size) const {
-  return int(std::ceil(GetBodyRatio(mainFontName) * size * 72.0 / kPrinterResolution));
+int CPrintRX::BlockGlyphHeight(int size) const { return BlockLinesHeight(size, 1); }
+
+int CPrintRX::BlockLinesHeight(int size, int lines) const {
+  // The flow steps its lines in whole printer dots, as it draws them.
+  const BlockVariant& block = VariantOf(BlockMember::Block);
+  const double steps = std::max(lines - 1, 0) * block.rules.breakStep.Of(block.bodyStep.Of(size));
+  return int(std::ceil((steps + GetBodyRatio(mainFontName) * size) * 72.0 / kPrinterResolution));
 }
 
 int CPrintRX::DeviceToPoints(int v) const { return dpi > 0 ? v * 72 / dpi : 0; }

@@ -947,9 +947,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // shrunk to 2 points, stood on the band's rule; now refused.
     // 顶部文本字号 45 on 横排齿录输出 (PDF face): a spouse's row begun under
     // the last row of a page set its 50-point "配" across the frame's foot
-    // rule; the row now starts on the next page. Found at seed base 13000
-    // and still open (kNumberCasesStillOpen): the same with a member's
-    // kinship, its second line "长子" under the parent's name.
+    // rule; the row now starts on the next page. Found at seed base 13000:
+    // the same with a member's kinship, its second line "长子" under the
+    // parent's name (mended by w99c below).
     {"Ou", 12472003}, {"Ou", 12258003}, {"Ou", 13355003},
     // Found by the larger SuA4 runs at seed bases 12800-13199 (the open
     // ones are in kNumberCasesStillOpen; 12943000 and 13078000 mended below):
@@ -985,14 +985,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
     // step left, stood on the frame's inner rule; the room now counts the
     // name glyph.
+    // Mended (w99c): 顶部文本字号 45 on 横排齿录输出 (Ou_seed13355003, kept
+    // above): a row's start counted its kinship's first line only, its
+    // second line "长子" set across the register's inner foot rule; the row
+    // now counts every line of its heading and name as the block flow steps
+    // them, down to that rule (HIGHT + 15, not HIGHT).
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
-                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -154,6 +154,8 @@ constexpr int kHeaderSecondRuleBelowTop = 30;
 // frame's foot (HIGHT), their page number this far under the border.
 constexpr int kBorderBelowFoot = 20;
 constexpr int kNumberBelowBorder = 10;
+// The register's inner rules stand this far inside its border.
+constexpr int kInnerRuleInsideBorder = 5;
 // The register's date block ends this far above the top margin.
 constexpr int kRegisterDateAboveTop = 60;
 // How far the header band's address stands right of the inner left rule,
@@ -176,7 +178,7 @@ PageFrame OuHorizontalRegisterFrame(const OuFrameValues& v, const OuRegisterPage
   f.Add(kTopOuterRule, RegisterRule(m - 10, t - 55, m2, t - 55, v.lineOut));
   f.Add(kBottomOuterRule, RegisterRule(m - 10, bt, m2, bt, v.lineOut));
   f.Add(kTopInnerRule, RegisterRule(m - 5, t - 50, m2 - 5, t - 50, v.lineInter));
-  f.Add(kBottomInnerRule, RegisterRule(m - 5, bt - 5, m2 - 5, bt - 5, v.lineInter));
+  f.Add(kBottomInnerRule, RegisterRule(m - 5, bt - kInnerRuleInsideBorder, m2 - 5, bt - kInnerRuleInsideBorder, v.lineInter));
   // The date's last line ends 60 points above the top margin, whatever the
   // date face makes of its glyph height.
   FrameText date = RegisterBlock(page.frontDate, m - 5, t - kRegisterDateAboveTop, v.dateGlyph, 100, b, v.dateFont);
@@ -318,6 +320,8 @@ int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf) {
            FullWidthGlyphPoints(dateGlyph, pdf ? CPrintRX::kPdfResolution : CPrintRX::kPrinterResolution);
   return 0;
 }
+
+int OuRegisterFootRuleBelowFoot() { return kBorderBelowFoot - kInnerRuleInsideBorder; }
 
 OuDecoration OuTableFrameOfStyle(int style) {
   return style == 11 || style == 12 ? OuHorizontalRegisterPair() : OuTableFramePair();

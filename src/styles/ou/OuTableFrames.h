@@ -82,6 +82,10 @@ int OuTableFrameBelowFoot(int tableStyle, bool pdf);
 // face's surface; 0 for the other tables or without a date (`dated`).
 int OuTableFrameAboveTop(int tableStyle, bool dated, int dateGlyph, bool pdf);
 
+// How far under the frame's foot (HIGHT) the register frame's inner foot
+// rule stands, points: the rule a register row's text keeps clear above.
+int OuRegisterFootRuleBelowFoot();
+
 // The framed table break's pair for a style: the register frame for 横排齿录排版
 // and 横排齿录输出 (11, 12), the table frame otherwise.
 OuDecoration OuTableFrameOfStyle(int style);

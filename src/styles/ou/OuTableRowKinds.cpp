@@ -17,6 +17,7 @@
 #include "styles/ou/OuLineRoom.h"
 #include "styles/ou/OuPageRun.h"
 #include "styles/ou/OuTableCells.h"
+#include "styles/ou/OuTableFrames.h"
 #include "flows/MemberHelpers.h"
 #include "pages/ColumnRoom.h"
 #include "pages/LegibleTextSize.h"
@@ -71,6 +72,8 @@ int CellOffset(int centredWidth, double lineWidth, int room) {
 // has, so that its lines break only where the text breaks them, as its
 // glyph size was chosen for, whatever 竖行显示字数 the body's lines take.
 constexpr int kBreaksOnly = 1000;
+// The lines such a text is set in: one, and one more at each break.
+int BrokenLines(const QString& text) { return int(text.count(u'T')) + 1; }
 
 // 表格世代's name cell: from 60 points right of the tab's left end to the
 // page's next column rule 70 points on.
@@ -509,22 +512,25 @@ class RecordKind final : public OuTableRowKind {
     c.run.NextPageTableFramed(y, &row.top);
     Place(c, row);
   }
-  // A row starts where the first line of its heading and name cells, set
-  // at their sizes 5 points under its top, ends clear above the frame's
-  // foot: lower, a large heading glyph ("配" at a large top-text size) stood
-  // across the foot rule.
+  // A row starts where the last line of its heading and name cells, set
+  // at their sizes 5 points under its top, ends clear above the register
+  // frame's inner foot rule: lower, a large heading glyph ("配" at a large
+  // top-text size) stood across the rule, and a kinship's second line ("长子"
+  // under the parent's name) where the first still cleared it. The lines are
+  // measured as the block flow steps them.
   int LowestStart(const OuTableContext& c, const OuTableRow& row) const override {
     CPrintRX& rx = c.run.rx;
     int tallest = 0;
     {
       const TableFace face(rx, c.run.config.m_strTitleFont);
-      tallest = rx.BlockGlyphHeight(HeadingOf(c, row).size);
+      const Heading heading = HeadingOf(c, row);
+      tallest = rx.BlockLinesHeight(heading.size, BrokenLines(heading.text));
     }
     int nameChars = 0;
-    NameColumnText(c, row, &nameChars);
+    const QString name = NameColumnText(c, row, &nameChars);
     const TableFace face(rx, c.run.config.m_strNameFont);
-    tallest = std::max(tallest, rx.BlockGlyphHeight(NameSize(c, nameChars)));
-    return c.run.values.geometry.frameBottom - 5 - kRowTextClearOfRule - tallest;
+    tallest = std::max(tallest, rx.BlockLinesHeight(NameSize(c, nameChars), BrokenLines(name)));
+    return c.run.values.geometry.frameBottom + OuRegisterFootRuleBelowFoot() - kRowTextClearOfRule - tallest - 5;
   }
   void OpenRow(OuTableContext& c, OuTableRow& row, int* y) const override {
     const int g = GeneOf(row);

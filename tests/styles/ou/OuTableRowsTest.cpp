@@ -714,6 +714,44 @@ TEST_F(OuTableRows, AGenerationTablesSpouseRowWhoseLabelWouldPassTheFootStartsTh
   }
 }
 
+// 横排齿录 sets a row's heading and name 5 points under its top, their lines
+// stepped 2.5 x the glyph size apart in printer dots: a row whose last
+// heading line (长子 under the parent's name) would end within 3 points of
+// the register frame's inner foot rule (HIGHT + 15) starts the next page;
+// one that clears it stays on the page however close it comes. Counting the
+// first line only, a 45-point kinship (187 half units, set smaller for its
+// cell) stood its second line across the rule.
+TEST_F(OuTableRows, ARegisterRowStartsWhereTheLastLineOfItsHeadingClearsTheFootRule) {
+  constexpr double kLimit = 780 + 15 - 3;
+  for (const int topText : {50, 187}) {
+    SCOPED_TRACE(topText);
+    values.topTextFontSize = topText;
+    double lowestEnd = 0;  // where the heading of the lowest row kept on the page ends
+    for (int top = 680; top <= 790; ++top) {
+      sets.clear();
+      rules.clear();
+      Run r(*this, 12);
+      r.Open();
+      r.c.currentGeneration = 2;  // no header row before 陈文
+      int y = top;
+      OuRowCarry carry;
+      DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
+      const TableSet* heading = nullptr;
+      for (const TableSet& s : sets)
+        if (s.routine == u"block" && s.text.contains(u"长子")) heading = &s;
+      ASSERT_NE(heading, nullptr) << top << "\n" << Dump().toStdString();
+      ASSERT_EQ(heading->text.count(u'T'), 1) << heading->text.toStdString();
+      if (heading->page != 1) continue;
+      const double step = heading->size * 5 / 2 * 72.0 / 600;
+      const double glyph = rs.surface.GetBodyRatio(QStringLiteral("宋体")) * heading->size * 72.0 / 600;
+      const double end = heading->y + step + glyph;
+      EXPECT_LE(end, kLimit) << "a row at " << top << ", its heading at " << heading->size;
+      lowestEnd = std::max(lowestEnd, end);
+    }
+    EXPECT_GT(lowestEnd, kLimit - 2);
+  }
+}
+
 // A row that ends past its kind's page-full line with nothing to carry
 // leaves the page turn to the next row: the last row of a run opens no page
 // that would hold its frame alone, and the next member starts at the top of
