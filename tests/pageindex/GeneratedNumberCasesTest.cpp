@@ -985,6 +985,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
     // step left, stood on the frame's inner rule; the room now counts the
     // name glyph.
+    // Larger SuA4 runs at seed bases 15000-16499 (w99a, Dec 17):
+    // 页面高度 170.6 on 横排 (printer face): the title column's book name,
+    // date and generation range, reckoned in whole-point glyph steps, ran
+    // across the frame's foot; they are now set smaller together to end
+    // above it.
+    {"SuA4", 15721000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
