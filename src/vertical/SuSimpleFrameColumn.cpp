@@ -150,11 +150,16 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const int pdfDrop = pdf ? std::max(0, (rx_.nameFontSize / 5 * 88 + 99) / 100 - 12) : 0;
   // The descent line runs down the middle of the name's column: it begins
   // below the name, also where the name is longer than NAME_DIFFER allows
-  // or, on a PDF page, reaches lower than the printer's glyph rows say.
+  // or, on a PDF page, reaches lower than the printer's glyph rows say. A
+  // NAME_DIFFER at or past the band's foot leaves it no line down to there:
+  // it begins below the name instead, rather than running from below the
+  // foot up over the names and texts of the band below.
   const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
-  const int lineTop = std::max({y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4,
+  const int typedTop = y0 + g_.nameDiffer;
+  const int lineTop = std::max({typedTop < yBottom ? typedTop : 0, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4,
                                 pdf ? SuPdfNameColumnFoot(y0 + pdfDrop, nameGlyphs, rx_.nameFontSize) + 2 : 0});
-  if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
+  if (lineTop < yBottom && CBlockWalkers(tree_, config_).HasTreeChildren(in.name))
+    rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
   DrawSideFields(in.name, cx, lineTop, yBottom, margin, x2 - g_.textDiffer + rx_.GlyphWidth(g_.textWidth));

@@ -991,6 +991,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // across the frame's foot; they are now set smaller together to end
     // above it.
     {"SuA4", 15721000},
+    // 竖线连线位置 99 on 简单外框 (PDF face): a descent line to begin below
+    // the band's foot was drawn from there up over the son's name in the
+    // band below; it now begins below the father's name.
+    {"SuA4", 16092000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -423,7 +423,8 @@ namespace {
 
 // The simple frame's descent line runs down the middle of the name column:
 // it begins NAME_DIFFER below the column top, or below the name where the
-// name is longer than that.
+// name is longer than that, or where NAME_DIFFER is past the band's foot
+// (竖线连线位置 99 drew it from below the foot up over the band below).
 TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
   family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
   family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
@@ -432,7 +433,9 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
     int nameDiffer;
     int expectedGap;
   };
-  const Case cases[] = {{0, 3 * nameRow + 4}, {3 * nameRow + 40, 3 * nameRow + 40}};
+  const Case cases[] = {{0, 3 * nameRow + 4},
+                        {3 * nameRow + 40, 3 * nameRow + 40},
+                        {g.SimpleFrameBandStep() + 20, 3 * nameRow + 4}};
   for (const Case& c : cases) {
     g.nameDiffer = c.nameDiffer;
     rs.Clear();
@@ -448,6 +451,8 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
     const double columnTop = circle.points[0].y() * toPoints + 7;
     EXPECT_NEAR(std::min(line.points[0].y(), line.points[1].y()) * toPoints - columnTop, c.expectedGap, 0.5)
         << "NAME_DIFFER " << c.nameDiffer << "\n" << rs.Dump().toStdString();
+    // Drawn from its top down to the band's foot.
+    EXPECT_LT(line.points[0].y(), line.points[1].y()) << "NAME_DIFFER " << c.nameDiffer;
   }
 }
 
