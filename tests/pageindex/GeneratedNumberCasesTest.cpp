@@ -995,6 +995,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // the band's foot was drawn from there up over the son's name in the
     // band below; it now begins below the father's name.
     {"SuA4", 16092000},
+    // 族人间距 1 on 简单外框 (PDF face): members a column step apart set the
+    // ethnicity, in the lane right of the descent line, on the last text
+    // column of the member right of him; that lane is left out there.
+    {"SuA4", 16069000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
