@@ -172,7 +172,8 @@ class CSuColumns {
   int CrossPageMarkRoom(const SuColumnInput& in) const;
   void DrawLineageMark(const SuColumnInput& in, int xR, int y);
   void DrawFamilyHeading(const SuColumnInput& in, int x2, int margin);
-  void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin, int textRight);
+  void DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin, int textRight,
+                      int rightColumn);
   // `older`: as the older columns set it, at the column top whatever
   // 名称对齐 and the name step say.
   void DrawCarriedCompact(const SuColumnInput& in, SuColumnState& state, bool older = false);

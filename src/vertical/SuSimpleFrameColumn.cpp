@@ -15,7 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -74,9 +74,12 @@ void CSuColumns::DrawFamilyHeading(const SuColumnInput& in, int x2, int margin) 
 // fields stand centred on the middle of the line. The left lane stands only
 // where its cells keep off the member's text column left of his name (its
 // glyphs' right edge at `textRight`): at a column step narrower than two
-// glyphs it would stand on that column's glyphs.
+// glyphs it would stand on that column's glyphs. The right lane likewise
+// only where its cells end short of the last column set in the band right
+// of him (its x `rightColumn`, 0 for none): members a column step apart (族人间距
+// below the column step) bring that column within a glyph of the line.
 void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int roomBottom, int margin,
-                                int textRight) {
+                                int textRight, int rightColumn) {
   const int gw = rx_.GlyphWidth(g_.textWidth);
   const int gh = rx_.GlyphHeight(g_.textWidth);
   if (gh <= 0) return;
@@ -87,8 +90,10 @@ void CSuColumns::DrawSideFields(const QString& name, int cx, int roomTop, int ro
     QStringList fields;
     int height = 0;
   };
-  Lane lanes[] = {{cx + 2, {}}, {cx - gw - 1, {}}};
-  const size_t laneCount = cx - gw - 1 > textRight ? std::size(lanes) : 1;
+  std::vector<Lane> lanes;
+  if (rightColumn <= 0 || cx + 2 + gw < rightColumn) lanes.push_back({cx + 2, {}});
+  if (cx - gw - 1 > textRight) lanes.push_back({cx - gw - 1, {}});
+  const size_t laneCount = lanes.size();
   size_t lane = 0;
   for (const QString& field :
        {tree_.GetMemberContact(name), tree_.GetMemberNativePlace(name), tree_.GetMemberEthnicity(name)}) {
@@ -150,14 +155,20 @@ void CSuColumns::DrawMemberColumnSimpleFrame(const SuColumnInput& in, SuColumnSt
   const int pdfDrop = pdf ? std::max(0, (rx_.nameFontSize / 5 * 88 + 99) / 100 - 12) : 0;
   // The descent line runs down the middle of the name's column: it begins
   // below the name, also where the name is longer than NAME_DIFFER allows
-  // or, on a PDF page, reaches lower than the printer's glyph rows say.
+  // or, on a PDF page, reaches lower than the printer's glyph rows say. A
+  // NAME_DIFFER at or past the band's foot leaves it no line down to there:
+  // it begins below the name instead, rather than running from below the
+  // foot up over the names and texts of the band below.
   const int nameGlyphs = static_cast<int>(tree_.GetPrintName(in.name.trimmed()).toUcs4().size());
-  const int lineTop = std::max({y0 + g_.nameDiffer, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4,
+  const int typedTop = y0 + g_.nameDiffer;
+  const int lineTop = std::max({typedTop < yBottom ? typedTop : 0, y0 + nameGlyphs * rx_.GlyphHeight(rx_.nameFontSize) + 4,
                                 pdf ? SuPdfNameColumnFoot(y0 + pdfDrop, nameGlyphs, rx_.nameFontSize) + 2 : 0});
-  if (CBlockWalkers(tree_, config_).HasTreeChildren(in.name)) rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
+  if (lineTop < yBottom && CBlockWalkers(tree_, config_).HasTreeChildren(in.name))
+    rx_.DrawLine(cx, lineTop, cx, yBottom, &pen);
   rx_.DrawEllipse(RECT{cx - 3, y0 - 10, cx + 3, y0 - 4}, &pen, 0);
 
-  DrawSideFields(in.name, cx, lineTop, yBottom, margin, x2 - g_.textDiffer + rx_.GlyphWidth(g_.textWidth));
+  DrawSideFields(in.name, cx, lineTop, yBottom, margin, x2 - g_.textDiffer + rx_.GlyphWidth(g_.textWidth),
+                 in.bandLastX);
 
   const FloorScope floor(rx_, SimpleFrameBandFloor(in));
   state.cursor = Flow(flows_.fixedFont, x2, y0 + pdfDrop, WrapLongName(in.text), DetailLimit(in.isFront), state);

@@ -990,6 +990,20 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // second line "长子" set across the register's inner foot rule; the row
     // now counts every line of its heading and name as the block flow steps
     // them, down to that rule (HIGHT + 15, not HIGHT).
+    // Larger SuA4 runs at seed bases 15000-16499 (w99a, Dec 17):
+    // 页面高度 170.6 on 横排 (printer face): the title column's book name,
+    // date and generation range, reckoned in whole-point glyph steps, ran
+    // across the frame's foot; they are now set smaller together to end
+    // above it.
+    {"SuA4", 15721000},
+    // 竖线连线位置 99 on 简单外框 (PDF face): a descent line to begin below
+    // the band's foot was drawn from there up over the son's name in the
+    // band below; it now begins below the father's name.
+    {"SuA4", 16092000},
+    // 族人间距 1 on 简单外框 (PDF face): members a column step apart set the
+    // ethnicity, in the lane right of the descent line, on the last text
+    // column of the member right of him; that lane is left out there.
+    {"SuA4", 16069000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -1,6 +1,7 @@
 // The Su pages that are not variants of the base pages: the lineage-index
 // pages, the simple-frame pages and the horizontal page.
 #include <algorithm>
+#include <cmath>
 
 #include "pages/LegibleTextSize.h"
 #include "print/GlyphWalk.h"
@@ -484,6 +485,53 @@ int HorizontalTitleGlyph(const SuFrameValues& v, int size) {
   });
 }
 
+// How far down the title column a text of `size` reaches as the surface
+// steps its glyphs, unrounded: a printer's step is seldom whole points, and
+// fifteen glyphs each most of a point longer than the whole-point advance
+// set the range's last glyph on the frame's foot rule.
+int HorizontalTitleLength(const SuFrameValues& v, const QString& text, int size) {
+  return int(std::ceil(double(GlyphCount(text)) * FoldGlyphStep(v, size)));
+}
+
+// The title and the generation range as the title column sets them: their
+// sizes, where the title begins and where it ends.
+struct HorizontalTitlePlace {
+  int titleGlyph = 0;
+  int spanGlyph = 0;
+  int titleY = 0;
+  int titleEnd = 0;
+};
+
+HorizontalTitlePlace PlaceHorizontalTitle(const SuFrameValues& v, int titleGlyph, int spanGlyph) {
+  // On either face the title's first glyph stands under the top rule
+  // (4 points wide at TOP - 71), not on or above it.
+  const int t = v.geometry.topMargin;
+  const int stored = t + v.bookNameOffset - 71;
+  const int titleY = v.pdf ? PdfBelowRule(t - 69, stored, titleGlyph) : std::max(stored, t - 69 + 2);
+  return {titleGlyph, spanGlyph, titleY, titleY + HorizontalTitleLength(v, v.bookTitleTyped, titleGlyph)};
+}
+
+// The title column's texts at their column-fitted sizes where the
+// generation range, under the title, ends above the frame's foot; on a
+// frame too low for them (a low 页面高度) the title and the range are set
+// smaller together, in proportion, none below the smallest legible size,
+// rather than the range running across the foot rule and off the frame.
+HorizontalTitlePlace FitHorizontalTitle(const SuFrameValues& v, const QString& span) {
+  const int titleGlyph = HorizontalTitleGlyph(v, v.bookNameGlyph), spanGlyph = HorizontalTitleGlyph(v, v.dateGlyph);
+  const int foot = v.geometry.frameBottom - kSimpleColumnGap;
+  const auto fits = [&](const HorizontalTitlePlace& p) {
+    return p.titleEnd + kSimpleColumnGap + HorizontalTitleLength(v, span, p.spanGlyph) <= foot;
+  };
+  const HorizontalTitlePlace given = PlaceHorizontalTitle(v, titleGlyph, spanGlyph);
+  if (titleGlyph <= 0 || fits(given)) return given;
+  const int floor = SmallestLegibleHalfUnits(v.dpi);
+  const auto sized = [&](int size) {
+    const int scaled = std::max(std::min(spanGlyph, floor), int(int64_t(spanGlyph) * size / titleGlyph));
+    return PlaceHorizontalTitle(v, size, scaled);
+  };
+  return sized(LargestLegibleSizeThatFits(titleGlyph, v.dpi, [&](int size) { return fits(sized(size)); }));
+}
+
 }  // namespace
 
 PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
@@ -503,21 +551,16 @@ PageFrame SuHorizontalFrame(const SuFrameValues& v, const SuFramePage& page) {
   for (int k = 1; k <= 4; ++k)
     f.Add(Numbered(kBandRule, k), Thin(v, rulesFrom, y0 + k * step, o, y0 + k * step));
   if (page.labelled) {
-    // On either face the title's first glyph stands under the top rule
-    // (4 points wide at TOP - 71), not on or above it.
     const int x = s + kHorizontalTitleInset;
-    const int titleGlyph = HorizontalTitleGlyph(v, v.bookNameGlyph), spanGlyph = HorizontalTitleGlyph(v, v.dateGlyph);
-    int titleY = t + v.bookNameOffset - 71;
-    titleY = v.pdf ? PdfBelowRule(t - 69, titleY, titleGlyph) : std::max(titleY, t - 69 + 2);
-    f.Add(kBookTitle, FoldText(v.bookTitleTyped, x, titleY, titleGlyph, v.bookNameFont));
+    const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
+    const HorizontalTitlePlace title = FitHorizontalTitle(v, span);
+    f.Add(kBookTitle, FoldText(v.bookTitleTyped, x, title.titleY, title.titleGlyph, v.bookNameFont));
     // The date and the generation range follow the title in its column,
     // below the stored fish-tail place or the title's end, whichever is lower.
-    const int titleEnd = titleY + FoldLength(v, v.bookTitleTyped, titleGlyph);
-    const QString span = v.frontDateTyped + page.labels[0] + QStringLiteral("至") + page.labels[4];
     f.Add(kDate, FoldText(span, x,
-                          UnderTailTop(v, titleEnd + kSimpleColumnGap, FoldLength(v, span, spanGlyph),
+                          UnderTailTop(v, title.titleEnd + kSimpleColumnGap, HorizontalTitleLength(v, span, title.spanGlyph),
                                        b - kSimpleColumnGap),
-                          spanGlyph, v.dateFont));
+                          title.spanGlyph, v.dateFont));
   }
   const bool odd = page.counter % 2 != 0;
   f.Add(kFootPageNumber,

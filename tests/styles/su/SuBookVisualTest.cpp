@@ -361,16 +361,20 @@ TEST_F(SuBookVisual, TheLeftmostColumnsAndTheFoldTitleStandClearOfTheRules) {
 // sizes, at larger ones and at those a key.ini without them falls back to,
 // each glyph stays left of the rule that parts that column from the names
 // (a range set at its size stood twice as wide as its column, over the
-// names of the first column), and the pages hold no fault.
+// names of the first column), and the pages hold no fault: on a low page
+// the title and the range are set smaller rather than the range running
+// across the frame's foot (a 页面高度 of 141 set its last glyphs below it).
 TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
   struct Case {
     const char* what;
     const char* keys;  // key.ini's [PRINT] lines besides the frame lines
+    const char* form = nullptr;  // the form's fields changed after the A4 form's, parted by spaces
   };
   const Case cases[] = {
       {"preset sizes", "BENAME_WIDTH=28\nDATE_WIDTH=18\n"},
       {"larger sizes", "BENAME_WIDTH=40\nDATE_WIDTH=40\n"},
       {"sizes left to the fallback", ""},
+      {"preset sizes on a low page", "BENAME_WIDTH=28\nDATE_WIDTH=18\n", "HIGHT=150 家谱名称=林氏大宗族谱 续修日期=元2024年续修"},
   };
   for (const Case& c : cases) {
     for (const bool printer : {false, true}) {
@@ -381,6 +385,7 @@ TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
       ini.close();
       const QString pdf = dir.filePath(QStringLiteral("horizontal.pdf"));
       QStringList args = QStringList{"su-book", "陈氏", pdf, "--layout", "7", "家谱名称=陈氏宗谱"} + A4Form();
+      if (c.form) args << QString::fromUtf8(c.form).split(u' ');
       if (printer) args << QStringLiteral("--printer");
       const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
       ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -392,7 +397,7 @@ TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
       // The column's rule: the leftmost thin rule down the whole frame.
       std::optional<double> rule;
       for (const LaidRule& r : page.rules)
-        if (r.width < 2 && r.line.dx() == 0 && std::abs(r.line.dy()) > page.paper.height() / 2 &&
+        if (r.width < 2 && r.line.dx() == 0 && std::abs(r.line.dy()) > page.paper.height() / 4 &&
             (!rule || r.line.x1() < *rule))
           rule = r.line.x1();
       ASSERT_TRUE(rule.has_value());

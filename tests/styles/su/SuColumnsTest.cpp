@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -423,7 +424,8 @@ namespace {
 
 // The simple frame's descent line runs down the middle of the name column:
 // it begins NAME_DIFFER below the column top, or below the name where the
-// name is longer than that.
+// name is longer than that, or where NAME_DIFFER is past the band's foot
+// (竖线连线位置 99 drew it from below the foot up over the band below).
 TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
   family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
   family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
@@ -432,7 +434,9 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
     int nameDiffer;
     int expectedGap;
   };
-  const Case cases[] = {{0, 3 * nameRow + 4}, {3 * nameRow + 40, 3 * nameRow + 40}};
+  const Case cases[] = {{0, 3 * nameRow + 4},
+                        {3 * nameRow + 40, 3 * nameRow + 40},
+                        {g.SimpleFrameBandStep() + 20, 3 * nameRow + 4}};
   for (const Case& c : cases) {
     g.nameDiffer = c.nameDiffer;
     rs.Clear();
@@ -448,6 +452,8 @@ TEST_F(SuColumns, SimpleFrameDescentLineBeginsBelowTheName) {
     const double columnTop = circle.points[0].y() * toPoints + 7;
     EXPECT_NEAR(std::min(line.points[0].y(), line.points[1].y()) * toPoints - columnTop, c.expectedGap, 0.5)
         << "NAME_DIFFER " << c.nameDiffer << "\n" << rs.Dump().toStdString();
+    // Drawn from its top down to the band's foot.
+    EXPECT_LT(line.points[0].y(), line.points[1].y()) << "NAME_DIFFER " << c.nameDiffer;
   }
 }
 
@@ -496,7 +502,10 @@ namespace {
 // whole, none on another or on the line, in the order contact, native
 // place, ethnicity (the right lane read first); a field the room left cannot
 // hold is left out. At a column step narrower than two glyphs the left lane
-// would stand on the member's text column left of his name: it is left out.
+// would stand on the member's text column left of his name: it is left out;
+// so is the right lane where the last column set in the band right of him
+// stands within a glyph of the line (族人间距 below the column step set the
+// ethnicity on that column's glyphs).
 TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
   const int gh = rs.surface.GlyphHeight(g.textWidth);
   const int gw = rs.surface.GlyphWidth(g.textWidth);
@@ -512,6 +521,7 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
     QString contact, nativePlace, ethnicity;
     QStringList drawn;  // in order
     int columnStep = 0;  // 0: the fixture's
+    int rightColumnPastLine = 0;  // the band's last column right of him, points right of the line; 0: none
   };
   const Case cases[] = {
       {"all three short", QStringLiteral("1380"), QStringLiteral("泉州"), QStringLiteral("汉族"),
@@ -523,10 +533,23 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
       {"only the ethnicity", QString(), QString(), QStringLiteral("畲族"), {QStringLiteral("畲族")}},
       {"a column step a point wider than a glyph keeps the right lane alone", half, half, QString(), {half},
        gw + 1},
+      {"a column right of him a glyph past the line keeps the left lane alone", half, half, QString(), {half}, 0,
+       gw + 2},
   };
   const int fixtureStep = g.textDiffer;
   family.Add(QStringLiteral("陈始一"), QStringLiteral("男"), QStringLiteral("陈氏"));
   family.Add(QStringLiteral("陈德一"), QStringLiteral("男"), QStringLiteral("陈始一"));
+  // The line's x, which the column right of him does not move.
+  double lineX = 0;
+  {
+    rs.Clear();
+    SuColumnState state;
+    Run(&CSuColumns::DrawMemberColumnSimpleFrame, {QStringLiteral("[陈始一]T生一子"), 2, 1, true, QStringLiteral("陈始一")},
+        state);
+    const RecordedCall line = rs.Only(QStringLiteral("line"));
+    ASSERT_EQ(line.points.size(), 2u);
+    lineX = line.points[0].x() * 72.0 / line.units.perInch;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     struInfo& member = family.tree.theMemberMap[QStringLiteral("陈始一")];
@@ -536,8 +559,9 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
     g.textDiffer = c.columnStep > 0 ? c.columnStep : fixtureStep;
     rs.Clear();
     SuColumnState state;
-    Run(&CSuColumns::DrawMemberColumnSimpleFrame, {QStringLiteral("[陈始一]T生一子"), 2, 1, true, QStringLiteral("陈始一")},
-        state);
+    const int rightColumn = c.rightColumnPastLine > 0 ? int(std::lround(lineX)) + c.rightColumnPastLine : 0;
+    Run(&CSuColumns::DrawMemberColumnSimpleFrame,
+        {QStringLiteral("[陈始一]T生一子"), 2, 1, true, QStringLiteral("陈始一"), rightColumn}, state);
     const RecordedCall line = rs.Only(QStringLiteral("line"));
     ASSERT_EQ(line.points.size(), 2u);
     const double cx = line.points[0].x() * 72.0 / line.units.perInch;
@@ -556,6 +580,9 @@ TEST_F(SuColumns, SimpleFrameSideFieldsStandApartBesideTheLine) {
       EXPECT_LE(bottom, lineEnd) << f.text.toStdString() << " reaches the next band";
       EXPECT_TRUE(f.x >= cx + 1 || f.x + gw <= cx) << f.text.toStdString() << " stands on the line";
       EXPECT_GT(f.x, textRight) << f.text.toStdString() << " stands on the text column";
+      if (rightColumn > 0) {
+        EXPECT_LT(f.x + gw, rightColumn) << f.text.toStdString() << " stands on the column right of him";
+      }
       for (size_t j = 0; j < i; ++j) {
         if (fields[j].x != f.x) continue;
         EXPECT_GE(f.y, fields[j].y + gh * int(fields[j].text.size()))
