@@ -985,6 +985,12 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
     // step left, stood on the frame's inner rule; the room now counts the
     // name glyph.
+    // A larger run over A3 Su (w99b, seeds 15000-17036):
+    // 竖行显示字数 9 on 苏式带资料, printer face: a son starting the left book
+    // page (his father's text carried there from the fold) hung from a line
+    // down its first column that crossed the carried text's ninth glyph; the
+    // line starts below the carried text.
+    {"A3Su", 16193001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
