@@ -41,6 +41,9 @@ struct SuColumnState {
   // Where the member's name ends down the column, when the drawer tells
   // (0: it does not): a connector from him starts below it.
   int nameFoot = 0;
+  // How far down a carried text's glyphs reach, when the drawer tells (0:
+  // it does not): a connector down the page's first column starts below it.
+  int carriedFoot = 0;
 };
 
 // The member columns of a Su tree book page: the bracketed name, portraits

@@ -107,6 +107,7 @@ struct SuBlockState {
   SuBands<int> cursors{};                    // band cursors c1 .. c5
   SuBands<const TreeItem*> bandItems{};      // member placed last per band on this page
   SuBands<int> nameFeet{};                   // where his name ends, when his drawer told
+  SuBands<int> carriedFeet{};                // where the text carried to the page's band ends, when told
   int columnX = 0;                           // x of the member column being placed; 0 = page's first
   int leftmostX = 0;
   int columnCount = 0;

@@ -283,6 +283,7 @@ void CSuLayoutDriver::OpenPage(const PrintRecord& record, SuBlockState& block, i
   c_.StartNextPage();
   block.columnX = block.leftmostX = block.columnCount = 0;
   block.nameFeet.fill(0);
+  block.carriedFeet.fill(0);
   block.lastGeneration = gene;
   run.pageOpenedByFlush = false;
   const bool front = c_.FrontSide();

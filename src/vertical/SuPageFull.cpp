@@ -174,6 +174,7 @@ void CSuPageFull::DrawCarried(SuBlockState& block, SuBands<QString>& carried, si
   }
   x = column.cursor;
   carried[b] = column.carry;
+  block.carriedFeet[b] = column.carriedFoot;
 }
 
 bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g, int& x) {
@@ -199,8 +200,10 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
   }
   block.columnX = 0;
   // No name of the new page's columns is known yet: a connector from a
-  // father on the page before starts where its band's measure puts it.
+  // father on the page before starts where its band's measure puts it, or
+  // below the text carried to the head of the band, should that reach lower.
   block.nameFeet.fill(0);
+  block.carriedFeet.fill(0);
 
   // Rows: every page is drawn as a front page and the side never turns.
   if (p_.halfSheets) block.front = c_.FrontSide();
@@ -239,6 +242,7 @@ void CSuPageFull::TurnToLeftHalf(SuBlockState& block) {
   block.front = false;
   block.columnX = 0;
   block.nameFeet.fill(0);
+  block.carriedFeet.fill(0);
   block.columnCount = 0;
   block.leftmostX = c_.settings.RightStart(false);
   c_.run.page.NewPage(false, &block.cursors);

@@ -101,6 +101,11 @@ void CSuPlacement::ConnectToFather(const TreeItem* item, const QString& name, in
   const int fatherBand = block.lastGeneration - block.blockStart;
   if (fatherBand >= 0 && fatherBand < 5 && block.nameFeet[size_t(fatherBand)] > 0)
     y1 = std::max(y1, block.nameFeet[size_t(fatherBand)] + c_.LineHalfWidth() + 2);
+  // A father on the page before: the line comes down his band's first
+  // columns, where the text carried into the band stands, and starts below
+  // its last glyph when it runs longer than the band's measure.
+  else if (fatherBand >= 0 && fatherBand < 5 && block.carriedFeet[size_t(fatherBand)] > 0)
+    y1 = std::max(y1, block.carriedFeet[size_t(fatherBand)] + c_.LineHalfWidth() + 2);
   const int bandTop = s.geometry.page.topMargin + (generation - block.blockStart) * h;
   const int y2 = bandTop + a + shift;
   std::optional<int> xl;

@@ -1004,6 +1004,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // ethnicity, in the lane right of the descent line, on the last text
     // column of the member right of him; that lane is left out there.
     {"SuA4", 16069000},
+    // A larger run over A3 Su (w99b, seeds 15000-17036):
+    // 竖行显示字数 9 on 苏式带资料, printer face: a son starting the left book
+    // page (his father's text carried there from the fold) hung from a line
+    // down its first column that crossed the carried text's ninth glyph; the
+    // line starts below the carried text.
+    {"A3Su", 16193001},
+    // 页面高度 191 on 世系苏式, printer face: a bottom-band name set at the
+    // sheet's left edge (his line's break put off to its end) had 提 and its
+    // page left of his name's foot, on the frame's left rule; they stand
+    // right of it where the sheet's edge leaves no room.
+    {"A3Su", 16973001},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

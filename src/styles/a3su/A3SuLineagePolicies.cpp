@@ -396,7 +396,7 @@ class A3SuLineageWalk {
       }
     }
     if (state_->continuesOn.isEmpty()) return;
-    DrawContinuesOn(x);
+    DrawContinuesOn(in, x);
   }
 
   // The name glyph's size, points (its width on either face).
@@ -447,19 +447,31 @@ class A3SuLineageWalk {
   // three glyphs of 普通设置's size (the digits ran onto the frame's foot),
   // so they stand left of the name's foot, in the room the band's next name
   // leaves, their last line clear of the frame's inner foot rule (B - 8).
-  // The text line is set 3 x its size argument tall; the printer form sets
-  // its box half a glyph lower than the PDF form: the lines are placed for
-  // the lower.
-  void DrawContinuesOn(int x) {
+  // A column the walk set at the sheet's left edge (or by the fold on the
+  // right half) leaves no such room: they stand right of the name's foot
+  // there, where nothing of his band stands. The text line is set 3 x its
+  // size argument tall; the printer form sets its box half a glyph lower
+  // than the PDF form: the lines are placed for the lower.
+  void DrawContinuesOn(const SuColumnInput& in, int x) {
     constexpr int kSize = 4;  // 12 points
     constexpr int m = 3 * kSize;
-    const int foot = c_.settings.geometry.page.frameBottom - 8 - 3;
+    const SuColumnGeometry& g = c_.settings.geometry;
+    const int foot = g.page.frameBottom - 8 - 3;
     const int digitsY = foot - m - m / 2;
     const int markY = digitsY - m - 2;
-    const int markX = x - c_.settings.geometry.textPos - m - 3;
     const QString digits = state_->continuesOn;
-    // The shifts centre the digits under a mark of 18 points.
-    const int digitsX = markX - A3SuContinuesOnDigitShift(int(digits.size())) * m / 18;
+    // The shifts centre the digits under a mark of 18 points: the wider of
+    // the two reaches that much either side of the mark.
+    const int shift = A3SuContinuesOnDigitShift(int(digits.size())) * m / 18;
+    const int reach = std::max(shift, 0);
+    int markX = x - g.textPos - m - 3;
+    const A3SuLineageFold f = Fold();
+    const int leftBound = in.isFront ? f.centre + f.fold + 2 : g.SpreadStopLine();
+    if (markX - reach < leftBound) {
+      const int beside = x - g.textPos + NameGlyph() + 3;
+      if (beside - reach >= leftBound && beside + m + reach + 2 <= SideTextRight(in)) markX = beside;
+    }
+    const int digitsX = markX - shift;
     // The PDF form of the red text line keeps the current colour: red it is.
     const bool pdf = c_.settings.geometry.printPdf;
     if (pdf) c_.rx.PdfSetColor(1, 0, 0, 0);

@@ -186,11 +186,13 @@ A3SuMemberColumns::Outcome A3SuMemberColumns::DrawCarried(const QString& text, i
   // line that joins the band's brothers.
   const int y = std::max(ColumnY(band) - NameStepLift(), BandCeiling(band));
   Outcome out;
-  out.x = WriteOutputs(RunFlow(rx_, FlowId::FoldFixedFont,
-                               {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
-                                .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
-                                .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1, .bandFrom = BandFrom()}),
-                       &out.overflow, &out.rest);
+  const FlowOutcome flow = RunFlow(rx_, FlowId::FoldFixedFont,
+                                   {.x = xc - g_.textPos, .y = y, .columnStep = g_.textDiffer, .perColumn = g_.textCount,
+                                    .text = text, .glyphWidth = g_.textWidth, .glyphStep = g_.textWidth,
+                                    .limitX = LimitX(rightHalf), .foldWidth = g_.page.frameWidth, .flag = 1,
+                                    .bandFrom = BandFrom()});
+  out.x = WriteOutputs(flow, &out.overflow, &out.rest);
+  out.foot = flow.foot.value_or(0);
   return out;
 }
 
@@ -227,6 +229,8 @@ void A3SuMemberColumns::DrawCarried(const SuColumnInput& in, SuColumnState& stat
   const Outcome out = DrawCarried(in.text, in.generation - in.blockFirstGeneration, state.cursor, in.isFront);
   state.cursor = out.x;
   state.overflow = out.overflow != 0;
+  // A line down the half's first column to a son starts below this text.
+  state.carriedFoot = out.foot;
   // A rest that kept the empty name in front is carried without it: the
   // page-full handling puts one before every carried text it draws.
   state.carry = out.rest.startsWith(QStringLiteral("[]")) ? out.rest.mid(2) : out.rest;

@@ -45,6 +45,7 @@ class A3SuMemberColumns {
     int overflow = 0;
     QString rest;
     int nameFoot = 0;  // how far down the name's glyphs reach (0: not told)
+    int foot = 0;      // how far down any of its glyphs reach (0: not told)
   };
 
   // A member's text; `x` the column start, 0 for the first column of the

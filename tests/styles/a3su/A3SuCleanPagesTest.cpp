@@ -531,6 +531,77 @@ TEST_F(A3SuCleanPages, OpenBrotherLinesEndOnTheirSideOfTheFoldAndFrame) {
     EXPECT_GE(atFold, 1) << what << ": no line ran on to the fold";
   }
 }
+
+// A son whose name starts a half (his father's text stopped at the fold and
+// goes on at the top of the left book page) hangs from a line down that
+// half's first column, where the father's carried text stands: with more
+// glyphs a column than the line's start leaves room for, the line starts
+// below that text, on none of its glyphs. Both faces, the counts about the
+// preset's 7 a family would choose.
+TEST_F(A3SuCleanPages, TheLineDownAHalfsFirstColumnStartsBelowTheCarriedText) {
+  const QStringList headings{"家谱名称=林氏大宗", "卷号=一之上二三四五", "堂号=河敦本颍川", "续修日期=24",
+                             "反面日期=甲", "地址=晋江安海镇"};
+  for (const bool printer : {true, false})
+    for (const char* count : {"8", "9", "10"}) {
+      QTemporaryDir folder;
+      ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+      ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+      const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
+      QStringList args{"a3su-book", StressGenealogy::Name(), pdf};
+      args << A3SuFramePrintKeys() << A3SuHeadingPlaces() << headings << "--mode" << "biography" << "起始世代=19"
+           << "结束世代=24" << QStringLiteral("竖行显示字数=%1").arg(count);
+      if (printer) args << "--printer";
+      const std::string what = std::string(printer ? "printer" : "PDF") + ", 竖行显示字数 " + count;
+      const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
+      ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.toStdString();
+      QFile dump(pdf + QStringLiteral(".layout"));
+      ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what;
+      const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+      ASSERT_GE(pages.size(), 2u) << what;
+      for (size_t k = 0; k < pages.size(); ++k) {
+        const QStringList onLines = GlyphsOnUprightRules(pages[k]);
+        EXPECT_TRUE(onLines.isEmpty()) << what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
+      }
+    }
+}
+
+// A bottom-band name of 世系苏式 whose line goes on carries 提 and the page
+// it goes on at left of his name's foot. A lower page (页面高度 191 on the
+// form's 普通设置) sets such a name in a column at the sheet's left edge,
+// the line of descent above him put off to the sheet's end: the mark and
+// its digits stand right of his name's foot there, off the frame's left
+// rule. Both faces.
+TEST_F(A3SuCleanPages, TheLineagesContinuesOnMarkKeepsOffTheFramesLeftRule) {
+  const QStringList headings{"家谱名称=河林", "卷号=四", "堂号=敦本颍川世德堂", "续修日期=公元2",
+                             "反面日期=冬月吉日", "地址=福建晋江安海镇西"};
+  for (const bool printer : {true, false}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+    ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(folder.path()));
+    ASSERT_EQ(RunDriverIn(folder.path(), {"dialog-preset", "su2", StressGenealogy::Name(), "apply", "普通设置"}).exitCode, 0);
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("book.pdf"));
+    QStringList args{"a3su-book", StressGenealogy::Name(), pdf, "--mode", "lineage"};
+    if (printer) args << "--printer";
+    args << A3SuFramePrintKeys() << A3SuHeadingPlaces() << headings << "typeset" << "reopen" << "print"
+         << "页面高度=191";
+    const char* what = printer ? "printer" : "PDF";
+    const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly)) << what;
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GE(pages.size(), 2u) << what;
+    int marks = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      marks += int(std::count_if(pages[k].texts.begin(), pages[k].texts.end(),
+                                 [](const LaidText& t) { return t.text == u"提"; }));
+      const QStringList onLines = GlyphsOnUprightRules(pages[k]);
+      EXPECT_TRUE(onLines.isEmpty()) << what << ", sheet " << k + 1 << ":\n" << onLines.join(u'\n').toStdString();
+    }
+    EXPECT_GE(marks, 1) << what << ": no 提 mark";
+  }
+}
 #endif
 
 }  // namespace
