@@ -990,6 +990,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // second line "长子" set across the register's inner foot rule; the row
     // now counts every line of its heading and name as the block flow steps
     // them, down to that rule (HIGHT + 15, not HIGHT).
+    // Found by the larger Ou runs at seed bases 15000-16099 (w99c):
+    // 页面宽度 89 on 客户家谱's branch print (printer face): a name set
+    // alike with the text in its cell above gave the page checker the
+    // text's column step across the cell's rule, and the colon under the
+    // text's first glyph was read half a cell low; the checker no longer
+    // reads a step across a rule.
+    {"Ou", 15383003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
