@@ -1015,6 +1015,13 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // page left of his name's foot, on the frame's left rule; they stand
     // right of it where the sheet's edge leaves no room.
     {"A3Su", 16973001},
+    // Found by the larger Ou runs at seed bases 15000-16099 (w99c):
+    // 页面宽度 89 on 客户家谱's branch print (printer face): a name set
+    // alike with the text in its cell above gave the page checker the
+    // text's column step across the cell's rule, and the colon under the
+    // text's first glyph was read half a cell low; the checker no longer
+    // reads a step across a rule.
+    {"Ou", 15383003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all

@@ -194,15 +194,28 @@ bool OfOneColumnText(const LaidText& upper, const LaidText& lower, double em) {
   return (upright(upper) && turned(lower)) || (turned(upper) && upright(lower));
 }
 
+// Whether a rule's ink runs between two glyph cells, one above the other,
+// across the width they share: a cell's rule parts a name from the text
+// under it, set alike as they may be.
+bool RuleParts(const QRectF& upper, const QRectF& lower, const std::vector<LaidRule>& rules) {
+  const QRectF gap = QRectF(QPointF(std::max(upper.left(), lower.left()), upper.bottom()),
+                            QPointF(std::min(upper.right(), lower.right()), lower.top()))
+                         .normalized();
+  return std::any_of(rules.begin(), rules.end(), [&](const LaidRule& r) {
+    return !IsWhiteInk(r.colour) && RuleInkMeetsBox(r, gap, rules);
+  });
+}
+
 // The glyph step of the page's columns of glyphs of `em`: the step met
 // most often between two glyphs of one text in one column (neither a
-// mark), within the steps a column's glyphs are read at; 0 where no column
-// shows one.
-double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
+// mark, no rule between them), within the steps a column's glyphs are
+// read at; 0 where no column shows one.
+double PageColumnStep(const std::vector<const LaidText*>& drawn, const std::vector<LaidRule>& rules, double em) {
   std::map<long, int> seen;
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText &upper = *drawn[k - 1], &lower = *drawn[k];
-    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || !OfOneColumnText(upper, lower, em) || !StandsAbove(upper, lower))
+    if (IsMarkGlyph(upper) || IsMarkGlyph(lower) || !OfOneColumnText(upper, lower, em) || !StandsAbove(upper, lower) ||
+        RuleParts(CellOf(upper), CellOf(lower), rules))
       continue;
     const double gap = CellOf(lower).top() - CellOf(upper).top();
     if (IsColumnStep(gap, em)) ++seen[std::lround(gap * 100)];
@@ -212,7 +225,8 @@ double PageColumnStep(const std::vector<const LaidText*>& drawn, double em) {
   return most == seen.end() ? 0 : most->first / 100.0;
 }
 
-void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& faults) {
+void CheckColumnMarks(const std::vector<const LaidText*>& drawn, const std::vector<LaidRule>& rules,
+                      QStringList& faults) {
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
     // A mark that begins a line of text is no column's (LineHeadFaults
@@ -223,11 +237,12 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     // not of its own smaller face.
     double step = std::max(over.height(), drawn[k - 1]->rotation != 0 ? t.em : 0.0);
     // The step between the two glyphs above it, when they are of one text
-    // (a name above a text, set larger or in its own weight, is not) and the
-    // upper one upright (a digit turned into the column takes half a step).
+    // (a name above a text, set larger, in its own weight or in a cell of
+    // its own, is not) and the upper one upright (a digit turned into the
+    // column takes half a step).
     bool stepped = false;
     if (k >= 2 && drawn[k - 2]->rotation == 0 && StandsAbove(*drawn[k - 2], *drawn[k - 1]) &&
-        SetAlike(*drawn[k - 2], *drawn[k - 1])) {
+        SetAlike(*drawn[k - 2], *drawn[k - 1]) && !RuleParts(CellOf(*drawn[k - 2]), over, rules)) {
       const double gap = over.top() - CellOf(*drawn[k - 2]).top();
       if (IsColumnStep(gap, t.em)) step = gap, stepped = true;
     }
@@ -258,7 +273,7 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, QStringList& fa
     };
     // A text of one glyph and its mark (a column's "三。") shows no step of
     // its own: the step the page's columns of its glyphs take tells it.
-    const double pageStep = stepped ? 0 : PageColumnStep(drawn, t.em);
+    const double pageStep = stepped ? 0 : PageColumnStep(drawn, rules, t.em);
     const bool placed = placedBelow(step) || (pageStep > 0 && placedBelow(pageStep));
     const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
     if (!placed)
@@ -701,7 +716,7 @@ QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringL
   const std::vector<QRectF> ink = Inks(page);
   QStringList faults = BasicFaults(page, ink, shortestRule);
   const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
-  CheckColumnMarks(drawn, faults);
+  CheckColumnMarks(drawn, page.rules, faults);
   CheckDigitRuns(drawn, faults);
   CheckColumnHeads(drawn, faults);
   CheckLineDigitRuns(drawn, faults);

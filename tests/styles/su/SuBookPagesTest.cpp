@@ -234,6 +234,22 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("曰", QRectF(444.96, 154.92, 15.84, 17.76)));
          p.texts.push_back(Glyph("︓", QRectF(444.96, 181.56, 7.92, 17.76)));
        }, "punctuation out of its cell"},
+      // A name set alike with the text, a shade smaller, in its own cell
+      // above it: the cell's rule parts them, and the gap between them is
+      // no step of the text's column.
+      {"a vertical colon under a text's first glyph, a name set alike above it across a rule", [](LaidPage& p) {
+         p.texts.push_back(Glyph("昌", QRectF(187.92, 129.48, 15.36, 17.28)));
+         p.rules.push_back({QLineF(39, 148.92, 219.96, 148.92), 1.92, Qt::black, 0});
+         p.texts.push_back(Glyph("曰", QRectF(192, 153.96, 15.84, 17.76)));
+         p.texts.push_back(Glyph("︓", QRectF(192, 171.72, 7.92, 17.76)));
+       }, nullptr},
+      {"a vertical colon sunk half a cell under a text's first glyph, a name set alike above it across a rule",
+       [](LaidPage& p) {
+         p.texts.push_back(Glyph("昌", QRectF(187.92, 129.48, 15.36, 17.28)));
+         p.rules.push_back({QLineF(39, 148.92, 219.96, 148.92), 1.92, Qt::black, 0});
+         p.texts.push_back(Glyph("曰", QRectF(192, 153.96, 15.84, 17.76)));
+         p.texts.push_back(Glyph("︓", QRectF(192, 180.6, 7.92, 17.76)));
+       }, "punctuation out of its cell"},
       {"a vertical colon form set in its cell", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("︓", QRectF(100, 112, 12, 12)));
