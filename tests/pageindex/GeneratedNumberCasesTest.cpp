@@ -985,7 +985,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
     // step left, stood on the frame's inner rule; the room now counts the
     // name glyph.
-    // Larger SuA4 runs at seed bases 15000-16499 (w99a, Dec 17):
+    // Larger SuA4 runs at seed bases 15000-16799 (w99a, Dec 17):
     // 页面高度 170.6 on 横排 (printer face): the title column's book name,
     // date and generation range, reckoned in whole-point glyph steps, ran
     // across the frame's foot; they are now set smaller together to end
@@ -999,6 +999,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // ethnicity, in the lane right of the descent line, on the last text
     // column of the member right of him; that lane is left out there.
     {"SuA4", 16069000},
+    // 族人间距 1 on 取消世系 (PDF face): the page's own caption over a carried
+    // column, at full size two glyph cells wide, stood on the caption of the
+    // first member a step left, which was set within the step; the page's
+    // caption is now set within it on either face as well.
+    {"SuA4", 16579000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
