@@ -1010,6 +1010,16 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    // Found by the larger SuA4 runs at seed bases 15000-16799 (w99a, Dec 17).
+    {"SuA4_seed15857000", "页面高度 141.1 on 苏式带资料页码 (PDF face): a fifth band too low for a three-glyph name above "
+                          "the ▼ mark's room keeps the name at full size, the mark on the frame's foot rules; the "
+                          "refusal counts one name glyph"},
+    {"SuA4_seed16098000", "页面高度 137 on 苏式带资料页码 (PDF face, small genealogy): the same, the name at the smallest "
+                          "size and the mark's digits still on the foot rule (the PDF name column's drop not counted)"},
+    {"SuA4_seed15912000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): a page begun with a carried text and "
+                          "members after it starts the next block at its right, over them (a member's cut text lost)"},
+    {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
+                          "a page whose lower bands hold a carried text and the members set after it"},
     {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
                         "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
 };
