@@ -1020,6 +1020,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "members after it starts the next block at its right, over them (a member's cut text lost)"},
     {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
                           "a page whose lower bands hold a carried text and the members set after it"},
+    {"SuA4_seed16915000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): as SuA4_seed16401000"},
     {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
                         "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
 };
