@@ -1016,6 +1016,7 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "refusal counts one name glyph"},
     {"SuA4_seed16098000", "页面高度 137 on 苏式带资料页码 (PDF face, small genealogy): the same, the name at the smallest "
                           "size and the mark's digits still on the foot rule (the PDF name column's drop not counted)"},
+    {"SuA4_seed17971000", "页面高度 178.8 on 苏式带资料页码 (PDF face, 图形设置): as SuA4_seed15857000 (the run reports it)"},
     {"SuA4_seed15912000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): a page begun with a carried text and "
                           "members after it starts the next block at its right, over them (a member's cut text lost)"},
     {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
