@@ -146,17 +146,21 @@ void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& p
   f.Add(kTopPageNumber, t);
 }
 
+int CaptionSizeWithinMembersStep(const SuFrameValues& v, const QString& caption, int size) {
+  // Where the members step by the member spacing, each with a caption of
+  // his own beside this one, it keeps within that step as theirs do (the
+  // 取消世系 layout sets its members' joined captions so as well).
+  if ((v.layoutChoice != 1 && v.layoutChoice != 2 && v.layoutChoice != 6) || v.laidMemberSpacing <= 0) return size;
+  return SuCaptionSizeWithinStep(
+      caption, size, SuSpacedMemberStep(v.laidMemberSpacing, v.columnStep, SuNameGlyphPoints(v.nameGlyph, v.dpi, v.pdf)));
+}
+
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX) {
   if (!page.ShowsCaption()) return;
   const int y = v.geometry.topMargin + v.titleHeight;
   const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
-  int size = SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY);
-  // Where the members step by the member spacing, each with a caption of
-  // his own beside this one, it keeps within that step as theirs do.
-  if ((v.layoutChoice == 2 || v.layoutChoice == 6) && v.laidMemberSpacing > 0)
-    size = SuCaptionSizeWithinStep(
-        page.caption, size,
-        SuSpacedMemberStep(v.laidMemberSpacing, v.columnStep, SuNameGlyphPoints(v.nameGlyph, v.dpi, v.pdf)));
+  const int size =
+      CaptionSizeWithinMembersStep(v, page.caption, SuCaptionFittedSize(page.caption, v.topTextGlyph, y - 55, ruleY));
   const bool split = v.topRank && v.layoutChoice == 0;
   if (split) {
     f.Add(kTopCaption, CaptionText(page.caption, columnRight + v.topShift - 10, y - 55, size, v));

@@ -125,6 +125,11 @@ PdfLabelSetting CentredPdfLabel(int glyph, const RECT& box, const QString& label
 // the first member column `columnRight`; `shiftedX` is the caption's x on a
 // page opened one member spacing further left (captionMode 2).
 void AddCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int shiftedX);
+// The page caption's glyph size, `size` as fitted to the header strip,
+// where the members beside it step by the member spacing with a caption of
+// his own over each (资料分支, 世代, and 取消世系, which joins its captions
+// so): kept within that step as theirs are, on either face.
+int CaptionSizeWithinMembersStep(const SuFrameValues& v, const QString& caption, int size);
 // The page number of the head member's first page, over the first member
 // column (the main layout's 顶部页码), at caption size `size`.
 void AddTopPageNumber(PageFrame& f, const SuFrameValues& v, const SuFramePage& page, int columnRight, int size);

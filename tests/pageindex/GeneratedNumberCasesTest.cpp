@@ -991,6 +991,7 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // now counts every line of its heading and name as the block flow steps
     // them, down to that rule (HIGHT + 15, not HIGHT).
     // Larger SuA4 runs at seed bases 15000-16499 (w99a, Dec 17):
+    // Larger SuA4 runs at seed bases 15000-16799 (w99a, Dec 17):
     // 页面高度 170.6 on 横排 (printer face): the title column's book name,
     // date and generation range, reckoned in whole-point glyph steps, ran
     // across the frame's foot; they are now set smaller together to end
@@ -1022,12 +1023,34 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // text's first glyph was read half a cell low; the checker no longer
     // reads a step across a rule.
     {"Ou", 15383003},
+    // 族人间距 1 on 取消世系 (PDF face): the page's own caption over a carried
+    // column, at full size two glyph cells wide, stood on the caption of the
+    // first member a step left, which was set within the step; the page's
+    // caption is now set within it on either face as well.
+    {"SuA4", 16579000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    // Found by the larger SuA4 runs at seed bases 15000-16799 (w99a, Dec 17).
+    {"SuA4_seed15857000", "页面高度 141.1 on 苏式带资料页码 (PDF face): a fifth band too low for a three-glyph name above "
+                          "the ▼ mark's room keeps the name at full size, the mark on the frame's foot rules; the "
+                          "refusal counts one name glyph"},
+    {"SuA4_seed16098000", "页面高度 137 on 苏式带资料页码 (PDF face, small genealogy): the same, the name at the smallest "
+                          "size and the mark's digits still on the foot rule (the PDF name column's drop not counted)"},
+    {"SuA4_seed17971000", "页面高度 178.8 on 苏式带资料页码 (PDF face, 图形设置): as SuA4_seed15857000 (the run reports it)"},
+    {"SuA4_seed15912000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): a page begun with a carried text and "
+                          "members after it starts the next block at its right, over them (a member's cut text lost)"},
+    {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
+                          "a page whose lower bands hold a carried text and the members set after it"},
+    {"SuA4_seed16915000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): as SuA4_seed16401000"},
+    {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
+                          "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
+                          "not yet told whether the layout or the check is at fault"},
+    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
+                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -54,7 +54,8 @@ void AddPdfCaption(PageFrame& f, const SuFrameValues& v, const SuFramePage& page
   const int ruleY = SuHeaderRuleY(v.geometry.topMargin);
   FrameText caption = CaptionColumns(page.caption, columnRight + v.topShift - 10, at.y - 55, at.step,
                                      SuCaptionColumnCount(page.caption, v.charsPerColumn),
-                                     SuCaptionFittedSize(page.caption, size, at.y - 55, ruleY));
+                                     CaptionSizeWithinMembersStep(
+                                         v, page.caption, SuCaptionFittedSize(page.caption, size, at.y - 55, ruleY)));
   caption.form = at.form;
   f.Add(kTopCaption, caption);
   if (!page.secondCaption.isEmpty()) {

@@ -2,6 +2,9 @@
 // variants, and which frame each page gets.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "../../booktext/MiniGenealogy.h"
 #include "../../pages/BookFrameFixture.h"
 #include "PrintTestSupport.h"
@@ -230,6 +233,38 @@ TEST(SuFrontFrame, CaptionPlaces) {
       EXPECT_EQ(f.Get<FrameText>(FrameElementName("second caption"))->w, 48);
     }
   }
+}
+
+// Where members step by the member spacing with a caption of his own over
+// each first-band member (资料分支, 世代, and 取消世系, which joins its captions
+// so), the page's own caption over its first column keeps within that step
+// as theirs do: at 族人间距 1 on 取消世系 its two columns, at full size,
+// reached over the caption of the member left of it.
+TEST(SuFrontFrame, ThePageCaptionKeepsWithinTheMembersStep) {
+  struct Face {
+    const char* what;
+    std::function<PageFrame(const SuFrameValues&)> frame;
+  };
+  const Face faces[] = {
+      {"printer front", [](const SuFrameValues& v) { return SuFrontFrame(v, Page(true)); }},
+      {"PDF front", [](const SuFrameValues& v) { return SuPdfFrontFrame(v, Page(true), SuPdfBody::Base); }},
+      {"PDF back", [](const SuFrameValues& v) { return SuPdfBackFrame(v, Page(false), SuPdfBody::Base); }},
+  };
+  for (const Face& face : faces)
+    for (const int layout : {1, 2, 6}) {
+      SCOPED_TRACE(std::string(face.what) + ", layout " + std::to_string(layout));
+      SuFrameValues v = Values();
+      v.layoutChoice = layout;
+      v.laidMemberSpacing = 20;
+      const PageFrame f = face.frame(v);
+      const FrameText* caption = f.Get<FrameText>(FrameElementName("top caption"));
+      ASSERT_NE(caption, nullptr);
+      // Two columns a glyph cell (two sizes of the printer's units) apart.
+      const double cell = 2.0 * caption->w * 72 / CPrintRX::kPrinterResolution;
+      const int step =
+          SuSpacedMemberStep(v.laidMemberSpacing, v.columnStep, SuNameGlyphPoints(v.nameGlyph, v.dpi, v.pdf));
+      EXPECT_LE(2 * cell, step - 1) << "caption size " << caption->w;
+    }
 }
 
 // A caption's columns ("林振远", "長子") stay whole whatever 竖行显示字数: a
