@@ -1049,8 +1049,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
                           "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
                           "not yet told whether the layout or the check is at fault"},
-    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
-                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
 };
 
 std::vector<NumberCase> NumberCases() {
