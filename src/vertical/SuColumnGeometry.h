@@ -55,6 +55,7 @@ struct SuColumnGeometry {
   int leftDiffer2 = 0;         // LEFT_DIFFER_2
   int lineContent = 0;         // LINE_CONTENT, device units
   int lineInter = 0;           // LINE_INTER, device units
+  int lineOut = 0;             // LINE_OUT, device units: the frame's thick lines
   bool differColorRed = true;  // DIFFER_COLOR "0": marks in red
   bool printAdobe = false;     // PRINT_ADOBE: large portrait rectangles
   bool printPdf = false;       // PRINT_PDF
@@ -85,6 +86,9 @@ struct SuColumnGeometry {
   // The connectors' pen, points: a PDF page draws its lines a point wide,
   // paper LINE_CONTENT device units.
   double LinePenPoints() const { return printPdf ? 1.0 : lineContent * 72.0 / 600; }
+  // The frame's thick pen, points, as each face draws it: a PDF line a
+  // sixth of LINE_OUT in whole points, paper LINE_OUT device units.
+  double FramePenPoints() const { return printPdf ? double(lineOut / 6) : lineOut * 72.0 / 600; }
   // Widens the member spacing by whole column steps until it holds half the
   // connectors' pen and two points: the line down to a member runs by his
   // name a spacing left of the last column of the member set before him,

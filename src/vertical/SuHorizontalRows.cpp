@@ -258,7 +258,11 @@ int CSuHorizontalRows::RowLines(int band) const {
   const int s8 = g_.SimpleFrameBandStep();
   const int rowTop = g_.page.topMargin + band * s8 - 56;
   const int bandBottom = g_.page.topMargin - 71 + (band + 1) * s8;
-  const int fits = int(std::floor((bandBottom - 1 - rowTop - glyph) / lineStep)) + 1;
+  // The last band ends on the frame's foot, a thick rule whose upper half
+  // reaches into the band; the others end on a thin band rule.
+  const double lowest = band >= 4 ? std::min<double>(bandBottom, g_.page.frameBottom - g_.FramePenPoints() / 2)
+                                 : double(bandBottom);
+  const int fits = int(std::floor((lowest - 1 - rowTop - glyph) / lineStep)) + 1;
   return std::max(1, std::min(g_.textCount, fits));
 }
 

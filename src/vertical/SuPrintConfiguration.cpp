@@ -10,6 +10,7 @@ void SuFillPrintConfiguration(const PrintConfig& config, SuColumnGeometry& g) {
   g.leftDiffer2 = WToI(config.m_strLeftDiffer2);
   g.lineContent = WToI(config.m_strLineContent);
   g.lineInter = WToI(config.m_strLineInter);
+  g.lineOut = WToI(config.m_strLineOut);
   g.differColorRed = config.m_strDifferColor == u"0";
   g.printAdobe = config.m_nPrintAdobe == 1;
   g.printPdf = config.m_nPrintPdf == 1;

@@ -363,7 +363,8 @@ TEST_F(SuBookVisual, TheLeftmostColumnsAndTheFoldTitleStandClearOfTheRules) {
 // (a range set at its size stood twice as wide as its column, over the
 // names of the first column), and the pages hold no fault: on a low page
 // the title and the range are set smaller rather than the range running
-// across the frame's foot (a 页面高度 of 141 set its last glyphs below it).
+// across the frame's foot (a 页面高度 of 141 set its last glyphs below it),
+// and the last band's rows end above the foot rule's pen.
 TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
   struct Case {
     const char* what;
@@ -375,6 +376,9 @@ TEST_F(SuBookVisual, TheHorizontalTitleColumnKeepsLeftOfTheNames) {
       {"larger sizes", "BENAME_WIDTH=40\nDATE_WIDTH=40\n"},
       {"sizes left to the fallback", ""},
       {"preset sizes on a low page", "BENAME_WIDTH=28\nDATE_WIDTH=18\n", "HIGHT=150 家谱名称=林氏大宗族谱 续修日期=元2024年续修"},
+      // Lower still, the last band's fourth line of text ended inside the
+      // upper half of the frame's thick foot rule.
+      {"preset sizes on a lower page", "BENAME_WIDTH=28\nDATE_WIDTH=18\n", "HIGHT=141 家谱名称=林氏大宗族谱 续修日期=元2024年续修"},
   };
   for (const Case& c : cases) {
     for (const bool printer : {false, true}) {
