@@ -997,12 +997,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // text's first glyph was read half a cell low; the checker no longer
     // reads a step across a rule.
     {"Ou", 15383003},
+    // Found at seed base 17700 and still open (kNumberCasesStillOpen):
+    // 反面页边距 33 on 现代版式 (printer face).
+    {"Ou", 17778003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
+    {"Ou_seed17778003", "反面页边距 33 on 现代版式 (printer face): the back pages' member columns run off the paper's right "
+                        "edge (x 587); the run reports the members, but the form takes the margin"},
 };
 
 std::vector<NumberCase> NumberCases() {
