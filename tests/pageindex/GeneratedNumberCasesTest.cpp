@@ -1028,6 +1028,9 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // first member a step left, which was set within the step; the page's
     // caption is now set within it on either face as well.
     {"SuA4", 16579000},
+    // Found at seed base 17700 and still open (kNumberCasesStillOpen):
+    // 反面页边距 33 on 现代版式 (printer face).
+    {"Ou", 17778003},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -1049,6 +1052,8 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
                           "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
                           "not yet told whether the layout or the check is at fault"},
+    {"Ou_seed17778003", "反面页边距 33 on 现代版式 (printer face): the back pages' member columns run off the paper's right "
+                        "edge (x 587); the run reports the members, but the form takes the margin"},
 };
 
 std::vector<NumberCase> NumberCases() {

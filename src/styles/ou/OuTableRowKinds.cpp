@@ -534,7 +534,7 @@ class RecordKind final : public OuTableRowKind {
   }
   void OpenRow(OuTableContext& c, OuTableRow& row, int* y) const override {
     const int g = GeneOf(row);
-    if (g != c.currentGeneration && g != c.startGeneration) DrawHeaderRow(c, row, g, y);
+    if (g != c.currentGeneration && g != c.startGeneration) DrawHeaderRow(c, row, g, y, LowestStart(c, row));
   }
   void DrawColumns(OuTableContext& c, OuTableRow& row, int*) const override {
     const OuLayoutValues& v = c.run.values;
@@ -652,14 +652,17 @@ class RecordKind final : public OuTableRowKind {
   // The full-width row that opens a generation: its label and generation
   // name centred, 40 points high. It goes with the generation's first row:
   // where the least box of that row would not stand above the foot under
-  // it, the header opens the next page instead of ending this one alone.
-  static void DrawHeaderRow(OuTableContext& c, OuTableRow& row, int g, int* y) {
+  // it, or the row would start under it below `lowestStart` (a small
+  // 底部间距 leaves the foot of the rows under the frame's), the header
+  // opens the next page instead of ending this one alone.
+  static void DrawHeaderRow(OuTableContext& c, OuTableRow& row, int g, int* y, int lowestStart) {
     constexpr int kHeaderHeight = 40;
     const OuLayoutValues& v = c.run.values;
     CPrintRX& rx = c.run.rx;
     c.currentGeneration = g;
     const int pageTop = v.geometry.topMargin - 50;
-    if (row.top > pageTop && row.top + kHeaderHeight + HeadingLinesHeight(c) + 8 > RowsLimit(c)) {
+    if (row.top > pageTop && (row.top + kHeaderHeight + HeadingLinesHeight(c) + 8 > RowsLimit(c) ||
+                              row.top + kHeaderHeight > lowestStart)) {
       c.run.NextPageTableFramed(y, &row.top);
       PlaceOnSide(c, row);
     }

@@ -720,19 +720,27 @@ TEST_F(OuTableRows, AGenerationTablesSpouseRowWhoseLabelWouldPassTheFootStartsTh
 // the register frame's inner foot rule (HIGHT + 15) starts the next page;
 // one that clears it stays on the page however close it comes. Counting the
 // first line only, a 45-point kinship (187 half units, set smaller for its
-// cell) stood its second line across the rule.
+// cell) stood its second line across the rule; under its generation's
+// header row at a 底部间距 of 1 (the rows' foot under the frame's) even a
+// 12-point one did.
 TEST_F(OuTableRows, ARegisterRowStartsWhereTheLastLineOfItsHeadingClearsTheFootRule) {
   constexpr double kLimit = 780 + 15 - 3;
-  for (const int topText : {50, 187}) {
-    SCOPED_TRACE(topText);
-    values.topTextFontSize = topText;
+  const struct {
+    int topText, bottomSpacing;
+    bool header;  // 陈文's generation opens with its header row
+  } cases[] = {{50, 65, false}, {187, 65, false}, {50, 1, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.topText) + " at 底部间距 " + std::to_string(k.bottomSpacing) +
+                 (k.header ? " under a header" : ""));
+    values.topTextFontSize = k.topText;
+    values.bottomSpacing = k.bottomSpacing;
     double lowestEnd = 0;  // where the heading of the lowest row kept on the page ends
-    for (int top = 680; top <= 790; ++top) {
+    for (int top = 640; top <= 800; ++top) {
       sets.clear();
       rules.clear();
       Run r(*this, 12);
       r.Open();
-      r.c.currentGeneration = 2;  // no header row before 陈文
+      r.c.currentGeneration = k.header ? 1 : 2;
       int y = top;
       OuRowCarry carry;
       DrawRecordTableRow(r.c, QStringLiteral("陈文"), QString(), &y, carry, 0, 0);
@@ -745,7 +753,7 @@ TEST_F(OuTableRows, ARegisterRowStartsWhereTheLastLineOfItsHeadingClearsTheFootR
       const double step = heading->size * 5 / 2 * 72.0 / 600;
       const double glyph = rs.surface.GetBodyRatio(QStringLiteral("宋体")) * heading->size * 72.0 / 600;
       const double end = heading->y + step + glyph;
-      EXPECT_LE(end, kLimit) << "a row at " << top << ", its heading at " << heading->size;
+      EXPECT_LE(end, kLimit) << "a row at " << top << ", its heading at " << heading->y << " in " << heading->size;
       lowestEnd = std::max(lowestEnd, end);
     }
     EXPECT_GT(lowestEnd, kLimit - 2);
