@@ -985,6 +985,14 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // glyph, but his 12-point name, set TEXT_POS left of the column a cursor
     // step left, stood on the frame's inner rule; the room now counts the
     // name glyph.
+    // House cases of the larger run at seed bases 15000-19599 (w99e):
+    // 正文字号 6.5 from the window, printer face: under the preset 字间距 the
+    // small body's glyphs stand nearly two ems apart, and a turned 《 or 『 of
+    // the smaller bracket face in its own cell was read as ending its
+    // column (the glyph it opens more than a column's gap below the
+    // bracket's em); the pages were sound, the check now reads the cell
+    // between the glyphs above and below.
+    {"House", 18921002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
