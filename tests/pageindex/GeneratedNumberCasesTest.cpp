@@ -1031,6 +1031,17 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // Found at seed base 17700 and still open (kNumberCasesStillOpen):
     // 反面页边距 33 on 现代版式 (printer face).
     {"Ou", 17778003},
+    // House cases of the larger run at seed bases 15000-21699 (w99e):
+    // 正文字号 6.5 from the window, printer face: under the preset 字间距 the
+    // small body's glyphs stand nearly two ems apart, and a turned 《 or 『 of
+    // the smaller bracket face in its own cell was read as ending its
+    // column (the glyph it opens more than a column's gap below the
+    // bracket's em); the pages were sound, the check now reads the cell
+    // between the glyphs above and below.
+    {"House", 18921002},
+    // Still open (kNumberCasesStillOpen), found at seed base 21100: 字间距
+    // 72.4 on the dedud preset (printer face).
+    {"House", 21106002},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -1054,6 +1065,10 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "not yet told whether the layout or the check is at fault"},
     {"Ou_seed17778003", "反面页边距 33 on 现代版式 (printer face): the back pages' member columns run off the paper's right "
                         "edge (x 587); the run reports the members, but the form takes the margin"},
+    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
+                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
+    {"House_seed21106002", "字间距 72.4 on dedud设置 (printer face): page 3 holds one carried \"六。\" and no other glyph of "
+                           "its text; the 。 stands 14.4 pt under 六 (a 20.4-pt step) and reads as out of an em-step cell"},
 };
 
 std::vector<NumberCase> NumberCases() {

@@ -296,6 +296,21 @@ bool BesideOnItsLine(const LaidText& t, const LaidText& next) {
          next.box.left() >= t.box.left() + 0.5 * t.em && next.box.left() - t.box.right() < 0.5 * t.em;
 }
 
+// Whether a mark stands in the cell between two glyphs of one column: the
+// glyphs set alike, the lower two glyph steps under the upper, the mark's
+// middle between them. A small body under a wide 字间距 steps its glyphs
+// far apart, and a turned bracket in a smaller face leaves more than a
+// column's gap to the glyph it opens, yet stands in its own cell of the
+// column all the same.
+bool InCellBetween(const LaidText& upper, const LaidText& mark, const LaidText& lower) {
+  if (!SetAlike(upper, lower)) return false;
+  const QRectF a = CellOf(upper), b = CellOf(lower);
+  if (std::min(a.right(), b.right()) - std::max(a.left(), b.left()) < 0.4 * lower.em) return false;
+  if (!IsColumnStep((b.top() - a.top()) / 2, lower.em)) return false;
+  const double middle = mark.box.center().y();
+  return middle > a.bottom() && middle < b.top();
+}
+
 // A column that ends with an opening bracket: the bracket stands under a
 // glyph of its column and the glyph drawn next does not stand under it, so
 // the bracket is parted from what it opens (the next column, or the next
@@ -315,6 +330,7 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
     // that line (a table cell's lines of a glyph or two, "（文）" under a
     // name), stands under the line above, not at a column's foot.
     if (!last && BesideOnItsLine(t, *drawn[k + 1])) continue;
+    if (!last && InCellBetween(*drawn[k - 1], t, *drawn[k + 1])) continue;
     faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
                   (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
   }

@@ -358,6 +358,25 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("月", QRectF(477.96, 264.48, 14.4, 16.2)));
        }, nullptr},
       // Opening brackets at the foot of a column.
+      {"a turned bracket of a smaller face in its cell between two glyphs a wide 字间距 sets far apart",
+       [](LaidPage& p) {
+         p.texts.push_back(Glyph("著", QRectF(254.92, 194.04, 6.48, 7.2)));
+         p.texts.push_back(Glyph("有", QRectF(254.92, 208.08, 6.48, 7.2)));
+         LaidText bracket = Glyph("《", QRectF(255.40, 218.88, 5.76, 9.6));
+         bracket.em = 5.76;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("路", QRectF(254.92, 236.16, 6.48, 7.2)));
+       }, nullptr},
+      {"the same bracket at its column's foot, the glyph it opens heading the next column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("著", QRectF(254.92, 194.04, 6.48, 7.2)));
+         p.texts.push_back(Glyph("有", QRectF(254.92, 208.08, 6.48, 7.2)));
+         LaidText bracket = Glyph("《", QRectF(255.40, 218.88, 5.76, 9.6));
+         bracket.em = 5.76;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("路", QRectF(233.92, 194.04, 6.48, 7.2)));
+       }, "column ends with an opening bracket"},
       {"a column that ends with an opening bracket, the glyph it opens heading the next", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("生", QRectF(200, 112, 12, 12)));
