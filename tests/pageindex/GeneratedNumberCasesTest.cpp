@@ -1065,8 +1065,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
                           "not yet told whether the layout or the check is at fault"},
     {"Ou_seed17778003", "反面页边距 33 on 现代版式 (printer face): the back pages' member columns run off the paper's right "
                         "edge (x 587); the run reports the members, but the form takes the margin"},
-    {"Ou_seed13355003", "顶部文本字号 45 on 横排齿录输出 (PDF face): a row begun near the foot sets its kinship's second "
-                        "line (\"长子\") across the frame's foot rule; the row's start counts its heading's first line only"},
     {"House_seed21106002", "字间距 72.4 on dedud设置 (printer face): page 3 holds one carried \"六。\" and no other glyph of "
                            "its text; the 。 stands 14.4 pt under 六 (a 20.4-pt step) and reads as out of an em-step cell"},
 };
