@@ -1028,8 +1028,10 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // first member a step left, which was set within the step; the page's
     // caption is now set within it on either face as well.
     {"SuA4", 16579000},
-    // Found at seed base 17700 and still open (kNumberCasesStillOpen):
-    // 反面页边距 33 on 现代版式 (printer face).
+    // 反面页边距 33 on 世系版式 (printer face), found at seed base 17700: the
+    // back pages' last lineage column, at a fixed place right of the
+    // margin, set its names past the sheet's right edge (the run named
+    // them); the form now refuses the margin.
     {"Ou", 17778003},
     // House cases of the larger run at seed bases 15000-21699 (w99e):
     // 正文字号 6.5 from the window, printer face: under the preset 字间距 the
@@ -1063,8 +1065,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
                           "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
                           "not yet told whether the layout or the check is at fault"},
-    {"Ou_seed17778003", "反面页边距 33 on 现代版式 (printer face): the back pages' member columns run off the paper's right "
-                        "edge (x 587); the run reports the members, but the form takes the margin"},
     {"House_seed21106002", "字间距 72.4 on dedud设置 (printer face): page 3 holds one carried \"六。\" and no other glyph of "
                            "its text; the 。 stands 14.4 pt under 六 (a 20.4-pt step) and reads as out of an em-step cell"},
 };

@@ -68,3 +68,11 @@ class OuLineageLayout {
   BookPageRecords& pages_;
   std::vector<OuMemberPlace>& places_;
 };
+
+// How far right of the margin the names of a page's last column may end,
+// points: each column's names are set within its step, 2 points short. The
+// columns stand at fixed places whatever the frame's width, so a wide
+// margin takes the last ones past the sheet's edge.
+inline constexpr int OuLineageColumnsEnd() {
+  return kOuLineageFirstColumn + OuLineageLayout::kColumnsPerPage * kOuLineageColumnStep - 2;
+}

@@ -16,6 +16,7 @@
 #include "styles/ou/OuFoldPlaces.h"
 #include "styles/ou/OuFormControls.h"
 #include "styles/ou/OuLayoutFromForm.h"
+#include "styles/ou/OuLineageLayout.h"
 #include "settings/FormNumberRanges.h"
 #include "styles/ou/OuPresets.h"
 #include "styles/ou/OuStamps.h"
@@ -187,6 +188,15 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
       values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
     refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
                                                       {0, kModernRulesPastFrame}, {0, kModernRulesPastFrame}));
+  // 世系版式's columns stand at fixed places right of the margin, past the
+  // frame's right edge on a narrow frame: where a margin takes the last
+  // column's names past the sheet, they are lost.
+  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain && values.lineageLayout &&
+      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width()) {
+    const int past = std::max(0, OuLineageColumnsEnd() - (values.geometry.frameWidth + 20));
+    refusal = LayoutRefusalOf(
+        FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {0, past}, {0, past}));
+  }
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)

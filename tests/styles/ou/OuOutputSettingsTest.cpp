@@ -333,6 +333,32 @@ TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
   }
 }
 
+// 世系版式's eight columns stand at fixed places right of the margin, the
+// last one's names ending 528 points right of it, past a narrow frame's
+// right edge: a margin that takes them past the sheet (33 mm, 93 points, on
+// the 595-point sheet) is refused by name, on the form as for the run; the
+// frame alone stays on the sheet there.
+TEST_F(OuOutputSettingsTest, TheLineageColumnsPastTheFrameStayOnTheSheet) {
+  const struct {
+    const char* front;
+    const char* back;
+    const char* message;
+  } cases[] = {{"17", "17", ""},
+               {"17", "23", ""},
+               {"17", "33", "反面页边距设置不正确，请修改！"},
+               {"33", "17", "正面页边距设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.front) + " " + c.back);
+    settings.style = 5;
+    settings.LoadForm();
+    OuPresetFamily().ApplyBuiltInKeys(int(OuStyleGroup::Plain), settings.form);
+    settings.form.SetText(kOuFrontMargin, QString::fromUtf8(c.front));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.back));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+  }
+}
+
 // The tables set their page numbers under a border 20 points below the
 // frame's foot (HIGHT): 表格版式's 5 under it, 表格配偶's (and style 14's) 20,
 // the register's and 表格世代's 10, 世系版式's stamp 10, their digits' cells
