@@ -1041,8 +1041,11 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // bracket's em); the pages were sound, the check now reads the cell
     // between the glyphs above and below.
     {"House", 18921002},
-    // Still open (kNumberCasesStillOpen), found at seed base 21100: 字间距
-    // 72.4 on the dedud preset (printer face).
+    // 字间距 72.4 on the dedud preset (printer face), found at seed base
+    // 21100: the book's last page holds only a carried "六。", its 。 a
+    // 20.4-point step under 六 as on every page; with no column of its own
+    // telling the step it was read at the glyph's em. The step the book's
+    // other pages show now tells it.
     {"House", 21106002},
 };
 
@@ -1065,8 +1068,6 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
                           "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
                           "not yet told whether the layout or the check is at fault"},
-    {"House_seed21106002", "字间距 72.4 on dedud设置 (printer face): page 3 holds one carried \"六。\" and no other glyph of "
-                           "its text; the 。 stands 14.4 pt under 六 (a 20.4-pt step) and reads as out of an em-step cell"},
 };
 
 std::vector<NumberCase> NumberCases() {

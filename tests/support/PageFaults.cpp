@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "PageLayout.h"
@@ -225,8 +226,12 @@ double PageColumnStep(const std::vector<const LaidText*>& drawn, const std::vect
   return most == seen.end() ? 0 : most->first / 100.0;
 }
 
+// The glyph step of a document's columns of glyphs of an em, where a page
+// shows none of its own; 0 where no page of it shows one.
+using DocumentStep = std::function<double(double em)>;
+
 void CheckColumnMarks(const std::vector<const LaidText*>& drawn, const std::vector<LaidRule>& rules,
-                      QStringList& faults) {
+                      QStringList& faults, const DocumentStep& documentStep = {}) {
   for (size_t k = 1; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
     // A mark that begins a line of text is no column's (LineHeadFaults
@@ -272,8 +277,11 @@ void CheckColumnMarks(const std::vector<const LaidText*>& drawn, const std::vect
                                      ink.y() <= cell.center().y() + slack;
     };
     // A text of one glyph and its mark (a column's "三。") shows no step of
-    // its own: the step the page's columns of its glyphs take tells it.
-    const double pageStep = stepped ? 0 : PageColumnStep(drawn, rules, t.em);
+    // its own: the step the page's columns of its glyphs take tells it, or
+    // on a page holding nothing else (the last glyph of a text carried
+    // over) the step the book's other pages take.
+    double pageStep = stepped ? 0 : PageColumnStep(drawn, rules, t.em);
+    if (!stepped && pageStep == 0 && documentStep) pageStep = documentStep(t.em);
     const bool placed = placedBelow(step) || (pageStep > 0 && placedBelow(pageStep));
     const QRectF cell(over.left(), over.top() + step, over.width(), t.em);
     if (!placed)
@@ -727,12 +735,14 @@ QStringList LayoutFaults(const LaidPage& page, double shortestRule) {
   return BasicFaults(page, Inks(page), shortestRule);
 }
 
-QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame,
-                       const QStringList& headOverFrame) {
+namespace {
+
+QStringList PageFaultsIn(const LaidPage& page, double shortestRule, const QStringList& besideFrame,
+                         const QStringList& headOverFrame, const DocumentStep& documentStep) {
   const std::vector<QRectF> ink = Inks(page);
   QStringList faults = BasicFaults(page, ink, shortestRule);
   const std::vector<const LaidText*> drawn = DrawnGlyphs(page);
-  CheckColumnMarks(drawn, page.rules, faults);
+  CheckColumnMarks(drawn, page.rules, faults, documentStep);
   CheckDigitRuns(drawn, faults);
   CheckColumnHeads(drawn, faults);
   CheckLineDigitRuns(drawn, faults);
@@ -741,11 +751,31 @@ QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringL
   return faults;
 }
 
+}  // namespace
+
+QStringList PageFaults(const LaidPage& page, double shortestRule, const QStringList& besideFrame,
+                       const QStringList& headOverFrame) {
+  return PageFaultsIn(page, shortestRule, besideFrame, headOverFrame, {});
+}
+
 QStringList DocumentFaults(const std::vector<LaidPage>& pages, double shortestRule, const QStringList& besideFrame,
                            const QStringList& headOverFrame) {
+  // The step met on most pages, asked only where a page shows none.
+  std::map<long, double> steps;
+  const DocumentStep documentStep = [&](double em) {
+    const long key = std::lround(em * 100);
+    if (const auto known = steps.find(key); known != steps.end()) return known->second;
+    std::map<long, int> seen;
+    for (const LaidPage& page : pages)
+      if (const double step = PageColumnStep(DrawnGlyphs(page), page.rules, em); step > 0)
+        ++seen[std::lround(step * 100)];
+    const auto most = std::max_element(seen.begin(), seen.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return steps[key] = most == seen.end() ? 0 : most->first / 100.0;
+  };
   QStringList faults;
   for (size_t n = 0; n < pages.size(); ++n)
-    for (const QString& fault : PageFaults(pages[n], shortestRule, besideFrame, headOverFrame))
+    for (const QString& fault : PageFaultsIn(pages[n], shortestRule, besideFrame, headOverFrame, documentStep))
       faults << QStringLiteral("page %1: ").arg(n + 1) + fault;
   return faults;
 }

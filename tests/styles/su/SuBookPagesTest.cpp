@@ -728,6 +728,26 @@ TEST(PageLayoutFaults, DocumentFaultsNameThePage) {
   EXPECT_TRUE(LayoutFaults(marked).isEmpty());
 }
 
+// A page holding only the last glyph of a text carried over and its mark
+// ("六。") shows no step of its own: under a wide 字间距 the book's other
+// pages tell it; a mark off that step is still out of its cell, and a page
+// alone (nothing telling the step) still reads it at the glyph's em.
+TEST(PageLayoutFaults, ALoneCarriedGlyphsMarkTakesTheStepTheBooksOtherPagesShow) {
+  LaidPage columns = Paper();
+  for (int k = 0; k < 3; ++k) columns.texts.push_back(Glyph("王", QRectF(120, 100 + 17.2 * k, 12, 12)));
+  const auto lone = [](double markTop) {
+    LaidPage p = Paper();
+    p.texts.push_back(Glyph("六", QRectF(100, 100, 12, 12)));
+    p.texts.push_back(Glyph("。", QRectF(106, markTop, 12, 12)));
+    return p;
+  };
+  EXPECT_TRUE(DocumentFaults({columns, lone(111.2)}).isEmpty()) << DocumentFaults({columns, lone(111.2)}).join(u'\n').toStdString();
+  const QStringList off = DocumentFaults({columns, lone(118)});
+  ASSERT_EQ(off.size(), 1) << off.join(u'\n').toStdString();
+  EXPECT_TRUE(off.first().startsWith(QStringLiteral("page 2: punctuation out of its cell"))) << off.first().toStdString();
+  EXPECT_FALSE(PageFaults(lone(111.2)).isEmpty());
+}
+
 // A pause mark at the head of a line, read apart from the other faults.
 TEST(PageLayoutFaults, LineHeadFaultsNameAMarkBeginningALine) {
   struct Case {
