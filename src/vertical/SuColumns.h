@@ -29,7 +29,7 @@ struct SuColumnInput {
 };
 
 // What the placer keeps per band and gets back: the x of the last column on
-// this page (0 before the first), whether the text stopped at the limit and
+// this page (0 before the first, never after one), whether the text stopped at the limit and
 // the text that did not fit.
 struct SuColumnState {
   int cursor = 0;

@@ -57,7 +57,12 @@ int CSuColumns::Flow(const SuColumnFlows::Flow& flow, int x, int y, const QStrin
                                      .limitX = limit, .trialLeftOver = trialLeftOver, .nameColumnsApart = true});
   // The member's name is the first name the column sets.
   if (state.nameFoot == 0 && out.nameFoot) state.nameFoot = *out.nameFoot;
-  return WriteOutputs(out, &state.overflow, &state.carry);
+  const int cursor = WriteOutputs(out, &state.overflow, &state.carry);
+  // A cursor of 0 marks a band with nothing set on the page yet (the
+  // placer's cursors, RightX): a column whose next step lands on x 0 (a wide
+  // 竖行文字间距) ends a point further left, past every left limit as x 0
+  // is, so that its band reads as full rather than fresh and the page turns.
+  return cursor == 0 && !out.refused ? -1 : cursor;
 }
 
 int CSuColumns::ColumnTop(const SuColumnInput& in, bool paged) const {

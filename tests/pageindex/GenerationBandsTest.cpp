@@ -79,6 +79,18 @@ TEST(GenerationBands, EachMemberStandsBesideHisGenerationsLabel) {
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
         {"王家声", 436, 390, 7}, {"王承𠀋", 423, 390, 10}},
        nullptr},
+      // The names set apart from their texts: the son's name column two
+      // text steps right of his text's first column.
+      {"the same, the son's name set apart from his text, two text steps right of it",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"王家声", 447, 390, 9.6}, {"王承𠀋", 421, 390, 10}},
+       nullptr},
+      {"a name at the page's end two steps from a son's name, another text's glyph between them",
+       true,
+       {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},
+        {"王家声", 447, 390, 10}, {"某", 434, 400, 10}, {"王承𠀋", 421, 390, 10}},
+       "page 1: label beside another generation: 王承𠀋 of generation 19 beside the label of 20"},
       {"a name at the page's end beside a member two generations below, not his son",
        true,
        {{"十八世", 475, 120, 10}, {"十九世", 475, 260, 10}, {"二十世", 475, 400, 10},

@@ -129,18 +129,28 @@ bool RunFillsATextsFirstColumn(const std::vector<GlyphCell>& cells, const CellRu
   return false;
 }
 
-// The glyphs down the column that begins level with `run`'s head a step
-// right of it (glyphs of the run's size, half to twice it), each at most a
-// glyph slot after the one before; empty when none begins there.
+// The glyphs down the column that begins level with `run`'s head next right
+// of it (glyphs of the run's size, half to twice it), each at most a glyph
+// slot after the one before; empty when none begins there. The column is
+// the nearest one, with nothing of the text's size between them across the
+// run's height: a name column may stand further from its text's first
+// column than a text step (the names set apart from their texts).
 QString ColumnRightOf(const std::vector<GlyphCell>& cells, const CellRun& run) {
   const double em = std::max(run.em, 1.0);
   const auto ofTheText = [&](const GlyphCell& c) { return c.em >= 0.5 * run.em && c.em <= 2 * run.em; };
   const GlyphCell* at = nullptr;
   for (const GlyphCell& c : cells) {
     const double gap = c.box.left() - run.box.right();
-    if (ofTheText(c) && gap > -0.3 * em && gap <= 1.2 * em && std::abs(c.box.top() - run.box.top()) < 0.3 * em &&
+    if (ofTheText(c) && gap > -0.3 * em && std::abs(c.box.top() - run.box.top()) < 0.3 * em &&
         (!at || c.box.left() < at->box.left()))
       at = &c;
+  }
+  if (at && at->box.left() - run.box.right() > 1.2 * em) {
+    const double from = run.box.right(), to = at->box.left();
+    for (const GlyphCell& c : cells)
+      if (ofTheText(c) && c.box.right() > from && c.box.left() < to && c.box.bottom() > run.box.top() &&
+          c.box.top() < run.box.bottom())
+        return {};
   }
   QString column;
   while (at) {

@@ -103,6 +103,32 @@ TEST_F(SuColumns, EachBodySetsItsTextWhereTheLayoutSays) {
   }
 }
 
+// A cursor of 0 tells a band with nothing set on the page: a column whose
+// next step lands on x 0 (a wide 竖行文字间距) must leave its band full,
+// so the text carried after it goes on left of it rather than over the
+// page's first column, and the placer sees the band past its left limit.
+TEST_F(SuColumns, AColumnEndingAtXZeroLeavesItsBandFull) {
+  struct EdgeCase {
+    const char* what;
+    Draw draw;
+    int cursor;  // puts the recorded column at x 40, its next at 0
+  };
+  const EdgeCase cases[] = {
+      {"a member's column", &CSuColumns::DrawMemberColumn, 55},
+      {"a carried column", &CSuColumns::DrawCarriedMemberColumnDataBranch, 85},
+  };
+  for (const EdgeCase& c : cases) {
+    SuColumnState state{c.cursor, false, {}};
+    Run(c.draw, Band(1), state);
+    ASSERT_FALSE(calls.empty()) << c.what;
+    ASSERT_EQ(calls.back().x, 40) << c.what;
+    EXPECT_LT(state.cursor, 0) << c.what;
+    Run(&CSuColumns::DrawCarriedMemberColumnDataBranch, Band(1), state);
+    ASSERT_FALSE(calls.empty()) << c.what;
+    EXPECT_LT(calls.back().x, 40) << c.what << ": the next column went to " << calls.back().x;
+  }
+}
+
 // The layouts that step by the member spacing (资料分支, 简单外框) set a
 // member one spacing left of the x his band gives him, itself a spacing
 // left of the previous member's last column. Two spacings narrower than a
