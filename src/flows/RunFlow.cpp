@@ -227,11 +227,16 @@ double PrinterNameCellPerWidth(CPrintRX& rx, FlowId id) {
   return std::max(std::abs(fonts.name.lfHeight), size) / (2.0 * size);
 }
 
-int PdfMemberFloorDepth(FlowId id, int glyphWidth) {
+std::optional<int> PdfMemberBaselineBelow(FlowId id) {
   const auto row = static_cast<std::size_t>(id);
-  if (row >= std::size(kMemberFlows) || kMemberFlows[row].pdf == PdfForm::None) return 0;
+  if (row >= std::size(kMemberFlows) || kMemberFlows[row].pdf == PdfForm::None) return std::nullopt;
+  return PdfTwinBaselineBelow(TwinOf(kMemberFlows[row].pdf));
+}
+
+int PdfMemberFloorDepth(FlowId id, int glyphWidth) {
   // PdfFlowFace: the first baseline under y, and its cell (CellHeight).
-  return PdfTwinBaselineBelow(TwinOf(kMemberFlows[row].pdf)) + std::max(1, glyphWidth / 5 / 8);
+  const std::optional<int> baseline = PdfMemberBaselineBelow(id);
+  return baseline ? *baseline + std::max(1, glyphWidth / 5 / 8) : 0;
 }
 
 int PrinterBodyCell(CPrintRX& rx, FlowId id, int glyphWidth, int glyphStep) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "flows/FlowArgs.h"
 
@@ -136,6 +137,9 @@ int ArrowMarkReachPoints(CPrintRX& rx, int glyphWidth, int digits);
 // sets its first baseline, and its cell below that, for glyphs `glyphWidth`
 // wide. 0 where the flow has no PDF twin of its own.
 int PdfMemberFloorDepth(FlowId id, int glyphWidth);
+// How far below the y it is given member flow `id` sets its first baseline
+// in PDF, points; none where the flow has no PDF twin of its own.
+std::optional<int> PdfMemberBaselineBelow(FlowId id);
 
 // Writes the overflow flag (or code) and the remainder of `out`, a refused
 // text's too (nothing to go on with), and gives the result.

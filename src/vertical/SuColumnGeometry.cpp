@@ -9,6 +9,7 @@
 #include "pages/LayoutRefusal.h"
 #include "pages/LegibleTextSize.h"
 #include "print/GlyphWalk.h"
+#include "print/PageDevice.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -37,9 +38,9 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf) {
   return dpi > 0 ? nameGlyphSize * 2 * 72 / dpi : 0;
 }
 
-int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
-                     bool pdf, double cellPerWidth) {
-  if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
+double SuNameColumnReach(int size, int columnGlyphs, double stepPerWidth, int dpi, bool pdf, double cellPerWidth,
+                         std::optional<int> pdfBaselineBelow) {
+  if (columnGlyphs <= 0 || (!pdf && dpi <= 0)) return 0;
   // The column's height in glyph widths: the last glyph's cell (on paper
   // the name font's, taller than the glyph in some faces), the others a
   // step each. The glyph's width is taken unrounded: a width rounded down
@@ -48,13 +49,28 @@ int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, i
   // The printer steps whole device units (the step truncated, as the flow
   // sets it).
   const double lastCell = pdf ? 1.0 : std::max(cellPerWidth, 1.0);
-  const auto height = [&](int size) {
-    if (pdf) return book_frame::PdfGlyphExtent(size) * (lastCell + (columnGlyphs - 1) * std::max(stepPerWidth, 1.0));
-    const double glyph = 2.0 * size;
-    const double step = stepPerWidth > 1.0 ? std::floor(glyph * stepPerWidth) : glyph;
-    return ((columnGlyphs - 1) * step + lastCell * glyph) * 72 / dpi;
-  };
-  return LargestLegibleSizeThatFits(nameGlyphSize, dpi, [&](int size) { return height(size) <= floor - top; });
+  if (pdf) {
+    const double extent = book_frame::PdfGlyphExtent(size);
+    const double steps = (columnGlyphs - 1) * std::max(stepPerWidth, 1.0);
+    // A flow that sets its first baseline a fixed drop below its y puts the
+    // cell's top kCellAscent of the glyph above it: a small glyph stands
+    // lower than its column's top. A large one is still given the room of
+    // its cells from the top, as the bands were laid out for it.
+    const double cells = extent * (lastCell + steps);
+    if (pdfBaselineBelow) return std::max(cells, *pdfBaselineBelow + extent * (steps + 1 - kCellAscent));
+    return cells;
+  }
+  const double glyph = 2.0 * size;
+  const double step = stepPerWidth > 1.0 ? std::floor(glyph * stepPerWidth) : glyph;
+  return ((columnGlyphs - 1) * step + lastCell * glyph) * 72 / dpi;
+}
+
+int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
+                     bool pdf, double cellPerWidth) {
+  if (columnGlyphs <= 0 || floor <= top || (!pdf && dpi <= 0)) return nameGlyphSize;
+  return LargestLegibleSizeThatFits(nameGlyphSize, dpi, [&](int size) {
+    return top + SuNameColumnReach(size, columnGlyphs, stepPerWidth, dpi, pdf, cellPerWidth, std::nullopt) <= floor;
+  });
 }
 
 int SuPdfNameColumnFoot(int y, int glyphs, int nameGlyphSize) {

@@ -232,6 +232,14 @@ int SuNameGlyphPoints(int nameGlyphSize, int dpi, bool pdf);
 // it and wraps.
 int SuNameSizeInRoom(int nameGlyphSize, int columnGlyphs, double stepPerWidth, int top, int floor, int dpi,
                      bool pdf, double cellPerWidth = 1.0);
+// How far below its top such a name column of glyphs `size` half device
+// units reaches, points, unrounded: the height SuNameSizeInRoom fits above
+// the floor. `pdfBaselineBelow`: on a PDF page, how far below the top the
+// flow sets the first glyph's baseline (PdfMemberBaselineBelow), which sets
+// a small glyph's column lower; without it the column is reckoned from its
+// first glyph's cell top.
+double SuNameColumnReach(int size, int columnGlyphs, double stepPerWidth, int dpi, bool pdf, double cellPerWidth,
+                         std::optional<int> pdfBaselineBelow);
 // How far down a PDF page a name column of `glyphs` glyphs of
 // `nameGlyphSize`, set by the fixed-font flow from `y`, reaches (points,
 // rounded up): its first baseline 12 points below y, each further glyph an

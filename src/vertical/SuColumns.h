@@ -133,9 +133,10 @@ class CSuColumns {
   bool BandsHoldABodyGlyph() const;
   // Whether the bands of a brief lineage that set cross-page marks (its
   // first and fifth) hold, between where their columns begin and their
-  // floor, a name glyph and the mark under it (the gap, the arrow and three
-  // digits), each at the smallest legible size: a band too low for them
-  // sets the mark on the frame's foot rules or the next band's bar.
+  // floor, the genealogy's longest name column as the flow that sets it
+  // begins it, and the mark under it (the gap, the arrow and three digits),
+  // each at the smallest legible size: a band too low for them sets the
+  // mark on the frame's foot rules or the next band's bar.
   bool BriefBandsHoldANameAndItsMark() const;
   // The lowest y a glyph of the band's columns reaches: above the bar that
   // joins the next band's brothers (15 points over its top, drawn with the
@@ -213,6 +214,22 @@ class CSuColumns {
   int DetailLimit(bool isFront) const;
   int PointsToDevice(int v) const;
   int AlignedOffset() const;
+  // How far below the column's top the text flow of a body begins: the
+  // aligned flow lower by 20 points less the text's height setting.
+  int TextFlowDrop() const;
+  // The glyphs of the longest column of any member's name as the bodies set
+  // it (a long name broken into columns).
+  int LongestNameColumnGlyphs() const;
+  // Where and with which flow a member's name column begins: its flow's y
+  // and the room SuNameSizeInRoom reckons for it.
+  struct NameColumnStart {
+    int top;
+    FlowId flow;
+  };
+  NameColumnStart NameColumnStartOf(Body body, bool photo, int y) const;
+  // How far below its y a name column of `glyphs` glyphs of `size` that
+  // `flow` sets reaches, points, on the face printed.
+  double NameColumnReach(FlowId flow, int size, int glyphs) const;
   QString BracketName(const QString& name) const;
 
   CPrintRX& rx_;

@@ -94,9 +94,8 @@ int CSuColumns::BandFloor(const SuColumnInput& in, bool paged) const {
 
 bool CSuColumns::BandsHoldABodyGlyph() const {
   if (!g_.printPdf && rx_.dpi <= 0) return true;
-  // The text flows the bodies set it with (DrawTextBranch): the aligned one
-  // starts 20 points under the column top less the text's height setting.
-  const int drop = g_.nameAlign ? 20 - g_.textHight : 0;
+  // The text flows the bodies set it with (DrawTextBranch).
+  const int drop = TextFlowDrop();
   // The room each flow needs under its y: on paper its body cell, device
   // units; in PDF its first baseline's drop and cell, points.
   const auto needOf = [&](FlowId id) {
@@ -116,18 +115,49 @@ bool CSuColumns::BandsHoldABodyGlyph() const {
 bool CSuColumns::BriefBandsHoldANameAndItsMark() const {
   const int dpi = rx_.GetDC()->unitsPerInch();
   if (dpi <= 0 || (!g_.printPdf && rx_.dpi <= 0)) return true;
-  // The mark set as DrawCrossPageMark sets it at its smallest, under a name
-  // glyph set as SuNameSizeInRoom sets it at its smallest.
+  // The mark set as DrawCrossPageMark sets it at its smallest, under the
+  // longest name column set as DrawBody sets it at its smallest, from where
+  // its flow begins it (a portrait's name column, where the run prints
+  // them, from the column's top).
   const int mark = std::min(g_.textWidth, SmallestLegibleHalfUnits(dpi));
   const int name = std::min(rx_.nameFontSize, SmallestLegibleHalfUnits(rx_.dpi));
-  const int need = SuNameGlyphPoints(name, rx_.dpi, g_.printPdf) + kCrossPageMarkGap +
-                   ArrowMarkReachPoints(rx_, mark, kCrossPageMarkLeastDigits);
+  const int glyphs = std::max(LongestNameColumnGlyphs(), 1);
+  int nameFoot = 0;
+  for (const bool photo : {false, true}) {
+    if (photo && !g_.printPictures) continue;
+    const NameColumnStart start = NameColumnStartOf(Body::Paged, photo, 0);
+    nameFoot = std::max(nameFoot, int(std::ceil(start.top + NameColumnReach(start.flow, name, glyphs))));
+  }
+  const int need = nameFoot + kCrossPageMarkGap + ArrowMarkReachPoints(rx_, mark, kCrossPageMarkLeastDigits);
   SuColumnInput in;
   for (const int band : {0, 4}) {
     in.generation = in.blockFirstGeneration + band;
     if (BandFloor(in, true) - ColumnTop(in, true) < need) return false;
   }
   return true;
+}
+
+int CSuColumns::TextFlowDrop() const { return g_.nameAlign ? 20 - g_.textHight : 0; }
+
+int CSuColumns::LongestNameColumnGlyphs() const {
+  int longest = 0;
+  for (const auto& [name, member] : tree_.theMemberMap)
+    longest = std::max(longest, SuNameColumnGlyphs(WrapLongName(BracketName(name) + u'T')));
+  return longest;
+}
+
+CSuColumns::NameColumnStart CSuColumns::NameColumnStartOf(Body body, bool photo, int y) const {
+  // DrawPhotoBranch sets the name with the text flow (from the column's top
+  // or above it), DrawTextBranch with the body's own flow.
+  if (photo) return {y, flows_.textId};
+  const bool compact = body == Body::Compact || body == Body::DataBranch;
+  if (g_.nameAlign) return {y + TextFlowDrop(), flows_.noPhotoAlignedId};
+  return {y, compact ? flows_.textId : flows_.noPhotoId};
+}
+
+double CSuColumns::NameColumnReach(FlowId flow, int size, int glyphs) const {
+  return SuNameColumnReach(size, glyphs, SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), rx_.dpi, g_.printPdf,
+                           PrinterNameCellPerWidth(rx_, flow), PdfMemberBaselineBelow(flow));
 }
 
 int CSuColumns::LeastClearColumnX(bool front) const {
@@ -198,15 +228,12 @@ void CSuColumns::DrawBody(Body body, const SuColumnInput& in, SuColumnState& sta
   // that it is not wrapped into a further column over the glyphs beside it;
   // its room is reckoned in the cell of the flow that sets it, and a name
   // with a cross-page mark below it ends the mark's room higher.
-  const bool compact = body == Body::Compact || body == Body::DataBranch;
-  const FlowId nameFlow = (g_.printPictures && !in.name.isEmpty()) || (compact && !g_.nameAlign) ? flows_.textId
-                          : g_.nameAlign ? flows_.noPhotoAlignedId
-                                         : flows_.noPhotoId;
+  const NameColumnStart name = NameColumnStartOf(body, g_.printPictures && !in.name.isEmpty(), y);
   const int nameFloor = body == Body::Paged && TakesCrossPageMark(in) ? floorY - CrossPageMarkRoom(in) : floorY;
   const SuNameSizeScope nameSize(
       rx_, SuNameSizeInRoom(rx_.nameFontSize, SuNameColumnGlyphs(in.text),
                             SuNameStepPerWidth(rx_.nameSpacing, g_.printPdf), y, nameFloor, rx_.dpi, g_.printPdf,
-                            PrinterNameCellPerWidth(rx_, nameFlow)));
+                            PrinterNameCellPerWidth(rx_, name.flow)));
   int xR = RightX(in, state.cursor, CursorStep(body));
   // The name's first glyph stands TEXT_POS left of the column's x: a name
   // glyph wider than the room to the generation label boxes moves the
@@ -224,7 +251,7 @@ void CSuColumns::DrawTextBranch(Body body, const SuColumnInput& in, SuColumnStat
   const QString wrapped = WrapLongName(in.text);
   if (g_.nameAlign) {
     state.cursor =
-        Flow(flows_.noPhotoAligned, textX, y + 20 - g_.textHight, wrapped, detailLimit, state, in.trialLeftOver);
+        Flow(flows_.noPhotoAligned, textX, y + TextFlowDrop(), wrapped, detailLimit, state, in.trialLeftOver);
   } else {
     const bool compact = body == Body::Compact || body == Body::DataBranch;
     state.cursor =

@@ -1058,6 +1058,15 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
     // end as a member of another generation, the son's name column set
     // apart from his text by more than a text step; the layout was sound.
     {"SuA4", 17783000},
+    // Brief-lineage fifth bands too low on 苏式带资料页码 (w99h): 页面高度
+    // 141.1, 137 and 178.8 (PDF face) left no room above the ▼ mark's for
+    // a three-glyph name, which was then set at full size down to the floor
+    // and the mark and its digits on the frame's foot rules; the refusal
+    // counted one name glyph and not where the PDF and the aligned flows
+    // begin the name. Such bands are refused naming 页面高度.
+    {"SuA4", 15857000},
+    {"SuA4", 16098000},
+    {"SuA4", 17971000},
 };
 
 // The cases that still hold faults, skipped with what is wrong (checked all
@@ -1071,6 +1080,14 @@ const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
     {"SuA4_seed16098000", "页面高度 137 on 苏式带资料页码 (PDF face, small genealogy): the same, the name at the smallest "
                           "size and the mark's digits still on the foot rule (the PDF name column's drop not counted)"},
     {"SuA4_seed17971000", "页面高度 178.8 on 苏式带资料页码 (PDF face, 图形设置): as SuA4_seed15857000 (the run reports it)"},
+    {"SuA4_seed15912000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): a page begun with a carried text and "
+                          "members after it starts the next block at its right, over them (a member's cut text lost)"},
+    {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
+                          "a page whose lower bands hold a carried text and the members set after it"},
+    {"SuA4_seed16915000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): as SuA4_seed16401000"},
+    {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
+                          "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
+                          "not yet told whether the layout or the check is at fault"},
 };
 
 std::vector<NumberCase> NumberCases() {

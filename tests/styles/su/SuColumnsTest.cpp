@@ -666,34 +666,57 @@ namespace {
 
 // A brief lineage's first and fifth bands (the raised bands of the paged
 // body) set a cross-page mark under the name of a member whose line goes on
-// from or to another page: a band lower than a name glyph and the mark
-// under it (the gap, the arrow and three digits), each at the smallest
-// legible size, sets the mark on the frame's foot rules or the next band's
-// bar: the run refuses 页面高度.
+// from or to another page: a band lower than the genealogy's longest name
+// column, from where the flow that sets it begins it, and the mark under it
+// (the gap, the arrow and three digits), each at the smallest legible size,
+// sets the mark on the frame's foot rules or the next band's bar: the run
+// refuses 页面高度. A PDF flow sets its first baseline 12 points below its
+// y, a 5-point glyph's cell top 7.6 points below it; the aligned flow
+// begins 20 points less the text height lower.
 TEST_F(SuColumns, BriefBandsTooLowForANameAndItsMarkAreTold) {
   struct Case {
     const char* what;
+    const char* name;  // the genealogy's one member, its longest name
     int frameBottom;
     bool pdf;
+    bool aligned;
     bool holds;
   };
   const Case cases[] = {
-      {"the preset's tall bands", 800, false, true},
-      {"PDF: the preset's tall bands", 800, true, true},
-      {"bands whose floor stands above their column top", 200, false, false},
-      {"PDF: bands whose floor stands above their column top", 200, true, false},
+      {"the preset's tall bands", "", 800, false, false, true},
+      {"PDF: the preset's tall bands", "", 800, true, false, true},
+      {"PDF, aligned, a long name: the preset's tall bands", "陈文七八九", 800, true, true, true},
+      {"bands whose floor stands above their column top", "", 200, false, false, false},
+      {"PDF: bands whose floor stands above their column top", "", 200, true, false, false},
       // The lowest frames whose bands hold a 5-point name glyph, the gap
       // and a 5-point arrow and three digits, and the frames a point lower.
-      {"the lowest bands that hold them", 350, false, true},
-      {"a point lower", 349, false, false},
-      {"PDF: the lowest bands that hold them", 355, true, true},
-      {"PDF: a point lower", 354, true, false},
+      {"the lowest bands that hold them", "", 360, false, false, true},
+      {"a point lower", "", 359, false, false, false},
+      {"PDF: the lowest bands that hold them", "", 400, true, false, true},
+      {"PDF: a point lower", "", 399, true, false, false},
+      // A three-glyph name takes two glyphs more; a name of five glyphs is
+      // set in columns of four.
+      {"a three-glyph name: the lowest bands", "陈文七", 405, false, false, true},
+      {"a three-glyph name: a point lower", "陈文七", 404, false, false, false},
+      {"a five-glyph name: the lowest bands", "陈文七八九", 430, false, false, true},
+      {"a five-glyph name: a point lower", "陈文七八九", 429, false, false, false},
+      {"PDF, a three-glyph name: the lowest bands", "陈文七", 440, true, false, true},
+      {"PDF, a three-glyph name: a point lower", "陈文七", 439, true, false, false},
+      // The aligned flow begins 10 points lower (a text height of 10).
+      {"aligned, a three-glyph name: the lowest bands", "陈文七", 455, false, true, true},
+      {"aligned, a three-glyph name: a point lower", "陈文七", 454, false, true, false},
+      {"PDF, aligned, a three-glyph name: the lowest bands", "陈文七", 490, true, true, true},
+      {"PDF, aligned, a three-glyph name: a point lower", "陈文七", 489, true, true, false},
   };
   for (const Case& c : cases) {
+    MiniGenealogy names;
+    if (*c.name) names.Add(QString::fromUtf8(c.name), QStringLiteral("男"), names.tree.m_strGenealogy);
     g.page.frameBottom = c.frameBottom;
     g.printPdf = c.pdf;
+    g.nameAlign = c.aligned;
+    g.textHight = 10;
     g.textWidth = 50;
-    CSuColumns columns(rs.surface, family.tree, family.tree.Config(), g, SuColumnFlows::Standard(), &pages);
+    CSuColumns columns(rs.surface, names.tree, names.tree.Config(), g, SuColumnFlows::Standard(), &pages);
     EXPECT_EQ(columns.BriefBandsHoldANameAndItsMark(), c.holds) << c.what;
   }
 }
