@@ -1073,21 +1073,6 @@ const std::vector<std::pair<const char*, uint32_t>> kNumberCasesKept = {
 // the same with CLANBOOK_CHECK_EVERY_CASE=1); an entry goes once its fault
 // is mended.
 const std::vector<std::pair<const char*, const char*>> kNumberCasesStillOpen = {
-    // Found by the larger SuA4 runs at seed bases 15000-16799 (w99a, Dec 17).
-    {"SuA4_seed15857000", "页面高度 141.1 on 苏式带资料页码 (PDF face): a fifth band too low for a three-glyph name above "
-                          "the ▼ mark's room keeps the name at full size, the mark on the frame's foot rules; the "
-                          "refusal counts one name glyph"},
-    {"SuA4_seed16098000", "页面高度 137 on 苏式带资料页码 (PDF face, small genealogy): the same, the name at the smallest "
-                          "size and the mark's digits still on the foot rule (the PDF name column's drop not counted)"},
-    {"SuA4_seed17971000", "页面高度 178.8 on 苏式带资料页码 (PDF face, 图形设置): as SuA4_seed15857000 (the run reports it)"},
-    {"SuA4_seed15912000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): a page begun with a carried text and "
-                          "members after it starts the next block at its right, over them (a member's cut text lost)"},
-    {"SuA4_seed16401000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): the same, a block begun at the right of "
-                          "a page whose lower bands hold a carried text and the members set after it"},
-    {"SuA4_seed16915000", "竖行文字间距 21 on 普通苏式 from the window (PDF face): as SuA4_seed16401000"},
-    {"SuA4_seed17783000", "页面高度 153.2 on 普通苏式 from the window (printer face): columns of texts carried onto a page "
-                          "run down past their band, one ending with 林振宁 (generation 22) beside the label of 23; "
-                          "not yet told whether the layout or the check is at fault"},
 };
 
 std::vector<NumberCase> NumberCases() {
