@@ -63,6 +63,11 @@ class Block {
     if (c_.kind == GuaBlockKind::FiveGeneration) return FiveGenerationRow();
     if (g_ <= cur_.prevGen) {
       cur_.rowY = cur_.bottomY;
+      // A new row starts under every text already in its columns: a
+      // father's third spouse reaches below his sons' rows.
+      if (c_.kind == GuaBlockKind::Normal || c_.kind == GuaBlockKind::SimpleFrame)
+        for (int k = std::max(d_, 0); k < int(cur_.colBottom.size()); ++k)
+          cur_.rowY = std::max(cur_.rowY, cur_.colBottom.at(size_t(k)));
       y_ = cur_.rowY + v_.memberSpacing;
     } else {
       y_ = cur_.rowY;
@@ -257,8 +262,11 @@ class Block {
     // The next row starts a member spacing below this one's last text; a
     // spacing smaller than that text is tall would set the next row's names
     // on it: the row then starts no higher than the text's next line would.
-    if (c_.kind == GuaBlockKind::Normal || c_.kind == GuaBlockKind::SimpleFrame)
+    if (c_.kind == GuaBlockKind::Normal || c_.kind == GuaBlockKind::SimpleFrame) {
       cur_.bottomY = std::max(cur_.bottomY, clear_ - v_.memberSpacing);
+      if (d_ >= 0 && d_ < int(cur_.colBottom.size()))
+        cur_.colBottom.at(size_t(d_)) = std::max({cur_.colBottom.at(size_t(d_)), y_, clear_ - v_.memberSpacing});
+    }
     if (nextGap == 1) cur_.rowY = cur_.bottomY + v_.memberSpacing;
   }
 

@@ -22,6 +22,11 @@ struct GuaCursors {
   bool front = true;
   std::array<int, 6> colY{};
   std::array<const TreeItem*, 6> colItem{};
+  // The lowest bottom (as bottomY counts it) the blocks of each column
+  // reached on the page: a row begun at a column clears what that column
+  // and those right of it hold, though bottomY was since set by a shorter
+  // block (a son's row under his father's spouses).
+  std::array<int, 6> colBottom{};
   // The five-generation layout: the member placed last took two lines, the
   // placement began a new page just before this member, and the page before
   // ended after a two-line name.

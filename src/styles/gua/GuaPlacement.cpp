@@ -205,6 +205,7 @@ void GuaPlacement::ResetRowsAfterBreak() {
   if (c_.kind == GuaBlockKind::NameOnly) row = v.geometry.topMargin + v.memberSpacing;
   if (c_.kind == GuaBlockKind::FiveGeneration) row = v.geometry.topMargin + 15;
   cur_.colY.fill(PlainKind(c_.kind) ? row + 25 : row);
+  cur_.colBottom.fill(0);
   if (PlainKind(c_.kind)) row = RowsTop();
   cur_.rowY = cur_.bottomY = row;
   cur_.front = !cur_.front;

@@ -4,6 +4,9 @@
 // that holds only its frame.
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <algorithm>
+
 #include "GuaPage.h"
 #include "styles/gua/GuaPlacement.h"
 
@@ -65,6 +68,49 @@ TEST_F(GuaPlacementTest, ABreakAfterTheLastLineBeginsNoPage) {
   EXPECT_EQ(PageMembers(), (QStringList{"1:文华 德一 永一", "2:永二", "3:德二 永三", "4:德三 永四"}));
   EXPECT_EQ(rs.Calls(QStringLiteral("begin-page")).size(), 4u);
   EXPECT_EQ(frames, (QStringList{"front:1", "back:1", "front:1", "back:1"}));
+}
+
+// A member's spouses reach below his sons' rows where the member spacing
+// is small: the row of his next brother starts under his last spouse, not
+// under the last son's row (which set the rows' bottom after him), for
+// sons of one line and of several.
+class GuaSpouseRowsTest : public GuaPage {
+ protected:
+  void SetUp() override {
+    Grow({{"陈氏", "文华"}, {"文华", "德一"}, {"德一", "永一"}, {"德一", "永二"}, {"文华", "德二"}});
+    tree.theMemberMap[QStringLiteral("德一")].wife = QStringLiteral("李氏,王氏,张氏");
+    config.m_strDifferColor = QStringLiteral("1");
+    values.geometry.frameBottom = 800;
+    values.bottomSpacing = 50;
+  }
+};
+
+TEST_F(GuaSpouseRowsTest, ANextRowStartsBelowTheLastSpouseInItsColumns) {
+  for (const int spacing : {2, 5, 10, 25}) {
+    values.memberSpacing = spacing;
+    rs.Clear();
+    QMap<QString, int> nameY;
+    int lowestSpouse = 0;
+    GuaBlockContext context{rs.surface, tree, values, config, GuaBlockKind::Normal, 1, {}};
+    BookPageSequence sequence(1, true);
+    sequence.StartRun();
+    GuaPlacement placement(context, sequence, true);
+    placement.lastGeneration = 3;
+    placement.startGeneration = 1;
+    placement.textPlaced = [&](const GuaPlacedText& t) {
+      if (t.spouse) lowestSpouse = std::max(lowestSpouse, t.y);
+      else nameY.insert(t.member, t.y);
+    };
+    rs.surface.StartDoc();
+    placement.PrintBlock({Item("文华")}, 1);
+    rs.surface.EndPage();
+    rs.surface.EndDoc();
+    ASSERT_TRUE(nameY.contains(QStringLiteral("德二"))) << spacing;
+    // A spouse line of size 8 is 8 x 8 x 2.5 printer dots: 9 points.
+    EXPECT_GE(nameY.value(QStringLiteral("德二")), lowestSpouse + 9)
+        << "族人间距 " << spacing << ": 德二 at " << nameY.value(QStringLiteral("德二")) << ", the third spouse at "
+        << lowestSpouse;
+  }
 }
 
 }  // namespace
