@@ -116,6 +116,9 @@ struct SpreadFrameReach {
 // The sheet's frame of rules, and the printer's heavier lineage frame.
 inline constexpr SpreadFrameReach kSheetFrameReach{68, -3};
 inline constexpr SpreadFrameReach kLineageFrameReach{79, 8};
+// The sheet's frame on either face: the PDF face draws its outer border as
+// a polyline at the margin, 71 points above the top.
+inline constexpr SpreadFrameReach kSheetBothFacesReach{kFrameRuleAboveTop, 0};
 
 // The label of the field that takes an A3 sheet's spread frame, reaching
 // `reach` past its geometry, off its paper: its top rule above the sheet

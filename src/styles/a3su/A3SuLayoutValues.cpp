@@ -71,9 +71,12 @@ QString A3SuLayoutRefusal(const PrintSettingsForm& form, const A3SuLayoutValues&
                                                      {QStringLiteral("顶部文本字号"), v.topTextSize}},
                                                     dpi);
   if (!illegible.isEmpty()) return LayoutRefusalOf(illegible);
-  // The A3 sheet holds the spread frame (the lineage frame the widest of
-  // them) and the page numbers under its foot.
-  if (QString frame = LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), kLineageFrameReach, let));
+  // The A3 sheet holds the frame the chosen style draws and the page
+  // numbers under its foot: 世系苏式's heavier lineage frame, else the sheet's
+  // frame as either face draws it. A margin that keeps that frame on the
+  // sheet is not refused for a wider frame the run never draws.
+  const SpreadFrameReach reach = form.Checked(kA3SuLineageStyle) ? kLineageFrameReach : kSheetBothFacesReach;
+  if (QString frame = LayoutRefusalOf(SpreadFrameOffPaperField(v.geometry, CPrintRX::PaperOfIndex(1), reach, let));
       !frame.isEmpty())
     return frame;
   // 世系苏式's header columns are member spacings wide: a block's first sheet

@@ -178,12 +178,11 @@ TEST_F(A3SuOutputSettingsTest, AnUnlayableFormIsRefusedAndNothingIsWritten) {
                {kA3SuCharsPerColumn, "3", "竖行显示字数设置不正确，请修改！"},
                {kA3SuMemberSpacing, "-1", "族人间距设置不正确，请修改！"},
                {kA3SuPageWidth, "10", "页面宽度设置不正确，请修改！"},
-               // The sheet holds the lineage frame, 79 points above the
-               // top and 8 outside the sides, and the page numbers under
-               // the foot.
+               // The sheet holds its frame, 71 points above the top, and
+               // the page numbers under the foot.
                {kA3SuTopMargin, "25", "页面顶边距设置不正确，请修改！"},
                {kA3SuTopMargin, "45", "页面高度设置不正确，请修改！"},
-               {kA3SuLeftMargin, "2", "页面左边距设置不正确，请修改！"},
+               {kA3SuLeftMargin, "-1", "页面左边距设置不正确，请修改！"},
                {kA3SuLeftMargin, "65", "页面左边距设置不正确，请修改！"},
                // A size below the smallest legible one (5 points).
                {kA3SuNameFontSize, "1", "名称字号设置不正确，请修改！"},
@@ -237,6 +236,34 @@ TEST_F(A3SuOutputSettingsTest, ALineageSpacingTheRightPageCannotHoldIsRefusedNam
     const QString field = QString::fromUtf8(c.refused);
     EXPECT_EQ(s.Refusal(720), field.isEmpty() ? QString() : field + QStringLiteral("设置不正确，请修改！"))
         << c.lineage << " 族人间距 " << c.spacing << ", 名称字号 " << c.nameSize << ", 竖行文字间距 " << c.step;
+  }
+}
+
+// A margin is refused only where the frame the chosen style draws would
+// leave the sheet: the sheet's frame reaches 71 points above the top on
+// either face and lies within the left margin, 世系苏式's heavier printer
+// frame 79 points above it and 8 outside its sides. A biography or 小五代
+// sheet at 26 or 27 mm keeps its frame, and the book name in it, on the
+// paper.
+TEST_F(A3SuOutputSettingsTest, AMarginIsRefusedOnlyWhereTheStylesOwnFrameLeavesTheSheet) {
+  const struct {
+    bool lineage;
+    int control;
+    const char* value;
+    const char* refused;
+  } cases[] = {{false, kA3SuTopMargin, "30", ""},           {false, kA3SuTopMargin, "27", ""},
+               {false, kA3SuTopMargin, "26", ""},           {false, kA3SuTopMargin, "25", "页面顶边距"},
+               {false, kA3SuTopMargin, "10", "页面顶边距"}, {true, kA3SuTopMargin, "30", ""},
+               {true, kA3SuTopMargin, "28", ""},            {true, kA3SuTopMargin, "27", "页面顶边距"},
+               {true, kA3SuTopMargin, "26", "页面顶边距"},  {false, kA3SuLeftMargin, "2", ""},
+               {true, kA3SuLeftMargin, "2", "页面左边距"}};
+  for (const auto& c : cases) {
+    A3SuOutputSettings s = Opened();
+    s.form.SetChecked(kA3SuLineageStyle, c.lineage);
+    s.form.SetText(c.control, QString::fromUtf8(c.value));
+    const QString field = QString::fromUtf8(c.refused);
+    EXPECT_EQ(s.Refusal(720), field.isEmpty() ? QString() : field + QStringLiteral("设置不正确，请修改！"))
+        << (c.lineage ? "世系苏式" : "苏式带资料") << ", " << c.control << " = " << c.value;
   }
 }
 
