@@ -175,8 +175,11 @@ PageFrame PdfFrame(const BookFrameValues& stored, bool front, const QString& pag
   const int dateY = std::min(FoldTextFits(v, v.volume, volumeY, v.volumeGlyph, underTailLimit) ? volumeY + VolumeLength(v)
                                                                                              : volumeY,
                              underTailLimit - 1);
-  f.Add(kDate, cutAt(PdfFoldText(date, x(v.dateGlyph), dateY, v.dateGlyph, v.dateFont), underTailLimit,
-                     front ? kFrontDateField : kBackDateField, true));
+  FrameText dateText = cutAt(PdfFoldText(date, x(v.dateGlyph), dateY, v.dateGlyph, v.dateFont), underTailLimit,
+                             front ? kFrontDateField : kBackDateField, true);
+  // A date the strip cannot hold is left out; the page number after it stays.
+  if (v.chineseDigits && !v.noPageNumber) dateText.keptWhenLeftOut = page;
+  f.Add(kDate, dateText);
 
   if (v.doubleFish) {
     if (front)

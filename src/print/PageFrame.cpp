@@ -94,6 +94,14 @@ int TextX(CPrintRX& rx, const FrameText& t) {
   return t.x - t.glyphsBack * g;
 }
 
+// What stands of a whole-or-none text `kept` glyphs of which fit: its end
+// that stands on its own (a page number after a date) where that fits,
+// else nothing.
+QString LeftOutWhole(const FrameText& t, qsizetype kept) {
+  const QString tail = t.keptWhenLeftOut.trimmed();
+  return !tail.isEmpty() && t.text.endsWith(tail) && GlyphCount(tail) <= kept ? tail : QString();
+}
+
 // The text cut so that a vertical text stops above its limit.
 QString FittedText(const CPrintRX& rx, const FrameText& t) {
   // A limit above the text's start is a layout that has placed the strip's
@@ -118,14 +126,14 @@ QString FittedText(const CPrintRX& rx, const FrameText& t) {
       room -= step;
       ++kept;
     }
-    return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
+    return t.wholeOrNone && kept < GlyphCount(t.text) ? LeftOutWhole(t, kept) : FirstGlyphs(t.text, kept);
   }
   // A printer steps whole dots, seldom whole points: counted in dots, as a
   // step rounded down to points would let a long text run past its limit.
   const int dots = GlyphStepDots(t.w);
   if (dots <= 0 || rx.dpi <= 0) return t.text;
   const int kept = std::max(0, (t.limitY - start) * rx.dpi / (72 * dots));
-  return t.wholeOrNone && kept < GlyphCount(t.text) ? QString() : FirstGlyphs(t.text, kept);
+  return t.wholeOrNone && kept < GlyphCount(t.text) ? LeftOutWhole(t, kept) : FirstGlyphs(t.text, kept);
 }
 
 namespace {

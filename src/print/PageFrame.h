@@ -141,6 +141,10 @@ struct FrameText {
   // A text its limit would cut is left out whole rather than cut to its
   // first glyphs (a date cut to "公元" reads as another date).
   bool wholeOrNone = false;
+  // The end of a whole-or-none text that stands on its own where the rest
+  // is left out (the page number set after a date in one column): set in
+  // its place when it fits, the text before it left out and reported.
+  QString keptWhenLeftOut;
   // The text was already cut short (or left out) for its room before it
   // reached the surface: it is recorded under cutBy as a text its limit cut.
   bool cutBefore = false;

@@ -276,6 +276,8 @@ PageFrame GuaPdfFrame(const GuaFrameInputs& stored, const GuaFramePage& page) {
     FrameText dateText = FoldText(text, front ? xl + 25 - PdfGlyphWidth(in.dateGlyph) : xs + 5, dateY,
                                   in.dateGlyph, in.dateFont);
     cutWhole(dateText, dateField);
+    // A date the strip cannot hold is left out; the page number stays.
+    if (!in.noPageNumber) dateText.keptWhenLeftOut = page.pageNumber;
     f.Add(kDate, dateText);
   }
   if (in.doubleFish) {

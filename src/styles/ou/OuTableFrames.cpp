@@ -119,12 +119,20 @@ BookFrameValues TableStrip(const OuFrameValues& t, const QString& pageNumber) {
   return ou_frame::FittedStrip(b, t, {55, 25, 55}, 50, pageNumber);
 }
 
+// A date the strip cannot hold is left out; the page number after it in
+// its column stays.
+void KeepNumberOfDate(PageFrame& f, const OuFrameValues& t, const QString& pageNumber) {
+  if (!t.chineseDigits || t.noPageNumber) return;
+  if (FrameText* date = f.Get<FrameText>(frame_element::kDate)) date->keptWhenLeftOut = pageNumber;
+}
+
 }  // namespace
 
 PageFrame OuTableFrontFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
   const BookFrameValues strip = TableStrip(t, page.pageNumber);
   PageFrame f = BookFrontFrame(strip, page.pageNumber);
+  KeepNumberOfDate(f, t, page.pageNumber);
   MakeTableFrame(f, t, {true, page.pageNumber, page.generationDate, page.otherSideDate},
                  {strip.fishTailY, strip.hallNameY});
   return f;
@@ -134,6 +142,7 @@ PageFrame OuTableBackFrame(const OuFrameValues& v, const OuFramePage& page) {
   const OuFrameValues t = OuTableFrameValues(v);
   const BookFrameValues strip = TableStrip(t, page.pageNumber);
   PageFrame f = BookBackFrame(strip, page.pageNumber);
+  KeepNumberOfDate(f, t, page.pageNumber);
   MakeTableFrame(f, t, {false, page.pageNumber, page.generationDate, page.otherSideDate},
                  {strip.fishTailY, strip.hallNameY});
   return f;

@@ -145,8 +145,11 @@ PageFrame SuBriefLineageFrame(const SuFrameValues& v, SuFramePage page) {
   f.Remove(kFoldPageNumber);
   if (FrameText* date = f.Get<FrameText>(kDate)) {
     const QString typed = SideOf(v, page.front).dateTyped;
-    const QString line = v.noPageNumber ? typed : typed + u' ' + page.pageNumberChinese;
+    const QString number = v.noPageNumber ? QString() : page.pageNumberChinese;
+    const QString line = number.isEmpty() ? typed : typed + u' ' + number;
     date->text = v.fan ? SuFrameValues::Script(line) : line;
+    // A date the strip cannot hold is left out; the page number stays.
+    date->keptWhenLeftOut = v.fan ? SuFrameValues::Script(number) : number;
   }
   return f;
 }

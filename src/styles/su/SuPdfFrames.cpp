@@ -174,6 +174,16 @@ QString DateWithNumber(const SuFrameValues& v, const QString& date, const SuFram
   return date + u' ' + page.pageNumber;
 }
 
+// The date column under the tail, its page number kept where the date is
+// left out: a page that shows no number while the book counts it sends a
+// reader's marks to a page he cannot find.
+FrameText DateUnderTail(const SuFrameValues& v, const QString& date, const SuFramePage& page, int x, int y, int end,
+                        const char16_t* field) {
+  FrameText t = UnderTailText(DateWithNumber(v, date, page), x, y, v.dateGlyph, v.dateFont, end, field);
+  if (v.chineseDigits && !v.noPageNumber) t.keptWhenLeftOut = page.pageNumber;
+  return t;
+}
+
 // The date column a page sets under its volume: the face's date, with a
 // Chinese page number after it; the frame-only pages set that number alone
 // in its place, or the date unless the generations are hidden.
@@ -326,7 +336,7 @@ PageFrame SuPdfFrontFrame(const SuFrameValues& v, const SuFramePage& page, SuPdf
                                ? FootPageNumber(page.pageNumber, v.geometry.frontMargin + 20, b + 10, false)
                                : FootPageNumber(page.pageNumber, right, b + 10, true));
   }
-  f.Add(kDate, UnderTailText(DateWithNumber(v, v.frontDate, page), dateX, dateY, v.dateGlyph, v.dateFont, limit, kFrontDateField));
+  f.Add(kDate, DateUnderTail(v, v.frontDate, page, dateX, dateY, limit, kFrontDateField));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xl, h}, {x1, h}, {x1, h - 55}, {xl, h - 25}},
                    PdfThin(xl - 2, h - 3, x1 - 1, h - 3), PdfThin(xl, h - 22, x1 - 1, h - 51));
@@ -374,8 +384,7 @@ PageFrame SuPdfBackFrame(const SuFrameValues& v, const SuFramePage& page, SuPdfB
           v.pageNumberLeft ? FootPageNumber(page.pageNumber, base ? xr - 20 - 2 * n : xr - 20, b + 10, true)
                             : FootPageNumber(page.pageNumber, base ? x0 + 20 : x0, b + 10, false));
   }
-  f.Add(kDate, UnderTailText(DateWithNumber(v, v.backDate, page), xi + 5,
-                             g + PdfVolumeLength(v) + 65, v.dateGlyph, v.dateFont, limit, kBackDateField));
+  f.Add(kDate, DateUnderTail(v, v.backDate, page, xi + 5, g + PdfVolumeLength(v) + 65, limit, kBackDateField));
   if (v.doubleFish)
     AddPdfFishTail(f, kLowerFishTail, {POINT{xi, h}, {xr, h}, {xr, h - 25}, {xi, h - 55}},
                    PdfThin(xi + 1, h - 3, xr, h - 3), PdfThin(xi + 1, h - 51, xr, h - 22));

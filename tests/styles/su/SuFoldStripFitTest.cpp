@@ -323,3 +323,58 @@ TEST(SuFoldStripFit, GlyphsWiderThanTheStripAreSetSmallerInsideIt) {
 }
 
 }  // namespace
+
+// 苏式小五代 and 苏式带资料页码 set each page's number in Chinese digits after
+// the date in the fold strip. A date the strip cannot hold is left out and
+// named; the number after it stays on every page, as the run's page
+// listing counts it.
+TEST(SuFoldStripFit, ADateLeftOutOfTheBriefStripKeepsThePageNumberAfterIt) {
+  const struct {
+    const char* what;
+    QStringList mode;
+    bool printer;
+  } cases[] = {{"苏式小五代 on paper", {"--mode", "7"}, true},
+               {"苏式带资料页码 on paper", {"--mode", "8", "--layout-pass"}, true}};
+  const QStringList numerals = QStringLiteral("一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五 十六").split(u' ');
+  const QString volume = QStringLiteral("卷一之上二三四五"), hall = QStringLiteral("西河敦本颍川世德堂");
+  const QString dates[] = {QStringLiteral("公元二〇二四年甲辰岁冬月吉日续修").repeated(2),
+                           QStringLiteral("甲辰年冬月吉日重修").repeated(3)};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(SuBookFixture::Create(dir.path()));
+    ASSERT_TRUE(SuBookFixture::WritePrintKeys(dir.path()));
+    const QString ini = QDir(dir.path()).filePath(QStringLiteral("key.ini"));
+    IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("LINE_CONTENT"), QStringLiteral("1.6"), ini);
+    // The page numbers in Chinese digits on either face.
+    IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PAGE"), QStringLiteral("1"), ini);
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("book.pdf"));
+    QStringList args = QStringList{"su-book", "陈氏", pdf} + c.mode + SuBookFixture::A4Book();
+    if (c.printer) args << "--printer";
+    // A long volume and hall name leave the dates little room.
+    args << QStringLiteral("卷号=") + volume << QStringLiteral("堂号=") + hall
+         << QStringLiteral("续修日期=") + dates[0] << QStringLiteral("反面日期=") + dates[1];
+    const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile dump(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const std::vector<LaidPage> pages = ReadLayoutText(QString::fromUtf8(dump.readAll()));
+    ASSERT_GE(pages.size(), 2u);
+    ASSERT_LE(pages.size(), size_t(numerals.size()));
+    bool leftOut = false;
+    for (size_t k = 0; k < pages.size(); ++k) {
+      // Between the volume and the hall name: the date and the number, or
+      // the number alone.
+      const QString strip = StripText(pages[k], k % 2 == 0).remove(u' ');
+      const qsizetype from = strip.indexOf(volume) + volume.size();
+      const qsizetype to = strip.indexOf(hall, from);
+      ASSERT_TRUE(from >= volume.size() && to >= from) << "page " << k + 1 << ": " << strip.toStdString();
+      const QString between = strip.mid(from, to - from), number = numerals.at(qsizetype(k));
+      leftOut = leftOut || between == number;
+      EXPECT_TRUE(between == number || between == dates[k % 2] + number)
+          << "page " << k + 1 << " (" << number.toStdString() << "): " << strip.toStdString();
+    }
+    EXPECT_TRUE(leftOut) << "no date left out: the case shows nothing";
+    EXPECT_FALSE(run.out.split(u'\n').filter(QStringLiteral("日期设置不正确")).isEmpty()) << run.out.toStdString();
+  }
+}
