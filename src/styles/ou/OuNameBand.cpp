@@ -25,6 +25,14 @@ double OuTopBandTitleRoom(int columnY, int bandRuleY, int size, bool pdf, double
   return bandRuleY - 1 - columnY - std::max(0, cell - step) * 72.0 / CPrintRX::kPrinterResolution;
 }
 
+bool OuTopBandTitleClearsFrameTop(int columnY, int innerRuleY, int size, bool pdf) {
+  if (!pdf) return true;
+  // The glyph's ink lies a tenth of its em inside its cell; the rule's
+  // stroke reaches a point under its y.
+  const double em = size / 5;
+  return columnY + kOuPdfColumnBaseline - kCellAscent * em + em / 10 >= innerRuleY + 1;
+}
+
 bool OuTopBandHoldsTitleGlyph(int columnY, int bandRuleY, int size, bool pdf, double bodyRatio) {
   for (int s = size; s >= OuTopBandLeastTitleSize(size); --s)
     if (TitleGlyphsInRoom(OuTopBandTitleRoom(columnY, bandRuleY, s, pdf, bodyRatio), s, pdf) > 0) return true;

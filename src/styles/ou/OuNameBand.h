@@ -44,6 +44,13 @@ bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRul
 // of its size high (in whole 600-dpi units), reaches past its step of twice
 // the size by what it is taller.
 double OuTopBandTitleRoom(int columnY, int bandRuleY, int size, bool pdf, double bodyRatio);
+// The frame's inner top rule stands this far above 页面顶边距, points.
+inline constexpr int kOuInnerTopRuleAboveTop = 63;
+// Whether a top-band title column's first glyph, the column's y being
+// `columnY`, inks below the frame's inner top rule at `innerRuleY`: a PDF
+// glyph's cell rises above y as the glyph grows (kCellAscent), a printer
+// glyph's cell hangs from y.
+bool OuTopBandTitleClearsFrameTop(int columnY, int innerRuleY, int size, bool pdf);
 // A title the band cannot hold at its size is set smaller, down to this.
 inline int OuTopBandLeastTitleSize(int size) { return std::max(1, size / 4); }
 // Whether the band holds one glyph of a title at some size from `size` down

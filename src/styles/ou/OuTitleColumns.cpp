@@ -86,7 +86,10 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   int s = c.TopBandSize();
   for (const int least = OuTopBandLeastTitleSize(s); s > least;) {
     const qsizetype columnCount = columnsAt(s).count(u'T') + 1;
-    const bool glyphFits = !place.inTopBar || TitleGlyphsInRoom(roomAt(s), s, pdf) > 0;
+    // ... and, set large in a PDF, its first glyph would rise over the
+    // frame's inner top rule.
+    const bool glyphFits = (!place.inTopBar || TitleGlyphsInRoom(roomAt(s), s, pdf) > 0) &&
+                           OuTopBandTitleClearsFrameTop(y, v.geometry.topMargin - kOuInnerTopRuleAboveTop, s, pdf);
     if (glyphFits && (columnCount <= ownColumns || columnCount * advanceOf(s) <= v.columnSpacing) &&
         keepsInRoom(s))
       break;
