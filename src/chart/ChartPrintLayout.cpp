@@ -282,6 +282,17 @@ bool ChartPrintLayout::UprightFramedLabels() const {
          o_.rightToLeft != 1 && o_.chinese == 1 && o_.textDirection != 1 && o_.generationFontBox != 1;
 }
 
+int ChartPrintLayout::UprightFramedLabelMostSize() const {
+  if (policy_ != Policy::Paged || o_.printFrame != 1 || o_.a3 == 1 || o_.frameHorizontal == 1 || o_.chinese != 1 ||
+      o_.textDirection == 1 || o_.generationFontBox == 1)
+    return 0;
+  // Both sides' labels stand 20 points left of the inner right rule (front
+  // width + 12 and width - 8, back width - 18 and width - 38); an upright
+  // label glyph is one and a half times its size across.
+  constexpr int kRoom = 20;
+  return (kRoom - 2) * 2 / 3;
+}
+
 int ChartPrintLayout::UprightFramedLabelsLimit(bool front) const {
   // The box that fills the page stands a column step past the last one
   // within the limit: it too ends left of the labels, its connector with it.
@@ -328,7 +339,8 @@ int ChartPrintLayout::LabelSize(const QString& text, int size, bool down) const 
 }
 
 void ChartPrintLayout::DrawLabel(const QString& text, int x, int y) {
-  const int w = LabelSize(text, WToI(tree_.Config().m_strGeneFontWidth), o_.chinese == 1);
+  int w = LabelSize(text, WToI(tree_.Config().m_strGeneFontWidth), o_.chinese == 1);
+  if (const int most = UprightFramedLabelMostSize(); most > 0) w = std::min(w, most);
   if (o_.chinese == 1) {
     const int dpi = dc_.unitsPerInch();
     LabelTypesetFonts fonts{o_.fontFace, chart_.Charset(), o_.textDirection, chart_.GetBodyWeight(o_.fontFace),

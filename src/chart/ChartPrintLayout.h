@@ -175,6 +175,12 @@ class ChartPrintLayout {
   // page, so that the page's boxes all end left of the labels.
   bool UprightFramedLabels() const;
   int UprightFramedLabelsLimit(bool front) const;
+  // The largest size of a label set upright at UprightFramedLabelX, read
+  // either way: its glyphs end two points inside the frame's inner right
+  // rule (a size kept in key.ini from another book's print would set them
+  // across the rule, over the fold strip and the last column's names); 0
+  // where the labels stand elsewhere.
+  int UprightFramedLabelMostSize() const;
   // The x of the generation labels of unframed pages: left of the chart by
   // 世代边距 and 150 units from 左边距.
   int UnframedLabelX() const { return o_.marginLeft - o_.generationMargin - 150; }

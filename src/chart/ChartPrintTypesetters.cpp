@@ -147,8 +147,13 @@ class PrintRun {
         // Turned, the spouse column's glyphs lie left of its point as wide
         // as the spouse font is high: set right of the name, a spouse font
         // larger than the name's takes a wider step, off the name's glyphs.
+        // Upright and read from the right, the spouse column stands left of
+        // the name as wide as its own glyphs: a spouse font larger than the
+        // name's would otherwise set each wife on her husband's name.
         if (Leftward() || f_.spouseLeft != 1)
-          NewColumn(Turned() && !Leftward() ? std::max(2 * w_, std::abs(spouse_.lfHeight)) : 2 * w_);
+          NewColumn(Turned() && !Leftward() ? std::max(2 * w_, std::abs(spouse_.lfHeight))
+                    : Leftward() && !Turned() ? std::max(2 * w_, 2 * s())
+                                              : 2 * w_);
         count_ = 0;
         spouse_mode_ = true;
         break;

@@ -3,7 +3,7 @@
 // page is full before a box, its spouse columns, the parent set over it or
 // a connector would reach the rule beside the fold strip (front) or the
 // frame's inner left rule (back); every page holds no fault the page
-// checker knows.
+// checker knows, with spouses set in a font larger than the names as well.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -37,6 +37,10 @@ TEST(FramedLeftwardChart, NoBoxOrConnectorReachesTheFoldStripOrTheLeftRule) {
       {"front, spouses", {"DOUBLE=正面", "CHECK_WIFE=1", "XWIDTH=130"}},
       {"back, spouses", {"DOUBLE=反面", "CHECK_WIFE=1", "XWIDTH=130"}},
       {"front, members only", {"DOUBLE=正面", "CHECK_WIFE=0", "XWIDTH=65"}},
+      // Wives set larger than their husbands' names stand in columns of
+      // their own width left of the names, not on them.
+      {"front, spouses set large", {"DOUBLE=正面", "CHECK_WIFE=1", "XWIDTH=130", "配偶字体大小=90"}},
+      {"back, spouses set large", {"DOUBLE=反面", "CHECK_WIFE=1", "XWIDTH=130", "配偶字体大小=120"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
