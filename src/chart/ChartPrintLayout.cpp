@@ -287,10 +287,13 @@ int ChartPrintLayout::UprightFramedLabelMostSize() const {
       o_.textDirection == 1 || o_.generationFontBox == 1)
     return 0;
   // Both sides' labels stand 20 points left of the inner right rule (front
-  // width + 12 and width - 8, back width - 18 and width - 38); an upright
-  // label glyph is one and a half times its size across.
-  constexpr int kRoom = 20;
-  return (kRoom - 2) * 2 / 3;
+  // width + 12 and width - 8, back width - 18 and width - 38). An upright
+  // label glyph's cell is one and a half times its size across (a size in
+  // half units of a 600-dpi printer: 144 / 600 points each), its ink ending
+  // a tenth of that short of the cell's right, a point clear of the rule's
+  // stroke.
+  constexpr double kRoom = 20, kPointsPerUnit = 144.0 / 600;
+  return int((kRoom - 1) / (0.9 * 1.5 * kPointsPerUnit));
 }
 
 int ChartPrintLayout::UprightFramedLabelsLimit(bool front) const {
