@@ -44,5 +44,14 @@ QString VerticalForm(const QString& glyph) {
 
 QString ColumnMarkGlyph(const QString& face, const QString& glyph) {
   const QString vertical = VerticalForm(glyph);
-  return !vertical.isEmpty() && FontLibrary::Instance().Covers(face, vertical.at(0).unicode()) ? vertical : glyph;
+  if (vertical.isEmpty()) return ColumnBracketGlyph(face, glyph);
+  return FontLibrary::Instance().Covers(face, vertical.at(0).unicode()) ? vertical : glyph;
+}
+
+QString ColumnBracketGlyph(const QString& face, const QString& glyph) {
+  char16_t vertical = 0;
+  if (OneOf(glyph, u"[［")) vertical = 0xFE47;
+  else if (OneOf(glyph, u"]］")) vertical = 0xFE48;
+  else return glyph;
+  return FontLibrary::Instance().Covers(face, vertical) ? QString(QChar(vertical)) : glyph;
 }

@@ -30,6 +30,11 @@ QString VerticalForm(const QString& glyph);
 // the face has one of its own, set in the mark's cell as any glyph is; the
 // mark itself otherwise, to be moved into place by its kind.
 QString ColumnMarkGlyph(const QString& face, const QString& glyph);
+// The glyph an upright column sets for a square bracket ([ ］ and their
+// full-width forms): its vertical form (﹇ ﹈) where the face has one. The
+// upright bracket runs the whole em and below it, onto the glyph under it
+// in a column stepped by the em; any other glyph as it is.
+QString ColumnBracketGlyph(const QString& face, const QString& glyph);
 
 // The full-width form (U+FF01-FF5E) of a single-byte letter, digit or sign,
 // for a column that sets full-width glyphs only; empty for a control

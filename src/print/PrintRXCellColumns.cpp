@@ -124,7 +124,9 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
     // A cell sets full-width glyphs upright, one to a cell: a letter, digit
     // or sign typed single-byte is set in its full-width form, so that a
     // heading's 2024 or XH is printed as typed rather than lost.
-    const QString glyph = token.fullWidth ? token.text : FullWidthForm(token.text);
+    // A square bracket in its vertical form: upright it runs onto the
+    // glyph under it.
+    const QString glyph = ColumnBracketGlyph(face, token.fullWidth ? token.text : FullWidthForm(token.text));
     if (glyph.isEmpty()) continue;
     if (style.turnsBrackets && IsBracket(glyph)) {
       const ScopedSelection turned(printerDC, bracket);

@@ -1,6 +1,7 @@
 #include "print/TurningColumnPainter.h"
 
 #include "print/ColumnGlyphs.h"
+#include "print/PrintRX.h"
 #include "print/ScopedSelection.h"
 
 void TurningColumnPainter::Turned(const LOGFONT& font, int x, int y, const QString& text) {
@@ -30,6 +31,8 @@ int TurningColumnPainter::Draw(const ColumnGlyph& g) {
     // in the upper right, where the column's other faces set it. ：； ink
     // the middle of the cell's height and move right only.
     dc_.TextOut(x + u / 2, IsMiddleMark(g.text) ? y : y - u / 2, g.text);
+  } else if (!options_.sideways) {
+    dc_.TextOut(x, y, ColumnBracketGlyph(CPrintRX::StripFontName(fonts_.body.lfFaceName), g.text));
   } else {
     dc_.TextOut(x, y, g.text);
   }

@@ -108,6 +108,9 @@ QRectF InkBox(const LaidText& t) {
   }
   if (t.rotation != 0 || t.text.size() != 1) return box;
   const QChar c = t.text.at(0);
+  // An upright square bracket's stroke runs from the top of its cell to an
+  // eighth of an em below its foot.
+  if (QStringView(u"[]［］").contains(c)) return QRectF(box.left(), t.box.top(), box.width(), t.box.height() + t.em / 8);
   const double half = t.em / 2;
   // A mark set narrower than its em (a face drawn at a horizontal scale
   // below one, as the page index's 黑体 is) inks that much less across.
@@ -691,6 +694,14 @@ bool IsRuleHiddenUnderGlyph(const LaidPage& page, const LaidRule& r, const LaidT
   return false;
 }
 
+// Whether two glyphs' ink meets: over each other or touching, edge on
+// edge (to the hundredth of a point the layout record keeps).
+bool InkMeets(const QRectF& a, const QRectF& b) {
+  constexpr double kTouch = 0.005;
+  return a.left() <= b.right() + kTouch && b.left() <= a.right() + kTouch && a.top() <= b.bottom() + kTouch &&
+         b.top() <= a.bottom() + kTouch;
+}
+
 QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, double shortestRule) {
   QStringList faults;
   const QRectF paper(QPointF(0, 0), page.paper);
@@ -703,7 +714,7 @@ QStringList BasicFaults(const LaidPage& page, const std::vector<QRectF>& ink, do
           RuleInkMeetsBox(r, ink[i], page.rules) && !IsRuleHiddenUnderGlyph(page, r, t, ink[i]))
         faults << QStringLiteral("on a rule %1-%2: ").arg(LaidPoint(r.line.p1()), LaidPoint(r.line.p2())) + Describe(t);
     for (size_t j = i + 1; j < page.texts.size(); ++j)
-      if (!ink[j].isNull() && ink[i].intersects(ink[j]))
+      if (!ink[j].isNull() && InkMeets(ink[i], ink[j]))
         faults << QStringLiteral("overlapping: ") + Describe(t) + QStringLiteral(" and ") + Describe(page.texts[j]);
     // Text on a shape filled in its own colour does not show; the last
     // shape drawn under it before it decides.

@@ -144,7 +144,11 @@ QString LayoutText(const std::vector<LaidPage>& pages) {
 
 QString AsTypedText(const QString& text) {
   QString out;
-  for (QChar c : text) out += c.unicode() >= 0xff01 && c.unicode() <= 0xff5e ? QChar(char16_t(c.unicode() - 0xfee0)) : c;
+  for (QChar c : text) {
+    // A column sets a square bracket in its vertical form (﹇ ﹈).
+    if (c == u'﹇' || c == u'﹈') out += c == u'﹇' ? u'[' : u']';
+    else out += c.unicode() >= 0xff01 && c.unicode() <= 0xff5e ? QChar(char16_t(c.unicode() - 0xfee0)) : c;
+  }
   return out;
 }
 

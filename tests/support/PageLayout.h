@@ -63,7 +63,8 @@ QString PageLayoutText(const LaidPage& page, int number);
 std::vector<LaidPage> ReadLayoutText(const QString& text);
 
 // A text read as typed: a glyph set in its full-width form (a fold cell sets
-// the "2" of 2024 as "２") read as its half-width one.
+// the "2" of 2024 as "２") read as its half-width one, a square bracket set
+// in its vertical form (﹇) as the bracket.
 QString AsTypedText(const QString& text);
 // A page's texts in drawing order as one string, read as typed.
 QString DrawnPageText(const LaidPage& page);
@@ -79,7 +80,10 @@ QString LaidPoint(const QPointF& p);
 // upper right for the vertical forms (U+FE10-FE19, set a full em wide);
 // ：； the middle of the cell's height, at its left upright, about its
 // centre in their vertical forms; a bracket turned along a column the
-// middle half of its length.
+// middle half of its length; an upright square bracket ([ ］) the whole
+// height of its cell and an eighth of an em below it, as its stroke runs
+// down past the baseline. Ink that touches other ink is a fault as much
+// as ink over it.
 //
 // The kinds of fault, each line starting with its words:
 // - "on a rule": a glyph across a rule (a rule `shortestRule` points long
@@ -88,7 +92,7 @@ QString LaidPoint(const QPointF& p);
 //   larger `shortestRule` looks at a page's long frame rules only. The
 //   wave signs of the simple frame's border (≈) are the frame's own and
 //   meet its lines.
-// - "overlapping": two glyphs on each other.
+// - "overlapping": two glyphs on each other, or their ink touching.
 // - "invisible": a glyph on a shape filled in its own colour under it.
 // - "outside the paper", "rule outside the paper".
 // - "punctuation out of its cell": in a vertical column (the glyph drawn

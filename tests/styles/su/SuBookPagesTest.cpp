@@ -98,6 +98,30 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
          p.texts.push_back(Glyph("一", QRectF(104, 106, 12, 12)));
        }, "overlapping"},
+      {"two glyphs whose ink touches", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("一", QRectF(100, 109.6, 12, 12)));
+       }, "overlapping"},
+      {"two glyphs whose cells overlap short of their ink", [](LaidPage& p) {
+         p.texts.push_back(Glyph("王", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("一", QRectF(100, 109.7, 12, 12)));
+       }, nullptr},
+      {"an upright bracket stepped an em above a glyph of its column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("[", QRectF(100, 100, 6, 12)));
+         p.texts.push_back(Glyph("颍", QRectF(100, 112, 12, 12)));
+       }, "overlapping"},
+      {"a closing bracket stepped an em above a glyph of its column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("］", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("堂", QRectF(100, 112, 12, 12)));
+       }, "overlapping"},
+      {"a bracket's vertical form an em above a glyph", [](LaidPage& p) {
+         p.texts.push_back(Glyph("﹈", QRectF(100, 100, 12, 12)));
+         p.texts.push_back(Glyph("堂", QRectF(100, 112, 12, 12)));
+       }, nullptr},
+      {"an upright bracket on a line above another line", [](LaidPage& p) {
+         p.texts.push_back(Glyph("[", QRectF(100, 100, 6, 12)));
+         p.texts.push_back(Glyph("颍", QRectF(100, 115, 12, 12)));
+       }, nullptr},
       {"black text on a black box", [](LaidPage& p) {
          p.fills.push_back({QPolygonF(QRectF(90, 90, 40, 40)), Qt::black, 0});
          p.texts.push_back(Glyph("堂", QRectF(100, 100, 12, 12)));
