@@ -68,6 +68,9 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
+    {"chart|打印边框, spouses, a large label size", "", "^overlapping: \"[一二三四五六七八九十]\" ",
+     "framed pages read from the left with spouses shown: the box that fills the page is drawn a column step past "
+     "the limit, and its spouse columns reach under the generation label at the row's right end"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.
@@ -258,6 +261,17 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
   const QList<QPair<int, QList<int>>> reported = ReportedSheetNumbers(runOutput);
   const QList<QPair<int, QList<int>>> printed = reported.isEmpty() ? PrintedNumbers(c, runOutput) : reported;
   faults += PageNumberFaults(printed, reported.isEmpty() ? pagesPerSheet : 1);
+  // ... each number drawn on the sheet the run gives it, read from the
+  // glyphs the sheet draws: a number the run counts but the sheet leaves out
+  // sends a mark to a page that shows none.
+  {
+    QFile layout(pdf + QStringLiteral(".layout"));
+    if (layout.open(QIODevice::ReadOnly)) {
+      std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(layout.readAll()));
+      if (laid.size() > size_t(texts.size())) laid.erase(laid.begin(), laid.end() - texts.size());
+      faults += UndrawnPageNumberFaults(laid, printed);
+    }
+  }
   QMap<int, int> sheetOfNumber;
   for (const auto& [sheet, numbers] : printed)
     for (const int number : numbers) sheetOfNumber.insert(number, sheet - 1);
@@ -663,6 +677,22 @@ const PrintCase kChart[] = {
     Chart("横向边框", {"打印边框=1", "横向边框=1", "PAPER=2250x1500", "WIDTH_TOP=1300"}),
 };
 INSTANTIATE_TEST_SUITE_P(Chart, EveryPage, ::testing::ValuesIn(kChart), CaseName);
+// Framed pages with spouses shown, read from the right, and a label size
+// another book's print leaves in key.ini; kept apart from the choices the
+// generated cases draw from.
+const PrintCase kChartCombined[] = {
+    Chart("打印边框, spouses, right to left",
+          {"--right-to-left", "打印多页=1", "打印边框=1", "从右到左=1", "CHECK_WIFE=1", "XWIDTH=130", "SPRINT.WIDTH=185"}),
+    Chart("打印边框, spouses, back pages, right to left",
+          {"--right-to-left", "打印多页=1", "打印边框=1", "从右到左=1", "CHECK_WIFE=1", "XWIDTH=130", "SPRINT.WIDTH=185",
+           "DOUBLE=反面"}),
+    Chart("打印边框, spouses, a large label size",
+          {"打印多页=1", "打印边框=1", "CHECK_WIFE=1", "XWIDTH=130", "SPRINT.WIDTH=185", "PRINT.GENE_FONT_WIDTH=35"}),
+    Chart("打印边框, spouses, right to left, a large label size",
+          {"--right-to-left", "打印多页=1", "打印边框=1", "从右到左=1", "CHECK_WIFE=1", "XWIDTH=130", "SPRINT.WIDTH=185",
+           "PRINT.GENE_FONT_WIDTH=35"}),
+};
+INSTANTIATE_TEST_SUITE_P(ChartCombined, EveryPage, ::testing::ValuesIn(kChartCombined), CaseName);
 
 
 // ---- The generated cases: the variations a user makes, drawn from a seed.
@@ -1191,7 +1221,8 @@ INSTANTIATE_TEST_SUITE_P(Generated, GeneratedPages, ::testing::ValuesIn(Generate
 // characters in every field mixing Chinese characters, rare Ext-B ones,
 // Latin letters, digits, "T", "[", "]" and full-width punctuation. No page
 // shows part of a heading without the whole: what the strip cannot hold is
-// left out whole. (A heading left out of every page is not seen here: which
+// left out whole; and no glyph stands on or touches another, nor on a
+// ground of its own colour. (A heading left out of every page is not seen here: which
 // pages carry which heading is the style's.) The same variables choose and
 // repeat them.
 
@@ -1323,6 +1354,18 @@ QStringList HeadingCutFaults(const std::vector<LaidPage>& pages, const QStringLi
   return faults;
 }
 
+// Glyphs on each other (touching ink counts) and text on a ground of its own
+// colour, page by page: a long heading pushed into its neighbours, a fold
+// text onto a black fish tail.
+QStringList OverlapAndFillFaults(const std::vector<LaidPage>& pages) {
+  QStringList faults;
+  for (size_t k = 0; k < pages.size(); ++k)
+    for (const QString& fault : LayoutFaults(pages[k]))
+      if (fault.startsWith(QStringLiteral("overlapping")) || fault.startsWith(QStringLiteral("invisible")))
+        faults << QStringLiteral("page %1: ").arg(k + 1) + fault;
+  return faults;
+}
+
 class GeneratedHeadingCases : public GeneratedPages {};
 
 TEST_P(GeneratedHeadingCases, PrintWholeOrCutAndNamed) {
@@ -1341,7 +1384,7 @@ TEST_P(GeneratedHeadingCases, PrintWholeOrCutAndNamed) {
   const PrintedCase p = PrintDrawn(style, c, *started, folder.path());
   ASSERT_TRUE(p.failure.isEmpty()) << p.failure.toStdString();
   if (p.refused) return;
-  const QStringList faults = HeadingCutFaults(p.pages, c.headings, p.run.out);
+  const QStringList faults = HeadingCutFaults(p.pages, c.headings, p.run.out) + OverlapAndFillFaults(p.pages);
   if (!faults.isEmpty()) KeepPrint(p, "headings-" + name);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
                                 << faults.mid(0, ShownFaults()).join(QStringLiteral("\n  ")).toStdString()

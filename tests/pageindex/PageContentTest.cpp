@@ -154,6 +154,48 @@ TEST(PageContent, PageNumbersRunOnOneByOne) {
   }
 }
 
+// The number a run gives a sheet is read from the glyphs the sheet draws:
+// digits under the frame, Chinese numerals counted or digit by digit, up
+// the fold (drawn from the last glyph) or after a date in its column.
+TEST(PageContent, EachListedPageNumberIsDrawnOnItsSheet) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> glyphs;  // the sheet's glyphs in drawing order
+    int listed;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"digits under the frame", {"陈", "氏", "1", "2"}, 12, true},
+      {"full-width digits", {"卷", "一", "１", "２"}, 12, true},
+      {"counted numerals after the date", {"甲", "辰", "年", " ", "十", "二"}, 12, true},
+      {"numerals going up the fold", {"二", "十", "颍", "川"}, 12, true},
+      {"digit-by-digit numerals", {"一", "〇", "二"}, 102, true},
+      {"the date left out and the number with it", {"卷", "一", "颍", "川", "堂"}, 5, false},
+      {"another number only", {"卷", "二", "颍", "川"}, 3, false},
+      {"a number within a longer run", {"2", "0", "2", "4", "年"}, 2, false},
+  };
+  for (const Case& c : cases) {
+    LaidPage page;
+    page.paper = QSizeF(595, 842);
+    int order = 0;
+    for (const char* glyph : c.glyphs) {
+      LaidText t;
+      t.text = QString::fromUtf8(glyph);
+      t.box = QRectF(100, 100 + 12 * order, 12, 12);
+      t.em = 12;
+      t.order = order++;
+      page.texts.push_back(t);
+    }
+    const QStringList faults = UndrawnPageNumberFaults({page}, {{1, {c.listed}}});
+    if (c.drawn) {
+      EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'\n').toStdString();
+    } else {
+      ASSERT_EQ(faults.size(), 1) << c.what;
+      EXPECT_TRUE(faults.first().startsWith(QStringLiteral("page 1: page number not drawn"))) << c.what;
+    }
+  }
+}
+
 TEST(PageContent, LinksNameThePageTheMemberStandsOn) {
   const QStringList members{QStringLiteral("林德齐"), QStringLiteral("林世光"), QStringLiteral("林德")};
   struct Case {

@@ -194,6 +194,50 @@ int PrintedNumber(const QString& text) {
   return value + (digit > 0 ? digit : 0);
 }
 
+QList<int> DrawnNumbers(const LaidPage& page) {
+  std::vector<const LaidText*> drawn;
+  for (const LaidText& t : page.texts) drawn.push_back(&t);
+  std::stable_sort(drawn.begin(), drawn.end(), [](const LaidText* a, const LaidText* b) { return a->order < b->order; });
+  QList<int> numbers;
+  std::u32string run;
+  const auto endRun = [&] {
+    if (run.empty()) return;
+    // A column going up the page draws its last glyph first.
+    std::u32string reversed(run.rbegin(), run.rend());
+    for (const std::u32string& r : {run, reversed})
+      if (const int n = PrintedNumber(QString::fromStdU32String(r)); n >= 0 && !numbers.contains(n)) numbers << n;
+    run.clear();
+  };
+  // Digits and Chinese numerals side by side are two numbers ("卷一" and
+  // the "12" after it).
+  const auto arabic = [](char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); };
+  for (const LaidText* t : drawn)
+    for (const char32_t c : AsTypedText(t->text).toUcs4()) {
+      if (DigitValue(c) < 0 && !UnitValue(c)) {
+        endRun();
+        continue;
+      }
+      if (!run.empty() && arabic(run.back()) != arabic(c)) endRun();
+      run += c;
+    }
+  endRun();
+  return numbers;
+}
+
+QStringList UndrawnPageNumberFaults(const std::vector<LaidPage>& pages, const QList<QPair<int, QList<int>>>& listed) {
+  QStringList faults;
+  for (const auto& [sheet, numbers] : listed) {
+    if (sheet < 1 || size_t(sheet) > pages.size()) continue;
+    const QList<int> drawn = DrawnNumbers(pages[size_t(sheet - 1)]);
+    for (const int n : numbers)
+      if (!drawn.contains(n))
+        faults << QStringLiteral("page %1: page number not drawn: the run numbers it %2, the page shows no such number")
+                      .arg(sheet)
+                      .arg(n);
+  }
+  return faults;
+}
+
 QStringList PageNumberFaults(const QList<QPair<int, QList<int>>>& printed, int pagesPerSheet) {
   QStringList faults;
   int last = -1, lastSheet = 0;

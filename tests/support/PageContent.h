@@ -57,6 +57,19 @@ int PrintedNumber(const QString& text);
 // that many pages.
 QStringList PageNumberFaults(const QList<QPair<int, QList<int>>>& printed, int pagesPerSheet = 1);
 
+// The numbers a page draws: each run of numerals (digits, Chinese numerals
+// counted or digit by digit) among its glyphs in the order they were drawn,
+// read either way along the run (a column going up draws its last glyph
+// first).
+QList<int> DrawnNumbers(const LaidPage& page);
+
+// What is wrong with the numbers a run says its sheets print, read against
+// the glyphs each sheet draws, one line per fault: "page number not drawn":
+// a number `listed` gives a sheet (sheet by sheet, 1-based in `pages`) that
+// the sheet does not show. A page the book counts but shows no number on
+// sends the reader's marks to a page he cannot find.
+QStringList UndrawnPageNumberFaults(const std::vector<LaidPage>& pages, const QList<QPair<int, QList<int>>>& listed);
+
 // What is wrong with the links a book's text sets after a member's name
 // (NAME‹※N›, NAME<※N>, N the page his entry stands on), one line per fault:
 // "link names a page without him": page N does not hold his name beside
