@@ -299,6 +299,49 @@ TEST_F(WindowPrint, TheSuFormShowsTheGenerationsOfTheGenealogy) {
   EXPECT_EQ(end, QStringLiteral("3"));
 }
 
+// A chart value the print cannot be made with is refused at the settings'
+// OK, naming its field, before the print dialog asks for a printer; the
+// refused value is not stored, so the next print, as the form opens, goes
+// through.
+TEST_F(WindowPrint, AChartValueIsRefusedBeforeThePrintDialogAndNotStored) {
+  const QString keyIni = folder_.file(QStringLiteral("key.ini"));
+  const struct Case {
+    const char* what;
+    QList<std::pair<QString, QString>> fields;
+    const char* message;
+  } cases[] = {
+      {"names too small to read", {{"字体大小", "10"}}, "字体大小设置不正确，请修改！"},
+      {"names too large for their rows", {{"字体大小", "400"}}, "字体大小设置不正确，请修改！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenChart();
+    const QString stored = IniFile::GetString(QStringLiteral("GPRINT"), QStringLiteral("WIDTH"), QString(), keyIni);
+    QFile::remove(Out());
+    messages_.clear();
+    WindowPrintRequest request;
+    request.command = QStringLiteral("宝塔图输出");
+    request.select = QStringLiteral("王德");
+    request.fields = c.fields;
+    request.file = Out();
+    const WindowPrintResult refused = Run(request);
+    EXPECT_TRUE(refused.dialogOpened);
+    EXPECT_EQ(messages_.texts(), Names({c.message})) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(refused.printDialogs, 0);
+    EXPECT_EQ(refused.jobs, 0);
+    EXPECT_FALSE(QFile::exists(Out()));
+    EXPECT_EQ(IniFile::GetString(QStringLiteral("GPRINT"), QStringLiteral("WIDTH"), QString(), keyIni), stored);
+
+    messages_.clear();
+    request.fields.clear();
+    const WindowPrintResult printed = Run(request);
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(printed.printDialogs, 1);
+    EXPECT_EQ(printed.jobs, 1);
+    EXPECT_TRUE(PdfText(Out()).contains(QStringLiteral("王文")));
+  }
+}
+
 // The Su book, the Ou book and the chart go through a real CUPS queue: the
 // file its device writes is the job's PDF, with the pages and names the run
 // printed.
