@@ -11,6 +11,7 @@
 #include "../app/AppTestSupport.h"
 #include "CupsServer.h"
 #include "TestSupport.h"
+#include "VisualCompare.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "booktext/BiographyComposer.h"
@@ -339,6 +340,62 @@ TEST_F(WindowPrint, AChartValueIsRefusedBeforeThePrintDialogAndNotStored) {
     EXPECT_EQ(printed.printDialogs, 1);
     EXPECT_EQ(printed.jobs, 1);
     EXPECT_TRUE(PdfText(Out()).contains(QStringLiteral("王文")));
+  }
+}
+
+// The page-number form keeps the values its pages take to its own section:
+// choosing its paper (单面, then 双面) leaves the books' [PRINT] keys and the
+// genealogy's print settings alone, so the A4 books print the same pages
+// after it as before.
+TEST_F(WindowPrint, ThePageNumberFormLeavesTheBooksValuesAlone) {
+  const QString keyIni = folder_.file(QStringLiteral("key.ini"));
+  const auto bookKeys = [&keyIni] {
+    QStringList pairs;
+    for (const QString& key : IniFile::Keys(QStringLiteral("PRINT"), keyIni))
+      pairs << key + u'=' + IniFile::GetString(QStringLiteral("PRINT"), key, QString(), keyIni);
+    return pairs;
+  };
+  const auto pages = [this](const char* command) {
+    QFile::remove(Out());
+    WindowPrintRequest request;
+    request.command = QString::fromUtf8(command);
+    request.select = QStringLiteral("王德");
+    request.file = Out();
+    EXPECT_EQ(Run(request).jobs, 1) << command;
+    QList<QImage> images;
+    for (int page = 1; page <= PdfPageCount(Out()); ++page) images << RenderPdfPage(Out(), page, 50);
+    return images;
+  };
+  UsePdfMode(false);
+  for (const char* book : {"普通苏式", "普通欧式"}) {
+    SCOPED_TRACE(book);
+    // The book's form on its 普通设置, as a user sets it.
+    WindowPrintRequest preset;
+    preset.command = QString::fromUtf8(book);
+    preset.checkPreset = true;
+    preset.cancelDialog = true;
+    Run(preset);
+    const QStringList keys = bookKeys();
+    const PrintConfig held = tree_->Config();
+    const QList<QImage> alone = pages(book);
+    ASSERT_FALSE(alone.isEmpty());
+
+    WindowPrintRequest index;
+    index.command = QStringLiteral("家谱页码概况");
+    index.buttons = Names({"单面(a3纸张)", "双面(a4纸张)"});
+    index.cancelPrint = true;
+    Run(index);
+    // The paper's 普通设置 went in, into the form's own section.
+    EXPECT_FALSE(
+        IniFile::GetString(QStringLiteral("PRINT_PAGE"), QStringLiteral("INDEX_GENE_FONT_WIDTH"), QString(), keyIni)
+            .isEmpty());
+    EXPECT_EQ(bookKeys(), keys);
+    EXPECT_EQ(tree_->Config().m_strGeneFontWidth, held.m_strGeneFontWidth);
+    EXPECT_EQ(tree_->Config().m_strLeftDiffer, held.m_strLeftDiffer);
+    EXPECT_EQ(tree_->Config().m_strLeftDiffer2, held.m_strLeftDiffer2);
+    const QList<QImage> after = pages(book);
+    ASSERT_EQ(after.size(), alone.size());
+    for (int page = 0; page < after.size(); ++page) EXPECT_TRUE(after[page] == alone[page]) << "page " << page + 1;
   }
 }
 
