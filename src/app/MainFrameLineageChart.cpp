@@ -45,11 +45,18 @@ void CMainFrame::InstallLineageChart() {
     CVerticalTree& chart = lineage->Chart();
     TreeItem* start = LineageChartPrintStart(chart, tree_->TreeData());
     if (!start) return;
-    const std::optional<ChartPrintSettings> settings = RunChartPrintSettingsDialog(this, tree_->TreeData());
+    const auto optionsOf = [&chart](const ChartPrintSettings& settings) {
+      ChartPrintOptions options(settings);
+      options.hideFemaleMark = chart.Settings().hideFemaleMark;
+      return options;
+    };
+    // A value the chart cannot be printed with is refused at the form's OK.
+    const std::optional<ChartPrintSettings> settings =
+        RunChartPrintSettingsDialog(this, tree_->TreeData(), [&](const ChartPrintSettings& typed) {
+          return ChartPrintRefusal(chart, tree_->TreeData(), start, optionsOf(typed));
+        });
     if (!settings || settings->printKind != 0) return;
-    ChartPrintOptions options(*settings);
-    options.hideFemaleMark = chart.Settings().hideFemaleMark;
-    PrintChart(chart, tree_->TreeData(), chart.PrintSurface(), start, options);
+    PrintChart(chart, tree_->TreeData(), chart.PrintSurface(), start, optionsOf(*settings));
   });
   SetCommandHandler(ID_BRANCH_CHART_WORD, [this] { ExportBranchChartWord(tree_->TreeData()); });
   SetCommandHandler(ID_OPEN_BRANCH_CHART_WORD, [this] {

@@ -60,7 +60,9 @@ class ChartPageDriver {
     singleJob_ = tree.Config().m_nPrintSingle == 1 || tree.Config().m_nPrintAdobe == 1;
   }
 
-  void Run() {
+  // Readies the run's pages and returns the field (字体大小, ...) the chart
+  // cannot be printed soundly with, empty when it can; nothing is drawn.
+  QString Prepare() {
     const QString& text = branch_[0].text;
     const QString name = text.indexOf(u'T') < 0 ? QString() : text.left(text.indexOf(u'T'));
     page_.startGeneration = WToI(tree_.QueryMemberGene(name));
@@ -74,11 +76,12 @@ class ChartPageDriver {
     // the frame) or many.
     if (o_.a3 == 1 || (o_.printFrame == 1 && o_.frameHorizontal != 1)) SpreadRowsOverTheFrame();
     else if (o_.multiPage == 1 && o_.printFrame != 1) KeepUnframedRowsOnThePaper();
-    if (const QString field = RefusedField(); !field.isEmpty()) {
-      ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
-      return;
-    }
-    if (const QString field = PagedRunStopsField(); !field.isEmpty()) {
+    if (QString field = RefusedField(); !field.isEmpty()) return field;
+    return PagedRunStopsField();
+  }
+
+  void Run() {
+    if (const QString field = Prepare(); !field.isEmpty()) {
       ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
       return;
     }
@@ -603,28 +606,55 @@ void UseChartFontMetrics(const GenealogyData& tree, CPrintRX& rx) {
   rx.SetNameSpacing(tree.Config().m_fNameDiffer2);
 }
 
-bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options) {
-  if (options.generations <= 0) options.generations = 5;
-  // The A3 sheet lies landscape, two book pages side by side; a framed page
-  // turned a quarter (横向边框) lies on A4 landscape, whose width its frame
-  // runs along; the other pages are upright A4.
-  rx.paperIndex = options.a3 == 1                                       ? 1
-                  : options.printFrame == 1 && options.frameHorizontal == 1 ? CPrintRX::kA4LandscapePaper
-                                                                           : 0;
-  if (rx.OpenPrinter() != 0) {
-    // A paper the print dialog refused has been named to the user already.
-    if (rx.paperRefusal.isEmpty())
-      ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
-    return false;
-  }
+namespace {
+
+// The A3 sheet lies landscape, two book pages side by side; a framed page
+// turned a quarter (横向边框) lies on A4 landscape, whose width its frame
+// runs along; the other pages are upright A4.
+int ChartPaperIndex(const ChartPrintOptions& options) {
+  return options.a3 == 1                                           ? 1
+         : options.printFrame == 1 && options.frameHorizontal == 1 ? CPrintRX::kA4LandscapePaper
+                                                                   : 0;
+}
+
+// A framed page's chart starts right of its fold strip.
+void ShiftPastTheFoldStrip(ChartPrintOptions& options) {
   if (options.printFrame == 1 && options.front == 1) {
     options.marginLeft += 350;
     options.leftPage -= 30;
   } else if (options.frameHorizontal == 1) {
     options.marginLeft += 350;
   }
+}
+
+}  // namespace
+
+bool OpenChartPrinter(const GenealogyData& tree, CPrintRX& rx, ChartPrintOptions& options) {
+  if (options.generations <= 0) options.generations = 5;
+  rx.paperIndex = ChartPaperIndex(options);
+  if (rx.OpenPrinter() != 0) {
+    // A paper the print dialog refused has been named to the user already.
+    if (rx.paperRefusal.isEmpty())
+      ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
+    return false;
+  }
+  ShiftPastTheFoldStrip(options);
   UseChartFontMetrics(tree, rx);
   return true;
+}
+
+QString ChartPrintRefusal(CVerticalTree& chart, const GenealogyData& tree, TreeItem* start,
+                          ChartPrintOptions options) {
+  if (!start) return {};
+  if (options.generations <= 0) options.generations = 5;
+  // The run's own checks, on a page of the paper the dialog will offer.
+  CPrintRX rehearsal;
+  rehearsal.OpenRehearsal(CPrintRX::PaperOfIndex(ChartPaperIndex(options)));
+  ShiftPastTheFoldStrip(options);
+  UseChartFontMetrics(tree, rehearsal);
+  ChartPrintResult result;
+  ChartPageDriver driver(chart, tree, rehearsal, options, start, result);
+  return driver.Prepare();
 }
 
 QStringList UnplacedMembers(const ChartPrintTree& branch, const ChartPrintLog& log) {
@@ -648,6 +678,11 @@ ChartPrintResult PrintChartPages(CVerticalTree& chart, const GenealogyData& tree
 
 ChartPrintResult PrintChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options) {
+  // What the chart cannot be printed with is said before a printer is asked for.
+  if (const QString field = ChartPrintRefusal(chart, tree, start, options); !field.isEmpty()) {
+    ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
+    return {};
+  }
   if (!OpenChartPrinter(tree, rx, options)) return {};
   return PrintChartPages(chart, tree, rx, start, options);
 }

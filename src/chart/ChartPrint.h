@@ -35,6 +35,12 @@ ChartPrintResult PrintLineageChart(CVerticalTree& chart, const GenealogyData& tr
 ChartPrintResult PrintChart(CVerticalTree& chart, const GenealogyData& tree, CPrintRX& rx, TreeItem* start,
                             ChartPrintOptions options);
 
+// The field (字体大小, 配偶字体大小, 横向间距, ...) the branch of `start`
+// cannot be printed soundly with on the paper PrintChart offers, found
+// without a printer; empty when it can.
+QString ChartPrintRefusal(CVerticalTree& chart, const GenealogyData& tree, TreeItem* start,
+                          ChartPrintOptions options);
+
 // The page driver on a print surface the caller has opened (no printer
 // dialog, no margin shifts of framed pages): the settings' fonts and
 // spacings, then one layout or the paged passes as PrintChart.

@@ -3,6 +3,7 @@
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFormTable.h"
 #include "pageindex/PageIndexSettings.h"
+#include "store/GenealogyData.h"
 #include "platform/NumberParse.h"
 #include "settings/PresetPrintValues.h"
 #include "store/PrintConfigKeys.h"
@@ -17,6 +18,10 @@ constexpr PresetPrintValue kPageColumnOffsets[2][2] = {
 // The generation labels, larger when the genealogy prints for Adobe.
 constexpr PresetPrintValue kPageGeneFontWidth[] = {{"GENE_FONT_WIDTH", "20", &S::m_strGeneFontWidth, "83"},
                                                    {"GENE_FONT_WIDTH", "35", &S::m_strGeneFontWidth, "145"}};
+
+// Where the form keeps the book-wide values its pages take: its own
+// section, each key as INDEX_<key>.
+const OwnPrintValues kPageOwnValues{QStringLiteral("PRINT_PAGE"), QStringLiteral("INDEX_")};
 
 // The foot of the frame the hall name is laid out against, in points: an
 // A4 page's, an A3 sheet's.
@@ -49,20 +54,30 @@ bool ApplyBuiltInPageIndexPreset(PageIndexSettings& s) {
   if (faces && !faces->isEmpty()) s.form.SetText(kPageFontCombo, faces->first());
   PageIndexPresetFamily().ApplyBuiltIn(PageIndexBuiltInColumn(paper), s.form);
 
-  PresetKeyWrite held(s.tree, PageIndexKeyIni());
-  const bool adobe = held->m_nPrintAdobe != 0;
-  WritePresetPrintValues(kPageColumnOffsets[paper == 1 ? 1 : 0], held);
-  WritePresetPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), held);
-  WritePresetPrintValues(PresetHeadingPrintValues(), held);
+  // The values go into the form's own section: the books keep theirs.
+  PresetKeyWrite keys(nullptr, PageIndexKeyIni());
+  static const PrintConfig kNoBook{};
+  PrintConfig own = PageIndexPrintConfig(s.tree ? s.tree->Config() : kNoBook);
+  const bool adobe = own.m_nPrintAdobe != 0;
+  WriteOwnPrintValues(kPageColumnOffsets[paper == 1 ? 1 : 0], kPageOwnValues, keys, own);
+  WriteOwnPrintValues(std::span(&kPageGeneFontWidth[adobe ? 1 : 0], 1), kPageOwnValues, keys, own);
+  WriteOwnPrintValues(PresetHeadingPrintValues(), kPageOwnValues, keys, own);
 
-  const HeadingPlaces places = PageIndexHeadingPlaces(s, *held);
+  const HeadingPlaces places = PageIndexHeadingPlaces(s, own);
   const QString fish = QString::number(PointsToWholeMillimetres(places.fishTail));
   const QString hallPos = QString::number(PointsToWholeMillimetres(places.hallName));
   s.form.SetText(kPageFishTailPos, fish);
   s.form.SetText(kPageHallNamePos, hallPos);
-  held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("GENE_HIGHT"), fish);
-  held.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("TANGHIGHT"), hallPos);
-  return held.Commit();
+  keys.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("GENE_HIGHT"), fish);
+  keys.Set(QStringLiteral("PRINT_PAGE"), QStringLiteral("TANGHIGHT"), hallPos);
+  return keys.Commit();
+}
+
+PrintConfig PageIndexPrintConfig(const PrintConfig& book) {
+  // Either paper's table names the same keys.
+  PrintConfig own = WithOwnPrintValues(book, kPageColumnOffsets[0], kPageOwnValues, PageIndexKeyIni());
+  own = WithOwnPrintValues(own, std::span(kPageGeneFontWidth, 1), kPageOwnValues, PageIndexKeyIni());
+  return WithOwnPrintValues(own, PresetHeadingPrintValues(), kPageOwnValues, PageIndexKeyIni());
 }
 
 bool ChoosePageIndexPaper(PageIndexSettings& s, int paperChoice) {

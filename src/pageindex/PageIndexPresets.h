@@ -13,13 +13,18 @@ struct PrintConfig;
 const PrintPresetFamily& PageIndexPresetFamily();
 
 // 普通设置: the form's values for the paper chosen, the first font and the
-// front side, the key.ini [PRINT] values the frames share (and the
-// genealogy's loaded copies of them), and the fish tail and hall name placed
-// by the lengths of the book name and the hall name ([PRINT_PAGE]
-// GENE_HIGHT and TANGHIGHT written).
+// front side, the form's own values of the book-wide keys its frames take
+// (the column offsets, the label and heading glyph sizes, under
+// [PRINT_PAGE] as INDEX_<key>: the books' [PRINT] stays as it is), and the
+// fish tail and hall name placed by the lengths of the book name and the
+// hall name ([PRINT_PAGE] GENE_HIGHT and TANGHIGHT written).
 // Everything it writes is one unit: false (nothing written, the failure
 // shown) when key.ini cannot be replaced.
 bool ApplyBuiltInPageIndexPreset(PageIndexSettings& settings);
+// The settings the form's pages are set with: the genealogy's `book`, with
+// the form's own values of the book-wide keys in place where key.ini holds
+// them.
+PrintConfig PageIndexPrintConfig(const PrintConfig& book);
 // Where 普通设置 places the fish tail and the hall name (points) for the
 // headings in the form and the paper chosen, by the held heading glyph
 // sizes.

@@ -17,6 +17,7 @@
 #include "pageindex/PageIndexColumns.h"
 #include "pageindex/PageIndexControls.h"
 #include "pageindex/PageIndexFrames.h"
+#include "pageindex/PageIndexPresets.h"
 #include "pageindex/PageIndexSettings.h"
 #include "pageindex/PageIndexSheetFrame.h"
 #include "platform/MessageService.h"
@@ -149,7 +150,7 @@ PageIndexRunResult PageIndexRun::PrintNumbers(PageIndexSettings& s) {
     return result;
   }
   if (!Prepare(s, result)) return result;
-  const PrintConfig config = tree_.Config();
+  const PrintConfig config = PageIndexPrintConfig(tree_.Config());
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   const bool onSheets = l.paperChoice == 1;
@@ -259,7 +260,7 @@ bool PageIndexRun::Prepare(PageIndexSettings& s, PageIndexRunResult& result) {
     printerOpen = s.printerOpen = false;
     return false;
   }
-  ConfigureBookSurface(rx_, tree_.Config(), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
+  ConfigureBookSurface(rx_, PageIndexPrintConfig(tree_.Config()), s.layout.bodyFont, rx_.memberSpacing, rx_.nameFontSize);
   watch_.emplace(rx_);
   return true;
 }
@@ -287,7 +288,7 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
 PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QString& overview) {
   PageIndexRunResult result;
   if (!Prepare(s, result)) return result;
-  const PrintConfig config = tree_.Config();
+  const PrintConfig config = PageIndexPrintConfig(tree_.Config());
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   rx_.SetHalfStepMode(config.m_nPrintEnglish == 1 ? 1 : 0);
@@ -382,7 +383,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
 }
 
 void PageIndexRun::FlowSheetOverview(PageIndexSettings& s, QString text, PageIndexRunResult& result) {
-  const PrintConfig config = tree_.Config();
+  const PrintConfig config = PageIndexPrintConfig(tree_.Config());
   const bool pdf = config.m_nPrintPdf != 0;
   const PageIndexLayout& l = s.layout;
   const int step = l.columnSpacing;
@@ -495,7 +496,7 @@ std::optional<OverviewPicture> OverviewPictureOf(const QString& pictureMark) {
 void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, PageIndexRunResult& result,
                                             const std::function<void()>& nextPage) {
   const PageIndexLayout& l = s.layout;
-  const int leftOffset = WToI(tree_.Config().m_strLeftDiffer2);
+  const int leftOffset = WToI(PageIndexPrintConfig(tree_.Config()).m_strLeftDiffer2);
   const int dpi = SurfaceDpi();
   const int top = OverviewColumnTop(l, tree_.Config().m_nPrintPdf != 0);
   int x = 0, y = top, pictureColumns = 0;

@@ -95,7 +95,7 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
   // book's does, the address beside it as well; the rules of the frame the
   // run draws (by the face and the output) may reach past the fold strip.
   static const PrintConfig kNoConfig{};
-  const PrintConfig& config = tree ? tree->Config() : kNoConfig;
+  const PrintConfig config = PageIndexPrintConfig(tree ? tree->Config() : kNoConfig);
   const PageIndexFrameInputs in =
       PageIndexFrameInputsOf(l, config, outputMode, config.m_nPrintPdf != 0, false, CPrintRX::kPdfResolution);
   const int address = PageIndexFrameHasAddress(in)
@@ -108,8 +108,9 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {
   // The fold's headings as typed move positions placed for others (a new
   // folder's, for no headings at all, set the hall name off the sheet).
-  HeldPrintSettings held(tree);
-  KeepHeadingsClear(form, kPageFishTailPos, kPageHallNamePos, PageIndexHeadingPlaces(*this, *held));
+  static const PrintConfig kNoConfig{};
+  KeepHeadingsClear(form, kPageFishTailPos, kPageHallNamePos,
+                    PageIndexHeadingPlaces(*this, PageIndexPrintConfig(tree ? tree->Config() : kNoConfig)));
   if (const QString refusal = Refusal(); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;

@@ -35,6 +35,7 @@ void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookR
   }
   if (ending.pdfWrittenMessage && sequence.abortMessage.isEmpty()) {
     record.message = record.printed && ending.pdf ? *ending.pdfWrittenMessage : QString();
+    if (!record.message.isEmpty() && ending.showStatus) ending.showStatus(BookPdfStatusHint());
     if (!record.message.isEmpty()) ShowMessage(record.message, AppTitle());
     return;
   }

@@ -7,6 +7,7 @@
 namespace {
 
 const char16_t kBookPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
+const char16_t kPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！ ";
 const char16_t kBookPdfStatus[] =
     u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
     u"右击该节点完成创建、修改、删除操作";
@@ -18,9 +19,11 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
   const bool pdf = tree.Config().m_nPrintPdf != 0;
   rx.outputMode = pdf ? 1 : 0;
   rx.cutTexts.clear();
-  // The printer is chosen once while the dialog is open; a PDF file is
-  // started on every run.
-  if (printerOpen && !pdf) return true;
+  // The printer is chosen once while the dialog is open, unless a run lays
+  // out pages of another paper (the page-number form's A3 sheet after its
+  // A4 pages): the print dialog opens on that paper again, and refuses a
+  // paper the pages do not fit. A PDF file is started on every run.
+  if (printerOpen && !pdf && !rx.PrinterOpenedForOtherPages(CPrintRX::PaperOfIndex(rx.paperIndex))) return true;
   if (rx.OpenPrinter(QString(), 1) < 0) {
     // A paper refused has been named to the user already: no second box.
     const bool told = !rx.paperRefusal.isEmpty();
@@ -33,11 +36,15 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
   return true;
 }
 
+QString PdfWrittenMessage() { return QString::fromUtf16(kPdfWritten); }
+
+QString BookPdfStatusHint() { return QString::fromUtf16(kBookPdfStatus); }
+
 QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
                        const std::function<void(const QString& text)>& showStatus) {
   QString message = stopMessage;
   if (message.isEmpty() && pdfWritten) {
-    if (showStatus) showStatus(QString::fromUtf16(kBookPdfStatus));
+    if (showStatus) showStatus(BookPdfStatusHint());
     message = QString::fromUtf16(kBookPdfWritten);
   }
   if (!message.isEmpty()) ShowMessage(message, AppTitle());

@@ -13,6 +13,11 @@ class GenealogyData;
 // (its message, shown already, put in `failure`).
 bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
 
+// "输出文件 app.pdf， 文件保存到file目录！ ": a print run wrote the PDF.
+QString PdfWrittenMessage();
+// The status bar's usage hint after a PDF written.
+QString BookPdfStatusHint();
+
 // The end of a book's print command: its stop message or, after a PDF
 // written, the PDF's message and the status-bar hint; returns the message
 // shown (empty for none).

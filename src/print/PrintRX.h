@@ -120,6 +120,15 @@ class CPrintRX {
   // message of its own).
   int OpenPrinter(const QString& printerName = QString(), int copies = 1);
   QString paperRefusal;
+  // A printer page of `paper` points that keeps what is drawn to itself and
+  // sends nothing: a run rehearsed on it finds what it would refuse before
+  // the print dialog asks for a printer.
+  void OpenRehearsal(const QSizeF& paper);
+  // Whether the printer open now was asked for pages other than `page`
+  // points: a run on another paper asks for its printer and paper again.
+  bool PrinterOpenedForOtherPages(const QSizeF& page) const {
+    return !printerPage_.isEmpty() && printerPage_ != page;
+  }
   int InitPdfDocument();
   // Starts the document ".\file\app.pdf", creating the folder; -1 when the
   // file cannot be created.
@@ -508,6 +517,8 @@ class CPrintRX {
   void PrinterEllipse(const RECT& rect, const CPen* pen, int fillKind, bool whiteForZero);
   void ResetPdfGraphics();
   void UseDevice(std::unique_ptr<PageDevice> device);
+  // The printer's device in use for `choice`: its units, page and fonts.
+  void UsePrinterDevice(std::unique_ptr<PageDevice> device, const PrinterChoice& choice);
   std::unique_ptr<PageDevice> MakeDevice(OutputKind kind, const PrinterChoice& printer);
   void ReportOutputFailure() const;
   struct ColumnFonts;
@@ -519,6 +530,7 @@ class CPrintRX {
   std::unique_ptr<PageDevice> ownDevice_;
   PageDevice* device_ = nullptr;
   PrinterChoice printer_;
+  QSizeF printerPage_;  // the pages the open printer was asked for
   QColor pdfFill_ = Qt::black;
   QColor pdfStroke_ = Qt::black;
   int pdfLineWidth_ = 1;

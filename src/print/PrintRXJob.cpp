@@ -8,6 +8,7 @@
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrinterDevice.h"
+#include "print/RecordingDevice.h"
 #include "print/ScopedSelection.h"
 #include "platform/WorkingFolder.h"
 
@@ -59,6 +60,7 @@ bool CPrintRX::AttachDC(PageDevice* device) {
 
 int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
   paperRefusal.clear();
+  printerPage_ = QSizeF();
   if (IsPdf()) return InitPdfDocument();
 
   const PrintSpooler& spooler = CurrentPrintSpooler();
@@ -82,6 +84,21 @@ int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
   }
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::Printer, choice);
   if (!device) return -1;
+  UsePrinterDevice(std::move(device), choice);
+  printerPage_ = PaperOfIndex(paperIndex);
+  return 0;
+}
+
+void CPrintRX::OpenRehearsal(const QSizeF& paper) {
+  paperRefusal.clear();
+  outputMode = 0;
+  auto device = std::make_unique<RecordingDevice>();
+  device->BeginDocument({});
+  device->BeginPage(paper);
+  UsePrinterDevice(std::move(device), PrinterChoice{QString(), 1, paper});
+}
+
+void CPrintRX::UsePrinterDevice(std::unique_ptr<PageDevice> device, const PrinterChoice& choice) {
   UseDevice(std::move(device));
   printer_ = choice;
   copies = choice.copies;
@@ -114,7 +131,6 @@ int CPrintRX::OpenPrinter(const QString& printerName, int copiesWanted) {
   wideRefWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
   printerDC.SelectFont(reference);
   refGlyphWidth = printerDC.GetTextExtent(QStringLiteral("孙")).width();
-  return 0;
 }
 
 int CPrintRX::InitPdfDocument() { return OpenPdfFile(); }

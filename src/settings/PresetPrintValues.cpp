@@ -52,6 +52,37 @@ void WritePresetPrintValues(std::span<const PresetPrintValue> values, PresetKeyW
   }
 }
 
+namespace {
+
+const PrintConfigKey* BookPrintKey(const char* key) {
+  for (const PrintConfigKey& k : PrintConfigKeys())
+    if (qstrcmp(k.section, "PRINT") == 0 && qstrcmp(k.key, key) == 0) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
+void WriteOwnPrintValues(std::span<const PresetPrintValue> values, const OwnPrintValues& own, PresetKeyWrite& keys,
+                         PrintConfig& held) {
+  for (const PresetPrintValue& v : values) {
+    keys.Set(own.section, own.prefix + QLatin1String(v.key), QLatin1String(v.value));
+    if (const PrintConfigKey* k = BookPrintKey(v.key)) HoldPrintKey(held, *k, QLatin1String(v.value));
+  }
+}
+
+PrintConfig WithOwnPrintValues(const PrintConfig& book, std::span<const PresetPrintValue> values,
+                               const OwnPrintValues& own, const QString& iniFile) {
+  PrintConfig settings = book;
+  for (const PresetPrintValue& v : values) {
+    const PrintConfigKey* k = BookPrintKey(v.key);
+    if (!k) continue;
+    // A folder from before the form kept its own: the book's value stands.
+    const QString text = IniFile::GetString(own.section, own.prefix + QLatin1String(v.key), QString(), iniFile);
+    if (!text.isEmpty()) HoldPrintKey(settings, *k, text);
+  }
+  return settings;
+}
+
 void WritePresetGeneFontWidth(PresetKeyWrite& keys) {
   const bool adobe = keys->m_nPrintAdobe != 0;
   WritePrint(QStringLiteral("GENE_FONT_WIDTH"), adobe ? QStringLiteral("35") : QStringLiteral("14"), keys);

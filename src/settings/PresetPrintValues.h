@@ -62,6 +62,22 @@ class PresetKeyWrite {
 std::span<const PresetPrintValue> PresetHeadingPrintValues();
 
 void WritePresetPrintValues(std::span<const PresetPrintValue> values, PresetKeyWrite& keys);
+
+// A form whose pages take other values of these book-wide keys than the
+// books keeps its own under its own section, each key with `prefix` before
+// it: the books read [PRINT], which the form never writes.
+struct OwnPrintValues {
+  QString section;
+  QString prefix;
+};
+// Stages `values` under the form's own section and puts them into `held`
+// (the form's copy of the settings) as the loader would hold them.
+void WriteOwnPrintValues(std::span<const PresetPrintValue> values, const OwnPrintValues& own, PresetKeyWrite& keys,
+                         PrintConfig& held);
+// The book's settings with the values the form keeps of its own (the keys
+// of `values`, those `iniFile` holds under the form's section) in place.
+PrintConfig WithOwnPrintValues(const PrintConfig& book, std::span<const PresetPrintValue> values,
+                               const OwnPrintValues& own, const QString& iniFile);
 // GENE_FONT_WIDTH: 35 under [CONTENT] PRINT_ADOBE, else 14.
 void WritePresetGeneFontWidth(PresetKeyWrite& keys);
 // SU_POS: where the Su books set the name in its column.

@@ -62,7 +62,7 @@ TEST_F(A3SuBookWindow, TheBiographyStylePrintsIntoThePdf) {
     dialog.SendCommand(kA3SuPrintContinuous);
   });
   EXPECT_TRUE(enabled);
-  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "});
+  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
   // The status bar showed each sheet as it was written, then the hint.
   EXPECT_TRUE(Frame()->StatusHint()->text().startsWith(QStringLiteral("温馨提示"))) << Frame()->StatusHint()->text().toStdString();
   EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF"));
@@ -84,14 +84,14 @@ TEST_F(A3SuBookWindow, TheSmallFiveStylePrintsWithTheTypesetPagesOfAFormClosedSi
     dialog.SendCommand(kA3SuTypesetContinuous);
   });
   EXPECT_EQ(messages_.texts(),
-            (QStringList{"输出文件 app.pdf， 文件保存到file目录！， ", "排版成功，请重新打开打印窗口 ！ "}));
+            (QStringList{"输出文件 app.pdf， 文件保存到file目录！ ", "排版成功，请重新打开打印窗口 ！ "}));
   QFile::remove(AppPdf());
   messages_.clear();
   WithForm([](CDialogPrint_su2& dialog) {
     ChooseSmallFive(dialog);
     dialog.SendCommand(kA3SuPrintContinuous);
   });
-  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "});
+  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
   EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF"));
 }
 

@@ -69,12 +69,12 @@ TEST_F(A3SuLineageWindow, TypesetThenPrintLeavesTheRecordsOfThatPrint) {
   messages_.clear();
   Lineage(kA3SuTypesetContinuous);
   EXPECT_EQ(messages_.texts(),
-            (QStringList{"输出文件 app.pdf， 文件保存到file目录！， ", "排版成功，请重新打开打印窗口 ！ "}));
+            (QStringList{"输出文件 app.pdf， 文件保存到file目录！ ", "排版成功，请重新打开打印窗口 ！ "}));
   EXPECT_EQ(Records(), 0u);
   QFile::remove(AppPdf());
   messages_.clear();
   Lineage(kA3SuPrintContinuous);
-  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "});
+  EXPECT_EQ(messages_.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "});
   EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF"));
   const size_t once = Records();
   EXPECT_GT(once, 0u);

@@ -63,7 +63,7 @@ TEST_F(HouseBookWindow, TheCustomerBookPrintsIntoThePdf) {
   EXPECT_TRUE(enabled);
   EXPECT_TRUE(refusedWithoutFile);
   EXPECT_EQ(messages_.texts(), QStringList({"页面宽度设置不正确，请修改！", "默认参数设置？",
-                                            "输出文件 app.pdf， 文件保存到file目录！， "}));
+                                            "输出文件 app.pdf， 文件保存到file目录！ "}));
   EXPECT_TRUE(ReadFileBytes(pdf).startsWith("%PDF"));
 }
 
@@ -98,7 +98,7 @@ TEST_F(HouseBookWindow, AContinuousPrintWithNothingSelectedPrintsTheWholeGenealo
       dialog->SendCommand(kSjPrintContinuous);
     });
     ASSERT_TRUE(Frame()->SendCommand(ID_SU_JIAPU_CUSTOMER));
-    EXPECT_EQ(messages_.texts(), QStringList({"默认参数设置？", "输出文件 app.pdf， 文件保存到file目录！， "})) << none;
+    EXPECT_EQ(messages_.texts(), QStringList({"默认参数设置？", "输出文件 app.pdf， 文件保存到file目录！ "})) << none;
     texts[none ? 0 : 1] = HouseBookPdfText(pdf);
   }
   for (const char* name : {"文华", "德昌", "德明", "永安", "世杰"})

@@ -45,6 +45,10 @@ TEST_F(PageIndexPresetsTest, PlainSettingsFollowThePaperAndTheHeadings) {
                {1, "陈氏宗谱", "颍川堂", "79", "222", "25", "350", "250", "37", "34", "-20", "0"},
                {1, "", "", "10", "274", "25", "350", "250", "37", "34", "-20", "0"}};
   for (const auto& c : cases) {
+    const QStringList bookKeys = IniFile::Keys("PRINT", PageIndexKeyIni());
+    QStringList bookValues;
+    for (const QString& key : bookKeys) bookValues << Ini("PRINT", key.toUtf8().constData());
+    const PrintConfig book = tree.Config();
     PageIndexSettings s = Form();
     s.SetPaper(c.paper);
     s.form.SetText(kPageBookName, QString::fromUtf8(c.book));
@@ -61,12 +65,23 @@ TEST_F(PageIndexPresetsTest, PlainSettingsFollowThePaperAndTheHeadings) {
     EXPECT_TRUE(s.form.Checked(kPageLeftPageNumber));
     EXPECT_EQ(Ini("PRINT_PAGE", "GENE_HIGHT"), c.fish);
     EXPECT_EQ(Ini("PRINT_PAGE", "TANGHIGHT"), c.hallPos);
-    EXPECT_EQ(Ini("PRINT", "LEFT_DIFFER"), "5");
-    EXPECT_EQ(Ini("PRINT", "LEFT_DIFFER_2"), c.leftDiffer2);
-    EXPECT_EQ(Ini("PRINT", "GENE_FONT_WIDTH"), "20");
-    EXPECT_EQ(Ini("PRINT", "BENAME_WORD_DIFFER"), "62");
-    EXPECT_EQ(tree.Config().m_strGeneFontWidth, "83");
-    EXPECT_EQ(tree.Config().m_strBenameHeight, "191");
+    // The form's own values of the book-wide keys stay in its section: the
+    // books' [PRINT] and the genealogy's loaded settings are as they were.
+    EXPECT_EQ(Ini("PRINT_PAGE", "INDEX_LEFT_DIFFER"), "5");
+    EXPECT_EQ(Ini("PRINT_PAGE", "INDEX_LEFT_DIFFER_2"), c.leftDiffer2);
+    EXPECT_EQ(Ini("PRINT_PAGE", "INDEX_GENE_FONT_WIDTH"), "20");
+    EXPECT_EQ(Ini("PRINT_PAGE", "INDEX_BENAME_WORD_DIFFER"), "62");
+    EXPECT_EQ(IniFile::Keys("PRINT", PageIndexKeyIni()), bookKeys);
+    QStringList bookValuesAfter;
+    for (const QString& key : bookKeys) bookValuesAfter << Ini("PRINT", key.toUtf8().constData());
+    EXPECT_EQ(bookValuesAfter, bookValues);
+    EXPECT_EQ(tree.Config().m_strGeneFontWidth, book.m_strGeneFontWidth);
+    EXPECT_EQ(tree.Config().m_strLeftDiffer2, book.m_strLeftDiffer2);
+    // The form's pages take them.
+    const PrintConfig own = PageIndexPrintConfig(tree.Config());
+    EXPECT_EQ(own.m_strGeneFontWidth, "83");
+    EXPECT_EQ(own.m_strBenameHeight, "191");
+    EXPECT_EQ(own.m_strLeftDiffer, "14");
     // The rest reaches key.ini with the next print command only.
     EXPECT_EQ(Ini("PRINT_PAGE", "WIDTH"), "<none>");
   }
@@ -76,8 +91,8 @@ TEST_F(PageIndexPresetsTest, AdobeSetsTheGenerationLabelsLarger) {
   tree.Config().m_nPrintAdobe = 1;
   PageIndexSettings s = Form();
   ApplyBuiltInPageIndexPreset(s);
-  EXPECT_EQ(Ini("PRINT", "GENE_FONT_WIDTH"), "35");
-  EXPECT_EQ(tree.Config().m_strGeneFontWidth, "145");
+  EXPECT_EQ(Ini("PRINT_PAGE", "INDEX_GENE_FONT_WIDTH"), "35");
+  EXPECT_EQ(PageIndexPrintConfig(tree.Config()).m_strGeneFontWidth, "145");
 }
 
 // A stored set keeps the 18 values as typed, the face among them, and puts

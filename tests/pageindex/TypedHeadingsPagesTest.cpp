@@ -125,14 +125,15 @@ TEST_F(TypedHeadingsPages, OuDataLabelsStandInsideTheFrame) {
   }
 }
 
-// 双面(a4纸张) writes GENE_FONT_WIDTH 20: the Su book's generation labels
-// are set smaller until their glyphs fit their boxes, on both faces.
+// A [PRINT] GENE_FONT_WIDTH of 20 (as older copies' page-number form wrote
+// on 双面(a4纸张)): the Su book's generation labels are set smaller until
+// their glyphs fit their boxes, on both faces.
 TEST_F(TypedHeadingsPages, GenerationLabelsFitTheirBoxesAtTheWiderGlyphSize) {
   for (const bool printer : {false, true}) {
     SCOPED_TRACE(printer ? "printer" : "PDF");
     QStringList args{"su-book", StressGenealogy::Name(), "--layout", "0", "GENE_HIGHT=90", "TANGHIGHT=215"};
     if (printer) args << "--printer";
-    // What ticking 双面(a4纸张) writes into the print configuration.
+    // The wider glyph size in the print configuration.
     const auto wider = [] {
       QFile ini(QDir(started->stress.path()).filePath(QStringLiteral("key.ini")));
       ASSERT_TRUE(ini.open(QIODevice::ReadOnly));

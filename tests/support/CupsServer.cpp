@@ -135,6 +135,16 @@ bool CupsServer::Start(QString* error) {
     if (log.open(QIODevice::ReadOnly)) output += QString::fromUtf8(log.readAll().right(2000));
     return *error = QStringLiteral("lpadmin failed: ") + output, false;
   }
+  // A second queue, the scheduler's default: the print dialog opens on it,
+  // and a test picks kQueue from the dialog's list as a user does.
+  const bool other = RunClient(QStringLiteral("lpadmin"),
+                               {QStringLiteral("-p"), QString::fromLatin1(kDefaultQueue), QStringLiteral("-E"),
+                                QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-P"),
+                                folder_ + QStringLiteral("/clanbook.ppd")},
+                               &output) &&
+                     RunClient(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QString::fromLatin1(kDefaultQueue)},
+                               &output);
+  if (!other) return *error = QStringLiteral("lpadmin failed: ") + output, false;
   return true;
 }
 

@@ -3,12 +3,16 @@
 #include <QStringList>
 
 // A CUPS scheduler of its own for the printing tests: started on first use in
-// a temporary folder, listening only on a unix socket there, with one queue
-// (kQueue) whose device is a file, so a job's PDF can be read back. The
-// process's CUPS_SERVER points at it; it is stopped when the test binary ends.
+// a temporary folder, listening only on a unix socket there, with a queue
+// (kQueue) whose device is a file, so a job's PDF can be read back, and a
+// default queue beside it. The process's CUPS_SERVER points at it; it is
+// stopped when the test binary ends.
 class CupsServer {
  public:
   static constexpr char kQueue[] = "clanbook-file";
+  // The scheduler's default queue, which the print dialog opens on; its
+  // jobs are thrown away.
+  static constexpr char kDefaultQueue[] = "clanbook-other";
   static constexpr char kUnavailable[] = "CUPS test scheduler unavailable: install cups";
 
   // The running scheduler; null when it cannot run here, with the reason in StartError().

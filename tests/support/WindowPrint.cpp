@@ -345,13 +345,29 @@ bool FillDialogField(QDialog* dialog, const QString& label, const QString& value
 }
 
 
+// The queue chosen in the dialog's own printer list, as CUPS gives it;
+// false when the list does not hold it.
+bool SelectQueue(QPrintDialog* dialog, const QString& queue) {
+  if (queue.isEmpty()) return false;
+  for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+    const int index = list->findText(queue);
+    if (index < 0) continue;
+    list->setCurrentIndex(index);
+    return true;
+  }
+  return false;
+}
+
 bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, bool paperChosen) {
   if (request.cancelPrint) {
     dialog->reject();
     return false;
   }
   if (!request.paper.isEmpty() && !paperChosen) {
-    // The page set-up first; the dialog is answered when it has closed.
+    // The printer, then its page set-up, as a user goes: choosing another
+    // printer puts the page set-up back to that printer's own paper. The
+    // dialog is answered when the set-up has closed.
+    SelectQueue(dialog, request.queue);
     if (auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties")))
       QTimer::singleShot(0, properties, [properties] { properties->click(); });
     return false;
@@ -367,15 +383,7 @@ bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, 
     dialog->done(QDialog::Accepted);
     return false;
   }
-  // The dialog's own printer list, as CUPS gives it.
-  bool listed = false;
-  for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
-    const int index = list->findText(request.queue);
-    if (index < 0) continue;
-    list->setCurrentIndex(index);
-    listed = true;
-    break;
-  }
+  const bool listed = SelectQueue(dialog, request.queue);
   if (listed) {
     dialog->accept();
   } else {

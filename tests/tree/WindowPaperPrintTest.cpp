@@ -169,4 +169,35 @@ TEST_F(WindowPaperPrint, PrintToFileWritesTheFormsPaper) {
   }
 }
 
+// The page-number form chooses its printer once while it is open, but a run
+// on another paper asks again: after its A4 pages, the A3 sheet's print
+// dialog opens on A3 landscape, and an A4 paper chosen there is refused
+// before anything is sent.
+TEST_F(WindowPaperPrint, ThePageNumberFormAsksAgainForTheSheetsPaper) {
+  const struct {
+    const char* what;
+    const char* paper;  // empty: as the dialog opens
+    int printDialogs;
+    QStringList media;
+    QStringList messages;
+  } cases[] = {
+      {"as the dialog opens", "", 2, {"iso_a4_210x297mm portrait", "iso_a3_297x420mm landscape"}, {}},
+      {"A4 chosen each time", "A4", 2, {"iso_a4_210x297mm portrait"},
+       {QStringLiteral("所选纸张小于版面，请选择a3横向纸张！")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages_.clear();
+    WindowPrintRequest request = Request("家谱页码概况", "双面(a4纸张)");
+    request.buttons << QStringLiteral("打印概况") << QStringLiteral("单面(a3纸张)") << QStringLiteral("打印概况");
+    request.file = Out();
+    request.paper = QString::fromUtf8(c.paper);
+    const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+    EXPECT_EQ(messages_.texts(), c.messages) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(r.printDialogs, c.printDialogs);
+    EXPECT_EQ(r.media, c.media) << r.media.join(u'|').toStdString();
+    EXPECT_EQ(r.refusedJobs, 0);
+  }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../app/AppTestSupport.h"
 #include "CupsServer.h"
 #include "TestSupport.h"
+#include "VisualCompare.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "booktext/BiographyComposer.h"
@@ -297,6 +298,105 @@ TEST_F(WindowPrint, TheSuFormShowsTheGenerationsOfTheGenealogy) {
   Run(request);
   EXPECT_EQ(start, QStringLiteral("1"));
   EXPECT_EQ(end, QStringLiteral("3"));
+}
+
+// A chart value the print cannot be made with is refused at the settings'
+// OK, naming its field, before the print dialog asks for a printer; the
+// refused value is not stored, so the next print, as the form opens, goes
+// through.
+TEST_F(WindowPrint, AChartValueIsRefusedBeforeThePrintDialogAndNotStored) {
+  const QString keyIni = folder_.file(QStringLiteral("key.ini"));
+  const struct Case {
+    const char* what;
+    QList<std::pair<QString, QString>> fields;
+    const char* message;
+  } cases[] = {
+      {"names too small to read", {{"字体大小", "10"}}, "字体大小设置不正确，请修改！"},
+      {"names too large for their rows", {{"字体大小", "400"}}, "字体大小设置不正确，请修改！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenChart();
+    const QString stored = IniFile::GetString(QStringLiteral("GPRINT"), QStringLiteral("WIDTH"), QString(), keyIni);
+    QFile::remove(Out());
+    messages_.clear();
+    WindowPrintRequest request;
+    request.command = QStringLiteral("宝塔图输出");
+    request.select = QStringLiteral("王德");
+    request.fields = c.fields;
+    request.file = Out();
+    const WindowPrintResult refused = Run(request);
+    EXPECT_TRUE(refused.dialogOpened);
+    EXPECT_EQ(messages_.texts(), Names({c.message})) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(refused.printDialogs, 0);
+    EXPECT_EQ(refused.jobs, 0);
+    EXPECT_FALSE(QFile::exists(Out()));
+    EXPECT_EQ(IniFile::GetString(QStringLiteral("GPRINT"), QStringLiteral("WIDTH"), QString(), keyIni), stored);
+
+    messages_.clear();
+    request.fields.clear();
+    const WindowPrintResult printed = Run(request);
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
+    EXPECT_EQ(printed.printDialogs, 1);
+    EXPECT_EQ(printed.jobs, 1);
+    EXPECT_TRUE(PdfText(Out()).contains(QStringLiteral("王文")));
+  }
+}
+
+// The page-number form keeps the values its pages take to its own section:
+// choosing its paper (单面, then 双面) leaves the books' [PRINT] keys and the
+// genealogy's print settings alone, so the A4 books print the same pages
+// after it as before.
+TEST_F(WindowPrint, ThePageNumberFormLeavesTheBooksValuesAlone) {
+  const QString keyIni = folder_.file(QStringLiteral("key.ini"));
+  const auto bookKeys = [&keyIni] {
+    QStringList pairs;
+    for (const QString& key : IniFile::Keys(QStringLiteral("PRINT"), keyIni))
+      pairs << key + u'=' + IniFile::GetString(QStringLiteral("PRINT"), key, QString(), keyIni);
+    return pairs;
+  };
+  const auto pages = [this](const char* command) {
+    QFile::remove(Out());
+    WindowPrintRequest request;
+    request.command = QString::fromUtf8(command);
+    request.select = QStringLiteral("王德");
+    request.file = Out();
+    EXPECT_EQ(Run(request).jobs, 1) << command;
+    QList<QImage> images;
+    for (int page = 1; page <= PdfPageCount(Out()); ++page) images << RenderPdfPage(Out(), page, 50);
+    return images;
+  };
+  UsePdfMode(false);
+  for (const char* book : {"普通苏式", "普通欧式"}) {
+    SCOPED_TRACE(book);
+    // The book's form on its 普通设置, as a user sets it.
+    WindowPrintRequest preset;
+    preset.command = QString::fromUtf8(book);
+    preset.checkPreset = true;
+    preset.cancelDialog = true;
+    Run(preset);
+    const QStringList keys = bookKeys();
+    const PrintConfig held = tree_->Config();
+    const QList<QImage> alone = pages(book);
+    ASSERT_FALSE(alone.isEmpty());
+
+    WindowPrintRequest index;
+    index.command = QStringLiteral("家谱页码概况");
+    index.buttons = Names({"单面(a3纸张)", "双面(a4纸张)"});
+    index.cancelPrint = true;
+    Run(index);
+    // The paper's 普通设置 went in, into the form's own section.
+    EXPECT_FALSE(
+        IniFile::GetString(QStringLiteral("PRINT_PAGE"), QStringLiteral("INDEX_GENE_FONT_WIDTH"), QString(), keyIni)
+            .isEmpty());
+    EXPECT_EQ(bookKeys(), keys);
+    EXPECT_EQ(tree_->Config().m_strGeneFontWidth, held.m_strGeneFontWidth);
+    EXPECT_EQ(tree_->Config().m_strLeftDiffer, held.m_strLeftDiffer);
+    EXPECT_EQ(tree_->Config().m_strLeftDiffer2, held.m_strLeftDiffer2);
+    const QList<QImage> after = pages(book);
+    ASSERT_EQ(after.size(), alone.size());
+    for (int page = 0; page < after.size(); ++page) EXPECT_TRUE(after[page] == alone[page]) << "page " << page + 1;
+  }
 }
 
 // The Su book, the Ou book and the chart go through a real CUPS queue: the

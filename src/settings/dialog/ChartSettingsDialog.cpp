@@ -136,7 +136,7 @@ void CChartSettingsDialog::ApplyPreset(int index) {
 
 void CChartSettingsDialog::OnOK() {
   ReadForm();
-  if (!form_.Ok()) return;
+  if (!form_.CheckFields() || !AcceptsValues() || !form_.Ok()) return;
   TakeValues();
   EndDialog(IDOK_RESULT);
 }

@@ -27,6 +27,9 @@ class CChartSettingsDialog : public CFeatureDialog {
   void OnCommand(int id) override;
   // After a successful OK: the dialog takes the values its opener reads.
   virtual void TakeValues() = 0;
+  // At OK, the fields being whole numbers: whether the form's values may be
+  // stored; false after telling the user why (nothing is stored then).
+  virtual bool AcceptsValues() { return true; }
 
   // Widgets → form and form → widgets.
   void ReadForm();

@@ -11,9 +11,11 @@ std::optional<ChartSettings> RunChartSettingsDialog(QWidget* parent, CTreeListDa
   return dialog.m_values;
 }
 
-std::optional<ChartPrintSettings> RunChartPrintSettingsDialog(QWidget* parent, CTreeListData& tree) {
+std::optional<ChartPrintSettings> RunChartPrintSettingsDialog(
+    QWidget* parent, CTreeListData& tree, std::function<QString(const ChartPrintSettings&)> refusedField) {
   CDialogGenePrint dialog(parent);
   dialog.m_pTreeList = &tree;
+  dialog.m_refusedField = std::move(refusedField);
   if (dialog.DoModal() != IDOK) return std::nullopt;
   return dialog.m_values;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "settings/ChartPrintSettings.h"
@@ -16,4 +17,8 @@ std::optional<ChartSettings> RunChartSettingsDialog(QWidget* parent, CTreeListDa
 // 打印世系图: the values of an OK (printKind 0: print with them) or of the
 // 打印图形 button (printKind 2: hand the chart printFrame, front, leftPage and
 // top, print nothing); none after 取消.
-std::optional<ChartPrintSettings> RunChartPrintSettingsDialog(QWidget* parent, CTreeListData& tree);
+// `refusedField` gives the field the chart cannot be printed with at the
+// form's values (empty: none); the form then stays open, nothing stored.
+std::optional<ChartPrintSettings> RunChartPrintSettingsDialog(
+    QWidget* parent, CTreeListData& tree,
+    std::function<QString(const ChartPrintSettings&)> refusedField = nullptr);

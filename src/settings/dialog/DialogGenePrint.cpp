@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "pages/LayoutRefusal.h"
+#include "platform/MessageService.h"
 #include "platform/WorkingFolder.h"
 #include "platform/dialog/TemplateControls.h"
 #include "settings/ChartFormLayouts.h"
@@ -39,6 +41,16 @@ CDialogGenePrint::CDialogGenePrint(QWidget* parent)
 }
 
 void CDialogGenePrint::TakeValues() { m_values = PrintSettingsOf(form_, 0); }
+
+bool CDialogGenePrint::AcceptsValues() {
+  if (!m_refusedField) return true;
+  const QString field = m_refusedField(PrintSettingsOf(form_, 0));
+  if (field.isEmpty()) return true;
+  // Said before the print dialog, and the refused value is not stored:
+  // every later print would be refused with it.
+  ShowMessage(LayoutRefusalOf(field), AppTitle(), MessageIcon::Warning);
+  return false;
+}
 
 void CDialogGenePrint::OnCommand(int id) {
   if (id != IDC_PRINT_GRAPHIC) return CChartSettingsDialog::OnCommand(id);

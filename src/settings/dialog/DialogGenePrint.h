@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "settings/ChartPrintSettings.h"
 #include "settings/dialog/ChartSettingsDialog.h"
 
@@ -21,8 +23,12 @@ class CDialogGenePrint : public CChartSettingsDialog {
   explicit CDialogGenePrint(QWidget* parent = nullptr);
 
   ChartPrintSettings m_values;
+  // The field the chart cannot be printed with at the form's values, asked
+  // at OK before anything is stored; empty when it can. Unset: none.
+  std::function<QString(const ChartPrintSettings&)> m_refusedField;
 
  protected:
   void TakeValues() override;
+  bool AcceptsValues() override;
   void OnCommand(int id) override;
 };

@@ -91,6 +91,7 @@ BookRunRecord A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;
+  ending.pdfWrittenMessage = PdfWrittenMessage();
   ending.closeDocument = [&] {
     run.Close();
     return !pdf || rx_.EndPdfDocument() >= 0;

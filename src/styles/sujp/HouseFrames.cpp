@@ -81,7 +81,19 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
   const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
   if (glyph <= 0) return;
   const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
-  const int limit = FoldNumberY(v) - numerals * glyph - 5;
+  int limit = FoldNumberY(v) - numerals * glyph - 5;
+  // A PDF sheet's fold holds what its frame sets there: the page numbers
+  // rising in the fold, as long as they are (the first sheet sets its
+  // number under the frame instead), else the hall name, with the fold
+  // text clear of them; four glyphs kept for numbers the sheet does not
+  // print would leave out a date with room to spare.
+  if (v.pdf) {
+    int floor = v.hallPos;
+    for (const FrameElementName* number : {&kRightPageNumber, &kLeftPageNumber})
+      if (const FrameText* t = f.Get<FrameText>(*number); t && t->form == FrameText::Form::Upward)
+        floor = std::min(floor, book_frame::UpwardNumberTop(t->y, t->w, t->text));
+    limit = floor - 5;
+  }
   // The paper flow begins its column 25 points above its y.
   const int lift = v.pdf ? 0 : 25;
   // What does not fit is left out whole, recorded by the field it is typed in.
