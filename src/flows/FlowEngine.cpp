@@ -183,13 +183,20 @@ class Walk {
   // used `rows` and the glyph there standing at `y`.
   bool BreaksBeforeNumber(qsizetype at, double rows, int y) const {
     if (st_.inBrace || rows <= 0 || !d_.numbersWhole) return false;
-    const qsizetype after = RunEnd(WalkGlyphs{tokens_}, at);
+    // The places a run fills: a flow whose half-width glyphs fill less
+    // than a place holds more of them than its count of glyphs.
+    const auto places = [&](qsizetype from, qsizetype end) {
+      double length = 0;
+      for (qsizetype k = from; k < end; ++k) length += tokens_[k].fullWidth || !ownHalfStep_ ? 1 : d_.halfRows;
+      return length;
+    };
+    // A run longer than a column is kept together piece by piece.
+    const qsizetype after = KeptTogetherEnd(WalkGlyphs{tokens_}, at, [&](qsizetype from, qsizetype end) {
+      return places(from, end) <= RowsOfAColumn();
+    });
     const qsizetype digits = after - at;
     if (digits == 0) return false;
-    // The places the run fills: a flow whose half-width glyphs fill less
-    // than a place holds more of them than its count of glyphs.
-    double length = 0;
-    for (qsizetype k = at; k < after; ++k) length += tokens_[k].fullWidth || !ownHalfStep_ ? 1 : d_.halfRows;
+    const double length = places(at, after);
     const bool markFollows = tokens_.Has(after) && tokens_[after].isGlyph() && Hangs(tokens_[after]);
     // A run that ends a column and the pause mark after it that could
     // not hang there begin the next column together: the mark never heads

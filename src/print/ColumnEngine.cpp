@@ -15,10 +15,14 @@ double CountOf(const MarkupToken& token) { return token.fullWidth ? 1.0 : 0.5; }
 // Whether the column breaks before the run (a number or a Latin word) that
 // begins at token i, the column having used `used` of its `room`.
 bool BreaksBeforeRunAt(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
-  const qsizetype end = RunEnd(TokenGlyphs{tokens}, i);
-  double length = 0;
-  for (qsizetype k = i; k < end; ++k) length += CountOf(tokens[k]);
-  return BreaksBeforeRun(used, end - i, length, room);
+  const auto length = [&](qsizetype from, qsizetype end) {
+    double places = 0;
+    for (qsizetype k = from; k < end; ++k) places += CountOf(tokens[k]);
+    return places;
+  };
+  const qsizetype end =
+      KeptTogetherEnd(TokenGlyphs{tokens}, i, [&](qsizetype from, qsizetype to) { return length(from, to) <= room; });
+  return BreaksBeforeRun(used, end - i, length(i, end), room);
 }
 
 // A column never ends with an opening bracket: whether the brackets that

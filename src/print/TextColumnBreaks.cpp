@@ -41,10 +41,13 @@ QString BreakIntoFourGlyphColumns(const QString& text, bool markup) {
     if (k < 0 || k >= qsizetype(glyphs.size()) || KindOf(glyphs[size_t(k)], markup) != Unit::Glyph) return {};
     return glyphs[size_t(k)].text;
   };
-  const auto runCells = [&](qsizetype k) {
+  const auto cellsOf = [&](qsizetype from, qsizetype end) {
     int cells = 0;
-    for (qsizetype e = RunEnd(at, k); k < e; ++k) cells += CellsOf(glyphs[size_t(k)], markup);
+    for (qsizetype k = from; k < end; ++k) cells += CellsOf(glyphs[size_t(k)], markup);
     return cells;
+  };
+  const auto runCells = [&](qsizetype k) {
+    return cellsOf(k, KeptTogetherEnd(at, k, [&](qsizetype from, qsizetype end) { return cellsOf(from, end) <= 8; }));
   };
   QString result;
   int cells = 0;

@@ -83,6 +83,39 @@ qsizetype RunEnd(const At& at, qsizetype k) {
   }
 }
 
+// A run longer than a column is cut after a sign inside it where it can
+// be: its pieces are the parts up to and with each sign (0594- 2681357,
+// chen@ example. com), so that a sign ends a column and never heads one.
+// Whether a piece begins at token k: a run's first glyph, or the glyph
+// after a sign inside a run.
+template <class At>
+bool StartsPiece(const At& at, qsizetype k) {
+  return StartsRun(at, k) || (k >= 1 && IsRunGlyph(at(k)) && JoinsRun(at, k - 1));
+}
+
+// The end of the piece that begins at token k; k when none begins there.
+template <class At>
+qsizetype PieceEnd(const At& at, qsizetype k) {
+  if (!StartsPiece(at, k)) return k;
+  qsizetype e = k + 1;
+  for (;;) {
+    if (IsRunGlyph(at(e)))
+      ++e;
+    else
+      return JoinsRun(at, e) ? e + 1 : e;
+  }
+}
+
+// The end of what a flow keeps together from token k: the run that begins
+// there where `fitsAColumn(k, end)` says a column holds it whole, else the
+// piece that begins there; k when neither begins there.
+template <class At, class Fits>
+qsizetype KeptTogetherEnd(const At& at, qsizetype k, const Fits& fitsAColumn) {
+  const qsizetype run = RunEnd(at, k);
+  if (run > k && fitsAColumn(k, run)) return run;
+  return PieceEnd(at, k);
+}
+
 // The same over a text, a UTF-16 unit a glyph (a run is single-byte);
 // `markup`: a "T" is the column-break mark, no letter.
 qsizetype RunEndInText(const QString& text, qsizetype k, bool markup = true);

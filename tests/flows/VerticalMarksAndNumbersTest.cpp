@@ -42,6 +42,9 @@ const NumberCase kNumberCases[] = {
     {"an eleven-digit mobile number takes one column", u"手机13906001234", 12, {"手机", "13906001234"}},
     {"a Latin word goes on whole with its apostrophe", u"甲乙John's", 6, {"甲乙", "John's"}},
     {"an e-mail address goes on whole", u"邮箱chen@example.com", 16, {"邮箱", "chen@example.com"}},
+    {"a number longer than a column is cut after its sign, never before", u"电话0594-2681357", 8,
+     {"电话0594-", "2681357"}},
+    {"an address longer than a column is cut after its signs", u"邮chen@example.com", 8, {"邮chen@", "example.", "com"}},
 };
 
 TEST_F(FlowPage, ANumberIsNeverSplitBetweenTwoColumns) {

@@ -49,6 +49,21 @@ TEST(WholeRuns, GlyphsInsideARunContinueIt) {
   for (qsizetype k = 0; k < text.size(); ++k) EXPECT_EQ(ContinuesRunInText(text, k), expected[k]) << k;
 }
 
+// A run longer than a column is cut after a sign inside it: its pieces
+// end with their signs.
+TEST(WholeRuns, ARunIsCutIntoPiecesAfterItsSigns) {
+  const auto pieces = [](const QString& text) {
+    const auto at = [&](qsizetype k) { return k < 0 || k >= text.size() ? QStringView() : QStringView(text).mid(k, 1); };
+    QStringList out;
+    for (qsizetype k = 0; k < text.size(); ++k)
+      if (const qsizetype end = PieceEnd(at, k); end > k) out << text.mid(k, end - k);
+    return out;
+  };
+  EXPECT_EQ(pieces(QStringLiteral("电话0594-2681357。")), QStringList({"0594-", "2681357"}));
+  EXPECT_EQ(pieces(QStringLiteral("chen@example.com")), QStringList({"chen@", "example.", "com"}));
+  EXPECT_EQ(pieces(QStringLiteral("甲Amoy乙")), QStringList({"Amoy"}));
+}
+
 struct BreakCase {
   const char* what;
   double used;
