@@ -8,6 +8,7 @@
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
 #include "print/PrintRX.h"
+#include "print/WholeRuns.h"
 
 std::optional<QString> PrepareFlowText(const QString& text, PrePass pass) {
   QString prepared = ApplyPrePass(text, pass);
@@ -54,6 +55,15 @@ class WalkTokens {
   mutable MarkupTokenReader reader_;
   mutable QList<MarkupToken> read_;
   mutable bool all_ = false;  // every token read
+};
+
+// The glyphs of a walk's tokens as the break rule reads them.
+struct WalkGlyphs {
+  const WalkTokens& tokens;
+  QStringView operator()(qsizetype k) const {
+    if (k < 0 || !tokens.Has(k) || !tokens[k].isGlyph()) return {};
+    return tokens[k].text;
+  }
 };
 
 bool IsAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
@@ -164,34 +174,44 @@ class Walk {
     Half(t.text);
   }
 
-  // A number is not split between two columns: when the digits that begin
-  // at the current token do not fit in what is left of a begun column (and
-  // would fit in a column of their own), the column breaks before them.
+  // A number or a Latin word is not split between two columns: when the
+  // run (WholeRuns.h) that begins at the current token does not fit in what
+  // is left of a begun column (and would fit in a column of its own), the
+  // column breaks before it.
   bool BreaksBeforeNumber() const { return BreaksBeforeNumber(i_, st_.rows, st_.Y); }
-  // The same for digits that would begin at token `at`, the column having
+  // The same for a run that would begin at token `at`, the column having
   // used `rows` and the glyph there standing at `y`.
   bool BreaksBeforeNumber(qsizetype at, double rows, int y) const {
-    if (st_.inBrace || rows <= 0 || !IsDigitGlyph(tokens_[at].text) || !d_.numbersWhole) return false;
-    if (at > 0 && tokens_[at - 1].isGlyph() && IsDigitGlyph(tokens_[at - 1].text)) return false;
-    int digits = 0;
-    for (qsizetype k = at; tokens_.Has(k) && tokens_[k].isGlyph() && IsDigitGlyph(tokens_[k].text); ++k) ++digits;
-    // The places a digit fills: a flow whose half-width glyphs fill less
-    // than a place holds more digits than its count of glyphs.
-    const double perDigit = ownHalfStep_ && !tokens_[at].fullWidth ? d_.halfRows : 1;
-    const qsizetype after = at + digits;
+    if (st_.inBrace || rows <= 0 || !d_.numbersWhole) return false;
+    // The places a run fills: a flow whose half-width glyphs fill less
+    // than a place holds more of them than its count of glyphs.
+    const auto places = [&](qsizetype from, qsizetype end) {
+      double length = 0;
+      for (qsizetype k = from; k < end; ++k) length += tokens_[k].fullWidth || !ownHalfStep_ ? 1 : d_.halfRows;
+      return length;
+    };
+    // A run longer than a column is kept together piece by piece.
+    const qsizetype after = KeptTogetherEnd(WalkGlyphs{tokens_}, at, [&](qsizetype from, qsizetype end) {
+      return places(from, end) <= RowsOfAColumn();
+    });
+    const qsizetype digits = after - at;
+    if (digits == 0) return false;
+    const double length = places(at, after);
     const bool markFollows = tokens_.Has(after) && tokens_[after].isGlyph() && Hangs(tokens_[after]);
-    // A number that ends a column and the pause mark after it that could
+    // A run that ends a column and the pause mark after it that could
     // not hang there begin the next column together: the mark never heads
     // a column alone.
-    if (markFollows && perDigit * digits + 1 <= RowsOfAColumn() &&
-        MarkBeginsColumnAfter(tokens_[after], rows + perDigit * digits, y + down_ * digits * AdvanceOf(st_.h)))
+    if (markFollows && length + 1 <= RowsOfAColumn() &&
+        MarkBeginsColumnAfter(tokens_[after], rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
       return true;
-    // The column engine's rule, on the column's count; a number that fits
-    // the count breaks as well where its last digit would pass the floor.
-    if (digits <= 1 || perDigit * digits > RowsOfAColumn()) return false;
-    return ::BreaksBeforeNumber(rows, digits, perDigit, perColumn_) ||
-           Below(CellEnd(y + down_ * (digits - 1) * AdvanceOf(st_.h)));
+    // The column engine's rule, on the column's count; a run that fits
+    // the count breaks as well where its last glyph would pass the floor.
+    if (digits <= 1 || length > RowsOfAColumn()) return false;
+    return BreaksBeforeRun(rows, digits, length, perColumn_) ||
+           Below(CellEnd(y + down_ * int(digits - 1) * AdvanceOf(st_.h)));
   }
+  // The glyph at token k is a letter or digit of a run (WholeRuns.h).
+  bool IsRunToken(qsizetype k) const { return tokens_[k].isGlyph() && IsRunGlyph(tokens_[k].text); }
   // Whether the mark after a half-width glyph goes to the head of the next
   // column, the column having used `rows` with the mark's row at `y`: the
   // column is full there and the mark may not hang below it.
@@ -502,7 +522,7 @@ class Walk {
     if (!ColumnFull() || NextIsBreakLetter()) return;
     const MarkupToken* next = Next();
     if (!next || (Hangs(*next) && HangsAtFloor(*next))) return;
-    if (Hangs(*next) && next->isGlyph() && tokens_[i_].isGlyph() && IsDigitGlyph(tokens_[i_].text) &&
+    if (Hangs(*next) && next->isGlyph() && IsRunToken(i_) &&
         HangsBelowNumber(*next, st_.Y))
       return;
     if (SqueezesMarkAfter(tokens_[i_], *next)) {
@@ -542,10 +562,10 @@ class Walk {
   // and the mark begin the next column, so that the mark never heads one
   // alone and never lies on what stands below the floor.
   bool LastDigitGoesWithItsMark() const {
-    if (!tokens_.Has(i_ + 2) || !tokens_[i_].isGlyph() || !IsDigitGlyph(tokens_[i_].text)) return false;
+    if (!tokens_.Has(i_ + 2) || !IsRunToken(i_)) return false;
     const MarkupToken& last = tokens_[i_ + 1];
     const MarkupToken& mark = tokens_[i_ + 2];
-    if (!last.isGlyph() || !IsDigitGlyph(last.text) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
+    if (!IsRunToken(i_ + 1) || last.fullWidth || !mark.isGlyph() || !Hangs(mark)) return false;
     const double perDigit = ownHalfStep_ ? d_.halfRows : 1;
     const int markY = st_.Y + down_ * AdvanceOf(st_.h);
     return MarkBeginsColumnAfter(mark, st_.rows + perDigit, markY) && !HangsBelowNumber(mark, markY) &&

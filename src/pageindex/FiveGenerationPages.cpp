@@ -8,6 +8,7 @@
 #include "print/ColumnEngine.h"
 #include "print/ColumnGlyphs.h"
 #include "print/PrintRX.h"
+#include "print/WholeRuns.h"
 
 namespace {
 
@@ -109,8 +110,7 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
       newColumn();
       broke = true;
     }
-    const bool continuesNumber = !name && IsDigitGlyph(glyph) && last.at >= 0 && !broke &&
-                                 IsDigitGlyph(out.mid(out.size() - 1, 1));
+    const bool continuesNumber = !name && last.at >= 0 && !broke && ContinuesRunInText(text, i);
     if (continuesNumber) {
       last.advances += advance;
       last.count += counted;

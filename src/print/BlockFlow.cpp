@@ -6,8 +6,16 @@
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupReader.h"
 #include "print/MarkupRules.h"
+#include "print/WholeRuns.h"
 
 namespace {
+
+using TokenGlyphs = TokenRunGlyphs<QList<MarkupToken>>;
+
+// The end of the run (a number or a Latin word) that begins at token k; k
+// when none begins there.
+qsizetype RunEndAt(const QList<MarkupToken>& tokens, qsizetype k) { return RunEnd(TokenGlyphs{tokens}, k); }
+bool ContinuesRunAt(const QList<MarkupToken>& tokens, qsizetype k) { return ContinuesRun(TokenGlyphs{tokens}, k); }
 
 // The character after the glyph just placed, as the full-line rules see it.
 struct NextCharacter {
@@ -69,8 +77,7 @@ bool OverrunsByHalfAPlace(FullLineRule rule, const MarkupToken& glyph, double co
 // on a line that holds `count` places already.
 bool SplitsNumber(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
                   const BlockRules& rules, const BlockFrame& frame) {
-  qsizetype end = at;
-  while (end < tokens.size() && tokens[end].isGlyph() && IsDigitGlyph(tokens[end].text)) ++end;
+  qsizetype end = std::max(RunEndAt(tokens, at), at);
   if (end < tokens.size() && tokens[end].isGlyph() && IsNoLineStart(tokens[end].text)) ++end;
   for (qsizetype k = at; k + 1 < end; ++k) {
     count += tokens[k].fullWidth ? 1.0 : rules.halfCount;
@@ -84,8 +91,7 @@ bool SplitsNumber(const QString& text, const QList<MarkupToken>& tokens, qsizety
 bool NumberGoesToNextLine(const QString& text, const QList<MarkupToken>& tokens, qsizetype at, double count,
                           const BlockRules& rules, const BlockFrame& frame) {
   if (!rules.numbersWhole || count <= 0 || rules.rule == FullLineRule::None) return false;
-  if (!IsDigitGlyph(tokens[at].text) || (at > 0 && tokens[at - 1].isGlyph() && IsDigitGlyph(tokens[at - 1].text)))
-    return false;
+  if (RunEndAt(tokens, at) == at) return false;
   return SplitsNumber(text, tokens, at, count, rules, frame) && !SplitsNumber(text, tokens, at, 0, rules, frame);
 }
 
@@ -119,12 +125,9 @@ std::optional<MarkedGlyph> MarkedGlyphAt(const QList<MarkupToken>& tokens, qsize
   while (base < tokens.size() && tokens[base].isGlyph() && IsNoColumnEnd(tokens[base].text))
     base = GlyphAtOrAfter(tokens, base + 1);
   if (base >= tokens.size() || IsNoLineHead(tokens[base].text)) return std::nullopt;
-  // A number is weighed whole at its first digit.
-  if (IsDigitGlyph(tokens[base].text) && base > 0 && tokens[base - 1].isGlyph() && IsDigitGlyph(tokens[base - 1].text))
-    return std::nullopt;
-  qsizetype marks = GlyphAtOrAfter(tokens, base + 1);
-  if (IsDigitGlyph(tokens[base].text))
-    while (marks < tokens.size() && IsDigitGlyph(tokens[marks].text)) marks = GlyphAtOrAfter(tokens, marks + 1);
+  // A number or a Latin word is weighed whole at its first glyph.
+  if (ContinuesRunAt(tokens, base)) return std::nullopt;
+  qsizetype marks = GlyphAtOrAfter(tokens, std::max(RunEndAt(tokens, base), base + 1));
   qsizetype end = marks;  // past the last closing mark
   for (qsizetype k = marks; k < tokens.size() && IsNoLineHead(tokens[k].text); k = GlyphAtOrAfter(tokens, k + 1))
     end = k + 1;
@@ -221,12 +224,9 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     // would let past a full line never hangs: past the rule it begins the
     // next line, with the glyph it opens.
     if (IsNoLineStart(first.text)) return IsNoColumnEnd(first.text) && x + advance(first) > frame.right;
-    qsizetype end = i + 1;
-    if (IsDigitGlyph(first.text)) {
-      // A number is weighed whole at its first digit.
-      if (i > 0 && tokens[i - 1].isGlyph() && IsDigitGlyph(tokens[i - 1].text)) return false;
-      while (end < tokens.size() && tokens[end].isGlyph() && IsDigitGlyph(tokens[end].text)) ++end;
-    }
+    // A number or a Latin word is weighed whole at its first glyph.
+    if (ContinuesRunAt(tokens, i)) return false;
+    qsizetype end = std::max(RunEndAt(tokens, i), i + 1);
     int at = x;
     double places = count;
     for (qsizetype k = i; k < end; ++k) {
@@ -260,10 +260,9 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
     if (frame.right <= 0 || frame.direction < 0 || count <= 0) return false;
     const MarkupToken& first = tokens[i];
     if (IsNoLineStart(first.text)) return false;  // the carrying rules place marks
-    if (IsDigitGlyph(first.text) && !(i > 0 && tokens[i - 1].isGlyph() && IsDigitGlyph(tokens[i - 1].text))) {
+    if (const qsizetype end = RunEndAt(tokens, i); end > i) {
       int width = 0;
-      for (qsizetype k = i; k < tokens.size() && tokens[k].isGlyph() && IsDigitGlyph(tokens[k].text); ++k)
-        width += advance(tokens[k]);
+      for (qsizetype k = i; k < end; ++k) width += advance(tokens[k]);
       if (x + width > frame.right && frame.x + width <= frame.right) return true;
     }
     return x + advance(first) > frame.right;
@@ -316,9 +315,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   // digit and set where it falls: its last digit begins the next line with
   // the mark, so that no line begins with one, where the two fit there.
   auto lastDigitGoesOnWithItsMark = [&](qsizetype i) {
-    if (count <= 0 || !IsDigitGlyph(tokens[i].text) || i == 0 || !tokens[i - 1].isGlyph() ||
-        !IsDigitGlyph(tokens[i - 1].text))
-      return false;
+    if (count <= 0 || !ContinuesRunAt(tokens, i) || !IsRunGlyph(tokens[i].text)) return false;
     return markHeadsLine(i, x, count) && !markHeadsLine(i, frame.x, 0);
   };
 

@@ -2,25 +2,28 @@
 
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
+#include "print/WholeRuns.h"
 
 namespace {
 
 int Scaled(double factor, int base) { return static_cast<int>(factor * base); }
 
-bool IsDigitToken(const MarkupToken& token) { return token.isGlyph() && IsDigitGlyph(token.text); }
-
-// The digits of the number that starts at token i (0 when none starts there).
-qsizetype DigitsFrom(const QList<MarkupToken>& tokens, qsizetype i) {
-  qsizetype k = i;
-  while (k < tokens.size() && IsDigitToken(tokens[k])) ++k;
-  return k - i;
-}
-
-bool StartsNumber(const QList<MarkupToken>& tokens, qsizetype i) {
-  return IsDigitToken(tokens[i]) && (i == 0 || !IsDigitToken(tokens[i - 1]));
-}
+using TokenGlyphs = TokenRunGlyphs<QList<MarkupToken>>;
 
 double CountOf(const MarkupToken& token) { return token.fullWidth ? 1.0 : 0.5; }
+
+// Whether the column breaks before the run (a number or a Latin word) that
+// begins at token i, the column having used `used` of its `room`.
+bool BreaksBeforeRunAt(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
+  const auto length = [&](qsizetype from, qsizetype end) {
+    double places = 0;
+    for (qsizetype k = from; k < end; ++k) places += CountOf(tokens[k]);
+    return places;
+  };
+  const qsizetype end =
+      KeptTogetherEnd(TokenGlyphs{tokens}, i, [&](qsizetype from, qsizetype to) { return length(from, to) <= room; });
+  return BreaksBeforeRun(used, end - i, length(i, end), room);
+}
 
 // A column never ends with an opening bracket: whether the brackets that
 // begin at token i would take the last places of a column that has used
@@ -39,23 +42,16 @@ bool BreaksBeforeBrackets(const QList<MarkupToken>& tokens, qsizetype i, double 
   }
   if (k >= tokens.size() || !tokens[k].isGlyph() || tokens[k].text == QLatin1String(" ")) return false;
   if (used >= room) return true;
-  return StartsNumber(tokens, k) && BreaksBeforeNumber(used, DigitsFrom(tokens, k), 0.5, room);
+  return BreaksBeforeRunAt(tokens, k, used, room);
 }
 
 }  // namespace
 
 bool BreaksBeforeNumber(double used, qsizetype digits, double perDigit, double room) {
-  const double length = perDigit * double(digits);
-  return used > 0 && digits > 1 && length <= room && used + length > room;
+  return BreaksBeforeRun(used, digits, perDigit * double(digits), room);
 }
 
-qsizetype NumberStartingAt(const QString& text, qsizetype i) {
-  auto digit = [&](qsizetype k) { return k >= 0 && k < text.size() && IsDigitGlyph(text.mid(k, 1)); };
-  if (!digit(i) || digit(i - 1)) return 0;
-  qsizetype k = i;
-  while (digit(k)) ++k;
-  return k - i;
-}
+qsizetype NumberStartingAt(const QString& text, qsizetype i) { return RunEndInText(text, i) - i; }
 
 ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
                         const ColumnStart& start, ColumnPainter& painter) {
@@ -117,9 +113,9 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     if (BreaksBeforeBrackets(tokens, i, count, start.perColumn) &&
         !newColumn(shiftBy(lastFullWidth ? geometry.fullShift : geometry.halfShift)))
       return stopBefore(i);
-    // A number is not split between two columns: the column breaks before
-    // digits that do not fit in what is left of it.
-    if (StartsNumber(tokens, i) && BreaksBeforeNumber(count, DigitsFrom(tokens, i), 0.5, start.perColumn) &&
+    // A number or a Latin word is not split between two columns: the column
+    // breaks before a run that does not fit in what is left of it.
+    if (BreaksBeforeRunAt(tokens, i, count, start.perColumn) &&
         !newColumn(shiftBy(geometry.halfShift)))
       return stopBefore(i);
     const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};

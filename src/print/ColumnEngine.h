@@ -94,13 +94,14 @@ struct ColumnResult {
 };
 
 // A number is not split between two columns: whether a column that has
-// used `used` of its `room` breaks before a number of `digits` digits, each
-// taking `perDigit`. A single digit, or a number longer than a whole
-// column, is set where it falls.
+// used `used` of its `room` breaks before a run (WholeRuns.h) of `digits`
+// glyphs, each taking `perDigit`. A single glyph, or a run longer than a
+// whole column, is set where it falls.
 bool BreaksBeforeNumber(double used, qsizetype digits, double perDigit, double room);
 
-// The digits of the number that starts at position i of the text; 0 when
-// none starts there (no digit, or a digit that goes on a number before it).
+// The glyphs of the run (a number or a Latin word, WholeRuns.h) that starts
+// at position i of the text; 0 when none starts there (no letter or digit,
+// or one that goes on a run before it).
 qsizetype NumberStartingAt(const QString& text, qsizetype i);
 
 // Sets the whole text (or up to the stop); no length limit.

@@ -1,6 +1,7 @@
 // How a vertical column sets the marks ，。 and their kind and the Arabic
 // digits of a date: the marks in the upper right of their cell, a number
-// never split between two columns, on both faces.
+// (the signs inside it too) or a Latin word never split between two
+// columns, on both faces.
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
@@ -36,6 +37,14 @@ const NumberCase kNumberCases[] = {
     {"a number at a column's start is set as it comes", u"甲乙丙丁1952年", 4, {"甲乙丙丁", "1952", "年"}},
     {"a single digit is a glyph like any other", u"甲乙丙丁戊1", 6, {"甲乙丙丁戊1"}},
     {"a number longer than a column breaks where the column ends", u"甲12345678", 4, {"甲123", "4567", "8"}},
+    {"a short decimal goes on whole", u"村道3.5公里", 4, {"村道", "3.5公", "里"}},
+    {"a telephone number keeps its hyphen", u"电话0594-2681357", 13, {"电话", "0594-2681357"}},
+    {"an eleven-digit mobile number takes one column", u"手机13906001234", 12, {"手机", "13906001234"}},
+    {"a Latin word goes on whole with its apostrophe", u"甲乙John's", 6, {"甲乙", "John's"}},
+    {"an e-mail address goes on whole", u"邮箱chen@example.com", 16, {"邮箱", "chen@example.com"}},
+    {"a number longer than a column is cut after its sign, never before", u"电话0594-2681357", 8,
+     {"电话0594-", "2681357"}},
+    {"an address longer than a column is cut after its signs", u"邮chen@example.com", 8, {"邮chen@", "example.", "com"}},
 };
 
 TEST_F(FlowPage, ANumberIsNeverSplitBetweenTwoColumns) {

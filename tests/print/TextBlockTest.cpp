@@ -110,9 +110,10 @@ TEST_F(PrinterBlocks, LinesBreakByTheHangRules) {
   }
 }
 
-// A number never breaks across two lines ("1 | 729年"): digits that would
-// pass the line's end begin the next line, with the mark that closes them
-// ("2 | 0。"); a number longer than a line is set where it falls.
+// A number never breaks across two lines ("1 | 729年", "3 | .5"), nor a
+// Latin word: a run that would pass the line's end begins the next line,
+// with the mark that closes it ("2 | 0。"); a run longer than a line is
+// set where it falls.
 TEST_F(PrinterBlocks, ANumberStaysWholeOnItsLine) {
   const LineCase cases[] = {
       {"a year that would pass the line's end begins the next", kBlock, "一二三1729年", 5, "1", 1000,
@@ -124,6 +125,12 @@ TEST_F(PrinterBlocks, ANumberStaysWholeOnItsLine) {
        "600:一1234 750:56789 900:0123", 0, "", 108},
       {"a number moved to the next line stops a full block", kBlock, "一二三1729年", 5, "1", 90, "600:一二三", 1,
        "1729年", 90},
+      {"a short decimal begins the next line whole", kBlock, "一二三四3.5里", 5, "1", 1000,
+       "600:一二三四 750:3.5里", 0, "", 90},
+      {"a telephone number keeps its hyphen on its line", kBlock, "电话0594-2681357。", 12, "1", 1000,
+       "600:电话 750:0594-2681357。", 0, "", 90},
+      {"a Latin word begins the next line whole", kBlock, "一二三Amoy", 5, "1", 1000, "600:一二三 750:Amoy", 0, "",
+       90},
   };
   for (const LineCase& c : cases) {
     rs.surface.SetPrintWord2(QString::fromLatin1(c.flag));

@@ -44,6 +44,11 @@ TEST(OuColumnBreaks, FourGlyphsToAColumn) {
       {"[陈阿大小明", "[陈阿大小T明", "[陈阿大小明"},
       // A character beyond the basic plane is one glyph, never split.
       {"[𠀀陈阿大小]", "[𠀀陈阿大T小]", "[𠀀陈阿大T小]"},
+      // A number or a Latin word that fits a column goes on to the next
+      // one whole, the signs inside it too.
+      {"陈阿大3.5公里", "陈阿大T3.5公里", "陈阿大3.5公里"},
+      {"陈阿大Amoy", "陈阿大TAmoy", "陈阿大Amoy"},
+      {"陈阿大小Amoy", "陈阿大小TAmoy", "陈阿大小Amoy"},
       {"", "", ""},
   };
   for (const BreakCase& c : cases) {
