@@ -208,6 +208,8 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   auto advanceIn = [&](const MarkupToken& glyph, bool name) {
     if (glyph.fullWidth) return frame.fullAdvance ? *frame.fullAdvance : rules.fullAdvance.Of(stepIn(name));
     if (frame.halfAdvance) return *frame.halfAdvance;
+    if (rules.singleByteOwnAdvance)
+      if (const int own = painter.Advance(glyph.text, name); own > 0) return own;
     if (rules.spaceAdvance && glyph.text == u" ") return rules.spaceAdvance->Of(stepIn(name));
     return rules.halfAdvance.Of(stepIn(name));
   };

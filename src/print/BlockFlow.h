@@ -67,6 +67,10 @@ struct BlockRules {
   // its own, begins the next line; so does a number whose closing mark
   // would otherwise begin it.
   bool numbersWhole = true;
+  // A single-byte glyph moves the pen by its own width in the font it is
+  // drawn in (the painter's Advance) instead of halfAdvance: a Latin letter
+  // wider than the half place ("m", "@") would else stand on the next glyph.
+  bool singleByteOwnAdvance = false;
 };
 
 // One call: where the block is and how big its glyphs are.
@@ -106,6 +110,13 @@ class BlockPainter {
   virtual void Draw(const BlockGlyph& glyph) = 0;
   // A name run begins (true) or ends (false).
   virtual void NameRun(bool inside) = 0;
+  // The width of `glyph` in the body font or the name font, in the frame's
+  // x units; 0 when the painter cannot measure (the rules' advance holds).
+  virtual int Advance(const QString& glyph, bool name) {
+    (void)glyph;
+    (void)name;
+    return 0;
+  }
 };
 
 struct BlockResult {

@@ -111,6 +111,7 @@ BlockVariant MakeEp2() {
 BlockVariant MakeWide() {
   BlockVariant v = MakeChecked(FullLineRule::HangWide, kLightBody, kHeavyName);
   v.rules.limitStep = v.rules.breakStep = {14, 5};
+  v.rules.singleByteOwnAdvance = true;
   v.bodyStep = {105, 100};
   return v;
 }

@@ -45,6 +45,10 @@ class PrinterBlockPainter : public BlockPainter {
       : dc_(dc), body_(body), name_(name) {}
   void Draw(const BlockGlyph& g) override { dc_.TextOut(g.x, g.y, g.text); }
   void NameRun(bool inside) override { dc_.SelectFont(inside ? name_ : body_); }
+  int Advance(const QString& glyph, bool name) override {
+    const ScopedSelection measured(dc_, name ? name_ : body_);
+    return dc_.GetTextExtent(glyph).width();
+  }
 
  private:
   CDC& dc_;

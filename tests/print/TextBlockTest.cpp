@@ -379,6 +379,11 @@ TEST_F(PrinterBlocks, EachVariantAdvancesByItsOwnSteps) {
       {"Ep2: right to left", &CPrintRX::FlowTextBlockEp2, "一a二", {600, 480, 420}},
       {"Wide: trunc(1.05 h), the name step inside a name run and after it the wide step again",
        &CPrintRX::FlowTextBlockWide, "一[二]三四", {600, 726, 966, 1092}},
+      // A Latin letter wider than half the step ("m", "@") would stand on
+      // the next glyph: each single-byte glyph takes its own width, the
+      // body font's (w = 30) or inside a name run the name font's (40).
+      {"Wide: a single-byte character its own width, in the font it is drawn in", &CPrintRX::FlowTextBlockWide,
+       "a一[b]二", {600, 630, 756, 796}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

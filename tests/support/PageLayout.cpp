@@ -158,6 +158,12 @@ QString DrawnPageText(const LaidPage& page) {
   return all;
 }
 
+int DrawnGlyphCount(const std::vector<LaidPage>& pages, QChar glyph) {
+  int n = 0;
+  for (const LaidPage& p : pages) n += int(DrawnPageText(p).count(glyph));
+  return n;
+}
+
 std::vector<LaidPage> ReadLayoutText(const QString& text) {
   static const QRegularExpression kPoint(QStringLiteral("(-?[0-9.]+),(-?[0-9.]+)"));
   static const QRegularExpression kText(QStringLiteral(

@@ -68,6 +68,8 @@ std::vector<LaidPage> ReadLayoutText(const QString& text);
 QString AsTypedText(const QString& text);
 // A page's texts in drawing order as one string, read as typed.
 QString DrawnPageText(const LaidPage& page);
+// How often `glyph` is drawn on the pages, read as typed.
+int DrawnGlyphCount(const std::vector<LaidPage>& pages, QChar glyph);
 
 // A point as the text form writes it: "x,y" in hundredths of a point.
 QString LaidPoint(const QPointF& p);

@@ -11,9 +11,9 @@ double OuClassicNameStep(int width) { return int(width * 1.5 * 1.5) * 72.0 / CPr
 
 double OuCustomerNameStep(int size, bool pdf) { return pdf ? size / 5 : OuClassicNameStep(size); }
 
-double OuNameColumnLead(int size, bool pdf) {
-  return pdf ? std::max(0.0, kOuPdfColumnBaseline - kCellAscent * (size / 5)) : 0;
-}
+double OuNameColumnCellTop(int size, bool pdf) { return pdf ? kOuPdfColumnBaseline - kCellAscent * (size / 5) : 0; }
+
+double OuNameColumnLead(int size, bool pdf) { return std::max(0.0, OuNameColumnCellTop(size, pdf)); }
 
 bool OuNameEndsAboveBandRule(int glyphs, double step, int topBarPos, int bandRule, double lead) {
   return topBarPos + kOuNameBandTop + lead + glyphs * step <= bandRule - kOuNameBandClear;

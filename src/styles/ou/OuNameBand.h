@@ -30,6 +30,9 @@ inline constexpr int kOuPdfColumnBaseline = 13;
 // begins its first glyph's cell, points: on a PDF page where the glyph's
 // cell top stands under that baseline (never above y); 0 on paper.
 double OuNameColumnLead(int size, bool pdf);
+// The same, where a large PDF glyph's cell reaches above y (negative then):
+// where a column must begin for its first cell to start under another's.
+double OuNameColumnCellTop(int size, bool pdf);
 
 // Whether `glyphs` glyphs stepping `step` points, set from the top band's
 // rule at `topBarPos` (their first cell `lead` points under the column's

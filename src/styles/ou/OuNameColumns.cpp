@@ -246,31 +246,39 @@ void DrawMemberNameColumnSpacedStripped(const OuColumnContext& c, const QString&
   DrawSpaced(c, name, text, slot, portraitColumns, NameForm::Stripped);
 }
 
-void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
-                                  OuColumnSlot& slot) {
+void DrawNameOverText(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
+                      const OuNameOverText& at) {
   const OuLayoutValues& v = c.values;
   const auto [columnX, textY] = CustomerEntryAt(c, slot);
   const QString printed = c.DisplayForm(WithoutTrailingBreak(c.ColumnName(name)));
+  // On paper the glyphs step 1.5 x their size, as the classic name's do: a
+  // step of the size alone would set them on each other.
+  const bool pdf = c.rx.outputMode == 1;
+  const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
+  const int nameGlyphs = FirstColumnGlyphs(printed);
+  // A PDF column begins its first glyph's cell lower than its y.
+  const int nameSize = at.bandRule > 0 ? LargestLegibleSizeThatFits(at.nameSize, c.rx.dpi, [&](int s) {
+    return OuNameEndsAboveBandRule(nameGlyphs, step(s), at.nameY - kOuNameBandTop, at.bandRule,
+                                   OuNameColumnLead(s, pdf));
+  })
+                                       : at.nameSize;
+  c.draws.face(c.rx, columnX - 15, at.nameY, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
+               pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
+  const int nameEnd = at.nameY + int(std::ceil(OuNameColumnLead(nameSize, pdf) + nameGlyphs * step(nameSize)));
+  const int belowName = std::max({textY, nameEnd + 4, at.bandRule + 5});
+  const int lastX = FlowText(c, at.flow ? at.flow : c.draws.ou, columnX - 11, belowName, text, slot);
+  slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;
+}
+
+void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
+                                  OuColumnSlot& slot) {
   // The name stands in the frame's name band, above the band's rule 50
   // points below the top margin, and the text goes on in the name's column
   // under it, wherever the form's top margin stands: form values placed for
   // the other styles (普通设置) would set the text over the name. A name the
-  // band cannot hold at the name size is set smaller. On paper the glyphs
-  // step 1.5 x their size, as the classic name's do: a step of the size
-  // alone would set them on each other.
-  const bool pdf = c.rx.outputMode == 1;
-  const int nameY = v.topBarPos + kOuNameBandTop;
-  const int bandRule = v.geometry.topMargin + kOuCustomerNameBand;
-  const auto step = [pdf](int size) { return OuCustomerNameStep(size, pdf); };
-  const int nameGlyphs = FirstColumnGlyphs(printed);
-  // A PDF column begins its first glyph's cell lower than its y.
-  const int nameSize = LargestLegibleSizeThatFits(v.nameFontSize, c.rx.dpi, [&](int s) {
-    return OuNameEndsAboveBandRule(nameGlyphs, step(s), v.topBarPos, bandRule, OuNameColumnLead(s, pdf));
-  });
-  c.draws.face(c.rx, columnX - 15, nameY, v.columnSpacing, c.TextColumnCount(printed), printed, nameSize,
-               pdf ? nameSize : int(nameSize * 1.5), c.config.m_strNameFont);
-  const int nameEnd = nameY + int(std::ceil(OuNameColumnLead(nameSize, pdf) + nameGlyphs * step(nameSize)));
-  const int belowName = std::max({textY, nameEnd + 4, bandRule + 5});
-  const int lastX = FlowText(c, c.draws.ou, columnX - 11, belowName, text, slot);
-  slot.x = LongerThan(c.PlainPrintName(name), 8) && lastX > columnX - 35 ? lastX - 10 : lastX;
+  // band cannot hold at the name size is set smaller.
+  const OuLayoutValues& v = c.values;
+  DrawNameOverText(c, name, text, slot,
+                   {.nameY = v.topBarPos + kOuNameBandTop, .nameSize = v.nameFontSize,
+                    .bandRule = v.geometry.topMargin + kOuCustomerNameBand, .flow = c.draws.ou});
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "oucolumns/OuColumnDraws.h"
+
 struct OuColumnContext;
 struct OuColumnSlot;
 
@@ -52,6 +54,21 @@ void DrawMemberNameColumnSpaced(const OuColumnContext& c, const QString& name, c
                                 OuColumnSlot& slot, int portraitColumns);
 void DrawMemberNameColumnSpacedStripped(const OuColumnContext& c, const QString& name, const QString& text,
                                         OuColumnSlot& slot, int portraitColumns);
+// Where a customer or picture-frame name column stands: from `nameY` at
+// glyph size `nameSize`, set smaller where it would reach past `bandRule`
+// (0: no band rule holds it); the text under it set with `flow` (none: the
+// Ou flow).
+struct OuNameOverText {
+  int nameY = 0;
+  int nameSize = 0;
+  int bandRule = 0;
+  OuColumnDraws::Flow flow;
+};
+// A member's name in its column at the slot's entry, and his text going on
+// in the name's column under it, never from the top margin over the name;
+// slot.x left at the member's left edge.
+void DrawNameOverText(const OuColumnContext& c, const QString& name, const QString& text, OuColumnSlot& slot,
+                      const OuNameOverText& at);
 // The customer book (客户家谱): the name 40 points right of the start x or
 // 20 left of x, the text from the top margin.
 void DrawMemberNameColumnCustomer(const OuColumnContext& c, const QString& name, const QString& text,
