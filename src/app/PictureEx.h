@@ -44,6 +44,8 @@ class CPictureEx : public QWidget {
   void SetVisiblePart(const QRect& part) { visiblePart_ = part; }
   QRect GetVisiblePart() const { return visiblePart_; }
   unsigned CurrentFrame() const { return currentFrame_; }
+  // The timer that shows the next frame: active while a frame waits its delay.
+  const QTimer& FrameTimer() const { return frameTimer_; }
   const QImage& Surface() const { return surface_; }
 
   // A picture its page drew for the frame; shown while nothing is loaded.

@@ -214,7 +214,8 @@ TEST(NameEntry, TypingGoesAfterTheProposedName) {
   edit->selectAll();
   edit->clearFocus();
   edit->setFocus(Qt::TabFocusReason);
-  QTest::qWait(10);
+  ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->hasSelectedText(); }, 60000))
+      << "the proposed name stays selected when the field takes the focus";
   QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QStringLiteral("福"), Qt::NoModifier);
   EXPECT_EQ(edit->text(), QStringLiteral("永福"));
 }
@@ -267,8 +268,8 @@ TEST(FlatButton, HoverLookFollowsTheMouseAndStopsWhilePressed) {
   QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 10));
   EXPECT_FALSE(button.IsPressed());
   QTest::mouseMove(&parent, QPoint(150, 80));
-  QTest::qWait(10);
-  EXPECT_FALSE(button.IsHoverLookOn());
+  EXPECT_TRUE(QTest::qWaitFor([&button] { return !button.IsHoverLookOn(); }, 60000))
+      << "the hover look stays after the mouse left";
 }
 
 TEST(AboutBox, CaptionLinksAndHiddenControls) {

@@ -72,7 +72,8 @@ TEST(SkinButton, NotifiesOncePerPressInStripStyle) {
   button.resize(20, 20);
   button.show();
   QTest::mousePress(&button, Qt::LeftButton);
-  QTest::qWait(120);
+  // Held through several beats of the press timer.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return button.PressCount() >= 3; }, 60000));
   QTest::mouseRelease(&button, Qt::LeftButton);
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(button.PressCount(), 0);

@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, RestoredWindowKeepsTheLeftColumnOfItsCreation) {
   // A dragged divider goes back to its place at the next resize.
   Frame()->OuterSplitter()->setSizes({created.leftColumn + 100, 400});
   Frame()->resize(1100, 700);
-  QTest::qWait(10);
-  EXPECT_EQ(Frame()->OuterSplitter()->sizes().at(0), created.leftColumn);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Frame()->OuterSplitter()->sizes().at(0) == created.leftColumn; }, 60000))
+      << "the dragged divider stays at " << Frame()->OuterSplitter()->sizes().at(0);
 }
 
 }  // namespace

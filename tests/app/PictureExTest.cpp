@@ -1,6 +1,7 @@
 // The picture control: still pictures and animations.
 #include <QBuffer>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,20 +25,32 @@ TEST(PictureControl, ASingleImageGifIsAStillPicture) {
 
 TEST(PictureControl, TwoImagesAnimateUntilStopped) {
   CPictureEx picture;
-  ASSERT_TRUE(picture.Load(Header(2, 2) + Control(5, 2) + Image(0, 0) + Control(5, 0) + Image(1, 1) +
+  ASSERT_TRUE(picture.Load(Header(2, 2) + Control(5, 2) + Image(0, 0) + Control(7, 0) + Image(1, 1) +
                            kTrailer));
   EXPECT_TRUE(picture.HoldsAnimation());
   EXPECT_EQ(picture.CountFrames(), 2);
   EXPECT_FALSE(picture.Draw());
   EXPECT_TRUE(picture.AnimationRunning());
   EXPECT_EQ(picture.CurrentFrame(), 0u);
-  QTest::qWait(80);  // 50 ms per frame
-  EXPECT_EQ(picture.CurrentFrame(), 1u);
+  // Each frame waits its own delay on the frame timer; the frames advance on
+  // its timeouts however late a busy machine delivers them.
+  const QTimer& timer = picture.FrameTimer();
+  QSignalSpy timeouts(&timer, &QTimer::timeout);
+  struct Step {
+    int waitMs;         // the delay the shown frame waits
+    unsigned nextFrame;  // the frame shown after it
+  };
+  for (const Step& step : {Step{50, 1}, Step{70, 0}, Step{50, 1}}) {
+    SCOPED_TRACE(step.nextFrame);
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), step.waitMs);
+    ASSERT_TRUE(timeouts.wait(60000));
+    EXPECT_EQ(picture.CurrentFrame(), step.nextFrame);
+  }
   picture.StopAnimation();
   EXPECT_FALSE(picture.AnimationRunning());
-  const unsigned stopped = picture.CurrentFrame();
-  QTest::qWait(120);
-  EXPECT_EQ(picture.CurrentFrame(), stopped);
+  EXPECT_FALSE(timer.isActive()) << "a stopped animation still has a frame waiting";
+  EXPECT_EQ(picture.CurrentFrame(), 1u);
   // A new load clears the old picture first.
   ASSERT_TRUE(picture.Load(Header(2, 2) + Image(0, 0) + kTrailer));
   EXPECT_FALSE(picture.HoldsAnimation());

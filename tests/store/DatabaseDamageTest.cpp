@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <atomic>
 #include <thread>
 
 #include "GenealogyFixture.h"
@@ -251,20 +252,25 @@ TEST(DatabaseDamageTest, DamageMetDuringUseRefusesEveryLaterWrite) {
 TEST(DatabaseDamageTest, ALockAtOpenIsNoDamage) {
   struct Case {
     const char* what;
-    int holdMs;  // how long the other program keeps its lock
+    int busyTimeoutMs;
+    // The other program lets go while the open waits; otherwise it holds
+    // its lock until the open has given up.
+    bool releasedWhileWaiting;
     bool opens;
     QStringList says;
   };
+  // The timeout a lock is released within is generous: however late a busy
+  // machine runs the other program, it lets go long before.
   const Case cases[] = {
-      {"a lock released within the timeout", 50, true, {}},
-      {"a lock outlasting the timeout", 2000, false, {"数据库正被其他程序使用，请稍后再试！"}},
+      {"a lock released within the timeout", 120000, true, true, {}},
+      {"a lock outlasting the timeout", 500, false, false, {"数据库正被其他程序使用，请稍后再试！"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GenealogyTest t;
     t.Add({.name = "甲", .id = 1});
     CQXDataBase::CloseAll();
-    CQXDataBase::SetBusyTimeout(500);
+    CQXDataBase::SetBusyTimeout(c.busyTimeoutMs);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(t.folder.file("systeminfo.db")).constData(), &other),
               SQLITE_OK);
@@ -272,27 +278,36 @@ TEST(DatabaseDamageTest, ALockAtOpenIsNoDamage) {
     ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode=delete; begin exclusive;", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
-    std::thread release([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(c.holdMs));
-      sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
-    });
+    std::atomic<bool> opening = false;
+    std::thread release;
+    if (c.releasedWhileWaiting)
+      release = std::thread([&] {
+        while (!opening) std::this_thread::yield();
+        // Let go a moment after the open began, while it most likely waits.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+      });
     // The first operation of the program opens the file: a member added
     // at the top of the genealogy, whose name alone is known yet.
     CTreeListData data;
     data.m_strGenealogy = t.genealogy;
+    opening = true;
     const bool added = data.AddMember("乙", 0);
-    release.join();
+    if (release.joinable())
+      release.join();
+    else
+      sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(added, c.opens);
     EXPECT_EQ(t.messages.texts(), c.says);
     // Nothing was latched: the file opens and takes the write now.
     t.messages.clear();
+    CQXDataBase::SetBusyTimeout(5000);
     CTreeListData again;
     t.Open(again);
     GenealogyTest::Select(again, "甲");
     EXPECT_TRUE(again.AddMember("丙", 0));
     EXPECT_TRUE(t.messages.texts().isEmpty());
-    CQXDataBase::SetBusyTimeout(5000);
   }
 }
 

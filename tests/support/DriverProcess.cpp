@@ -24,9 +24,10 @@ void Launch(QProcess& process, const QString& program, const QStringList& args,
   process.start(program, args);
 }
 
-// Waits up to `milliseconds` (a minute unless told) for the end; the exit
-// code of a normal end.
-int Finish(QProcess& process, int milliseconds = 60000) {
+// Waits up to `milliseconds` for the end; the exit code of a normal end.
+// The limit only ends a hung run: a large book printed on a machine whose
+// every core is busy takes minutes.
+int Finish(QProcess& process, int milliseconds = 600000) {
   if (!process.waitForFinished(milliseconds)) {
     process.kill();
     process.waitForFinished();

@@ -17,7 +17,7 @@ struct ProcessOptions {
   QStringList environment;
 };
 
-// Runs a program offscreen and waits up to a minute for it.
+// Runs a program offscreen and waits up to ten minutes for it.
 ProcessOutput RunProgram(const QString& program, const QStringList& args,
                          const ProcessOptions& options = ProcessOptions());
 // LibreOffice's program (soffice), empty when it is not installed.

@@ -281,7 +281,9 @@ void Step(Session& s) {
   else dialog->reject();
 }
 
-void OpenAndSelect(CMainFrame& frame, const WindowPrintRequest& request) {
+}  // namespace
+
+void OpenGenealogyAndSelect(CMainFrame& frame, const WindowPrintRequest& request) {
   CTreeListData& data = frame.TreePane()->TreeData();
   if (!request.genealogy.isEmpty() && data.GenealogyName() != request.genealogy)
     data.OpenGenealogy(request.genealogy, data.OpenOptions());
@@ -292,8 +294,6 @@ void OpenAndSelect(CMainFrame& frame, const WindowPrintRequest& request) {
   if (auto* view = dynamic_cast<CTreeList*>(frame.TreePane())) view->NotifySelection();
   QApplication::processEvents();
 }
-
-}  // namespace
 
 bool FillDialogField(QDialog* dialog, const QString& label, const QString& value) {
   for (QAbstractButton* box : dialog->findChildren<QAbstractButton*>()) {
@@ -395,7 +395,7 @@ bool AnswerPrintDialog(QPrintDialog* dialog, const WindowPrintRequest& request, 
 
 WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& request) {
   WindowPrintResult result;
-  OpenAndSelect(frame, request);
+  OpenGenealogyAndSelect(frame, request);
   QAction* action = request.commandId ? nullptr : MenuCommand(frame, request.command);
   result.commandFound = action != nullptr || request.commandId != 0;
   if (!result.commandFound) return result;

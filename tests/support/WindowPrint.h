@@ -78,6 +78,9 @@ struct WindowPrintResult {
 // boxes go to the installed message responder.
 WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& request);
 
+// Opens the request's genealogy in the window (unless it is open) and
+// selects its member, as a click in the member tree does.
+void OpenGenealogyAndSelect(CMainFrame& frame, const WindowPrintRequest& request);
 // Fills a control of `dialog` by its label; false when the label names none.
 bool FillDialogField(QDialog* dialog, const QString& label, const QString& value);
 // Answers the print dialog; returns whether its printer list held the queue.

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "store/QXDataBase.h"
 #include "store/ScriptConvert.h"
 #include "store/SyntheticGenealogy.h"
+#include "PopupMenus.h"
 #include "TestSupport.h"
 #include "tree/TextToolDialog.h"
 #include "tree/TreeImages.h"
@@ -294,9 +294,7 @@ TEST_F(TreeListView, TheTextToolsMenuCopiesAndPastesPlainText) {
   QApplication::clipboard()->setMimeData(rich);
   QStringList entries;
   auto pick = [&](const QString& entry) {
-    QTimer::singleShot(50, [&, entry] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
+    WorkNextPopupMenu([&, entry](QMenu* menu) {
       entries.clear();
       for (QAction* action : menu->actions()) entries << action->text();
       for (QAction* action : menu->actions())

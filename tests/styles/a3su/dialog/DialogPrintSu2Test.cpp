@@ -9,11 +9,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "LayoutFormDialogFixture.h"
+#include "PopupMenus.h"
 #include "TextFit.h"
 #include "WindowPrint.h"
 #include "print/PrintSpooler.h"
@@ -109,9 +109,7 @@ TEST_F(DialogPrintSu2Test, AnOpenedConfigurationFillsTheFormAgain) {
   Open(dialog);
   dialog.Item<QComboBox>(kA3SuPresetCombo)->setEditText(QStringLiteral("别的"));
   QStringList entries;
-  QTimer::singleShot(50, [&entries] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
+  WorkNextPopupMenu([&entries](QMenu* menu) {
     for (QAction* action : menu->actions()) entries << action->text();
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Down);
