@@ -18,6 +18,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+#include <thread>
+
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -187,6 +190,46 @@ inline ChildCost RunChildProcess(const QString& program, const QStringList& args
   }
   cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return cost;
+}
+
+// Other work on the machine while a benchmark runs: `processes` whole
+// processes, each a shell spinning in a busy loop, started when made and
+// ended (by their ids) when dropped. A program that competes with them for
+// the cores loses more than a single-threaded reference does; a pair run
+// under the same load shows it.
+class BusyLoad {
+ public:
+  explicit BusyLoad(int processes) {
+    for (int i = 0; i < processes; ++i) {
+      char shell[] = "/bin/sh";
+      char option[] = "-c";
+      char loop[] = "while :; do :; done";
+      char* argv[] = {shell, option, loop, nullptr};
+      pid_t pid = 0;
+      if (posix_spawn(&pid, shell, nullptr, nullptr, argv, environ) == 0) pids_.push_back(pid);
+    }
+  }
+  ~BusyLoad() {
+    for (const pid_t pid : pids_) kill(pid, SIGKILL);
+    for (const pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+  BusyLoad(const BusyLoad&) = delete;
+  BusyLoad& operator=(const BusyLoad&) = delete;
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+// The loads a pair is run under: none (the machine as it is) and half the
+// cores busy (a browser and an office suite beside the program).
+inline int HalfTheCores() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2); }
+inline std::vector<int64_t> IdleAndLoaded() { return {0, HalfTheCores()}; }
+
+// The load of a benchmark registered with it as its argument at `index`
+// (its name then ends in /load:N), started for the run; none otherwise.
+inline std::unique_ptr<BusyLoad> LoadOfRun(const benchmark::State& state, int index) {
+  const int processes = state.range(index) > 0 ? static_cast<int>(state.range(index)) : 0;
+  return processes > 0 ? std::make_unique<BusyLoad>(processes) : nullptr;
 }
 
 // Times a child process per iteration (as elapsed time: use UseRealTime) and

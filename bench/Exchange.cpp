@@ -8,7 +8,8 @@
 // export by generation against the same open and the shell's "-csv" output
 // of its info rows; the merge of two 50,000-member genealogies (half the
 // names taken), the target opened afterwards included, against "attach" and
-// "insert into ... select" of the rows under the target's name. Run the
+// "insert into ... select" of the rows under the target's name, in this
+// process and as whole processes (the driver's merge beside the shell). Run the
 // pairs interleaved (--benchmark_repetitions=5
 // --benchmark_enable_random_interleaving=true) and compare their medians.
 // The counter peak_MiB is the process's peak so far: for the memory of one
@@ -122,6 +123,7 @@ template <typename Run, typename MakeFile>
 void TimeImportProcesses(benchmark::State& state, Run&& run, MakeFile&& makeFile) {
   const int count = static_cast<int>(state.range(0));
   double cpu = 0, peak = 0;
+  const auto load = LoadOfRun(state, 1);
   for (auto _ : state) {
     state.PauseTiming();
     const QString made = makeFile(count);
@@ -294,10 +296,10 @@ void BM_MergeGenealogies(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakResidentKiB() / 1024.0;
 }
 
-// The source's rows copied under the target's name, the tree ids past the
-// target's.
-void BM_ShellAttachInsertSelect(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// The shell's script that copies the source's rows (in the attached file
+// source.db beside the target's) under the target's name, the tree ids past
+// the target's.
+QString AttachInsertSelectScript(const QString& folder) {
   auto columns = [](const char* table) {
     QStringList names, values;
     for (const std::string& column : SchemaColumnNames(table)) {
@@ -311,36 +313,101 @@ void BM_ShellAttachInsertSelect(benchmark::State& state) {
     const auto [names, values] = columns(table);
     sql += QStringLiteral("insert into %1 (%2) select %3 from s.%1 where bname='大族';").arg(table, names, values);
   }
+  return "attach '" + folder + "/source.db' as s; begin;"
+         "insert into tre select '目标',name,sex,up,id+120,upsex,upid+120,flag from s.tre where bname='大族';" +
+         sql + " commit;";
+}
+
+// The two genealogies of count members, and beside them the copy the shell
+// attaches as the source.
+std::unique_ptr<QTemporaryDir> TwoGenealogiesAndSourceCopy(int count) {
+  auto folder = TwoGenealogies(count);
+  CQXDataBase::CloseAll();
+  QFile::copy(folder->path() + "/systeminfo.db", folder->path() + "/source.db");
+  return folder;
+}
+
+bool MergedUnderTarget(int count) {
+  return CountRows("select count(*) as n from info where bname='目标'") == 2LL * count;
+}
+
+// The source's rows copied under the target's name by the shell.
+void BM_ShellAttachInsertSelect(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = TwoGenealogies(count);
-    CQXDataBase::CloseAll();
-    QFile::copy(folder->path() + "/systeminfo.db", folder->path() + "/source.db");
+    auto folder = TwoGenealogiesAndSourceCopy(count);
     state.ResumeTiming();
-    const QString script =
-        "attach '" + folder->path() + "/source.db' as s; begin;"
-        "insert into tre select '目标',name,sex,up,id+120,upsex,upid+120,flag from s.tre where bname='大族';" +
-        sql + " commit;";
-    if (RunShell({folder->path() + "/systeminfo.db", script}) != 0) state.SkipWithError("the shell failed");
+    if (RunShell({folder->path() + "/systeminfo.db", AttachInsertSelectScript(folder->path())}) != 0)
+      state.SkipWithError("the shell failed");
     state.PauseTiming();
-    if (CountRows("select count(*) as n from info where bname='目标'") != 2LL * count)
-      state.SkipWithError("the rows did not go under the target");
+    if (!MergedUnderTarget(count)) state.SkipWithError("the rows did not go under the target");
     CQXDataBase::CloseAll();
     state.ResumeTiming();
   }
+}
+
+// The whole-process pair of the merge, idle and loaded: the driver's merge
+// (the rows copied, the target opened) against the shell's script, each on
+// a fresh folder made untimed; the child's processor seconds and peak
+// memory as counters.
+template <typename Run>
+void TimeMergeProcesses(benchmark::State& state, Run&& run) {
+  const int count = static_cast<int>(state.range(0));
+  double cpu = 0, peak = 0;
+  const auto load = LoadOfRun(state, 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = TwoGenealogiesAndSourceCopy(count);
+    state.ResumeTiming();
+    const ChildCost cost = run(folder->path());
+    state.PauseTiming();
+    cpu += cost.cpuSeconds;
+    peak = std::max(peak, cost.peakMiB);
+    if (cost.exitCode != 0) state.SkipWithError("the process failed");
+    if (!MergedUnderTarget(count)) state.SkipWithError("the rows did not go under the target");
+    CQXDataBase::CloseAll();
+    state.ResumeTiming();
+  }
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  if (peak > 0) state.counters["peak_rss_MiB"] = peak;
+}
+
+void BM_ProcessMergeGenealogies(benchmark::State& state) {
+  TimeMergeProcesses(state, [](const QString& folder) {
+    const QString file = folder + "/systeminfo.db";
+    return RunChildProcess(BenchDriverProgram(),
+                           {QStringLiteral("--dir"), folder, QStringLiteral("merge"), file, kGenealogy, file, "目标"});
+  });
+}
+
+void BM_ProcessShellAttachInsertSelect(benchmark::State& state) {
+  TimeMergeProcesses(state, [](const QString& folder) {
+    return RunChildProcess(QStringLiteral("sqlite3"),
+                           {folder + "/systeminfo.db", AttachInsertSelectScript(folder)});
+  });
 }
 
 }  // namespace
 
 BENCHMARK(BM_ImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ProcessImportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ProcessShellImportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ProcessImportExportedMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ProcessShellImportExportedCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// The whole-process pairs run idle (load:0) and with half the cores kept
+// busy by other processes (load:N), the same for both sides.
+BENCHMARK(BM_ProcessImportMembers)->ArgsProduct({{100000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessShellImportCsv)->ArgsProduct({{100000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessImportExportedMembers)->ArgsProduct({{100000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessShellImportExportedCsv)->ArgsProduct({{100000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_OpenAndExportMembers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenThenShellExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenBeforeExchange)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MergeGenealogies)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShellAttachInsertSelect)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
+BENCHMARK(BM_ProcessMergeGenealogies)->ArgsProduct({{50000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessShellAttachInsertSelect)->ArgsProduct({{50000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -5,6 +5,8 @@
 // reading the same rows), run alone and interleaved:
 // --benchmark_filter='Process.*_Million' --benchmark_repetitions=5
 // --benchmark_enable_random_interleaving=true, with CLANBOOK_BENCH_DATA set.
+// Each whole-process pair runs on the machine as it is (load:0) and with half
+// the cores kept busy by other processes (load:N), the same for both sides.
 #include <sqlite3.h>
 
 #include <QDir>
@@ -133,6 +135,7 @@ void BM_ProcessDriverRange(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
+  const auto load = LoadOfRun(state, 1);
   TimeChildProcesses(state, [&] { return RunDriverOn(members, QStringLiteral("range")); });
   state.SetComplexityN(members);
 }
@@ -143,6 +146,7 @@ void BM_ProcessSqliteShellReadsTheRows(benchmark::State& state) {
   SyntheticGenealogyFolder(members);
   CQXDataBase::CloseAll();
   const QString file = SyntheticGenealogyFolder(members) + QStringLiteral("/systeminfo.db");
+  const auto load = LoadOfRun(state, 1);
   TimeChildProcesses(state, [&] {
     return RunChildProcess(QStringLiteral("sqlite3"),
                            {QStringLiteral("-readonly"), file,
@@ -169,24 +173,27 @@ void BM_ProcessSqliteShellReadsTheOpenColumns(benchmark::State& state) {
                      "select husband, %2 from wife where +bname='大族'; "
                      "select name from listinfo where bname='大族' and filename='default.jpg';")
           .arg(InfoDetailColumnList(), spouseColumns.join(u','));
+  const auto load = LoadOfRun(state, 1);
   TimeChildProcesses(state, [&] {
     return RunChildProcess(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, sql});
   });
   state.SetComplexityN(members);
 }
 
-BENCHMARK(BM_ProcessSqliteShellReadsTheOpenColumns)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
-    ->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessSqliteShellReadsTheOpenColumns)->ArgsProduct({{100000, 300000}, IdleAndLoaded()})
+    ->ArgNames({"", "load"})->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProcessSqliteShellReadsTheOpenColumns)->Name("BM_ProcessSqliteShellReadsTheOpenColumns_Million")
-    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
-    ->Iterations(5)->UseRealTime();
-BENCHMARK(BM_ProcessDriverRange)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)
-    ->Iterations(5)->UseRealTime();
+    ->ArgsProduct({{1000000}, IdleAndLoaded()})->ArgNames({"", "load"})->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->ArgsProduct({{100000, 300000}, IdleAndLoaded()})
+    ->ArgNames({"", "load"})->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProcessDriverRange)->ArgsProduct({{100000, 300000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProcessSqliteShellReadsTheRows)->Name("BM_ProcessSqliteShellReadsTheRows_Million")
-    ->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ProcessDriverRange)->Name("BM_ProcessDriverRange_Million")->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    ->ArgsProduct({{1000000}, IdleAndLoaded()})->ArgNames({"", "load"})->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessDriverRange)->Name("BM_ProcessDriverRange_Million")->ArgsProduct({{1000000}, IdleAndLoaded()})
+    ->ArgNames({"", "load"})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK(BM_QuickCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstConnection)->UseRealTime()->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -10,7 +10,7 @@
 // memory is its own when it runs alone (the recorded calls are kept):
 //
 //   CLANBOOK_BENCH_DATA=/tmp/bench-data build/bench/clanbook-bench
-//       --benchmark_filter='SuBook(CairoReplay|WindowPrint)/10000/'
+//       --benchmark_filter='SuBook(CairoReplay|WindowPrint)/10000/load:0'
 //       --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 //
 // The whole-process pairs run the program's own binaries on the same folder:
@@ -158,6 +158,7 @@ void BM_SuBookWindowPrint(benchmark::State& state) {
   Window& window = OpenWindow(members);
   const WindowPrintRequest request = BookRequest(members);
   WindowPrintResult r;
+  const auto load = LoadOfRun(state, 1);
   for (auto _ : state) r = PrintFromWindow(window, request);
   if (r.jobs != 1) state.SkipWithError("the window printed no job");
   state.counters["pages"] = PdfPageCount(request.file);
@@ -221,6 +222,7 @@ void BM_SuBookCairoReplay(benchmark::State& state) {
   int pages = 0;
   for (const RecordedCall& call : log) pages += call.op == u"begin-page";
   if (pages == 0) state.SkipWithError("nothing was recorded");
+  const auto load = LoadOfRun(state, 1);
   for (auto _ : state) {
     PdfDevice device(pdf);
     ReplayCalls(log, device);
@@ -242,6 +244,7 @@ void RunProcessBenchmark(benchmark::State& state, const QStringList& args) {
   const int members = static_cast<int>(state.range(0));
   WindowFolder(members);
   CQXDataBase::CloseAll();
+  const auto load = LoadOfRun(state, 1);
   TimeChildProcesses(state, [&] { return RunDriverProcess(members, args); });
   state.SetComplexityN(members);
 }
@@ -265,14 +268,18 @@ void BM_ProcessDriverSuBookLayout(benchmark::State& state) {
                               QStringLiteral("--mode"), QStringLiteral("0"), QStringLiteral("--printer")});
 }
 
-BENCHMARK(BM_SuBookCairoReplay)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SuBookWindowPrint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ProcessWindowPrint)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_ProcessDriverSuBook)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
-    ->UseRealTime();
-BENCHMARK(BM_ProcessDriverSuBookLayout)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1)
-    ->UseRealTime();
+// Each pair runs idle (load:0) and with half the cores kept busy by other
+// processes (load:N), the same for both sides.
+BENCHMARK(BM_SuBookCairoReplay)->ArgsProduct({{1000, 10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SuBookWindowPrint)->ArgsProduct({{1000, 10000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProcessWindowPrint)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessDriverSuBook)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessDriverSuBookLayout)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -12,8 +12,10 @@
 namespace {
 
 // Rows per batch, and batches in existence at most: the thread runs ahead
-// of the caller by a few thousand rows, no more.
-constexpr std::size_t kBatchRows = 256;
+// of the caller by a few thousand rows, no more. Each batch is one hand-over
+// between the threads (a wake-up of the other on a busy machine): a batch
+// of a couple of thousand rows keeps them few.
+constexpr std::size_t kBatchRows = 2048;
 constexpr int kBatches = 3;
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "store/GrowingArray.h"
 
@@ -48,6 +52,40 @@ TEST(GrowingArrayTest, ASmallArrayKeepsItsFront) {
   for (long long i = 0; i < 1000; ++i) values.push_back(i * i);
   values.ReleaseFront(500);
   for (long long i = 0; i < 1000; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], i * i);
+}
+
+
+// The VmFlags of the mapping that holds `address`, from /proc/self/smaps.
+std::string MappingFlags(const void* address) {
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2 && line.find(' ') > line.find('-'))
+      inside = from <= at && at < to;
+    else if (inside && line.rfind("VmFlags:", 0) == 0)
+      return line;
+  }
+  return std::string();
+}
+
+// A large array is written once from end to end: its mapping asks for large
+// pages, or each of its small pages is faulted in on its own; a small one
+// stays on the heap, where nothing is asked.
+TEST(GrowingArrayTest, ALargeArrayAsksForLargePages) {
+  const struct {
+    std::uint32_t rows;
+    bool large;
+  } cases[] = {{1000, false}, {600000, true}, {2000000, true}};
+  for (const auto& c : cases) {
+    GrowingArray<Row> rows;
+    for (std::uint32_t i = 0; i < c.rows; ++i) rows.emplace_back().size = i;
+    const std::string flags = MappingFlags(rows.data());
+    ASSERT_FALSE(flags.empty()) << c.rows << " rows: no mapping holds them";
+    EXPECT_EQ(flags.find(" hg") != std::string::npos, c.large) << c.rows << " rows: " << flags;
+    EXPECT_EQ(rows[c.rows - 1].size, c.rows - 1);
+  }
 }
 
 }  // namespace

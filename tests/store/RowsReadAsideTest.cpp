@@ -71,10 +71,10 @@ std::vector<Seen> ReadAside(RowsReadAside& rows) { return ReadRows(rows); }
 
 TEST(RowsReadAsideTest, GivesTheValuesTheConnectionGives) {
   GenealogyTest t;
-  FillValues(t, 1000);
+  FillValues(t, 5000);
   const QString sql = QStringLiteral("select k, a, b from vals where k >= ? order by k");
   const std::vector<Seen> expected = ReadByConnection(QStringLiteral("select k, a, b from vals where k >= 0 order by k"));
-  ASSERT_EQ(expected.size(), 3000u);
+  ASSERT_EQ(expected.size(), 15000u);
   RowsReadAside rows(sql, {0}, {0, 1, 2});
   ASSERT_TRUE(rows.Opened());
   EXPECT_EQ(rows.ColumnIndex("B"), 2);
