@@ -117,12 +117,15 @@ bool CupsServer::Start(QString* error) {
   StopAtExit(QStringLiteral("kill %1 >/dev/null 2>&1; sleep 0.2; rm -rf '%2'").arg(pid).arg(folder_).toStdString());
   qputenv("CUPS_SERVER", QFile::encodeName(Socket()));
 
+  // Limits that only end a server that never comes up: a machine whose every
+  // core is busy may take long to start it.
+  constexpr qint64 kStartLimitMs = 120000;
   QElapsedTimer clock;
   clock.start();
-  while (!QFile::exists(Socket()) && clock.elapsed() < 20000) QThread::msleep(50);
+  while (!QFile::exists(Socket()) && clock.elapsed() < kStartLimitMs) QThread::msleep(50);
   QString output;
   bool added = false;
-  while (!added && clock.elapsed() < 30000) {
+  while (!added && clock.elapsed() < kStartLimitMs) {
     added = RunClient(QStringLiteral("lpadmin"),
                       {QStringLiteral("-p"), QString::fromLatin1(kQueue), QStringLiteral("-E"), QStringLiteral("-v"),
                        QStringLiteral("file://") + JobFile(), QStringLiteral("-P"),

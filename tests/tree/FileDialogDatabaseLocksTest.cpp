@@ -71,7 +71,7 @@ bool ListedFolder(const QFileSystemModel* model, const QString& folder) {
   QElapsedTimer waited;
   waited.start();
   auto shown = [model, folder] { return model && model->rowCount(model->index(folder)) > 0; };
-  while (waited.elapsed() < 10000 && !shown()) QTest::qWait(20);
+  while (waited.elapsed() < 60000 && !shown()) QTest::qWait(20);
   QTest::qWait(400);
   return shown();
 }
