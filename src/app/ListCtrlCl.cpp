@@ -167,12 +167,6 @@ QString CListCtrlCl::GetItemText(int row, int column) const {
   return it ? it->text() : QString();
 }
 
-bool CListCtrlCl::DeleteItem(int row) {
-  if (row < 0 || row >= rowCount()) return false;
-  removeRow(row);
-  return true;
-}
-
 void CListCtrlCl::OpenRowPicture() {
   const QList<QTableWidgetItem*> selected = selectedItems();
   if (selected.isEmpty()) return;

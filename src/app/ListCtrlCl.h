@@ -37,7 +37,6 @@ class CListCtrlCl : public QTableWidget {
   bool SetItemText(int row, int column, const QString& text);
   QString GetItemText(int row, int column) const;
   int GetItemCount() const { return rowCount(); }
-  bool DeleteItem(int row);
   void DeleteAllItems() { setRowCount(0); }
 
   CHeaderCtrlCl* Header() const { return header_; }

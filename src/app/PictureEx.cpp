@@ -178,17 +178,9 @@ void CPictureEx::ClearPicture() {
   pictureSize_ = QSize();
 }
 
-void CPictureEx::SetPageDrawing(const QImage& drawing) {
-  pageDrawing_ = drawing;
-  update();
-}
-
 void CPictureEx::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!surfaceReady_) {
-    if (!pageDrawing_.isNull()) painter.drawImage(rect(), pageDrawing_);
-    return;
-  }
+  if (!surfaceReady_) return;
   if (visiblePart_.width() > 0)
     painter.drawImage(QPoint(0, 0), surface_, visiblePart_);
   else

@@ -5,9 +5,7 @@
 #include <vector>
 
 // A picture control that shows a still picture or an animated GIF from an
-// off-screen surface of its own, and takes its size from the picture. The
-// photo frames of the pages that draw their photos themselves load nothing
-// into it: they hand it their drawing with SetPageDrawing.
+// off-screen surface of its own, and takes its size from the picture.
 //
 // Frames of an animation advance on a timer of the user-interface thread, so
 // the surface and the frame list are only ever touched by that thread.
@@ -48,9 +46,6 @@ class CPictureEx : public QWidget {
   const QTimer& FrameTimer() const { return frameTimer_; }
   const QImage& Surface() const { return surface_; }
 
-  // A picture its page drew for the frame; shown while nothing is loaded.
-  void SetPageDrawing(const QImage& drawing);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -72,7 +67,6 @@ class CPictureEx : public QWidget {
   QImage surface_;
   QImage saveSurface_;
   QImage still_;
-  QImage pageDrawing_;
   std::vector<TFrame> frames_;
   QTimer frameTimer_;
 };

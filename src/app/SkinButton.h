@@ -38,6 +38,7 @@ class CSkinBtn : public QPushButton {
   // Starts the one-second repaint timer; `notify` is told once per press
   // where the press began (screen coordinates).
   void SetNotifyWindow(std::function<void(QPoint)> notify);
+  bool RepaintsEverySecond() const { return repaintTimer_.isActive(); }
   // While pressed: counts the repeat and calls `fn` with the button, the
   // cursor position, the count and `user`.
   using PressFunction = std::function<void(CSkinBtn*, QPoint, int, void*)>;

@@ -52,6 +52,11 @@ void CVxPushButton::SetHoverCursor(const QCursor& cursor) {
   setCursor(cursor);
 }
 
+std::optional<Qt::CursorShape> CVxPushButton::HoverCursor() const {
+  if (!hasHoverCursor_) return std::nullopt;
+  return cursor().shape();
+}
+
 void CVxPushButton::SetHover(bool on) {
   if (hover_ == on) return;
   hover_ = on;

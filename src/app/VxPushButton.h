@@ -1,5 +1,6 @@
 #pragma once
 #include <QPushButton>
+#include <optional>
 
 // The flat push button of the dialogs: a thin raised frame around a light
 // face while idle, a flat face while pressed, and a deeper frame with light
@@ -16,6 +17,8 @@ class CVxPushButton : public QPushButton {
   void SetHoverOff(int off) { hoverOff_ = off; }
   int GetHoverOff() const { return hoverOff_; }
   void SetHoverCursor(const QCursor& cursor);
+  // The cursor shown over the button, when one was set.
+  std::optional<Qt::CursorShape> HoverCursor() const;
   // A value kept for the button's owner; the button itself never reads it.
   void SetSpareValue(int value) { spare_ = value; }
   int SpareValue() const { return spare_; }

@@ -132,7 +132,7 @@ bool WriteDownloadedGenealogy(const QString& genealogy, const std::vector<NetPer
     ok = ok &&
          tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values (?,?,?,?,?,?,?,0)",
                  {genealogy, genealogy, maleWord, genealogy, -1, maleWord, -1}) &&
-         WriteDefaultLookupLists(tx, genealogy, true) && tx.Commit();
+         WriteDefaultLookupLists(tx, genealogy) && WriteFontListIfNone(tx) && tx.Commit();
   }
   db.Close();
   return ok;

@@ -134,7 +134,6 @@ enum class PdfTwin {
   // down a column, names 1.5 x the glyph width, opening marks a step higher.
   Ou,
 };
-FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args);
-// The same with a description of its own (a fold width, say).
+// A twin's run, with a description of its own (a fold width, say).
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& description,
                        FlowArgs args);

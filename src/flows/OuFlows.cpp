@@ -98,35 +98,6 @@ int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perCo
   return OuEntry(rx, FlowId::Ou2Alt, std::move(a), overflow, remainder);
 }
 
-namespace {
-
-int InBand(CPrintRX& rx, FlowId id, FlowArgs a, FoldBand band, int* overflow, QString* remainder) {
-  a.foldBand = band;
-  return OuEntry(rx, id, std::move(a), overflow, remainder);
-}
-
-}  // namespace
-
-int FlowVerticalTextOu2InBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                              int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                              FoldBand band) {
-  return InBand(rx, FlowId::Ou2, OuArgs(OU_ARGS_PASSED), band, overflow, remainder);
-}
-
-int FlowVerticalTextOu2AltInBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                                 int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                                 FoldBand band) {
-  return InBand(rx, FlowId::Ou2Alt, OuArgs(OU_ARGS_PASSED), band, overflow, remainder);
-}
-
-int FlowVerticalTextOu2PlainInBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                                   int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                                   int growColumn, FoldBand band) {
-  FlowArgs a = OuArgs(OU_ARGS_PASSED);
-  a.growColumn = growColumn;
-  return InBand(rx, FlowId::Ou2Plain, std::move(a), band, overflow, remainder);
-}
-
 int FlowVerticalTextOuFixedFont(CPrintRX& rx, CLANBOOK_OU_ARGS) {
   (void)reserved;
   (void)topTextSize;

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-#include "flows/FoldBand.h"
 #include "flows/MemberFlows.h"
 
 class CPrintRX;
@@ -51,19 +50,6 @@ int FlowVerticalTextOu2Alt(CPrintRX& rx, int x, int y, int columnStep, int perCo
                            QString text, int glyphWidth, int glyphStep, int* overflow,
                            QString* remainder, void* reserved, int limitX, int topTextSize,
                            int pageWidth);
-
-// The three A3 flows with the fold band placed by the caller (in points: the
-// spread's fold, not the page width from the limit), so a limit moved for
-// room at the left edge leaves the band where the fold is.
-int FlowVerticalTextOu2InBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                              int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                              FoldBand band);
-int FlowVerticalTextOu2AltInBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                                 int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                                 FoldBand band);
-int FlowVerticalTextOu2PlainInBand(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text,
-                                   int glyphWidth, int glyphStep, int* overflow, QString* remainder, int limitX,
-                                   int growColumn, FoldBand band);
 
 // The fixed-font Ou flow: names in the member-name font size, the first
 // glyph of a name small. No PDF form.

@@ -202,10 +202,6 @@ void PdfFlowFace::DrawHalf(FlowState& st, const QString& glyph) {
   rx_.PdfSetMatrix(1, 0, 0, 1, 0, 0);
 }
 
-FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, FlowArgs args) {
-  return RunPdfFlow(rx, twin, PdfTwinDescription(twin), std::move(args));
-}
-
 FlowOutcome RunPdfFlow(CPrintRX& rx, PdfTwin twin, const FlowDescription& description,
                        FlowArgs args) {
   const std::optional<QString> prepared = PrepareFlowText(args.text, description.prePass);

@@ -56,11 +56,6 @@ LOGFONT Font(const CPrintRX& rx, const QString& face, int height, int width, int
 GlyphClass ClassOf(const QString& glyph) { return ClassOfGlyph(glyph); }
 }  // namespace
 
-LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
-                     int escapement) {
-  return Font(rx, face, height, width, weight, escapement);
-}
-
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& d,
                                       const FlowArgs& a) {
   if (d.columns.layout != ColumnLayout::Member) return ColumnFlowFonts(rx, d.columnFonts, a);

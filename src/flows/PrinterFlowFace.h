@@ -27,9 +27,6 @@ struct PrinterFlowFonts {
   LOGFONT small;    // a name run's first glyph
   LOGFONT upright;  // half-width glyphs set upright (small runs)
 };
-// One font of a printer flow: the face cut before its "*", the surface's charset.
-LOGFONT MakeFlowFont(const CPrintRX& rx, const QString& face, int height, int width, int weight,
-                     int escapement = 0);
 PrinterFlowFonts MakePrinterFlowFonts(const CPrintRX& rx, const FlowDescription& description,
                                       const FlowArgs& args);
 

@@ -216,6 +216,11 @@ std::optional<FiveGenerationManager::Span> FiveGenerationManager::Advance(Cursor
   }
 }
 
+void FiveGenerationManager::SelectLayout(int row) {
+  layout = row;
+  if (row == 0) blockStarted_ = false;
+}
+
 void FiveGenerationManager::ShowFirstPage() {
   printerOpen_ = false;
   blockStarted_ = false;

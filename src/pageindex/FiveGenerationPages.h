@@ -72,6 +72,9 @@ class FiveGenerationManager {
   // block of five generations whole: lineage pages down its deepest band,
   // then the sibling groups of the ancestors they showed.
   int layout = 0;
+  // The hidden layout list's choice: family pages (0) start the block
+  // pages over from the first block the next time those are chosen.
+  void SelectLayout(int row);
 
   // 显示首页: back to the first page of the first block.
   void ShowFirstPage();

@@ -293,10 +293,6 @@ void ApplyBuiltInPrintPreset(int position, PrintSettingsForm& form) {
   PrintConfigPresetFamily().ApplyBuiltIn(position, form);
 }
 
-void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form) {
-  PrintConfigPresetFamily().ApplyStored(preset, form);
-}
-
 bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm& form) {
   return PrintConfigPresetFamily().ApplyEntry(position, name, form,
                                               [&](int builtIn) {

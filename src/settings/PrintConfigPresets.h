@@ -19,12 +19,10 @@ const PrintPresetFamily& PrintConfigPresetFamily();
 
 // Fills the form with the built-in preset at list position 0, 1 or 2.
 void ApplyBuiltInPrintPreset(int position, PrintSettingsForm& form);
-// Fills the form with a stored preset: its value rows, then its key rows
-// (the field orders are emptied first, so a field the preset lacks stays
-// unprinted).
-void ApplyStoredPrintPreset(const StoredPreset& preset, PrintSettingsForm& form);
 // The list entry at `position` named `name`: a built-in preset by position,
-// a stored one by name. False when the stored preset cannot be read.
+// a stored one by name (its value rows, then its key rows; the field orders
+// are emptied first, so a field the preset lacks stays unprinted). False
+// when the stored preset cannot be read.
 bool ApplyPrintPresetEntry(int position, const QString& name, PrintSettingsForm& form);
 
 // The rows a preset keeps of the form.

@@ -12,8 +12,6 @@ void CFrameCommands::RegisterDialog(const QString& dialogClass, DialogRunner run
   runners_[dialogClass] = std::move(runner);
 }
 
-void CFrameCommands::UnregisterDialog(const QString& dialogClass) { runners_.erase(dialogClass); }
-
 bool CFrameCommands::RunDialog(const LaunchRequest& request) const {
   const auto runner = runners_.find(request.dialogClass);
   if (runner == runners_.end()) return false;

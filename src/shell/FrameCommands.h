@@ -27,7 +27,6 @@ class CFrameCommands : public CCommandTarget {
   void SetHandler(int id, Handler handler);
   void RemoveHandler(int id);
   void RegisterDialog(const QString& dialogClass, DialogRunner runner);
-  void UnregisterDialog(const QString& dialogClass);
   bool HasDialog(const QString& dialogClass) const { return runners_.count(dialogClass) != 0; }
   // Runs the runner registered for the request's dialog class; false when none is.
   bool RunDialog(const LaunchRequest& request) const;

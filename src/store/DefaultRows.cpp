@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "store/PrintDefaults.h"
 #include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
 #include "store/Transaction.h"
 #include "store/TreeListData.h"
 
@@ -44,6 +45,15 @@ bool InsertRow(CTransaction& tx, const QString& genealogy, const char* type, con
                     {genealogy, type, name, v});
 }
 
+// The print font list belongs to no genealogy: its rows carry no name.
+bool WriteSharedFonts(CTransaction& tx) {
+  bool ok = tx.Exec("delete from public where type='word' ");
+  for (const ListRow& row : kFonts)
+    ok = ok && tx.Exec("insert into public (type,name,v) values ('word',?,?)",
+                       {QString::fromUtf8(row.name), row.v});
+  return ok;
+}
+
 template <size_t N>
 bool WriteList(CTransaction& tx, const QString& genealogy, const char* type,
                const ListRow (&rows)[N]) {
@@ -60,15 +70,34 @@ QString DefaultRankWord(int code) {
   return QStringLiteral("行") + CTreeListData::GenerationToNumeral(QString::number(code));
 }
 
-bool WriteDefaultLookupLists(CTransaction& tx, const QString& genealogy, bool withFonts) {
+bool WriteDefaultLookupLists(CTransaction& tx, const QString& genealogy) {
   bool ok = ClearList(tx, genealogy, "listnum");
   for (int v = 1; v <= 100 && ok; ++v)
     ok = InsertRow(tx, genealogy, "listnum", DefaultRankWord(v), v, nullptr);
   ok = ok && WriteList(tx, genealogy, "marry", kMarry);
   ok = ok && WriteList(tx, genealogy, "study", kStudy);
   ok = ok && WriteList(tx, genealogy, "wifelist", kWifeList);
-  if (withFonts) ok = ok && WriteList(tx, genealogy, "word", kFonts);
   return ok;
+}
+
+bool WriteFontListIfNone(CTransaction& tx) {
+  const std::optional<bool> any = HasRow("select v from public where type='word' ", {});
+  if (!any) return tx.Fail();
+  return *any || WriteSharedFonts(tx);
+}
+
+bool FoldGenealogyFontRows(CQXDataBase& db) {
+  const std::optional<bool> copies = HasRow("select v from public where type='word' and bname is not null", {});
+  if (!copies) return false;
+  if (!*copies) return true;
+  CTransaction tx(db);
+  // The copies of one number were changed together by the editor: the
+  // oldest one stands for the font, unless the shared list has that number.
+  return tx.Exec("insert into public (type,name,v,name2) select 'word', name, v, name2 from public c "
+                 "where type='word' and bname is not null and rowid = (select min(rowid) from public o "
+                 "where o.type='word' and o.bname is not null and o.v is c.v) and not exists "
+                 "(select 1 from public s where s.type='word' and s.bname is null and s.v is c.v)") &&
+         tx.Exec("delete from public where type='word' and bname is not null") && tx.Commit();
 }
 
 namespace {
@@ -109,7 +138,10 @@ void FillListsReported(const QString& genealogy, bool withFonts) {
   bool ok;
   {
     CTransaction tx(db);
-    ok = WriteDefaultLookupLists(tx, genealogy, withFonts) && tx.Commit();
+    // The font builder also replaces the print font list, which every
+    // genealogy shares, and any copy an older file kept under this name.
+    ok = WriteDefaultLookupLists(tx, genealogy) &&
+         (!withFonts || (ClearList(tx, genealogy, "word") && WriteSharedFonts(tx))) && tx.Commit();
   }
   db.Close();
   if (!ok) ShowWriteFailure();

@@ -38,7 +38,7 @@ QStringList GenealogyData::LoadFontChoices() {
     const QString face = db.GetString("name");
     const QString metrics = db.GetString("name2");
     if (metrics.contains(u',')) m_printConfig.m_fontMetricTexts.try_emplace(face, NormalisedMetrics(metrics));
-    // Every genealogy keeps its own font rows: a face they share is listed once.
+    // A face listed under two numbers is offered once.
     if (!faces.contains(face)) faces << face;
   }
   return faces;

@@ -20,9 +20,9 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
   const QString name = typedName.trimmed();
   if (!CheckNewGenealogyName(name)) return false;
 
-  // The default lookup lists (with the print dialogs' font list) and the root
-  // row are written together: either the new genealogy exists whole or
-  // nothing of it does.
+  // The default lookup lists (and the print font list when the database has
+  // none) and the root row are written together: either the new genealogy
+  // exists whole or nothing of it does.
   CQXDataBase db;
   bool written = false;
   std::optional<bool> taken;
@@ -31,7 +31,7 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
     // Read again inside the transaction: another copy of the program may
     // have created a genealogy of this name, or renamed one to it, since.
     if (tx.Active()) taken = GenealogyNameInUse(name);
-    written = taken && !*taken && WriteDefaultLookupLists(tx, name, true) &&
+    written = taken && !*taken && WriteDefaultLookupLists(tx, name) && WriteFontListIfNone(tx) &&
               tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
                       {name, name, m_strMale, name, -1, m_strMale, -1}) &&
               tx.Commit();

@@ -37,10 +37,6 @@ const char* const kFieldTexts[MemberFinder::kFieldCount] = {
 
 }  // namespace
 
-QString MemberFinder::FieldText(int field) {
-  return field >= 0 && field < kFieldCount ? QString::fromUtf8(kFieldTexts[field]) : QString();
-}
-
 int MemberFinder::FieldOfText(const QString& text) {
   for (int i = 0; i < kFieldCount; ++i)
     if (text == QString::fromUtf8(kFieldTexts[i])) return i;

@@ -28,9 +28,7 @@ class MemberFinder {
   bool wholeText = false;         // 全字匹配
   bool nextOfGeneration = false;  // 当前节点下一节点: a press steps through the generation
 
-  // The window's text of a field ("族人名称", ...), and the field of a text
-  // (-1 for none).
-  static QString FieldText(int field);
+  // The field of the window's text of it ("族人名称", ...); -1 for none.
   static int FieldOfText(const QString& text);
 
   // True when the text holds a character the search refuses ("-", ";", ",", "*").

@@ -3,18 +3,6 @@
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
 
-std::optional<QStringList> ListMemberPictures(const QString& genealogy, const QString& member) {
-  CQXDataBase db;
-  if (!db.Connection()) return std::nullopt;
-  if (!db.Open("select filename from listinfo where bname=? and name=? order by rowid",
-               {genealogy, member}))
-    return std::nullopt;
-  QStringList names;
-  for (; !db.Eof(); db.MoveNext()) names << db.GetString("filename");
-  if (db.ReadFailed()) return std::nullopt;
-  return names;
-}
-
 bool DeleteMemberPicture(const QString& genealogy, const QString& member,
                          const QString& fileName) {
   return DeletePicturesAndCompact(

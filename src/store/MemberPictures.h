@@ -7,9 +7,6 @@
 // The stored pictures of one member (rows of listinfo by genealogy and
 // member name), as the member picture window lists and deletes them.
 
-// The file names of the member's picture rows in stored order; nothing when
-// they cannot be read.
-std::optional<QStringList> ListMemberPictures(const QString& genealogy, const QString& member);
 // Deletes one picture row of the member; false when the delete failed.
 bool DeleteMemberPicture(const QString& genealogy, const QString& member, const QString& fileName);
 

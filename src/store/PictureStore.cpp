@@ -57,10 +57,6 @@ std::optional<QByteArray> ReadPortrait(const QString& genealogy, const QString& 
   return ReadPictureBlob(QString::fromLatin1(kPortraitSql), {genealogy, name});
 }
 
-bool SavePortraitToFile(const QString& genealogy, const QString& name, const QString& filePath) {
-  return SavePictureBlobToFile(QString::fromLatin1(kPortraitSql), {genealogy, name}, filePath);
-}
-
 bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QString& filePath,
                            const char* column) {
   const std::optional<QByteArray> bytes = ReadPictureBlob(sql, args, column);

@@ -26,9 +26,6 @@ std::optional<QByteArray> ReadPictureBlob(const QString& sql, const SqlArgs& arg
                                           const char* column = "fzip");
 // The portrait bytes of `name` in `genealogy`; nothing when there is none.
 std::optional<QByteArray> ReadPortrait(const QString& genealogy, const QString& name);
-// Writes those bytes to `filePath` (replacing it whole); false when there is
-// no portrait or the file could not be written.
-bool SavePortraitToFile(const QString& genealogy, const QString& name, const QString& filePath);
 // Writes the blob the query finds to `filePath` (replacing the file). When no
 // row is found nothing is written and the result is false.
 bool SavePictureBlobToFile(const QString& sql, const SqlArgs& args, const QString& filePath,

@@ -147,11 +147,6 @@ bool CPreparedWrite::Step(bool bound) {
   return ok || tx_.Fail();
 }
 
-bool CPreparedWrite::Exec(const SqlArgs& args) {
-  if (!stmt_ || !tx_.Active()) return tx_.Fail();
-  return Step(BindSqlArgs(stmt_, args));
-}
-
 bool CPreparedWrite::Exec(std::initializer_list<RunValue> values) {
   if (!stmt_ || !tx_.Active()) return tx_.Fail();
   if (values.size() > places_) return Step(false);

@@ -71,8 +71,7 @@ class CPreparedWrite {
   CPreparedWrite(const CPreparedWrite&) = delete;
   CPreparedWrite& operator=(const CPreparedWrite&) = delete;
 
-  bool Exec(const SqlArgs& args);
-  // The same with the values read where they are (see RunValueSlots).
+  // Runs the statement with the values read where they are (see RunValueSlots).
   bool Exec(std::initializer_list<RunValue> values);
   // Runs the statement with its places bound from `values`.
   bool Exec(const RunValueSlots& values);

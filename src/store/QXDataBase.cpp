@@ -13,6 +13,7 @@
 #include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/DatabaseSchema.h"
+#include "store/DefaultRows.h"
 #include "store/PrintDefaults.h"
 #include "store/Transaction.h"
 #include "store/WriteChecks.h"
@@ -263,7 +264,11 @@ int CQXDataBase::Connection(const QString& file) {
   const QString path = ResolveDatabaseFile(file);
   const bool fresh = Connections().find(path) == Connections().end();
   db_ = OpenShared(path, false);
-  if (db_ && fresh) EnsureIndexes(db_);
+  if (db_ && fresh) {
+    EnsureIndexes(db_);
+    // Once a process: an older file's copies of the font list are folded.
+    FoldGenealogyFontRows(*this);
+  }
   return db_ ? 1 : 0;
 }
 

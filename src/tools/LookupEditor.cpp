@@ -47,7 +47,11 @@ bool CLookupEditor::LoadList() {
                       LookupRow row{db.GetString("name"), db.GetIntValue("v"),
                                     db.GetString("name2")};
                       OnRowLoaded(row);
-                      if (ShowsInList(row)) rows_.push_back(row);
+                      // A shared entry is one number: a copy an older file
+                      // kept of it (edited with it) shows once.
+                      const bool copy = !list_.perGenealogy && !rows_.empty() &&
+                                        rows_.back().number == row.number;
+                      if (ShowsInList(row) && !copy) rows_.push_back(row);
                     });
 }
 

@@ -49,10 +49,6 @@ CDialogGet::CDialogGet(CTreeList* tree, QWidget* parent)
   CheckDlgButton(kFieldButtons[0], true);
 }
 
-int CDialogGet::FieldButton(int field) {
-  return field >= 0 && field < MemberFinder::kFieldCount ? kFieldButtons[field] : 0;
-}
-
 void CDialogGet::FindNext() {
   finder_.field = 0;
   for (int i = 0; i < MemberFinder::kFieldCount; ++i)

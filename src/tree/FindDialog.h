@@ -15,9 +15,6 @@ class CDialogGet : public CDialogBase {
 
   enum ControlId { kText = 1000, kFirstField = 1025, kNextOfGeneration = 1214, kSpouses = 1237,
                    kWholeText = 1352 };
-  // The radio button of each search field, in the finder's field order.
-  static int FieldButton(int field);
-
   void FindNext();
   const MemberFinder& Finder() const { return finder_; }
 

@@ -103,11 +103,6 @@ void ThreeGenerationTexts::ComposeMemberDescription(const QString& member, QStri
   if (read) out = memberPart + spouseParts;
 }
 
-QString ThreeGenerationTexts::GetChildName(const QString& parent) const {
-  return LastValue(QStringLiteral("select  name  from tre where bname=? and up = ? "), {source_.genealogy, parent},
-                   "name");
-}
-
 QString ThreeGenerationTexts::JoinChildNames(const QString& parent) const {
   QString names;
   ForEachRow(QStringLiteral("select name from vtre where bname=? and up=? order by listnum "),

@@ -23,8 +23,6 @@ class ThreeGenerationTexts {
   // spouse row. `withDescriptions` adds the descriptions.
   void ComposeMemberDescription(const QString& member, QString& out, bool withDescriptions = false) const;
 
-  // The name of the member's last child in the tree table (empty: none).
-  QString GetChildName(const QString& parent) const;
   // The children's names by birth order, joined without a separator; "无"
   // when there is none.
   QString JoinChildNames(const QString& parent) const;

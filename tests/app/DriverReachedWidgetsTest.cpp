@@ -31,12 +31,18 @@ TEST_F(DriverReachedWidgets, FolderViewsListTheFolderAndHoldTheirColours) {
     QFile file(dir.filePath(QStringLiteral("家/陈甲/") + QString::fromUtf8(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
+  QImage portrait(8, 8, QImage::Format_RGB32);
+  portrait.fill(Qt::blue);
+  ASSERT_TRUE(QDir(dir.path()).mkpath("家/bmp"));
+  ASSERT_TRUE(portrait.save(dir.filePath("家/bmp/陈甲.bmp")));
   const ProcessOutput run = Driver({"folder-views", ".\\家\\", "陈甲"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
   const QStringList lines = run.Lines();
   for (const char* expected : {
            // the tab view follows its size once its tab control exists
            "tab.id=129", "tab.titles=Option 1", "tab.geometry=0,0 400x300",
+           // the folder's picture of the name, shown 450 square
+           "frame-info.picture=450x450",
            // the coloured file list: newest row first
            "frame-list.columns=节点名称|资料名称|", "frame-list.align=111", "frame-list.header=#f6f6f6 step 0 font 15",
            "frame-list.row-height=13", "frame-list.row0=陈甲|b.txt|", "frame-list.row1=陈甲|a.txt|",
@@ -59,6 +65,7 @@ TEST_F(DriverReachedWidgets, FolderViewsListTheFolderAndHoldTheirColours) {
     EXPECT_FALSE(empty.out.contains("frame-list.row0=")) << name;
     EXPECT_FALSE(empty.out.contains("list-info.row0=")) << name;
     EXPECT_TRUE(empty.out.contains("list-info.demo.row2=王五|")) << name;
+    EXPECT_TRUE(empty.Lines().contains("frame-info.picture=none")) << name;
   }
 }
 
@@ -72,6 +79,37 @@ TEST_F(DriverReachedWidgets, PictureControlLoadsByNameAndByBytes) {
           << way << line << "\n" << run.out.toStdString();
   EXPECT_EQ(Driver({"picture-control", dir.filePath("none.png")}).Lines(),
             (QStringList{"file.loaded=0", "bytes.loaded=0"}));
+}
+
+// The background is given after a load and before the picture draws: it
+// shows where the picture is transparent. A control that holds nothing keeps
+// its white.
+TEST_F(DriverReachedWidgets, PictureControlTakesItsBackgroundAfterALoad) {
+  QImage image(6, 4, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  image.setPixelColor(5, 3, Qt::red);
+  const QString clear = dir.filePath("clear.png");
+  ASSERT_TRUE(image.save(clear));
+  const ProcessOutput run = Driver({"picture-control", clear, "#00ff00"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines().contains("empty.background=#ffffff")) << run.out.toStdString();
+  for (const char* way : {"file", "bytes"})
+    for (const char* line : {".background=#00ff00", ".still=1", ".pixel=#00ff00"})
+      EXPECT_TRUE(run.Lines().contains(QString::fromUtf8(way) + QString::fromUtf8(line)))
+          << way << line << "\n" << run.out.toStdString();
+  EXPECT_EQ(Driver({"picture-control", clear, "绿"}).exitCode, 2);
+}
+
+// A window told of the strip button's presses hears of a press once, and
+// the button repaints itself every second from then on.
+TEST_F(DriverReachedWidgets, SkinButtonTellsItsWindowOfAPress) {
+  const ProcessOutput strip = Driver({"skin-button", "strip", "--notify"});
+  ASSERT_EQ(strip.exitCode, 0) << strip.out.toStdString();
+  EXPECT_TRUE(strip.Lines().contains("repaint-timer=1")) << strip.out.toStdString();
+  EXPECT_TRUE(strip.Lines().contains("notified=1")) << strip.out.toStdString();
+  const ProcessOutput text = Driver({"skin-button", "text", "--notify"});
+  EXPECT_TRUE(text.Lines().contains("notified=0")) << text.out.toStdString();
+  EXPECT_FALSE(Driver({"skin-button", "strip"}).out.contains("notified=")) << "told only when asked";
 }
 
 TEST_F(DriverReachedWidgets, SkinButtonHoldsItsSettingsAndDrawsItsPicture) {

@@ -5,6 +5,7 @@
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "pageindex/dialog/DialogPrint2.h"
+#include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -15,7 +16,9 @@ QString OnOff(const CDialogPrint2& d, int id) { return d.GetDlgItem(id)->isEnabl
 // Prints the dialog's caption, its generation range and its hidden layout
 // list ("layouts=ENTRY|... selected=N hidden=1|0 label=TEXT"), then after
 // each step "layout=N first=1|0 next=1|0" and, after a button, the texts of
-// the page on screen ("texts=A|B...").
+// the page on screen ("texts=A|B..."); after 打印当前页 (1014) also the
+// first text that press printed ("printed=TEXT", empty when none). The
+// print dialog is answered with a printer whose jobs are dropped.
 int FiveGenManager(DriverContext& context) {
   const QStringList& a = context.args;
   if (a.isEmpty() || a.size() % 2 != 1) return UsageError(context);
@@ -28,6 +31,11 @@ int FiveGenManager(DriverContext& context) {
   }
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.first())) return kDriverFailed;
+  PrintSpooler spooler;
+  spooler.choose = [](const QSizeF& page) { return std::optional<PrinterChoice>(PrinterChoice{"five-gen", 1, page}); };
+  spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(QSizeF(595, 842)); };
+  spooler.submit = [](const PrintJob&) { return true; };
+  const PrintSpooler previousSpooler = SetPrintSpooler(std::move(spooler));
   bool shown = false;
   OpenFiveGenerationPrintManager(data, nullptr, [&](CDialogPrint2& d) {
     shown = true;
@@ -45,6 +53,7 @@ int FiveGenManager(DriverContext& context) {
                   .arg(list && list->isHidden() ? 1 : 0)
                   .arg(label));
     for (const auto& [kind, value] : steps) {
+      const size_t printedBefore = d.Manager().PrintedTexts().size();
       if (kind == u"--layout") {
         d.OnSelectLayout(value);
       } else {
@@ -58,8 +67,13 @@ int FiveGenManager(DriverContext& context) {
         for (const FiveGenerationText& t : d.Manager().PreviewTexts()) texts << t.text;
         PrintLine(QStringLiteral("texts=") + texts.join(u'|'));
       }
+      if (kind == u"--button" && value == 1014) {
+        const std::vector<FiveGenerationText>& printed = d.Manager().PrintedTexts();
+        PrintLine(QStringLiteral("printed=") + (printed.size() > printedBefore ? printed[printedBefore].text : QString()));
+      }
     }
   });
+  SetPrintSpooler(previousSpooler);
   return shown ? kDriverOk : kDriverFailed;
 }
 

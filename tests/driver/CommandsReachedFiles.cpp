@@ -50,13 +50,14 @@ int GbkSimplify(DriverContext& context) {
   return kDriverOk;
 }
 
-// table-file pro|sup FILE: the records the file's reader keeps, one line
-// each, its fields joined by "|".
+// table-file pro|sup FILE [ID...]: the records the file's reader keeps, one
+// line each, its fields joined by "|"; for sup, each ID asked for first
+// ("contains=ID|1|0": whether a record of that identifier is queued).
 int TableFile(DriverContext& context) {
-  if (context.args.size() != 2) return UsageError(context);
+  if (context.args.size() < 2) return UsageError(context);
   const QString& shape = context.args.at(0);
   const QString& file = context.args.at(1);
-  if (shape == QStringLiteral("pro")) {
+  if (shape == QStringLiteral("pro") && context.args.size() == 2) {
     CPro pro(file);
     const bool read = pro.Process();
     for (const CPro::struPro& r : pro.Records())
@@ -67,6 +68,11 @@ int TableFile(DriverContext& context) {
   if (shape == QStringLiteral("sup")) {
     CSup sup(file);
     const bool read = sup.Process();
+    for (qsizetype i = 2; i < context.args.size(); ++i) {
+      int id = 0;
+      if (!ParseIntArgument(context.args.at(i), id)) return UsageError(context);
+      PrintLine(QStringLiteral("contains=%1|%2").arg(id).arg(Outcome(sup.Contains(id))));
+    }
     PrintLine(QStringLiteral("count=%1").arg(sup.Count()));
     QString text1, text2;
     while (sup.PopFront(0, &text1, &text2)) PrintLine(QStringLiteral("record=") + text1 + u'|' + text2);
@@ -106,7 +112,7 @@ int TableJoin(DriverContext& context) {
 DRIVER_COMMAND("convert-format", "convert-format to-utf8|to-gbk", ConvertFormat);
 DRIVER_COMMAND("upgrade-schema", "upgrade-schema [update]", UpgradeSchema);
 DRIVER_COMMAND_WITHOUT_DATABASE("gbk-simplify", "gbk-simplify TEXT", GbkSimplify);
-DRIVER_COMMAND_WITHOUT_DATABASE("table-file", "table-file pro|sup FILE", TableFile);
+DRIVER_COMMAND_WITHOUT_DATABASE("table-file", "table-file pro|sup FILE [ID...]", TableFile);
 DRIVER_COMMAND_WITHOUT_DATABASE("text-queue", "text-queue FILE TEXT1,TEXT2...", TextQueue);
 DRIVER_COMMAND_WITHOUT_DATABASE("table-join", "table-join SUP PRO SOR", TableJoin);
 

@@ -5,6 +5,7 @@
 #include "DriverGenealogy.h"
 #include "booktext/BookText.h"
 #include "platform/MarkupData.h"
+#include "store/MemberFinder.h"
 #include "store/TreeListData.h"
 
 namespace {
@@ -76,8 +77,8 @@ int RelinkAdopted(DriverContext& context) {
 }
 
 // member-words GENEALOGY MEMBER: the older forms' words of a member: the
-// numeric rank counted again in the tree, the memo, the brother text and
-// the heir text's duplicate suffix.
+// numeric rank counted again in the tree, the memo, the brother text, the
+// heir text's duplicate suffix and the spouse block of his spouse field.
 int MemberWords(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   CTreeListData data;
@@ -89,6 +90,22 @@ int MemberWords(DriverContext& context) {
   PrintReached(QStringLiteral("memo"), words.GetMemberMemo(member));
   PrintReached(QStringLiteral("brother"), words.GetMemberBrother(member));
   PrintReached(QStringLiteral("heir-suffix"), words.GetHeirDuplicateSuffix(member));
+  QString spouses;
+  words.ComposeSpouseBlock(member, spouses, data.FindMember(member) ? data.FindMember(member)->sex : QString(), 0);
+  PrintReached(QStringLiteral("spouse-block"), spouses);
+  return kDriverOk;
+}
+
+// member-matches GENEALOGY TEXT MEMBER...: whether the finder's default
+// search (the member name, any part of it, either script) matches each
+// member ("match.MEMBER=1|0").
+int MemberMatches(DriverContext& context) {
+  if (context.args.size() < 3) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, context.args.at(0))) return kDriverFailed;
+  const MemberFinder finder(data);
+  for (const QString& member : context.args.mid(2))
+    PrintReached(QStringLiteral("match.") + member, Flag(finder.MatchesMember(member, context.args.at(1))));
   return kDriverOk;
 }
 
@@ -108,6 +125,7 @@ DRIVER_COMMAND("member-queries", "member-queries GENEALOGY MEMBER [ID]", MemberQ
 DRIVER_COMMAND("find-containing", "find-containing GENEALOGY TEXT", FindContaining);
 DRIVER_COMMAND("relink-adopted", "relink-adopted GENEALOGY MEMBER", RelinkAdopted);
 DRIVER_COMMAND("member-words", "member-words GENEALOGY MEMBER", MemberWords);
+DRIVER_COMMAND("member-matches", "member-matches GENEALOGY TEXT MEMBER...", MemberMatches);
 DRIVER_COMMAND_WITHOUT_DATABASE("spouse-order-words", "spouse-order-words COUNT ORDER", SpouseOrderWords);
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The shell's widgets that no window creates, built offscreen from the
 // command line: each prints what it holds as name=value lines.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -46,9 +50,9 @@ void PrintColouredList(const QString& prefix, const CListCtrlCl& list) {
   }
 }
 
-// folder-views PREFIX NAME: the tab view, the coloured file list and the
-// plain file list (with its demonstration list) after their initial
-// updates, the two file lists given the folder PREFIX NAME.
+// folder-views PREFIX NAME: the tab view, the folder's picture view, the
+// coloured file list and the plain file list (with its demonstration list)
+// after their initial updates, the views given the folder PREFIX NAME.
 int FolderViews(DriverContext& context) {
   if (context.args.size() != 2) return UsageError(context);
   const QString& prefix = context.args.at(0);
@@ -64,6 +68,13 @@ int FolderViews(DriverContext& context) {
   for (int i = 0; i < tabView.Tabs()->count(); ++i) titles << tabView.Tabs()->tabText(i);
   PrintLine(QStringLiteral("tab.titles=") + titles.join(u'|'));
   PrintLine(QStringLiteral("tab.geometry=") + RectText(tabView.Tabs()->geometry()));
+
+  // The picture view of the folder's bmp/NAME.bmp ("none" without one).
+  CFrameInfo frameInfo;
+  frameInfo.ShowFolderPicture(prefix, name);
+  const QPixmap shown = frameInfo.Picture()->pixmap();
+  PrintLine(QStringLiteral("frame-info.picture=") +
+            (shown.isNull() ? QStringLiteral("none") : QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
 
   CFrameList frameList;
   frameList.OnInitialUpdate();
@@ -82,13 +93,18 @@ int FolderViews(DriverContext& context) {
   return kDriverOk;
 }
 
-void PrintPicture(const QString& prefix, CPictureEx& picture, bool loaded) {
+// As the users call it: Load, then (given a colour) SetBkColor, then Draw.
+void PrintPicture(const QString& prefix, CPictureEx& picture, bool loaded, const QColor& background) {
   PrintLine(prefix + QStringLiteral(".loaded=") + (loaded ? u'1' : u'0'));
   if (!loaded) return;
   PrintLine(prefix + QStringLiteral(".gif=") + (picture.HoldsGif() ? u'1' : u'0'));
   PrintLine(prefix + QStringLiteral(".frames=%1").arg(picture.CountFrames()));
   const QSize size = picture.GetPictureSize();
   PrintLine(prefix + QStringLiteral(".size=%1x%2").arg(size.width()).arg(size.height()));
+  if (background.isValid()) {
+    picture.SetBkColor(background);
+    PrintLine(prefix + QStringLiteral(".background=") + ColourName(picture.GetBackgroundColor()));
+  }
   const bool still = picture.Draw();
   PrintLine(prefix + QStringLiteral(".still=") + (still ? u'1' : u'0'));
   picture.StopAnimation();
@@ -96,36 +112,51 @@ void PrintPicture(const QString& prefix, CPictureEx& picture, bool loaded) {
     PrintLine(prefix + QStringLiteral(".pixel=") + ColourName(picture.Surface().pixelColor(0, 0)));
 }
 
-// picture-control FILE: the picture control loaded from the file by name
-// and from its bytes.
+// picture-control FILE [BACKGROUND]: the picture control loaded from the
+// file by name and from its bytes. With a colour (#rrggbb), the colour is
+// first given to a control that holds nothing ("empty.background=", which it
+// does not store), then to each loaded one before it draws.
 int PictureControl(DriverContext& context) {
-  if (context.args.size() != 1) return UsageError(context);
+  if (context.args.isEmpty() || context.args.size() > 2) return UsageError(context);
+  QColor background;
+  if (context.args.size() == 2) {
+    if (!QColor::isValidColorName(context.args.at(1))) return UsageError(context);
+    background = QColor(context.args.at(1));
+    CPictureEx empty;
+    empty.SetBkColor(background);
+    PrintLine(QStringLiteral("empty.background=") + ColourName(empty.GetBackgroundColor()));
+  }
   CPictureEx byName;
-  PrintPicture(QStringLiteral("file"), byName, byName.Load(context.args.first()));
+  PrintPicture(QStringLiteral("file"), byName, byName.Load(context.args.first()), background);
   QFile file(context.args.first());
   const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   CPictureEx byBytes;
-  PrintPicture(QStringLiteral("bytes"), byBytes, byBytes.Load(bytes));
+  PrintPicture(QStringLiteral("bytes"), byBytes, byBytes.Load(bytes), background);
   return kDriverOk;
 }
 
-// skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED]:
+// skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED] [--notify]:
 // a skin button set up in that drawing style (icons: the picture style with
 // a red icon for the normal state), what it holds and the colours drawn.
+// With --notify a window is told of its presses: "repaint-timer=1|0", then
+// the button is pressed and held until the notice comes (the strip style,
+// within a generous limit) and released: "notified=N" counts the notices.
 int SkinButton(DriverContext& context) {
   static const QStringList kStyles = {"picture", "strip", "glyph", "text", "icons"};
-  const int chosen = context.args.isEmpty() ? -1 : int(kStyles.indexOf(context.args.first()));
+  QStringList args = context.args;
+  const bool notify = !args.isEmpty() && args.last() == u"--notify";
+  if (notify) args.removeLast();
+  const int chosen = args.isEmpty() ? -1 : int(kStyles.indexOf(args.first()));
   const bool icons = chosen == 4;
   const int style = icons ? int(CSkinBtn::kPictureStyle) : chosen;
-  if (style < 0 || (context.args.size() != 1 && context.args.size() != 5)) return UsageError(context);
+  if (style < 0 || (args.size() != 1 && args.size() != 5)) return UsageError(context);
   QWidget parent;
   parent.resize(120, 60);
   CSkinBtn button(&parent);
   button.setGeometry(10, 10, 60, 24);
   if (style == CSkinBtn::kStripStyle || style == CSkinBtn::kGlyphStyle) button.SetStripStyle(style, 1);
   else button.SetDrawingStyle(style);
-  if (context.args.size() == 5)
-    button.LoadBitmapFiles(context.args.at(1), context.args.at(2), context.args.at(3), context.args.at(4));
+  if (args.size() == 5) button.LoadBitmapFiles(args.at(1), args.at(2), args.at(3), args.at(4));
   if (icons) {
     QPixmap red(16, 16), blue(16, 16);
     red.fill(Qt::red);
@@ -150,6 +181,18 @@ int SkinButton(DriverContext& context) {
   PrintLine(QStringLiteral("centre=") + ColourName(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2)));
   PrintLine(QStringLiteral("corner=") + ColourName(drawn.pixelColor(1, 1)));
   PrintLine(QStringLiteral("icon-place=") + ColourName(drawn.pixelColor(8, drawn.height() / 2)));
+  if (notify) {
+    int notices = 0;
+    button.SetNotifyWindow([&notices](QPoint) { ++notices; });
+    PrintLine(QStringLiteral("repaint-timer=") + (button.RepaintsEverySecond() ? u'1' : u'0'));
+    Q_EMIT button.pressed();
+    // Only the strip style repeats its press; the others are told nothing.
+    QDeadlineTimer limit(style == CSkinBtn::kStripStyle ? 10000 : 0);
+    do QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (notices == 0 && !limit.hasExpired());
+    Q_EMIT button.released();
+    PrintLine(QStringLiteral("notified=%1").arg(notices));
+  }
   return kDriverOk;
 }
 
@@ -179,8 +222,8 @@ int ColorButton(DriverContext& context) {
 }
 
 DRIVER_COMMAND_WITHOUT_DATABASE("folder-views", "folder-views PREFIX NAME", FolderViews);
-DRIVER_COMMAND_WITHOUT_DATABASE("picture-control", "picture-control FILE", PictureControl);
-DRIVER_COMMAND_WITHOUT_DATABASE("skin-button", "skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED]",
+DRIVER_COMMAND_WITHOUT_DATABASE("picture-control", "picture-control FILE [BACKGROUND]", PictureControl);
+DRIVER_COMMAND_WITHOUT_DATABASE("skin-button", "skin-button text|strip|glyph|picture|icons [NORMAL HOVER PRESSED DISABLED] [--notify]",
                                 SkinButton);
 DRIVER_COMMAND_WITHOUT_DATABASE("color-button", "color-button ID", ColorButton);
 

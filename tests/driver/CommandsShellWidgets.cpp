@@ -15,9 +15,10 @@ namespace {
 
 QString Hex(const QColor& c) { return c.name(QColor::HexRgb); }
 
-// shell-widgets button [face=#RRGGBB] [text=#RRGGBB] [hover-off=N] [spare=N] [show-id=N]:
+// shell-widgets button [face=#RRGGBB] [text=#RRGGBB] [hover-off=N] [spare=N] [show-id=N] [hover-cursor=SHAPE]:
 // "face=", "text=#... drawn=1|0" (a pixel of the label in that colour),
-// "hover-off=", "spare=", and the id message as a box line.
+// "hover-off=", "spare=", "hover-cursor=SHAPE" when one was set (a Qt cursor
+// shape number), and the id message as a box line.
 // shell-widgets menu TEXT=ID...
 // shell-widgets tab
 int ShellWidgets(DriverContext& context) {
@@ -35,6 +36,8 @@ int ShellWidgets(DriverContext& context) {
       else if (key == u"hover-off" && ParseIntArgument(value, number)) button.SetHoverOff(number);
       else if (key == u"spare" && ParseIntArgument(value, number)) button.SetSpareValue(number);
       else if (key == u"show-id" && ParseIntArgument(value, number)) button.ShowButtonId(number);
+      else if (key == u"hover-cursor" && ParseIntArgument(value, number) && number >= 0 && number <= Qt::LastCursor)
+        button.SetHoverCursor(QCursor(Qt::CursorShape(number)));
       else return UsageError(context);
     }
     const QImage look = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -45,6 +48,8 @@ int ShellWidgets(DriverContext& context) {
     PrintLine(QStringLiteral("text=%1 drawn=%2").arg(Hex(button.TextColor())).arg(textDrawn ? 1 : 0));
     PrintLine(QStringLiteral("hover-off=%1").arg(button.GetHoverOff()));
     PrintLine(QStringLiteral("spare=%1").arg(button.SpareValue()));
+    if (const std::optional<Qt::CursorShape> cursor = button.HoverCursor())
+      PrintLine(QStringLiteral("hover-cursor=%1").arg(int(*cursor)));
     return kDriverOk;
   }
   if (what == u"menu") {
@@ -94,7 +99,7 @@ int ShellWidgets(DriverContext& context) {
 
 DRIVER_COMMAND_WITHOUT_DATABASE("shell-widgets",
                                 "shell-widgets button [face=#RRGGBB] [text=#RRGGBB] [hover-off=N] [spare=N] "
-                                "[show-id=N] | menu TEXT=ID... | tab",
+                                "[show-id=N] [hover-cursor=SHAPE] | menu TEXT=ID... | tab",
                                 ShellWidgets);
 
 }  // namespace

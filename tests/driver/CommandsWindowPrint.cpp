@@ -9,7 +9,8 @@
 // "preset change:" line each control that changed. Each --first COMMAND is
 // printed before, in the same window, with its form's print button and the
 // same answer to the print dialog ("first COMMAND jobs=N"), as a user prints
-// books before their page index. Messages are "box:"
+// books before their page index; a COMMAND of digits is again an id, and one
+// the window has no command for ends the run with an error. Messages are "box:"
 // lines; then jobs=N, pages=N and each job's media=NAME ORIENTATION.
 // With --layout the pages are recorded as the driver's own prints record
 // them: a PDF-mode book beside file/app.pdf, a printer job (to a file) beside
@@ -113,12 +114,18 @@ int WindowPrint(DriverContext& context) {
   for (const QString& command : first) {
     WindowPrintRequest before;
     before.command = command;
+    if (const int id = command.toInt(&isId); isId) before.commandId = id;
     before.genealogy = request.genealogy;
     before.select = request.select;
     before.queue = request.queue;
     before.file = request.file;
     before.cancelPrint = request.cancelPrint;
     const WindowPrintResult r = RunWindowPrint(frame, before);
+    // A book that was never printed would leave the page index without its pages.
+    if (!r.commandFound) {
+      PrintLine(QStringLiteral("no enabled menu command: ") + command);
+      return kDriverFailed;
+    }
     PrintLine(QStringLiteral("first %1 jobs=%2").arg(command).arg(r.jobs));
   }
   const QString pdf = ResolvePath(QStringLiteral(".\\file\\app.pdf"));

@@ -11,6 +11,8 @@
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
 #include "word/ClanBookDataDocuments.h"
+#include "word/CoupleTableDocument.h"
+#include "word/ThreeGenerationTables.h"
 #include "word/DocxDocument.h"
 #include "word/PrintInfoForm.h"
 #include "word/PrintOutputForm.h"
@@ -190,6 +192,26 @@ int Biography(DriverContext& context) {
 }
 
 DRIVER_COMMAND("biography", "biography GENEALOGY MEMBER [KEY=VALUE...|--sentences]", Biography);
+
+// word-counts GENEALOGY: the row counts of the Word tables: the couples of
+// the couple tables ("couples=N"), the distinct parents of the three-
+// generation tables ("parents=N") and the members of each generation of the
+// genealogy's range ("generation.G=N").
+int WordCounts(DriverContext& context) {
+  if (context.args.size() != 1) return UsageError(context);
+  CTreeListData data;
+  if (!OpenNamedGenealogy(data, context.args.first())) return kDriverFailed;
+  const WordDocumentSource source{data, data.GenealogyName()};
+  PrintLine(QStringLiteral("couples=%1").arg(CoupleTableDocument(source).CountCoupleRows()));
+  const ThreeGenerationTables tables(source);
+  PrintLine(QStringLiteral("parents=%1").arg(tables.CountParents()));
+  const CTreeListData::GeneRange range = data.GetGeneRange();
+  for (int g = WToI(range.lowest); g <= WToI(range.highest); ++g)
+    PrintLine(QStringLiteral("generation.%1=%2").arg(g).arg(tables.CountGenerationMembers(g)));
+  return kDriverOk;
+}
+
+DRIVER_COMMAND("word-counts", "word-counts GENEALOGY", WordCounts);
 
 // child-count GENEALOGY PARENT: "children=" and the number of the parent's
 // children in the database as the clan-book data documents write numerals

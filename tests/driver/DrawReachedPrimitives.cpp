@@ -1,7 +1,9 @@
 #include "DrawRoutine.h"
+#include "flows/MemberFlowServices.h"
 
 // The print surface's plain lines, its lighter and side texts, its texts
-// placed at the origin or in a rectangle, and the choice of a font slot.
+// placed at the origin or in a rectangle, the choice of a font slot, the
+// rounded frame with a line width it does not read and the PDF label frame.
 namespace {
 
 DRAW_ROUTINE("SelectFontSlot", "ii", [](DrawCall& c) {
@@ -33,5 +35,24 @@ void TextInRect(DrawCall& c) {
   c.Result(QStringLiteral("result"), c.surface.DrawTextInRect(c.Text(0), rect, 0, 0, c.Int(5)));
 }
 DRAW_ROUTINE("DrawTextInRect", "siiiii", TextInRect);
+// LEFT TOP RIGHT BOTTOM CORNER-WIDTH CORNER-HEIGHT LINE-WIDTH (points; the
+// corners in device units): the rounded frame, its line width ignored.
+DRAW_ROUTINE("FrameRoundRectAlt", "iiiiiii", [](DrawCall& c) {
+  RECT rect;
+  rect.left = c.Int(0);
+  rect.top = c.Int(1);
+  rect.right = c.Int(2);
+  rect.bottom = c.Int(3);
+  c.surface.FrameRoundRectAlt(&rect, c.Int(4), c.Int(5), c.Int(6));
+});
+// SIZE TEXT X1 Y1 ... X4 Y4: the outline through the four points, left open
+// between the last and the first, and the text in the label column by the
+// first point (PDF pages only).
+void LabelFrame(DrawCall& c) {
+  POINT points[4];
+  for (int i = 0; i < 4; ++i) points[i] = POINT{c.Int(2 + 2 * i), c.Int(3 + 2 * i)};
+  c.surface.PdfLabelFrame(points, c.Int(0), c.Text(1), 4, MemberFlowServices());
+}
+DRAW_ROUTINE("PdfLabelFrame", "isiiiiiiii", LabelFrame);
 
 }  // namespace

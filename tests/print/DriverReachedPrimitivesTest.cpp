@@ -1,6 +1,7 @@
 // clanbook-driver draw: the surface's plain lines, lighter and side texts,
-// texts at the origin or in a rectangle and the font slot choice, each
-// drawn alone (600 dpi: a point is 600 / 72 device units).
+// texts at the origin or in a rectangle, the font slot choice, the rounded
+// frame and the PDF label frame, each drawn alone (600 dpi: a point is
+// 600 / 72 device units).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -44,6 +45,17 @@ TEST(DriverReachedPrimitives, EachRoutineDrawsWhereItsArgumentsSay) {
       {{"DrawTextInRect", "甲", "0", "0", "100", "100", "3"},
        {"rect @600 366,366 466,466 0x0 fill(#ffffff)",
         "text @600 366,366 font(宋体 em=100 scale=1 weight=400 rot=0) cell #000000 \"甲\"", "result=1"}},
+      // the rounded frame's pen is 10 units whatever line width is asked for
+      {{"FrameRoundRectAlt", "10", "20", "110", "120", "30", "30", "99"},
+       {"rect @600 83,166 916,1000 30x30 pen(10 #000000 round round)"}},
+      {{"FrameRoundRectAlt", "10", "20", "110", "120", "30", "30", "1"},
+       {"rect @600 83,166 916,1000 30x30 pen(10 #000000 round round)"}},
+      // four points outlined, left open between the last and the first; the
+      // text 5 points in from the first point
+      {{"--pdf", "PdfLabelFrame", "12", "甲乙", "100", "100", "200", "100", "200", "300", "100", "300"},
+       {"polyline @72up 100,742 200,742 200,542 100,542 pen(2 #000000 flat round)",
+        "text @72up 105,722 font(宋体 em=2 scale=1 weight=400 rot=0) baseline #000000 \"甲\"",
+        "text @72up 105,719 font(宋体 em=2 scale=1 weight=400 rot=0) baseline #000000 \"乙\""}},
   };
   for (const auto& c : cases) {
     const ProcessOutput run = RunDriverIn(dir.path(), QStringList{"draw"} + c.args);

@@ -70,9 +70,9 @@ TEST(GenealogyOperationsTest, GenerationRangeInOnePassMatchesTheSingleReads) {
 TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
   GenealogyTest t(QStringLiteral("陈氏"));
   const QString g = t.genealogy;
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname=?", {g}), 129);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname=?", {g}), 121);
   const std::pair<const char*, int> lists[] = {
-      {"listnum", 100}, {"marry", 4}, {"study", 5}, {"wifelist", 12}, {"word", 8}};
+      {"listnum", 100}, {"marry", 4}, {"study", 5}, {"wifelist", 12}, {"word", 0}};
   for (const auto& [type, rows] : lists)
     EXPECT_EQ(t.Count("select count(*) as n from public where bname=? and type=?", {g, type}),
               rows)
@@ -84,6 +84,8 @@ TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
                     {g}),
             4);
   EXPECT_EQ(t.Count("select count(*) as n from infocfg where bname=?", {g}), 0);
+  // The print fonts are the database's one list, which the first genealogy starts.
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname is null and type='word'"), 8);
 
   CQXDataBase db;
   ASSERT_TRUE(db.Connection());
@@ -286,8 +288,8 @@ TEST(GenealogyOperationsTest, RenameRefusals) {
   data.m_strGenealogy = "A";
   EXPECT_FALSE(data.RenameGenealogy("A", "B"));
   EXPECT_EQ(t.messages.texts(), QStringList{"不能修改已经打开的家谱   !"});
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='C'"), 129);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='C'"), 121);
 }
 
 TEST(GenealogyOperationsTest, FailedRenameChangesNothing) {
@@ -300,7 +302,7 @@ TEST(GenealogyOperationsTest, FailedRenameChangesNothing) {
   EXPECT_EQ(t.messages.texts(), QStringList{"保存失败，数据未改变！"});
   EXPECT_EQ(t.Count("select count(*) as n from tre where bname='B'"), 0);
   EXPECT_EQ(t.Count("select count(*) as n from tre where bname='A' and name='A'"), 1);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
 }
 
 TEST(GenealogyOperationsTest, DeleteRemovesTheRowsButTheSavedSelectionAndPages) {
@@ -346,7 +348,7 @@ TEST(GenealogyOperationsTest, DeleteRefusals) {
     EXPECT_EQ(t.messages.texts(), QStringList{QString::fromUtf8(c.message)});
   }
   EXPECT_EQ(t.Count("select count(*) as n from infocfg"), 2);
-  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 129);
+  EXPECT_EQ(t.Count("select count(*) as n from public where bname='A'"), 121);
 }
 
 TEST(GenealogyOperationsTest, GenerationRangeAndOverview) {

@@ -397,7 +397,8 @@ WindowPrintResult RunWindowPrint(CMainFrame& frame, const WindowPrintRequest& re
   WindowPrintResult result;
   OpenGenealogyAndSelect(frame, request);
   QAction* action = request.commandId ? nullptr : MenuCommand(frame, request.command);
-  result.commandFound = action != nullptr || request.commandId != 0;
+  // A command sent by id is one the window has a handler for.
+  result.commandFound = action != nullptr || (request.commandId != 0 && frame.Router().IsAvailable(request.commandId));
   if (!result.commandFound) return result;
 
   // Every job is counted, with its pages, on its way to the queue or file.

@@ -56,7 +56,7 @@ struct WindowPrintRequest {
 };
 
 struct WindowPrintResult {
-  bool commandFound = false;    // an enabled menu entry of that text exists
+  bool commandFound = false;    // an enabled menu entry of that text exists (by id: a handler of it)
   bool dialogOpened = false;    // the command opened its dialog
   QStringList missingFields;    // labels that named no control
   bool buttonFound = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolsFixture.h"
+#include "store/QXDataBase.h"
+#include "store/TreeListData.h"
 #include "tools/FontMetricsFields.h"
 #include "tools/LookupEditor.h"
 #include "tools/NumberField.h"
@@ -160,6 +162,64 @@ TEST_F(LookupEditorTest, TheFontListBelongsToNoGenealogy) {
   EXPECT_EQ(Column("select name2 from public where type='word' and v=902 and bname is null"),
             QStringList{"2.25,100,2.25,300"});
   EXPECT_FALSE(editor.Add("宋体*2", "901"));
+}
+
+// The font list is one list whatever the number of genealogies: each face
+// shows once, and an edit or delete reaches the font every genealogy prints
+// with. Creating, renaming or deleting a genealogy leaves the list as it is.
+TEST_F(LookupEditorTest, TheFontListShowsEachFontOnceWhateverTheGenealogies) {
+  const QStringList defaults = {"黑体", "宋体", "宋体_GB2312", "楷体_GB2312", "隶书", "华文中宋", "字典宋", "方正小标宋_GBK"};
+  auto fonts = [this] {
+    CLookupEditor editor(*FindLookupList("word"), genealogy);
+    EXPECT_TRUE(editor.LoadList());
+    return editor.Names();
+  };
+  auto stored = [this](const char* face) {
+    return Column("select name2 from public where type='word' and name=?", {QString::fromUtf8(face)});
+  };
+  EXPECT_EQ(fonts(), defaults);
+  CTreeListData data;
+  for (const char* name : {"李氏", "王氏"}) ASSERT_TRUE(data.CreateGenealogy(QString::fromUtf8(name)));
+  EXPECT_EQ(fonts(), defaults) << "a new genealogy writes no second font list";
+
+  CLookupEditor editor(*FindLookupList("word"), QStringLiteral("王氏"));
+  ASSERT_TRUE(editor.LoadList());
+  ASSERT_TRUE(editor.Modify("黑体", "1", "3,900,3,900"));
+  ASSERT_TRUE(editor.Delete("隶书", "5"));
+  EXPECT_EQ(stored("黑体"), QStringList{"3,900,3,900"});
+  EXPECT_EQ(stored("隶书"), QStringList{});
+
+  QStringList edited = defaults;
+  edited.removeAll("隶书");
+  ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("赵氏")));
+  EXPECT_EQ(fonts(), edited) << "a deleted font comes back with no new genealogy";
+  ASSERT_TRUE(data.RenameGenealogy(QStringLiteral("李氏"), QStringLiteral("孙氏")));
+  EXPECT_EQ(fonts(), edited);
+  for (const char* name : {"孙氏", "王氏", "赵氏", "陈氏"})
+    ASSERT_TRUE(CTreeListData().DeleteGenealogy(QString::fromUtf8(name))) << name;
+  EXPECT_EQ(fonts(), edited) << "the list outlives every genealogy";
+  EXPECT_EQ(stored("黑体"), QStringList{"3,900,3,900"});
+}
+
+// An older file kept a copy of the font list under every genealogy: it is
+// read as one list, the copies of a number standing for one font.
+TEST_F(LookupEditorTest, AnOlderFilesCopiesOfTheFontListBecomeOneList) {
+  Exec("delete from public where type='word'");
+  for (const char* name : {"陈氏", "李氏", "王氏"})
+    for (int v = 1; v <= 3; ++v)
+      Exec("insert into public (bname,type,name,v,name2) values (?,'word',?,?,?)",
+           {QString::fromUtf8(name), QStringList{"黑体", "宋体", "楷体"}.at(v - 1), v,
+            QString::fromUtf8(name) == u"陈氏" ? QStringLiteral("2,200,2,600") : QString()});
+  CQXDataBase::CloseAll();  // the file opens again, as at the next start
+  CLookupEditor editor(*FindLookupList("word"), genealogy);
+  ASSERT_TRUE(editor.LoadList());
+  EXPECT_EQ(editor.Names(), QStringList({"黑体", "宋体", "楷体"}));
+  EXPECT_EQ(Column("select name2 from public where type='word' and v=2"), QStringList{"2,200,2,600"});
+  EXPECT_EQ(Column("select count(*) from public where type='word' and bname is not null"), QStringList{"0"});
+  CTreeListData data;
+  ASSERT_TRUE(data.DeleteGenealogy(genealogy));
+  ASSERT_TRUE(editor.LoadList());
+  EXPECT_EQ(editor.Names(), QStringList({"黑体", "宋体", "楷体"})) << "deleting the oldest genealogy keeps the fonts";
 }
 
 }  // namespace

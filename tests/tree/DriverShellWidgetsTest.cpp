@@ -29,7 +29,12 @@ TEST(DriverShellWidgets, TheButtonTheMenuAndTheTabDialog) {
   }
   const ProcessOutput plain = RunDriverIn(dir.path(), {"shell-widgets", "button"});
   EXPECT_TRUE(plain.Lines().contains("hover-off=0")) << plain.out.toStdString();
+  // The hover cursor is the hand (Qt::PointingHandCursor, 13) once set; none before.
+  EXPECT_FALSE(plain.out.contains("hover-cursor=")) << plain.out.toStdString();
+  const ProcessOutput hand = RunDriverIn(dir.path(), {"shell-widgets", "button", "hover-cursor=13"});
+  EXPECT_TRUE(hand.Lines().contains("hover-cursor=13")) << hand.out.toStdString();
   for (const QStringList& bad : {QStringList{"shell-widgets"}, QStringList{"shell-widgets", "button", "face=红"},
+                                 QStringList{"shell-widgets", "button", "hover-cursor=99"},
                                  QStringList{"shell-widgets", "menu", "打开"}, QStringList{"shell-widgets", "tab", "x"}})
     EXPECT_EQ(RunDriverIn(dir.path(), bad).exitCode, 2) << bad.join(u' ').toStdString();
 }

@@ -169,6 +169,9 @@ class MenuPrintsOnANewFolder : public ::testing::Test {
       const QStringList jobMedia = With(lines, "media=");
       ASSERT_FALSE(jobMedia.isEmpty());
       EXPECT_EQ(jobMedia.last(), "media=" + wanted);
+      // Each book printed first went to the queue: the index has its pages.
+      for (const QString& command : c.first)
+        EXPECT_TRUE(lines.contains("first " + command + " jobs=1")) << command.toStdString() << "\n" << queued.out.toStdString();
       EXPECT_EQ(Joined(With(lines, "box:").filter(QStringLiteral("失败"))), "");
       EXPECT_EQ(Joined(With(lines, "box:").filter(QStringLiteral("不正确"))), "");
       ASSERT_TRUE(cups->WaitUntilIdle());
@@ -262,7 +265,32 @@ TEST_F(MenuPrintsOnANewFolder, TheChartAndThePageIndex) {
       // him (the Su book printed twice, the Ou book once between).
       {"家谱页码概况, 打印页码 on 双面(a4纸张) after three prints", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4,
        Headings::Both, {}, {"普通苏式", "欧式家谱输出(a4纸张)/普通欧式", "普通苏式"}, 1},
+      // A book without a menu entry is printed first by its command.
+      {"家谱页码概况, 打印页码 after 表格配偶 by its command", "家谱页码概况", {"打印页码"}, {"双面(a4纸张)=1"}, kA4,
+       Headings::Both, {}, {"33080"}, 1},
   });
+}
+
+// A book printed first by a command the window does not have is no silent
+// nothing: the run stops with an error before the page index.
+TEST_F(MenuPrintsOnANewFolder, AnUnknownCommandPrintedFirstIsRefused) {
+  const QString folder = NewFolder();
+  const struct {
+    QStringList first;
+    int exitCode;
+    const char* line;
+  } cases[] = {
+      {{"4711"}, 1, "no enabled menu command: 4711"},
+      {{"无此书"}, 1, "no enabled menu command: 无此书"},
+      {{"33080"}, 0, "first 33080 jobs=0"},  // found; the print dialog is cancelled
+  };
+  for (const auto& c : cases) {
+    QStringList args{"window-print", "家谱页码概况", "林氏", "--button", "打印页码"};
+    for (const QString& command : c.first) args << "--first" << command;
+    const ProcessOutput out = RunDriverIn(folder, args);
+    EXPECT_EQ(out.exitCode, c.exitCode) << out.out.toStdString();
+    EXPECT_TRUE(out.Lines().contains(QString::fromUtf8(c.line))) << out.out.toStdString();
+  }
 }
 
 }  // namespace

@@ -83,4 +83,17 @@ TEST_F(DriverWord, TheChildCountIsANumeralOfTheTreeDocument) {
   EXPECT_EQ(Driver({"child-count", "陈氏"}).exitCode, 2);
 }
 
+// The row counts of the Word tables: couples by their spouse rows, parents
+// by the distinct parent names (the genealogy's own for its founder), members
+// by generation.
+TEST_F(DriverWord, TheTablesCountTheirRows) {
+  ASSERT_EQ(Driver({"add-spouse", "陈氏", "陈甲", "王氏"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-spouse", "陈氏", "陈甲", "李氏"}).exitCode, 0);
+  ASSERT_EQ(Driver({"add-spouse", "陈氏", "陈丙", "赵氏"}).exitCode, 0);
+  const ProcessOutput out = Driver({"word-counts", "陈氏"});
+  ASSERT_EQ(out.exitCode, 0) << out.out.toStdString();
+  EXPECT_EQ(out.Lines(), (QStringList{"couples=3", "parents=3", "generation.1=1", "generation.2=2", "generation.3=1"}));
+  EXPECT_EQ(Driver({"word-counts"}).exitCode, 2);
+}
+
 }  // namespace

@@ -19,7 +19,6 @@ CChartView::CChartView(CVerticalTree& chart, QWidget* parent) : QAbstractScrollA
 
 void CChartView::Refresh() { viewport()->update(); }
 
-QImage CChartView::Grab() { return RenderChart(chart_, viewport()->size()); }
 
 void CChartView::paintEvent(QPaintEvent*) {
   const QImage image = RenderChart(chart_, viewport()->size());

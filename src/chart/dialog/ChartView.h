@@ -15,8 +15,6 @@ class CChartView : public QAbstractScrollArea {
   CVerticalTree& Chart() { return chart_; }
   // Repaints after the chart's items, expansion or settings changed.
   void Refresh();
-  // The picture the next paint would show (tests, screenshots).
-  QImage Grab();
 
  signals:
   // The user clicked a member's box (after it was opened or closed).

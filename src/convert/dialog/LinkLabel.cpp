@@ -109,10 +109,10 @@ void CLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void CLinkLabel::OnClicked() {
   const int result = OpenTarget(target_);
-  visited_ = result > 32;
-  if (visited_) {
-    ApplyLook();
+  if (result > 32) {
+    MarkVisited(true);
   } else {
+    visited_ = false;
     QApplication::beep();
     ShowOpenError(result);
   }

@@ -74,7 +74,7 @@ bool CDialogPrint2::OnInitDialog() {
 
 void CDialogPrint2::OnSelectLayout(int row) {
   if (row < 0) return;
-  manager_.layout = row;
+  manager_.SelectLayout(row);
   EnableDlgItem(kFiveGenNextPage, false);
   EnableDlgItem(kFiveGenFirstPage, row == 0);
 }

@@ -15,12 +15,14 @@
 
 OuClassicRoutine OuClassicRoutine::Classic() {
   OuClassicRoutine r;
+  r.generation = &OuClassicDriver::PrintGenerationClassic;
   r.nameClearOfRules = true;
   return r;
 }
 
 OuClassicRoutine OuClassicRoutine::Customer() {
   OuClassicRoutine r;
+  r.generation = &OuClassicDriver::PrintGenerationCustomer;
   r.firstPage = &OuDecorations::customer;
   r.turn = &OuPageRun::NextPageCustomer;
   r.nameColumn = DrawMemberNameColumnCustomer;
@@ -33,6 +35,7 @@ OuClassicRoutine OuClassicRoutine::Customer() {
 
 OuClassicRoutine OuClassicRoutine::WithPortraits() {
   OuClassicRoutine r;
+  r.generation = &OuClassicDriver::PrintGenerationWithPortraits;
   r.portraits = true;
   r.separatorEndRaise = 5;
   r.overflowStep = 10;
@@ -42,6 +45,7 @@ OuClassicRoutine OuClassicRoutine::WithPortraits() {
 
 OuClassicRoutine OuClassicRoutine::PictureFrame() {
   OuClassicRoutine r;
+  r.generation = &OuClassicDriver::PrintGenerationPictureFrame;
   r.firstPage = &OuDecorations::picture;
   r.pagePerGeneration = false;
   r.turn = &OuPageRun::NextPagePicture;
@@ -88,7 +92,7 @@ bool OuClassicDriver::Print(const PrintRecordMap& map, int first, int last, cons
       break;
     }
     if (run_.sequence.aborted) break;
-    PrintGeneration(members, g, routine);
+    (this->*routine.generation)(members, g);
   }
   return opened;
 }

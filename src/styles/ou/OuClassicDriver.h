@@ -15,7 +15,10 @@ struct OuMemberPlace;
 // How the classic page's per-generation routines differ from each other:
 // one loop (OuClassicDriver) lays out every one of them, this says which
 // columns, page turns, lines and steps it takes.
+class OuClassicDriver;
+
 struct OuClassicRoutine {
+  using GenerationPrinter = void (OuClassicDriver::*)(const PrintRecordMap::Records& members, int generation);
   using NameColumn = void (*)(const OuColumnContext&, const QString& name, const QString& text, OuColumnSlot&);
   using EntryAt = OuEntryAt (*)(const OuColumnContext&, const OuColumnSlot&);
   using PageTurn = void (OuPageRun::*)(int generation, bool* front);
@@ -59,6 +62,8 @@ struct OuClassicRoutine {
   // limit of the form's values (a negative LEFT_DIFFER) can fall left of
   // the rules.
   bool nameClearOfRules = false;
+  // The driver's printer of one generation for this routine.
+  GenerationPrinter generation = nullptr;
 
   static OuClassicRoutine Classic();
   // 客户家谱's branch print: its name column, frames and page turns; the

@@ -200,10 +200,6 @@ bool ApplyBuiltInSuPreset(int position, SuOutputSettings& s) {
   return held.Commit();
 }
 
-void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& s) {
-  SuPresetFamily().ApplyStored(preset, s.form);
-}
-
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& s) {
   return SuPresetFamily().ApplyEntry(position, name, s.form, [&](int builtIn) { return ApplyBuiltInSuPreset(builtIn, s); });
 }

@@ -21,11 +21,9 @@ const PrintPresetFamily& SuPresetFamily();
 // Everything it writes is one unit: false (nothing written, the failure
 // shown) when key.ini cannot be replaced.
 bool ApplyBuiltInSuPreset(int position, SuOutputSettings& settings);
-// Puts a stored form set's values into their controls (unknown names are
-// left alone).
-void ApplyStoredSuPreset(const StoredPreset& preset, SuOutputSettings& settings);
 // The list entry at `position` named `name`: a built-in preset by position,
-// a stored one by name. False when the stored set cannot be read.
+// a stored one by name (its values go into their controls, unknown names
+// left alone). False when the stored set cannot be read.
 bool ApplySuPresetEntry(int position, const QString& name, SuOutputSettings& settings);
 // The values a form set keeps of the form, as typed.
 StoredPreset SuPresetOf(const SuOutputSettings& settings);

@@ -188,8 +188,6 @@ void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g,
                                      g.yt - 58 + dy, over(jh), jh, over(width)));
 }
 
-int TitleStep(const HouseFrameValues& v, int step) { return TitleStep(v, step, v.titleFontSize); }
-
 int TitleStep(const HouseFrameValues&, int step, int height) {
   // The marked column sets glyphs 2.25 x their height tall, 2.3 x the step apart.
   const int least = int(std::ceil(height * 2.25 / 2.3));

@@ -156,10 +156,8 @@ void AddBranchName(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g,
 // The sheet's page numbers at their place: digits below the frame, or
 // numerals rising from `foldY` up the fold.
 void AddPageNumbers(PageFrame& f, const HouseFrameValues& v, const HouseSheet& g, bool twoPerSheet, int foldY);
-// The book name's glyph step where its glyphs are TITLE_WIDTH high: the
-// given step, but never one at which the glyphs overprint each other.
-int TitleStep(const HouseFrameValues& v, int step);
-// The same for glyphs `height` high.
+// The book name's glyph step where its glyphs are `height` high: the given
+// step, but never one at which the glyphs overprint each other.
 int TitleStep(const HouseFrameValues& v, int step, int height);
 // The book name's glyph height where a frame sets it at TITLE_WIDTH: that
 // size, but never so tall that its column of `length` glyphs, stepped by
