@@ -18,6 +18,7 @@
 #include "platform/KillPoint.h"
 #include "platform/ReplacingFile.h"
 #include "platform/WorkingFolder.h"
+#include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
@@ -240,4 +241,7 @@ void FinishPendingSettingsWrites() {
   for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file"), QStringLiteral(".\\bmp"),
                                QStringLiteral(".\\res")})
     RemoveUnheldTemporaries(ResolvePath(where), ReplacingTemporaryPatterns());
+  // A backup killed while it wrote leaves its partial copy and the copy's
+  // journal in ".\file".
+  RemoveStaleBackupPieces();
 }
