@@ -17,6 +17,7 @@
 #include "platform/IniFileText.h"
 #include "platform/KillPoint.h"
 #include "platform/ReplacingFile.h"
+#include "platform/SettingsFileRead.h"
 #include "platform/WorkingFolder.h"
 #include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
@@ -79,15 +80,12 @@ SettingsWriteSet::Change& SettingsWriteSet::ChangeOf(const QString& file) {
   for (Change& c : changes_)
     if (c.target == target) return c;
   Change change{target, QByteArray(), {}, -1};
-  QFile current(target);
-  if (QFileInfo::exists(target)) {
-    // Only a plain file that was read is ever replaced.
-    if (!QFileInfo(target).isFile() || current.size() > IniFile::kMaxFileBytes ||
-        !current.open(QIODevice::ReadOnly))
-      readFailed_ = true;  // never replace a file that was not read
-    else
-      change.bytes = current.readAll();
-  }
+  // Only a plain file that was read is ever replaced.
+  const SettingsFileBytes current = ReadSettingsFile(target, IniFile::kMaxFileBytes);
+  if (current.state == SettingsFileBytes::Read)
+    change.bytes = current.bytes;
+  else if (current.state != SettingsFileBytes::Missing)
+    readFailed_ = true;  // never replace a file that was not read
   changes_.push_back(change);
   return changes_.back();
 }
