@@ -509,7 +509,10 @@ class CPrintRX {
   void ResetPdfGraphics();
   void UseDevice(std::unique_ptr<PageDevice> device);
   std::unique_ptr<PageDevice> MakeDevice(OutputKind kind, const PrinterChoice& printer);
-  void ReportOutputFailure() const;
+  // Says why an output failed: the trouble of its folder (the disk full, the
+  // folder read-only), once a document, else the message of the call.
+  void ReportOutputFailure(const PageDevice* device);
+  bool TellWriteTrouble(const PageDevice* device);
   struct ColumnFonts;
   int PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w, int h,
                      const ColumnFonts& fonts, bool turnsBrackets = true);
@@ -524,4 +527,5 @@ class CPrintRX {
   int pdfLineWidth_ = 1;
   LineJoin pdfLineJoin_ = LineJoin::Miter;
   QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
+  bool writeTroubleTold_ = false;  // the output's trouble was said for this document
 };
