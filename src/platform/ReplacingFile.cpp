@@ -80,7 +80,7 @@ bool ReplacingFile::Write(const QByteArray& bytes) {
   if (failed_) return false;
   if (!file_ || file_->write(bytes) != bytes.size()) {
     failed_ = true;
-    if (error_ == 0) error_ = errno;
+    if (error_ == 0) error_ = file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
   }
   return !failed_;
 }
@@ -96,7 +96,8 @@ QString ReplacingFile::Trouble() const {
 bool ReplacingFile::Commit() {
   if (!file_) return false;
   bool ok = !failed_ && file_->flush();
-  if (!ok && error_ == 0) error_ = errno;
+  // Qt tells a full disk by its own error kind; errno may be gone by now.
+  if (!ok && error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
   if (ok && sync_ == Sync::ToDisk) ok = ::fdatasync(file_->handle()) == 0;
   if (!ok) failed_ = true;
   if (!ok && error_ == 0) error_ = errno;

@@ -38,6 +38,8 @@ bool CPrintRX::TellWriteTrouble(const PageDevice* device) {
   if (trouble.isEmpty()) return false;
   if (!writeTroubleTold_) ShowMessage(trouble, AppTitle(), MessageIcon::Warning);
   writeTroubleTold_ = true;
+  // Told already: a run that fails to open its output adds nothing.
+  paperRefusal = trouble;
   return true;
 }
 
