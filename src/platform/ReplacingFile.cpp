@@ -81,6 +81,11 @@ bool ReplacingFile::Write(const QByteArray& bytes) {
   if (!file_ || file_->write(bytes) != bytes.size()) {
     failed_ = true;
     if (error_ == 0) error_ = file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+    // A short write leaves no error number: the disk is judged now, while
+    // the temporary still takes its room.
+    if (TroubleOfError(error_) == FolderTrouble::None &&
+        TroubleOfFolder(QFileInfo(target_).absolutePath()) == FolderTrouble::DiskFull)
+      error_ = ENOSPC;
   }
   return !failed_;
 }
@@ -102,7 +107,10 @@ bool ReplacingFile::Commit() {
   if (!ok) failed_ = true;
   if (!ok && error_ == 0) error_ = errno;
   file_->close();
-  ok = ok && file_->error() == QFileDevice::NoError;
+  if (ok && file_->error() != QFileDevice::NoError) {
+    ok = false;
+    if (error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+  }
   file_.reset();
   const QByteArray temporary = QFile::encodeName(temporary_);
   ok = ok && ::chmod(temporary.constData(), permissions_) == 0 &&
