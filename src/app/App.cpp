@@ -8,6 +8,7 @@
 #include "shell/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MakerInfo.h"
+#include "store/QXDataBase.h"
 
 CappApp::CappApp() { commands_.Add(ID_APP_ABOUT, [this] { OnAppAbout(); }); }
 
@@ -23,6 +24,9 @@ bool CappApp::InitInstance(CMemberTreePane* treePane) {
     geometry.moveCenter(screen->availableGeometry().center());
     frame_->move(geometry.topLeft());
   }
+  // A folder that cannot be written or locked is said once, as the window
+  // starts, not left to an empty genealogy list.
+  ReportDatabaseTroubleAtStart();
   return true;
 }
 

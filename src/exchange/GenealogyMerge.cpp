@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/Utf8Text.h"
@@ -360,6 +361,23 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   for (const QString& file : {choice.sourceFile, choice.targetFile}) {
     if (!QFileInfo::exists(file)) {
       ShowMessage(QStringLiteral("文件不存在：") + QFileInfo(file).fileName(), AppTitle());
+      return false;
+    }
+  }
+  for (const QString& file : {choice.sourceFile, choice.targetFile}) {
+    // The files SQLite keeps beside the database are no database.
+    const DatabaseFileRole role = RoleOfFile(file);
+    if (role == DatabaseFileRole::Companion) {
+      ShowMessage(QStringLiteral("所选文件不是家谱数据库！"), AppTitle());
+      return false;
+    }
+    // The working database under another name (a hard link a backup or
+    // sync tool made): opened by that name it gets a log and shared memory
+    // of its own, and its writers and those of systeminfo.db no longer wait
+    // for each other. Told apart by the file itself, device and inode.
+    if (role == DatabaseFileRole::Database &&
+        QFileInfo(file).canonicalFilePath() != QFileInfo(DatabasePath()).canonicalFilePath()) {
+      ShowMessage(QStringLiteral("所选文件就是当前数据库，请直接选择 systeminfo.db！"), AppTitle());
       return false;
     }
   }

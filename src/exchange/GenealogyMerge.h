@@ -34,7 +34,10 @@ using MergeProgress = std::function<void(const QString&)>;
 
 // The merge in one transaction of the target file. False, with a message,
 // when a genealogy is missing ("原家谱不存在，请重新填写"), a file cannot be
-// read or a row cannot be written (the target is then as it was).
+// read or a row cannot be written (the target is then as it was), and
+// before anything is opened when a file is the working database under
+// another name ("所选文件就是当前数据库，请直接选择 systeminfo.db！") or one of
+// the files SQLite keeps beside it ("所选文件不是家谱数据库！").
 bool MergeGenealogies(const MergeChoice& choice, const MergeProgress& progress = {});
 
 // The command's follow-up of a committed merge: when the target is a

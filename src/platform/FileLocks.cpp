@@ -56,3 +56,12 @@ QStringList HiddenTemporaryPatterns(const QString& suffix) {
   const QString name = QStringLiteral(".*") + suffix + QStringLiteral(".??????");
   return {name, name + QStringLiteral(".??????")};
 }
+
+QString PartialCopyName(const QString& name) {
+  static const QString kPartial = QStringLiteral(".partial");
+  if (name.endsWith(kPartial)) return name;
+  for (const QLatin1String tail : {QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal")}) {
+    if (name.endsWith(kPartial + tail)) return name.left(name.size() - tail.size());
+  }
+  return {};
+}

@@ -35,3 +35,11 @@ QString HiddenTemporaryTemplate(const QString& target);
 // The names such temporaries of files ending in `suffix` (".docx") take,
 // with those of a library that writes through one more ".XXXXXX" of its own.
 QStringList HiddenTemporaryPatterns(const QString& suffix);
+
+// A copy written under its name plus ".partial" and renamed when whole (a
+// backup): the copy a file name belongs to when it is such a partial copy
+// or one of the files SQLite keeps beside one ("-wal", "-shm", "-journal"),
+// else empty. Such files are unfinished: a clean-up removes them unless
+// their writer holds them, and no file dialog offers them.
+QString PartialCopyName(const QString& name);
+inline QString PartialNameOf(const QString& name) { return name + QStringLiteral(".partial"); }

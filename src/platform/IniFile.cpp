@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/ReplacingFile.h"
+#include "platform/SettingsFileRead.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -22,7 +23,9 @@ struct Lines {
   QStringList lines;
   QString eol = QStringLiteral("\r\n");
   bool exists = false;
-  bool tooLarge = false;  // refused unread: reads give defaults, writes fail
+  // Refused unread (too large, or no plain file): reads give the defaults,
+  // writes fail.
+  bool refused = false;
 };
 
 // What tells one version of a file from another without reading it.
@@ -33,10 +36,11 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
+// Any file under the name has a stamp, a FIFO or a device too: whatever it
+// is, it is judged once per version.
 std::optional<FileStamp> StampOf(const QString& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-    return std::nullopt;
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
   return FileStamp{static_cast<qint64>(info.st_size),
                    static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                    static_cast<quint64>(info.st_ino)};
@@ -72,10 +76,17 @@ Lines ParseBytes(const QByteArray& bytes) {
   return result;
 }
 
+// The file's lines; a file refused unread is said once, naming it.
 Lines Parse(const QString& resolved) {
-  QFile file(resolved);
-  if (!file.open(QIODevice::ReadOnly)) return Lines();
-  return ParseBytes(file.readAll());
+  const SettingsFileBytes file = ReadSettingsFile(resolved, IniFile::kMaxFileBytes);
+  if (file.state == SettingsFileBytes::Read) return ParseBytes(file.bytes);
+  Lines lines;
+  if (const QString refusal = SettingsFileRefusal(file.state, resolved); !refusal.isEmpty()) {
+    lines.exists = true;
+    lines.refused = true;
+    ShowMessage(refusal);
+  }
+  return lines;
 }
 
 QByteArray BytesOf(const Lines& lines) {
@@ -94,21 +105,14 @@ Lines ReadLines(const QString& path) {
   }
   const auto cached = Cache().find(resolved);
   if (cached != Cache().end() && cached->second.stamp == *stamp) return cached->second.lines;
-  Lines lines;
-  if (stamp->size > IniFile::kMaxFileBytes) {
-    // Said once per version of the file, not at every key.
-    lines.exists = true;
-    lines.tooLarge = true;
-    ShowMessage(QStringLiteral("配置文件过大，无法读取：") + QFileInfo(resolved).fileName());
-  } else {
-    lines = Parse(resolved);
-  }
+  // A refusal is said once per version of the file, not at every key.
+  const Lines lines = Parse(resolved);
   Cache()[resolved] = CachedFile{*stamp, lines};
   return lines;
 }
 
 bool WriteLines(const QString& path, const Lines& lines) {
-  if (lines.tooLarge) return false;  // never replace a file that was not read
+  if (lines.refused) return false;  // never replace a file that was not read
   const QString resolved = ResolvePath(path);
   ReplacingFile file(resolved);
   if (!file.Open()) return false;
@@ -231,7 +235,7 @@ bool SetValue(Lines& file, const QString& section, const QString& key,
 bool IniFile::WriteString(const QString& section, const QString& key,
                           const std::optional<QString>& value, const QString& path) {
   Lines file = ReadLines(path);
-  if (file.tooLarge) return false;
+  if (file.refused) return false;
   if (!SetValue(file, section, key, value)) return true;
   return WriteLines(path, file);
 }
@@ -245,7 +249,7 @@ QByteArray IniTextWithValue(const QByteArray& text, const QString& section, cons
 
 bool IniFile::DeleteSection(const QString& section, const QString& path) {
   Lines file = ReadLines(path);
-  if (file.tooLarge) return false;
+  if (file.refused) return false;
   const auto [first, end] = FindSection(file.lines, section);
   if (first < 0) return true;
   file.lines.erase(file.lines.begin() + (first - 1), file.lines.begin() + end);

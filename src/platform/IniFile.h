@@ -13,8 +13,10 @@
 //    keeps every other line and its order.
 // Files are written as UTF-8; a file that is not valid UTF-8 is read as GBK.
 // A file is parsed once per version (its size, time and inode), not at every
-// read. A file larger than kMaxFileBytes is refused with a message: its reads
-// give the defaults and writes to it fail, leaving it as it is.
+// read. A file larger than kMaxFileBytes, and anything under the name that
+// is no plain file (a FIFO, a link to a device), is refused unread with a
+// message naming it: its reads give the defaults and writes to it fail,
+// leaving it as it is.
 // Paths go through ResolvePath, so ".\key.ini" names the working folder's file.
 class IniFile {
  public:

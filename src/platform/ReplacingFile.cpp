@@ -11,6 +11,7 @@
 
 #include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
+#include "platform/FolderTrouble.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -45,6 +46,7 @@ ReplacingFile::~ReplacingFile() { Cancel(); }
 bool ReplacingFile::Open() {
   Cancel();
   failed_ = false;
+  error_ = 0;
   if (target_.isEmpty() || QFileInfo(target_).isDir() || IsDatabaseName(target_)) return false;
   struct stat entry {};
   const bool plainFile = ::lstat(QFile::encodeName(target_).constData(), &entry) == 0 && S_ISREG(entry.st_mode);
@@ -56,6 +58,7 @@ bool ReplacingFile::Open() {
   // O_EXCL under a random name: never a file or link someone put there.
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
+    error_ = errno;
     hold_.reset();
     return false;
   }
@@ -74,16 +77,40 @@ QIODevice* ReplacingFile::Device() { return file_.get(); }
 QString ReplacingFile::TemporaryPath() const { return temporary_; }
 
 bool ReplacingFile::Write(const QByteArray& bytes) {
-  if (!file_ || file_->write(bytes) != bytes.size()) failed_ = true;
+  if (failed_) return false;
+  if (!file_ || file_->write(bytes) != bytes.size()) {
+    failed_ = true;
+    if (error_ == 0) error_ = file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+    // A short write leaves no error number: the disk is judged now, while
+    // the temporary still takes its room.
+    if (TroubleOfError(error_) == FolderTrouble::None &&
+        TroubleOfFolder(QFileInfo(target_).absolutePath()) == FolderTrouble::DiskFull)
+      error_ = ENOSPC;
+  }
   return !failed_;
+}
+
+QString ReplacingFile::Trouble() const {
+  const QString folder = QFileInfo(target_).absolutePath();
+  FolderTrouble trouble = TroubleOfError(error_);
+  // A buffered write may fail with another number; the folder tells.
+  if (trouble == FolderTrouble::None && (failed_ || error_ != 0)) trouble = TroubleOfFolder(folder);
+  return trouble == FolderTrouble::NoLocks ? QString() : FolderTroubleText(trouble, folder);
 }
 
 bool ReplacingFile::Commit() {
   if (!file_) return false;
   bool ok = !failed_ && file_->flush();
+  // Qt tells a full disk by its own error kind; errno may be gone by now.
+  if (!ok && error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
   if (ok && sync_ == Sync::ToDisk) ok = ::fdatasync(file_->handle()) == 0;
+  if (!ok) failed_ = true;
+  if (!ok && error_ == 0) error_ = errno;
   file_->close();
-  ok = ok && file_->error() == QFileDevice::NoError;
+  if (ok && file_->error() != QFileDevice::NoError) {
+    ok = false;
+    if (error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+  }
   file_.reset();
   const QByteArray temporary = QFile::encodeName(temporary_);
   ok = ok && ::chmod(temporary.constData(), permissions_) == 0 &&

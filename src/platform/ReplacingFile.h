@@ -52,6 +52,12 @@ class ReplacingFile {
   bool Commit();
   // Drops the temporary; the target is left as it was.
   void Cancel();
+  // Whether a write has failed (the rest is not written).
+  bool Failed() const { return failed_; }
+  // Why Open, a write or Commit failed, when the cause lies in the folder:
+  // the disk full, the folder read-only (platform/FolderTrouble.h); empty
+  // otherwise.
+  QString Trouble() const;
 
   const QString& Target() const { return target_; }
 
@@ -63,6 +69,7 @@ class ReplacingFile {
   Sync sync_;
   unsigned permissions_ = 0644;
   bool failed_ = false;
+  int error_ = 0;  // errno of the first failed call
 };
 
 // The whole of `bytes` under `target`, written as above.

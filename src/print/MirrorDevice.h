@@ -18,6 +18,7 @@ class MirrorDevice : public PageDevice {
   bool BeginPage(const QSizeF& sizeInPoints) override;
   bool EndPage() override;
   bool IsPageOpen() const override { return first_->IsPageOpen(); }
+  QString WriteTrouble() const override { return first_->WriteTrouble(); }
   void SetUnits(const DeviceUnits& units) override;
   DeviceUnits Units() const override { return first_->Units(); }
   void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;

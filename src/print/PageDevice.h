@@ -71,6 +71,10 @@ class PageDevice {
   virtual bool BeginPage(const QSizeF& sizeInPoints) = 0;
   virtual bool EndPage() = 0;
   virtual bool IsPageOpen() const = 0;
+  // Why the output could not be written, as the user is told, when the
+  // cause lies in its folder (the disk full, the folder read-only); empty
+  // when there is none or it is not known.
+  virtual QString WriteTrouble() const { return {}; }
 
   virtual void SetUnits(const DeviceUnits& units) = 0;
   virtual DeviceUnits Units() const = 0;

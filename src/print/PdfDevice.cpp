@@ -11,6 +11,7 @@
 namespace {
 cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
   auto* file = static_cast<ReplacingFile*>(closure);
+  if (file->Failed()) return CAIRO_STATUS_WRITE_ERROR;
   const bool written = file->Write(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
                                                             static_cast<qsizetype>(length)));
   return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
@@ -24,6 +25,7 @@ PdfDevice::~PdfDevice() { Discard(); }
 void PdfDevice::Discard() {
   // Finishing the surface flushes into the file, which is then dropped uncommitted.
   ReleaseCairo(cr_, surface_);
+  if (file_ && writeTrouble_.isEmpty()) writeTrouble_ = file_->Trouble();
   if (file_) file_->Cancel();
   file_.reset();
   pageOpen_ = false;
@@ -31,9 +33,11 @@ void PdfDevice::Discard() {
 
 bool PdfDevice::BeginDocument(const DocumentInfo& info) {
   Discard();
+  writeTrouble_.clear();
   if (path_.isEmpty() || QFileInfo(path_).isDir()) return false;
   file_ = std::make_unique<ReplacingFile>(path_);
   if (!file_->Open()) {
+    writeTrouble_ = file_->Trouble();
     file_.reset();
     return false;
   }
@@ -54,7 +58,10 @@ bool PdfDevice::BeginDocument(const DocumentInfo& info) {
 
 bool PdfDevice::BeginPage(const QSizeF& size) {
   if (!surface_ || pageOpen_ || !(size.width() > 0) || !(size.height() > 0)) return false;
-  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return false;
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+    writeTrouble_ = file_->Trouble();
+    return false;
+  }
   cairo_pdf_surface_set_size(surface_, size.width(), size.height());
   pageOpen_ = true;
   SetContext(cr_, size.height());
@@ -84,6 +91,7 @@ bool PdfDevice::EndDocument() {
     ok = file_->Commit();
   else
     file_->Cancel();
+  if (!ok) writeTrouble_ = file_->Trouble();
   file_.reset();
   return ok;
 }

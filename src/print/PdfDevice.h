@@ -22,6 +22,7 @@ class PdfDevice : public CairoDevice {
   bool BeginPage(const QSizeF& sizeInPoints) override;
   bool EndPage() override;
   bool IsPageOpen() const override { return pageOpen_; }
+  QString WriteTrouble() const override { return writeTrouble_; }
 
   const QString& path() const { return path_; }
 
@@ -36,4 +37,5 @@ class PdfDevice : public CairoDevice {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   bool pageOpen_ = false;
+  QString writeTrouble_;
 };

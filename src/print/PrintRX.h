@@ -520,7 +520,10 @@ class CPrintRX {
   // The printer's device in use for `choice`: its units, page and fonts.
   void UsePrinterDevice(std::unique_ptr<PageDevice> device, const PrinterChoice& choice);
   std::unique_ptr<PageDevice> MakeDevice(OutputKind kind, const PrinterChoice& printer);
-  void ReportOutputFailure() const;
+  // Says why an output failed: the trouble of its folder (the disk full, the
+  // folder read-only), once a document, else the message of the call.
+  void ReportOutputFailure(const PageDevice* device);
+  bool TellWriteTrouble(const PageDevice* device);
   struct ColumnFonts;
   int PrinterColumns(int x, int y, int columnStep, int count, const QString& text, int w, int h,
                      const ColumnFonts& fonts, bool turnsBrackets = true);
@@ -536,4 +539,5 @@ class CPrintRX {
   int pdfLineWidth_ = 1;
   LineJoin pdfLineJoin_ = LineJoin::Miter;
   QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
+  bool writeTroubleTold_ = false;  // the output's trouble was said for this document
 };

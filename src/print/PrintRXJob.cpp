@@ -34,8 +34,18 @@ QSizeF CPrintRX::PaperOfIndex(int paperIndex) {
   }
 }
 
-void CPrintRX::ReportOutputFailure() const {
-  ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
+bool CPrintRX::TellWriteTrouble(const PageDevice* device) {
+  const QString trouble = device ? device->WriteTrouble() : QString();
+  if (trouble.isEmpty()) return false;
+  if (!writeTroubleTold_) ShowMessage(trouble, AppTitle(), MessageIcon::Warning);
+  writeTroubleTold_ = true;
+  // Told already: a run that fails to open its output adds nothing.
+  paperRefusal = trouble;
+  return true;
+}
+
+void CPrintRX::ReportOutputFailure(const PageDevice* device) {
+  if (!TellWriteTrouble(device)) ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
 }
 
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
@@ -100,6 +110,7 @@ void CPrintRX::OpenRehearsal(const QSizeF& paper) {
 
 void CPrintRX::UsePrinterDevice(std::unique_ptr<PageDevice> device, const PrinterChoice& choice) {
   UseDevice(std::move(device));
+  writeTroubleTold_ = false;
   printer_ = choice;
   copies = choice.copies;
   pdfPageOpen = 0;
@@ -139,11 +150,12 @@ int CPrintRX::OpenPdfFile() {
   dpi = dpiY = kPdfResolution;
   pdfPageOpen = 0;
   reportedFaces_.clear();
+  writeTroubleTold_ = false;
   QDir().mkpath(ResolvePath(QStringLiteral(".\\file")));
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::PdfFile, PrinterChoice());
   const DocumentInfo info{QStringLiteral("app"), QStringLiteral("app")};
   if (!device || !device->BeginDocument(info)) {
-    ReportOutputFailure();
+    ReportOutputFailure(device.get());
     return -1;
   }
   UseDevice(std::move(device));
@@ -162,7 +174,7 @@ int CPrintRX::StartDoc() {
 int CPrintRX::EndDoc() {
   if (IsPdf() || !device_ || !device_->IsDocumentOpen()) return 0;
   if (!device_->EndDocument()) {
-    ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
+    if (!TellWriteTrouble(device_)) ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
     return -1;
   }
   return 0;
@@ -189,7 +201,9 @@ int CPrintRX::BeginPdfPage(int width, int height) {
   // The size is taken only with a page that opens: the flips must match the open page.
   if (pdfPageOpen == 1) return 0;
   if (!device_ || !device_->BeginPage(QSizeF(width, height))) {
-    ShowMessage(QStringLiteral("关闭打印窗口， 再打印！ "), AppTitle(), MessageIcon::Warning);
+    // A disk that filled up is said as such, once, not as a window to close.
+    if (!TellWriteTrouble(device_))
+      ShowMessage(QStringLiteral("关闭打印窗口， 再打印！ "), AppTitle(), MessageIcon::Warning);
     return -1;
   }
   pdfPageWidth = width;
@@ -220,7 +234,7 @@ int CPrintRX::EndPdfDocument() {
   EndPdfPage();
   if (!device_ || !device_->IsDocumentOpen()) return -1;
   if (!device_->EndDocument()) {
-    ReportOutputFailure();
+    ReportOutputFailure(device_);
     return -1;
   }
   return 0;

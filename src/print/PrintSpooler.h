@@ -13,8 +13,9 @@ struct PrinterChoice {
   // Set when the print dialog's "print to file" was chosen: the finished
   // PDF goes to this file instead of a queue.
   QString outputFile = {};
-  // Set when the paper chosen was refused, to the message the user was
-  // shown: nothing is printed, and nothing more needs saying.
+  // Set when the paper or the output file chosen was refused, to the
+  // message the user was shown: nothing is printed, and nothing more needs
+  // saying.
   QString paperRefusal = {};
 };
 

@@ -5,7 +5,6 @@
 #include "platform/FontSetup.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxResponder.h"
-#include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "store/SettingsWriteSet.h"
 #include "pageindex/NewFolderPrintKeys.h"
@@ -16,7 +15,6 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetWorkingFolder(QDir::currentPath());
-  RemoveStaleBackupPieces();
   FinishPendingSettingsWrites();
   // A print form whose key.ini section is missing opens on its first preset.
   WriteNewFolderPrintKeys();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <atomic>
 #include <cstdarg>
 #include <map>
 #include <mutex>
@@ -34,7 +35,20 @@ struct FileIdentity {
 struct LockHolder {
   int descriptor = -1;
   int users = 0;
+  // The file system offers no description locks (an older kernel, some
+  // network or user-space file systems): the file takes SQLite's ordinary
+  // record locks instead. Decided at the first lock, before any is held.
+  bool recordLocks = false;
+  bool descriptionLocked = false;  // a description lock was ever granted
 };
+
+// Whether a lock call failed because the kind of lock does not exist there,
+// rather than because another program holds the range.
+bool IsMissingLockKind(int error) {
+  return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS || error == ENOLCK;
+}
+
+std::atomic<bool> g_locksMissing{false};
 
 struct LockHolders {
   std::mutex mutex;  // SQLite locks from the program's reading threads too
@@ -63,15 +77,23 @@ int NewLockHolder(int descriptor, const FileIdentity& file) {
   return g_systemFcntl(descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
+struct HolderUse {
+  int descriptor = -1;
+  bool recordLocks = false;
+  bool descriptionLocked = false;
+};
+
 // The lock holder of the file behind SQLite's `descriptor`; -1 with errno
 // set when there is none to be had.
-int LockHolderOf(int descriptor) {
+HolderUse LockHolderOf(int descriptor) {
   LockHolders& holders = Holders();
   const std::lock_guard guard(holders.mutex);
-  if (const auto known = holders.fileOfDescriptor.find(descriptor); known != holders.fileOfDescriptor.end())
-    return holders.byFile.at(known->second).descriptor;
+  if (const auto known = holders.fileOfDescriptor.find(descriptor); known != holders.fileOfDescriptor.end()) {
+    const LockHolder& holder = holders.byFile.at(known->second);
+    return {holder.descriptor, holder.recordLocks, holder.descriptionLocked};
+  }
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0) return -1;
+  if (::fstat(descriptor, &status) != 0) return {};
   const FileIdentity file{status.st_dev, status.st_ino};
   auto [holder, fresh] = holders.byFile.try_emplace(file);
   if (fresh) holder->second.descriptor = NewLockHolder(descriptor, file);
@@ -79,11 +101,65 @@ int LockHolderOf(int descriptor) {
     const int error = errno;
     holders.byFile.erase(holder);
     errno = error;
-    return -1;
+    return {};
   }
   ++holder->second.users;
   holders.fileOfDescriptor.emplace(descriptor, file);
-  return holder->second.descriptor;
+  return {holder->second.descriptor, holder->second.recordLocks, holder->second.descriptionLocked};
+}
+
+// Notes what the first lock calls on the file behind `descriptor` found.
+void NoteLockKind(int descriptor, bool recordLocks, bool descriptionLocked) {
+  LockHolders& holders = Holders();
+  const std::lock_guard guard(holders.mutex);
+  const auto known = holders.fileOfDescriptor.find(descriptor);
+  if (known == holders.fileOfDescriptor.end()) return;
+  LockHolder& holder = holders.byFile.at(known->second);
+  holder.recordLocks = holder.recordLocks || recordLocks;
+  holder.descriptionLocked = holder.descriptionLocked || descriptionLocked;
+}
+
+int DescriptionLockCommand(int command) {
+  switch (command) {
+    case F_SETLKW:
+      return F_OFD_SETLKW;
+    case F_GETLK:
+      return F_OFD_GETLK;
+    default:
+      return F_OFD_SETLK;
+  }
+}
+
+// A lock request on the file's holder: a description lock, or a record lock
+// where the file system has none of those. A file system that has neither
+// fails the request at once (not as "busy", which SQLite would wait out)
+// and is noted for the message.
+int LockRequest(int descriptor, int command, struct flock* lock) {
+  const HolderUse holder = LockHolderOf(descriptor);
+  if (holder.descriptor < 0) return -1;
+  if (!holder.recordLocks) {
+    lock->l_pid = 0;  // asked of description locks
+    struct flock asked = *lock;
+    const int rc = g_systemFcntl(holder.descriptor, DescriptionLockCommand(command), lock);
+    if (rc == 0) {
+      if (!holder.descriptionLocked && command != F_GETLK) NoteLockKind(descriptor, false, true);
+      g_locksMissing = false;
+      return rc;
+    }
+    if (!IsMissingLockKind(errno) || holder.descriptionLocked) return rc;
+    // The two kinds never meet on one file: nothing was locked through a
+    // description, and from now on nothing will be.
+    NoteLockKind(descriptor, true, false);
+    *lock = asked;
+  }
+  const int rc = g_systemFcntl(holder.descriptor, command, lock);
+  if (rc == 0) {
+    g_locksMissing = false;
+  } else if (IsMissingLockKind(errno)) {
+    g_locksMissing = true;
+    errno = EOPNOTSUPP;
+  }
+  return rc;
 }
 
 // SQLite's close: the file's lock holder goes with SQLite's last descriptor
@@ -105,19 +181,8 @@ int CloseDescriptor(int descriptor) {
   return g_systemClose(descriptor);
 }
 
-int DescriptionLockCommand(int command) {
-  switch (command) {
-    case F_SETLKW:
-      return F_OFD_SETLKW;
-    case F_GETLK:
-      return F_OFD_GETLK;
-    default:
-      return F_OFD_SETLK;
-  }
-}
-
 // SQLite's fcntl: its record-lock requests are made on the file's lock
-// holder as description locks; every other command is passed on as it came,
+// holder as description locks (LockRequest); every other command is passed on as it came,
 // its argument read as the command defines it.
 int FileControl(int descriptor, int command, ...) {
   va_list arguments;
@@ -128,10 +193,7 @@ int FileControl(int descriptor, int command, ...) {
     case F_GETLK: {
       auto* lock = va_arg(arguments, struct flock*);
       va_end(arguments);
-      const int holder = LockHolderOf(descriptor);
-      if (holder < 0) return -1;
-      lock->l_pid = 0;  // asked of description locks
-      return g_systemFcntl(holder, DescriptionLockCommand(command), lock);
+      return LockRequest(descriptor, command, lock);
     }
     case F_GETFD:
     case F_GETFL:
@@ -183,6 +245,8 @@ void KeepConnectionLocksOnOwnDescriptions() {
     unixFiles->xSetSystemCall(unixFiles, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(&FileControl));
   });
 }
+
+bool LocksMissing() { return g_locksMissing; }
 
 int OpenSqliteConnection(const QString& path, sqlite3** db, int flags) {
   KeepConnectionLocksOnOwnDescriptions();

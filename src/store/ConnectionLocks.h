@@ -23,4 +23,13 @@ int OpenSqliteConnection(const QString& path, sqlite3** db, int flags);
 // the sqlite3 shell) see and respect them as record locks. Runs once, and
 // before the first connection of the process (the program and every test
 // binary call it as they start); later calls do nothing.
+//
+// Where the file system offers no description locks, the file takes the
+// ordinary record locks SQLite would take, and the database stays usable
+// (the hazard of a close is then left to the routines that keep the
+// database's files from being opened elsewhere in the process).
 void KeepConnectionLocksOnOwnDescriptions();
+
+// Whether the last lock call failed because the file system offers no lock
+// of either kind: the database cannot be locked there.
+bool LocksMissing();

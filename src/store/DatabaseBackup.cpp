@@ -9,7 +9,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "platform/DatabaseFileIdentity.h"
@@ -52,19 +51,6 @@ bool CopyPages(sqlite3* to, sqlite3* from) {
   return sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
 }
 
-const QString kPartial = QStringLiteral(".partial");
-
-// The partial copy a file belongs to: itself, or the copy a "-wal", "-shm"
-// or "-journal" file sits beside; empty for any other file.
-QString PartialCopyOf(const QString& name) {
-  if (name.endsWith(kPartial)) return name;
-  for (const char* tail : {"-wal", "-shm", "-journal"}) {
-    const QString suffix = kPartial + QLatin1String(tail);
-    if (name.endsWith(suffix)) return name.left(name.size() - qsizetype(std::strlen(tail)));
-  }
-  return {};
-}
-
 // A lock the writer of a partial copy holds while it writes, so that a
 // clean-up by another copy of the program leaves the copy alone. The file is
 // made new: a file or link someone put under its name is never opened.
@@ -92,7 +78,7 @@ class PartialLock {
 void RemoveStaleBackupPieces() {
   const QDir folder(ResolvePath(QStringLiteral(".\\file")));
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    const QString copy = PartialCopyOf(name);
+    const QString copy = PartialCopyName(name);
     if (copy.isEmpty() || BeingWritten(folder.filePath(copy))) continue;
     QFile::remove(folder.filePath(name));
   }
@@ -119,7 +105,7 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
   // Written beside the target and renamed over it once complete: a failed
   // copy never leaves a half file under a backup's name.
   RemoveStaleBackupPieces();
-  const QString partial = target + kPartial;
+  const QString partial = PartialNameOf(target);
   // Another copy of the program writing the same minute's copy keeps it.
   if (BeingWritten(partial)) return false;
   QFile::remove(partial);
@@ -157,7 +143,9 @@ bool RestoreChosenDatabase(const QString& chosen) {
     ShowMessage(QStringLiteral("所选文件就是当前数据库，无需恢复！"));
     return false;
   }
-  if (role == DatabaseFileRole::Companion || !IsGenealogyDatabaseFile(path)) {
+  // A copy a killed backup left half-made is no backup.
+  const bool unfinished = !PartialCopyName(QFileInfo(path).fileName()).isEmpty();
+  if (role == DatabaseFileRole::Companion || unfinished || !IsGenealogyDatabaseFile(path)) {
     ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
     return false;
   }

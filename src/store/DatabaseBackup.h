@@ -30,7 +30,7 @@ bool BackupDatabase(QString* pathOut = nullptr, BackupKind kind = BackupKind::Ro
 // Removes what a backup killed midway left in ".\file": "*.partial" copies
 // and their "-wal", "-shm" and "-journal" files. A copy still being written
 // (its writer holds a lock on it) is left alone. Runs before each backup and
-// at start.
+// at start (FinishPendingSettingsWrites).
 void RemoveStaleBackupPieces();
 
 // Replaces the contents of the working folder's database with the database

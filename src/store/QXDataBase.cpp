@@ -12,9 +12,11 @@
 #include "platform/MessageService.h"
 #include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
+#include "store/DatabaseFolderTrouble.h"
 #include "store/DatabaseSchema.h"
 #include "store/DefaultRows.h"
 #include "store/PrintDefaults.h"
+#include "store/ReadingConnection.h"
 #include "store/Transaction.h"
 #include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
@@ -27,6 +29,10 @@ struct SharedConnection {
   bool inTransaction = false;  // a Begin not yet ended by Commit or Rollback
   bool rollbackOnly = false;   // a write failed inside it: it cannot commit
   bool readOnly = false;       // opened to read another program's file, never to write it
+  // Opened for reading only because its folder cannot be written (a
+  // read-only medium, no permission, a full disk): every write is refused
+  // with the trouble's message.
+  FolderTrouble trouble = FolderTrouble::None;
   // The quick check of the file running beside the program's work; writes
   // wait for its answer.
   std::future<DatabaseVerdict> check;
@@ -65,9 +71,10 @@ int& BusyTimeout() {
 // Why the last write (or the opening before it) failed, for the message
 // the caller shows.
 struct Failure {
-  enum Kind { None, Busy, Damaged, ChangedElsewhere } kind = None;
-  QString file;            // the damaged file
+  enum Kind { None, Busy, Damaged, ChangedElsewhere, Unwritable } kind = None;
+  QString file;            // the damaged file, or the file whose folder is in trouble
   bool announced = false;  // its message has just been shown
+  FolderTrouble trouble = FolderTrouble::None;  // of Unwritable
 };
 
 Failure& LastFailure() {
@@ -96,14 +103,33 @@ void ReportDamaged(const QString& path) {
   ShowMessage(DamagedText(path));
 }
 
+QString TroubleText(FolderTrouble trouble, const QString& path) {
+  return FolderTroubleText(trouble, QFileInfo(path).absolutePath());
+}
+
+// Notes that a write, or the open before it, failed for a trouble of the
+// file's folder: the caller's ShowWriteFailure says which.
+void NoteTrouble(FolderTrouble trouble, const QString& path) {
+  LastFailure() = {Failure::Unwritable, path, false, trouble};
+}
+
 bool IsDamaged(sqlite3* db) {
   const SharedConnection* c = Shared(db);
   return c && DamagedFiles().count(c->path);
 }
 
-// Notes why a step failed: a lock held too long, or a damaged file, which
-// from now on refuses every operation.
+// Notes why a step failed: a folder that cannot be written or locked, a
+// lock held too long, or a damaged file, which from now on refuses every
+// operation.
 void NoteFailure(sqlite3* db, int rc) {
+  if (const SharedConnection* c = Shared(db)) {
+    // Steps answer the primary code; the connection keeps the extended one.
+    const int extended = (sqlite3_extended_errcode(db) & 0xFF) == (rc & 0xFF) ? sqlite3_extended_errcode(db) : rc;
+    if (const FolderTrouble trouble = TroubleOfSqliteFailure(db, extended, c->path); trouble != FolderTrouble::None) {
+      NoteTrouble(trouble, c->path);
+      return;
+    }
+  }
   if (IsBusyCode(rc)) {
     LastFailure() = {Failure::Busy, {}, false};
   } else if (IsDamageCode(rc)) {
@@ -151,6 +177,18 @@ void NoteVerdict(DatabaseVerdict verdict, const QString& path) {
 void ApplyPragmas(sqlite3* db) {
   sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
   sqlite3_exec(db, "PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+}
+
+// A connection that only reads a file whose folder cannot be written; null
+// when SQLite cannot read the file's genealogy tables there.
+sqlite3* OpenForReadingOnly(const QString& path) {
+  sqlite3* db = OpenReadingOnlyDespiteFolder(path, BusyTimeout());
+  if (!db) return nullptr;
+  sqlite3_exec(db, "pragma cache_size=-2000", nullptr, nullptr, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (InspectOpenedDatabase(db) == DatabaseVerdict::Sound) return db;
+  sqlite3_close(db);
+  return nullptr;
 }
 
 // A connection of the cache for `path`, opened when there is none. A
@@ -207,18 +245,49 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     if (verdict != DatabaseVerdict::Sound) {
+      // A folder that cannot be written or locked is no fault of the file.
+      const FolderTrouble trouble =
+          verdict == DatabaseVerdict::Unreadable || verdict == DatabaseVerdict::Busy
+              ? TroubleOfSqliteFailure(db, sqlite3_extended_errcode(db), path)
+              : FolderTrouble::None;
       sqlite3_close(db);
-      NoteVerdict(verdict, path);
-      return nullptr;
+      if (trouble == FolderTrouble::None) {
+        NoteVerdict(verdict, path);
+        return nullptr;
+      }
+      // The genealogies are still shown where SQLite can read them.
+      db = trouble == FolderTrouble::NoLocks ? nullptr : OpenForReadingOnly(path);
+      if (!db) {
+        NoteTrouble(trouble, path);
+        return nullptr;
+      }
+      check = {};
+      SharedConnection& shared = all[path];
+      shared.db = db;
+      shared.path = path;
+      shared.readOnly = readOnly;
+      shared.trouble = readOnly ? FolderTrouble::None : trouble;
+      return db;
     }
   }
-  if (!readOnly) ApplyPragmas(db);
   SharedConnection& shared = all[path];
+  // A file SQLite opened for reading only (the file itself cannot be
+  // written) refuses writes as a read-only folder does.
+  if (!readOnly && sqlite3_db_readonly(db, "main") == 1) shared.trouble = FolderTrouble::ReadOnly;
+  if (!readOnly && shared.trouble == FolderTrouble::None) ApplyPragmas(db);
   shared.db = db;
   shared.path = path;
   shared.readOnly = readOnly;
   shared.check = std::move(check);
   return db;
+}
+
+// A connection that only reads because of its folder's trouble refuses a
+// write before it is tried, noting the trouble for the message.
+bool RefusedForTrouble(const SharedConnection& c) {
+  if (c.trouble == FolderTrouble::None) return false;
+  NoteTrouble(c.trouble, c.path);
+  return true;
 }
 
 bool Bind(sqlite3_stmt* stmt, const SqlArgs& args) {
@@ -264,7 +333,7 @@ int CQXDataBase::Connection(const QString& file) {
   const QString path = ResolveDatabaseFile(file);
   const bool fresh = Connections().find(path) == Connections().end();
   db_ = OpenShared(path, false);
-  if (db_ && fresh) {
+  if (db_ && fresh && Shared(db_)->trouble == FolderTrouble::None) {
     EnsureIndexes(db_);
     // Once a process: an older file's copies of the font list are folded.
     FoldGenealogyFontRows(*this);
@@ -315,7 +384,7 @@ void CQXDataBase::CloseAll() {
     // A file found damaged gets nothing of the log copied into it.
     if (c.check.valid() && c.check.get() == DatabaseVerdict::Damaged)
       DamagedFiles().try_emplace(path, false);
-    if (!DamagedFiles().count(path) && !c.readOnly)
+    if (!DamagedFiles().count(path) && !c.readOnly && c.trouble == FolderTrouble::None)
       sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close_v2(c.db);
   }
@@ -379,7 +448,8 @@ int CQXDataBase::ExecSQL(const QString& sql, const SqlArgs& args) {
   sqlite3_stmt* stmt = nullptr;
   SharedConnection* shared = Shared(db_);
   // A write outside a transaction waits for the file's check as Begin does.
-  const bool refused = shared && !shared->inTransaction ? !AwaitFileCheck(*shared) : IsDamaged(db_);
+  const bool refused = shared && !shared->inTransaction ? !AwaitFileCheck(*shared) || RefusedForTrouble(*shared)
+                                                       : IsDamaged(db_);
   if (refused || !Prepare(sql, args, &stmt)) {
     if (SharedConnection* c = Shared(db_); c && c->inTransaction) c->rollbackOnly = true;
     return 0;
@@ -539,7 +609,7 @@ bool CQXDataBase::Begin() {
   // A transaction already open on the connection is a caller's mistake: the
   // writes belong to that unit, which must be passed down instead.
   if (!c || c->inTransaction) return false;
-  if (!AwaitFileCheck(*c)) return false;
+  if (!AwaitFileCheck(*c) || RefusedForTrouble(*c)) return false;
   const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     NoteFailure(db_, rc);
@@ -591,6 +661,26 @@ int CQXDataBase::CurrentBusyTimeout() { return BusyTimeout(); }
 
 bool CQXDataBase::LastWriteWasBusy() { return LastFailure().kind == Failure::Busy; }
 
+bool CQXDataBase::LastFailureHasCause() {
+  return LastFailure().kind == Failure::Busy || LastFailure().kind == Failure::Unwritable;
+}
+
+QString CQXDataBase::ReadOnlyCause() {
+  const auto it = Connections().find(ResolveDatabaseFile(QStringLiteral("systeminfo.db")));
+  if (it == Connections().end() || it->second.trouble == FolderTrouble::None) return {};
+  return TroubleText(it->second.trouble, it->second.path);
+}
+
+void ReportDatabaseTroubleAtStart() {
+  if (!QFileInfo(DatabasePath()).isFile()) return;
+  CQXDataBase db;
+  if (!db.Connection()) {
+    if (LastFailure().kind == Failure::Unwritable) ShowWriteFailure();
+    return;
+  }
+  if (const QString cause = CQXDataBase::ReadOnlyCause(); !cause.isEmpty()) ShowMessage(cause);
+}
+
 void ShowWriteFailure() {
   Failure& failure = LastFailure();
   switch (failure.kind) {
@@ -605,6 +695,10 @@ void ShowWriteFailure() {
       break;
     case Failure::ChangedElsewhere:
       ShowMessage(QStringLiteral("族谱数据已被其他程序修改，请重新打开族谱！"));
+      failure = {};
+      break;
+    case Failure::Unwritable:
+      ShowMessage(TroubleText(failure.trouble, failure.file));
       failure = {};
       break;
     case Failure::None:

@@ -105,6 +105,15 @@ class CQXDataBase {
   // Whether the last failed write failed because another program held the
   // database past the busy timeout.
   static bool LastWriteWasBusy();
+  // Whether the last failure (of a write, or of the open before it) has a
+  // cause ShowWriteFailure names: a lock held past the busy timeout, or a
+  // folder that cannot be written or locked.
+  static bool LastFailureHasCause();
+  // Why the working folder's database is open for reading only, as the user
+  // is told: its folder cannot be written (a read-only medium or mount, no
+  // write permission) or its disk is full, and every write is refused with
+  // this message. Empty when it is writable or not open.
+  static QString ReadOnlyCause();
 
  private:
   void Finalize();
@@ -133,8 +142,15 @@ std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type
 bool BindSqlArgs(sqlite3_stmt* stmt, const SqlArgs& args);
 
 // Tells the user a write failed and nothing changed: "数据库正被其他程序使用，
-// 请稍后再试！" when another program held the database, else "保存失败，数据未改变！".
+// 请稍后再试！" when another program held the database, the folder's trouble
+// (platform/FolderTrouble.h) when its folder cannot be written or locked or
+// its disk is full, else "保存失败，数据未改变！".
 void ShowWriteFailure();
+
+// At start (the window): opens the working folder's database and, when it
+// cannot be opened for a trouble of its folder, or opens for reading only,
+// says why, once.
+void ReportDatabaseTroubleAtStart();
 
 // Runs fn as one CTransaction: commits when fn returns true, rolls back
 // otherwise (or when the commit fails). Returns whether it committed. Fails

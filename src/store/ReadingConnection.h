@@ -9,4 +9,15 @@ struct sqlite3;
 // since one pass over a table reads each page once and a larger cache would
 // only hold memory the thread's heap keeps after. Null when the file cannot
 // be opened; the caller closes it with sqlite3_close.
+//
+// Where the file's folder cannot be written (a read-only medium, no write
+// permission, a full disk), the write-ahead log's files cannot be made
+// beside it: the file is then read through OpenReadingOnlyDespiteFolder.
 sqlite3* OpenReadingConnection(const QString& path, int busyMilliseconds);
+
+// A read-only connection to a file whose folder cannot be written: the usual
+// read-only open, which needs the log's files to be there or makable; else,
+// when no log holds pages beside the file (a read-only medium keeps none),
+// the file read as unchanging, without those files and without locks. Null
+// when neither reads the file's schema.
+sqlite3* OpenReadingOnlyDespiteFolder(const QString& path, int busyMilliseconds);

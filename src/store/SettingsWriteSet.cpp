@@ -17,7 +17,9 @@
 #include "platform/IniFileText.h"
 #include "platform/KillPoint.h"
 #include "platform/ReplacingFile.h"
+#include "platform/SettingsFileRead.h"
 #include "platform/WorkingFolder.h"
+#include "store/DatabaseBackup.h"
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
@@ -78,15 +80,12 @@ SettingsWriteSet::Change& SettingsWriteSet::ChangeOf(const QString& file) {
   for (Change& c : changes_)
     if (c.target == target) return c;
   Change change{target, QByteArray(), {}, -1};
-  QFile current(target);
-  if (QFileInfo::exists(target)) {
-    // Only a plain file that was read is ever replaced.
-    if (!QFileInfo(target).isFile() || current.size() > IniFile::kMaxFileBytes ||
-        !current.open(QIODevice::ReadOnly))
-      readFailed_ = true;  // never replace a file that was not read
-    else
-      change.bytes = current.readAll();
-  }
+  // Only a plain file that was read is ever replaced.
+  const SettingsFileBytes current = ReadSettingsFile(target, IniFile::kMaxFileBytes);
+  if (current.state == SettingsFileBytes::Read)
+    change.bytes = current.bytes;
+  else if (current.state != SettingsFileBytes::Missing)
+    readFailed_ = true;  // never replace a file that was not read
   changes_.push_back(change);
   return changes_.back();
 }
@@ -240,4 +239,7 @@ void FinishPendingSettingsWrites() {
   for (const QString& where : {QStringLiteral("."), QStringLiteral(".\\file"), QStringLiteral(".\\bmp"),
                                QStringLiteral(".\\res")})
     RemoveUnheldTemporaries(ResolvePath(where), ReplacingTemporaryPatterns());
+  // A backup killed while it wrote leaves its partial copy and the copy's
+  // journal in ".\file".
+  RemoveStaleBackupPieces();
 }

@@ -64,7 +64,8 @@ class SettingsWriteSet {
 };
 
 // At start: finishes the renames a committed write left pending and removes
-// the new files of writes that never committed, and the hidden temporaries
-// of Word documents whose write was cut short (unless another running copy
-// of the program is still writing them).
+// the new files of writes that never committed, the hidden temporaries of
+// outputs whose write was cut short and the partial copies of backups a
+// kill cut short (unless another running copy of the program is still
+// writing them). Both programs run it as they start.
 void FinishPendingSettingsWrites();

@@ -1,7 +1,11 @@
 // The frame's database copies, the companion program, the help file and the
 // tree file, offscreen.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@
 #include "app/MainFrame.h"
 #include "app/MakerInfo.h"
 #include "store/QXDataBase.h"
+#include "AppTestSupport.h"
 #include "TestDoubles.h"
 #include "TestSupport.h"
 #include "app/UrlOpener.h"
@@ -100,6 +105,45 @@ TEST_F(FrameFileCommands, RestoreTakesOnlyAGenealogyDatabase) {
   ASSERT_TRUE(db.ExecSQL("detach database other"));
   EXPECT_EQ(restore(folder_.file("other.db")), QStringList{QStringLiteral("所选文件不是家谱数据库！")});
   EXPECT_TRUE(Backups().isEmpty());
+}
+
+// What a killed backup left (its partial copy and the copy's journal) is
+// never offered in the restore list, nor taken when its name is typed.
+TEST_F(FrameFileCommands, RestoreNeverTakesAHalfMadeBackup) {
+  QString finished;
+  ASSERT_TRUE(BackupDatabase(&finished));
+  const QString partial = finished + QStringLiteral(".partial");
+  ASSERT_TRUE(QFile::copy(finished, partial));
+  QFile journal(partial + QStringLiteral("-journal"));
+  ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+  journal.close();
+
+  chosen_ = partial;
+  Frame()->SendCommand(ID_RESTORE_DATABASE);
+  EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("所选文件不是家谱数据库！")});
+
+  SetOpenFileChooser({});
+  const QString backups = QFileInfo(finished).absolutePath();
+  QStringList offered;
+  {
+    const auto look = AnswerNextDialog(QDialog::Rejected, [&](QDialog* dialog) {
+      auto* chooser = qobject_cast<QFileDialog*>(dialog);
+      ASSERT_NE(chooser, nullptr);
+      chooser->setDirectory(backups);
+      auto* files = chooser->findChild<QFileSystemModel*>();
+      auto* view = chooser->findChild<QListView*>(QStringLiteral("listView"));
+      ASSERT_TRUE(files && view);
+      QElapsedTimer waited;
+      waited.start();
+      while (files->rowCount(files->index(backups)) < 3 && waited.elapsed() < 20000) QTest::qWait(10);
+      ASSERT_EQ(files->rowCount(files->index(backups)), 3) << "the folder was never listed";
+      const QModelIndex shown = view->rootIndex();
+      for (int row = 0; row < view->model()->rowCount(shown); ++row)
+        offered << view->model()->index(row, 0, shown).data().toString();
+    });
+    Frame()->SendCommand(ID_RESTORE_DATABASE);
+  }
+  EXPECT_EQ(offered, QStringList{QFileInfo(finished).fileName()});
 }
 
 TEST_F(FrameFileCommands, RestoreBacksUpFirstThenReloadsOrClosesTheGenealogy) {

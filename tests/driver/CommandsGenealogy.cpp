@@ -1,6 +1,8 @@
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
 #include "platform/MessageService.h"
+#include "store/QXDataBase.h"
+#include "store/StoreQuery.h"
 #include "store/SyntheticGenealogy.h"
 #include "store/TreeListData.h"
 
@@ -13,9 +15,19 @@ int Create(DriverContext& context) {
   return data.CreateGenealogy(context.args.at(0)) ? kDriverOk : kDriverFailed;
 }
 
+// A read that fails (another program holds the database past the busy
+// timeout, its folder cannot be locked) says why and fails: an empty list is
+// never the answer to a database that could not be read.
 int List(DriverContext& context) {
   if (!context.args.isEmpty()) return UsageError(context);
-  for (const QString& name : CTreeListData::ListGenealogies()) PrintLine(name);
+  QStringList names;
+  const bool read = ForEachRow("select distinct  bname from tre order by bname ", {},
+                               [&names](CQXDataBase& db) { names << db.GetString("bname"); });
+  if (!read) {
+    if (CQXDataBase::LastFailureHasCause()) ShowWriteFailure();
+    return kDriverFailed;
+  }
+  for (const QString& name : names) PrintLine(name);
   return kDriverOk;
 }
 

@@ -165,13 +165,14 @@ int main(int argc, char** argv) {
   });
 #ifdef DRIVER_HAVE_STORE
   // A damaged database fails every command, untouched (opening reports it);
-  // one held by another program past the busy timeout says so. The file is
+  // one held by another program past the busy timeout, or in a folder that
+  // cannot be written or locked, says so. The file is
   // opened first: its check then runs while the application object and the
   // fonts are set up.
   if (it->second.database == DriverCommandRegistrar::Database::Opened && QFileInfo(DatabasePath()).isFile()) {
     CQXDataBase db;
     if (!db.Connection()) {
-      if (CQXDataBase::LastWriteWasBusy()) ShowWriteFailure();
+      if (CQXDataBase::LastFailureHasCause()) ShowWriteFailure();
       return kDriverFailed;
     }
     Gate() = CheckGate::Pending;

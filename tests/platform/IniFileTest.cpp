@@ -1,6 +1,15 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/IniFile.h"
 #include "TestSupport.h"
 
@@ -91,6 +100,48 @@ TEST(IniFileLimits, AnOversizedFileIsRefusedOnceAndKeptWhole) {
   // A file brought back to a sane size is read again.
   WriteFileBytes(path, "[PRINT]\r\nA=1\r\n");
   EXPECT_EQ(IniFile::GetString("PRINT", "A", "d", ".\\key.ini"), "1");
+}
+
+// key.ini as a FIFO or a link to a device: refused unread, naming it, as an
+// oversized one is; a read of it would wait for a writer or never end. A
+// watchdog fails the test when the reads do not come back.
+TEST(IniFileLimits, AFileThatIsNoPlainFileIsRefusedUnread) {
+  struct Case {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }},
+      {"a link to /dev/zero",
+       [](const QString& path) { return ::symlink("/dev/zero", QFile::encodeName(path).constData()) == 0; }},
+      {"a folder", [](const QString& path) { return ::mkdir(QFile::encodeName(path).constData(), 0755) == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempWorkingFolder folder{false};
+    ScriptedMessages messages;
+    const QString path = folder.file("key.ini");
+    ASSERT_TRUE(c.make(path));
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    auto reads = std::async(std::launch::async, [] {
+      QStringList got;
+      for (int i = 0; i < 3; ++i) got << IniFile::GetString("PRINT", "A", "d", ".\\key.ini");
+      got << QString::number(IniFile::GetInt("PRINT", "A", 7, ".\\key.ini"));
+      got << (IniFile::WriteString("PRINT", "A", QStringLiteral("2"), ".\\key.ini") ? "written" : "refused");
+      return got;
+    });
+    if (reads.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      // The reader is stuck for good: nothing can end it but the process end.
+      std::fprintf(stderr, "key.ini as %s: the reads never came back\n", c.what);
+      std::_Exit(1);
+    }
+    EXPECT_EQ(reads.get(), (QStringList{"d", "d", "d", "7", "refused"}));
+    EXPECT_EQ(messages.texts(), QStringList{"配置文件不是普通文件，无法读取：key.ini"});
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file under the name was replaced";
+  }
 }
 
 // Parsed once, a file is still seen as it is now: after another program's

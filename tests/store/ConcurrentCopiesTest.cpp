@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "DriverProcess.h"
 #include "TestSupport.h"
 
@@ -167,6 +169,39 @@ TEST_F(ConcurrentCopies, AWriteSeesWhatTheOtherCopyChanged) {
     }
     EXPECT_EQ(Sql(folder, QString::fromUtf8(c.check)), QString::fromUtf8(c.expected));
     EXPECT_EQ(Sql(folder, "pragma integrity_check"), "ok");
+  }
+}
+
+// The working database under another name (a hard link a backup or sync
+// tool made) as the merge's target or source while another copy adds a
+// member: refused before it is opened, as restoring it is. Opened by that
+// name it would get a log of its own, and the two writers would not wait for
+// each other.
+TEST_F(ConcurrentCopies, AMergeRefusesTheDatabaseUnderAnotherName) {
+  const QStringList addChild{"add-member", "甲谱", "始祖", "子", "男"};
+  const QStringList merges[] = {
+      {"merge", "systeminfo.db", "丙谱", "file/same.db", "甲谱"},
+      {"merge", "file/same.db", "丙谱", "systeminfo.db", "甲谱"},
+      {"merge", "file/same.db", "丙谱", "file/same.db", "甲谱"},
+  };
+  for (const QStringList& merge : merges) {
+    SCOPED_TRACE(merge.join(' ').toStdString());
+    QTemporaryDir dir;
+    CopyPrepared(dir);
+    const QString folder = dir.path();
+    ASSERT_EQ(::link(QFile::encodeName(folder + "/systeminfo.db").constData(),
+                     QFile::encodeName(folder + "/file/same.db").constData()),
+              0);
+    ProcessOutput bRun;
+    bool held = false;
+    const ProcessOutput aRun = RunDriverHeldIn(folder, merge, [&] { bRun = RunDriverIn(folder, addChild); }, &held);
+    ASSERT_TRUE(held) << aRun.out.toStdString();
+    EXPECT_EQ(bRun.exitCode, 0) << bRun.out.toStdString();
+    EXPECT_EQ(aRun.exitCode, 1) << aRun.out.toStdString();
+    EXPECT_EQ(aRun.Lines(), QStringList{"box: 族谱编印|所选文件就是当前数据库，请直接选择 systeminfo.db！"});
+    EXPECT_EQ(Sql(folder, "select group_concat(name) from tre where bname='甲谱' and name in ('子','丙一')"), "子");
+    EXPECT_EQ(Sql(folder, "pragma integrity_check"), "ok");
+    EXPECT_FALSE(QFile::exists(folder + "/file/same.db-wal"));
   }
 }
 

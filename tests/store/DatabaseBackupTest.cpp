@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "store/DatabaseBackup.h"
+#include "DriverProcess.h"
 #include "GenealogyFixture.h"
 
 namespace {
@@ -141,4 +142,23 @@ TEST(DatabaseBackupTest, StalePartialCopiesGoBeforeTheNextBackup) {
   EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), expected);
 }
 
+// A backup killed while it wrote leaves its partial copy and the copy's
+// journal; the next start removes them and keeps every finished copy.
+TEST(DatabaseBackupTest, AStartRemovesWhatAKilledBackupLeft) {
+  GenealogyTest t;
+  CQXDataBase::CloseAll();
+  const QDir folder(t.folder.file("file"));
+  const QString killed = "systeminfo_bak_2024_1_2_3_4";
+  const QStringList left = {killed + ".partial", killed + ".partial-journal"};
+  const QStringList finished = {"systeminfo_bak_2024_1_2_3_3"};
+  for (const QString& name : left + finished) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+  }
+  EXPECT_EQ(RunDriverIn(t.folder.path(), {"list"}).exitCode, 0);
+  EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name), finished);
+}
+
 }  // namespace
+

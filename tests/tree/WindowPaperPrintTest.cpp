@@ -4,16 +4,26 @@
 // refused before anything is sent, and "print to file" writes the form's
 // paper.
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "CupsServer.h"
+#include "FileOpenWatch.h"
 #include "StoredMembers.h"
 #include "TestSupport.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"
 #include "platform/IniFile.h"
+#include "platform/WorkingFolder.h"
 #include "print/PrintSpooler.h"
 #include "print/dialog/PrintDialogChooser.h"
 #include "pageindex/NewFolderPrintKeys.h"
@@ -200,4 +210,63 @@ TEST_F(WindowPaperPrint, ThePageNumberFormAsksAgainForTheSheetsPaper) {
   }
 }
 
+// Print to file into the database, a hard or symbolic link to it, or the
+// file of its log: refused with a message that the file cannot be the
+// output, nothing written and the file never opened -- typed into the
+// dialog and OK pressed (the dialog stays open for another name; its own
+// check would open the file for appending), or handed over by the dialog.
+TEST_F(WindowPaperPrint, TheDatabaseIsNeverThePrintOutput) {
+  const QString database = DatabasePath();
+  const QString hardLink = folder_.file(QStringLiteral("file/hard.pdf"));
+  const QString softLink = folder_.file(QStringLiteral("soft.pdf"));
+  ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(hardLink).constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(database).constData(), QFile::encodeName(softLink).constData()), 0);
+  const QString refusal = QStringLiteral("所选文件是当前数据库，不能作为输出文件，请换一个文件名！");
+  for (const bool typed : {true, false}) {
+    for (const QString& output : {database, hardLink, softLink, database + QStringLiteral("-wal")}) {
+      SCOPED_TRACE((typed ? "typed " : "handed over ") + output.toStdString());
+      struct stat before {};
+      const bool existed = ::lstat(QFile::encodeName(output).constData(), &before) == 0;
+      messages_.clear();
+      WindowPrintRequest request = Request("普通苏式", "连续打印");
+      bool stayedOpen = false;
+      if (typed) {
+        request.cancelPrint = true;
+        request.workPrintDialog = [&](QPrintDialog* dialog) {
+          auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+          auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+          auto* buttons = dialog->findChild<QDialogButtonBox*>();
+          ASSERT_TRUE(printers && field && buttons);
+          printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+          ASSERT_TRUE(field->isEnabled());
+          field->setText(output);
+          buttons->button(QDialogButtonBox::Ok)->click();
+          stayedOpen = dialog->isVisible();
+          dialog->reject();
+        };
+      } else {
+        request.file = output;
+      }
+      FileOpenWatch watch({database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm")});
+      const WindowPrintResult r = RunWindowPrint(*Frame(), request);
+      EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "");
+      EXPECT_EQ(r.jobs, 0);
+      if (typed) {
+        // Then the user cancels, and the run says what a cancel says.
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(messages_.texts().value(0), refusal);
+        EXPECT_EQ(messages_.texts().count(refusal), 1);
+      } else {
+        EXPECT_EQ(messages_.texts(), QStringList{refusal});
+      }
+      struct stat after {};
+      EXPECT_EQ(::lstat(QFile::encodeName(output).constData(), &after) == 0, existed);
+      if (existed) {
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+      }
+    }
+  }
+}
+
 }  // namespace
+

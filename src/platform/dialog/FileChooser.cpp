@@ -3,7 +3,11 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
 
+#include "platform/FileLocks.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -24,13 +28,33 @@ class NameOnlyIconProvider final : public QFileIconProvider {
   }
 };
 
+// Leaves out the copies a writer has not finished (a backup's ".partial"
+// and its journal): half a database is nothing to open or restore.
+class FinishedFilesOnly final : public QSortFilterProxyModel {
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    const QModelIndex index = files->index(row, 0, parent);
+    return files->isDir(index) || PartialCopyName(files->fileName(index)).isEmpty();
+  }
+};
+
+// "*.*" names every file, as on the system the filters were written for;
+// here it would leave out every name without a dot (the backups among them).
+QString EveryFileAsStar(QString filter) {
+  static const QRegularExpression kEveryFile(QStringLiteral("(?<=[(; ])\\*\\.\\*(?=[); ])"));
+  return filter.replace(kEveryFile, QStringLiteral("*"));
+}
+
 }  // namespace
 
 QString ChooseExistingFile(QWidget* parent, const QString& folder, const QString& filter) {
   NameOnlyIconProvider icons;
-  QFileDialog dialog(parent, QString(), folder.isEmpty() ? WorkingFolder() : folder, filter);
+  QFileDialog dialog(parent, QString(), folder.isEmpty() ? WorkingFolder() : folder, EveryFileAsStar(filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setIconProvider(&icons);
+  dialog.setProxyModel(new FinishedFilesOnly);  // the dialog takes it
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (dialog.exec() != QDialog::Accepted) return {};

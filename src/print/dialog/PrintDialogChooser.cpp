@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
@@ -11,7 +14,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/MessageService.h"
+#include "platform/ReplacingFile.h"
 
 PrinterChoice ChoiceFromPrinter(const QPrinter& printer) {
   PrinterChoice choice;
@@ -68,7 +73,35 @@ void ShowPaperIn(QWidget* setup, const QSizeF& page) {
   for (QRadioButton* radio : setup->findChildren<QRadioButton*>(turn)) radio->click();
 }
 
+bool IsDatabaseOutputFile(const QString& path) {
+  return !path.isEmpty() && (IsDatabaseFileOrCompanion(path) || IsDatabaseName(path));
+}
+
+QString DatabaseOutputRefusalText() {
+  return QStringLiteral("所选文件是当前数据库，不能作为输出文件，请换一个文件名！");
+}
+
 namespace {
+
+// The dialog's own check of a typed output file opens it for appending, the
+// database too when it is named there (any descriptor of it closed drops the
+// record locks SQLite may hold). The output file is judged first, by the file
+// itself, and a refused one never reaches that check: the dialog stays open
+// for another name. Where the dialog is not built as expected, the choice is
+// judged at once after the dialog, before anything is written.
+void RefuseDatabaseOutputBeforeTheDialogsCheck(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!buttons || !field || dialog.metaObject()->indexOfMethod("_q_checkFields()") < 0) return;
+  QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, field] {
+    if (field->isEnabled() && IsDatabaseOutputFile(field->text())) {
+      ShowMessage(DatabaseOutputRefusalText(), AppTitle(), MessageIcon::Warning);
+      return;
+    }
+    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
 
 // Watches the print dialog's own page set-up (its Properties) as it shows:
 // it opens on the pages' paper, as the dialog itself does.
@@ -111,9 +144,16 @@ void InstallPrintDialogChooser(QWidget* parent) {
     OfferPaper(printer, page);
     QPrintDialog dialog(&printer, owner.data());
     const PaperSetupWatch setup(&dialog, page);
+    RefuseDatabaseOutputBeforeTheDialogsCheck(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     PrinterChoice choice = ChoiceFromPrinter(printer);
     if (choice.name.isEmpty() && choice.outputFile.isEmpty()) return std::nullopt;
+    if (IsDatabaseOutputFile(choice.outputFile)) {
+      // Told why: the surface says nothing more, and nothing is written.
+      ShowMessage(DatabaseOutputRefusalText(), AppTitle(), MessageIcon::Warning);
+      choice.paperRefusal = DatabaseOutputRefusalText();
+      return std::optional<PrinterChoice>(choice);
+    }
     // Unless the user opened the page set-up, the paper is the one the
     // dialog opened on: accepting, the dialog would put in the queue's
     // default paper, which the user never saw.
