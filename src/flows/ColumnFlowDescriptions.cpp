@@ -188,9 +188,11 @@ FlowDescription Index(FlowId id) {
     }
     default: {
       // IndexPos: reads no "#", keeps a leading CR LF of its remainder, and
-      // switches its columns.
+      // switches its columns. Its turned half-width glyphs are as wide as
+      // the other index flows': 1.5 wide, a Latin letter or digit stood on
+      // the next one along the column.
       FlowDescription d =
-          OverviewBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::IndexWide);
+          OverviewBase(ColumnLayout::Stepped, kTwoAndAHalfSteps, ColumnFontSet::Index);
       d.marks &= ~Marks(Mark::BlockEnd);
       d.dropLeadingLineEnd = false;
       d.columns.lineEndAfterStartAddsNone = true;
@@ -290,7 +292,7 @@ PrinterFlowFonts IndexFonts(const CPrintRX& rx, ColumnFontSet set, int w, int g)
   const int nameHeight = set == ColumnFontSet::BoxedIndex ? Whole(rx.GetNameRatio(main) * (w * 1.5))
                                                           : Whole(rx.GetNameRatio(main) * 1.5 * w);
   f.name = FlowFont(rx, main, nameHeight, Whole(1.5 * w), Whole(rx.GetNameWeight(main)));
-  f.rotated = Rotated(rx, g, set == ColumnFontSet::IndexWide ? Whole(1.5 * w) : w);
+  f.rotated = Rotated(rx, g, w);
   f.dash = Fixed(rx, g, w);
   return f;
 }
@@ -341,7 +343,6 @@ PrinterFlowFonts ColumnFlowFonts(const CPrintRX& rx, ColumnFontSet set, const Fl
       break;
     }
     case ColumnFontSet::Index:
-    case ColumnFontSet::IndexWide:
     case ColumnFontSet::BoxedIndex:
       return IndexFonts(rx, set, w, g);
     case ColumnFontSet::BoxedOu:

@@ -46,7 +46,6 @@ enum class ColumnFontSet {
   Ou2,           // metrics body, a wide heavy name of 2.25 x 1.5 steps
   OuFixedFont,   // fixed body, names in the member-name size, a small first name glyph
   Index,         // metrics by the glyph width, names 1.5 wide, the dash font
-  IndexWide,     // the same, half-width glyphs 1.5 wide (the switching index flow)
   BoxedIndex,    // the boxed index flows
   BoxedOu,       // metrics body, a name of weight 700, a narrow font for "{" ... "}"
 };

@@ -20,6 +20,7 @@
 #include "pageindex/PageIndexPresets.h"
 #include "pageindex/PageIndexSettings.h"
 #include "pageindex/PageIndexSheetFrame.h"
+#include "platform/MarkupData.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "print/PrintRX.h"
@@ -56,7 +57,8 @@ void DrawIndexHeading(CPrintRX& rx, const PageIndexHeading& h, int lineWidth, in
   }
   unsigned char overflow = 0;
   QString remainder;
-  rx.FlowTextBlockPage(h.x, h.y, size, size, h.text, &overflow, &remainder, bottom, perLine, size, size);
+  // Names, labels and the form's words are text as typed, never marks.
+  rx.FlowTextBlockPage(h.x, h.y, size, size, EscapeMarkupData(h.text), &overflow, &remainder, bottom, perLine, size, size);
   if (h.bar) {
     rx.GetDC()->SetTextColor(QColor(0, 0, 0));
     if (rx.outputMode == 1) rx.PdfSetColor(0, 0, 0, 0);
@@ -86,7 +88,7 @@ void DrawIndexColumnLine(CPrintRX& rx, const PageIndexColumnLine& line) {
 void DrawIndexEntry(CPrintRX& rx, const PageIndexEntry& e, int size, int bottom, int perLine) {
   unsigned char overflow = 0;
   QString remainder;
-  rx.FlowTextBlockPage2(e.x, e.y, size, size, e.text, &overflow, &remainder, bottom, perLine, size, size);
+  rx.FlowTextBlockPage2(e.x, e.y, size, size, EscapeMarkupData(e.text), &overflow, &remainder, bottom, perLine, size, size);
 }
 
 // The lowest y, points, a text of the index may reach on a page in
@@ -303,6 +305,11 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
   }
   QString text = OverviewParagraphs(s.hasGivenText == 1 ? s.givenText : overview);
   if (config.m_nFan == 1) text = ToDisplayText(text);
+  // The overview is what the family typed: a "T", a bracket or a brace in
+  // it prints as itself, never as a column break, a name or a red run. Only
+  // the picture marks of 打印图形 are read from it, before its runs are set.
+  const bool pictures = s.form.Checked(kPagePrintPictures) && l.paperChoice != 1;
+  if (!pictures) text = EscapeMarkupData(text);
   const OverviewColumnFloor floor(rx_, l);
   if (l.paperChoice == 1) {
     FlowSheetOverview(s, text, result);
@@ -332,7 +339,7 @@ PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QStri
     result.frames.push_back(BookFrameLogEntry::Drawn(page, frame.kind, frame.pageText));
   };
   beginPage();
-  if (s.form.Checked(kPagePrintPictures)) {
+  if (pictures) {
     FlowOverviewWithPictures(s, text, result, beginPage);
     Finish(result);
     result.rows.pages = page;
@@ -520,8 +527,13 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
   };
   for (bool last = false; !last;) {
     QString segment, pictureMark;
-    const qsizetype open = text.indexOf(u'{');
-    const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+    // The next brace pair that names a picture; braces around anything
+    // else are the family's own text and print with it.
+    qsizetype open = text.indexOf(u'{'), close = -1;
+    for (; open >= 0; open = text.indexOf(u'{', open + 1)) {
+      close = text.indexOf(u'}', open);
+      if (close < 0 || OverviewPictureOf(text.mid(open + 1, close - open - 1))) break;
+    }
     if (open < 0 || close < 0) {
       // No picture, or an unclosed one: the rest prints as text.
       segment = text;
@@ -531,6 +543,7 @@ void PageIndexRun::FlowOverviewWithPictures(PageIndexSettings& s, QString text, 
       pictureMark = text.mid(open + 1, close - open - 1);
       text = text.mid(close + 1);
     }
+    segment = EscapeMarkupData(segment);
     QString remainder;
     bool overflow = flowAt(segment, remainder);
     while (overflow && !remainder.isEmpty()) {

@@ -70,7 +70,9 @@ DRAW_ROUTINE("OuMemberTitleColumn2", "sii", TopBand(DrawMemberTitleColumn2));
 DRAW_ROUTINE("OuMemberTitleColumn3", "sii", TopBand(DrawMemberTitleColumn3));
 DRAW_ROUTINE("OuMemberTitleColumnSideBySide", "sii", TopBand(DrawMemberTitleColumnSideBySide));
 DRAW_ROUTINE("OuMemberTitleColumnFamilyPhoto", "sii", TopBand(DrawMemberTitleColumnFamilyPhoto));
-DRAW_ROUTINE("OuMemberTitleColumnTaboo", "sii", TopBand(DrawMemberTitleColumnTaboo));
+DRAW_ROUTINE("OuMemberTitleColumnTaboo", "sii", TopBand([](const OuColumnContext& c, const QString& name, int x, bool front) {
+               DrawMemberTitleColumnTaboo(c, name, x, front);
+             }));
 DRAW_ROUTINE("OuPlainColumnA", "sii", TopBand(DrawPlainColumnA));
 DRAW_ROUTINE("OuPlainColumnB", "sii", TopBand(DrawPlainColumnB));
 DRAW_ROUTINE("OuPlainColumnC", "sii", TopBand(DrawPlainColumnC));

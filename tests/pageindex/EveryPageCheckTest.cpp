@@ -446,13 +446,15 @@ PrintCase PageIndexOfBook(const char* choice, QStringList options) {
   return c;
 }
 
-// The overview text of 打印概况: paragraphs with years, numbers and brackets.
+// The overview text of 打印概况: paragraphs with years, numbers and brackets,
+// and the characters the print texts use as marks, as a family types them.
 QString OverviewText() {
   return QStringLiteral(
       "林氏源出殷商比干之后（约公元前1046年），世居福建莆田。乾隆14年（1749年）始迁祖文远公自莆田迁居晋江安海，"
       "至今已传25世，族人逾3600人，分居福建、广东、台湾及南洋各地。\n"
       "1968年重修族谱，2024年续修，历时3年，收录族人1287名，新增照片416帧。族中设有奖学基金（1998年设立），"
-      "每年资助学子12名至20名。");
+      "每年资助学子12名至20名。\n"
+      "祖祠在（T区）凤山村，T3级文物，[甲辰]年重修，{讳}字碑尚存。");
 }
 
 PrintCase FiveGeneration(const char* choice, QStringList options) {
@@ -629,6 +631,13 @@ const PrintCase kOu[] = {
     Ou("style 14", {"--style", "14", "--select", "ROOT"}),
 };
 INSTANTIATE_TEST_SUITE_P(Ou, EveryPage, ::testing::ValuesIn(kOu), CaseName);
+// The picture-frame pages, which no window command prints: kept apart from
+// the choices the generated cases draw from (the window's print of a drawn
+// choice is the book's menu command).
+const PrintCase kOuPictureFrame[] = {
+    Ou("picture frame", {"--picture-frame"}),
+};
+INSTANTIATE_TEST_SUITE_P(OuPictureFrame, EveryPage, ::testing::ValuesIn(kOuPictureFrame), CaseName);
 
 const PrintCase kA3Ou[] = {
     A3Ou("普通欧式", {"--style", "0"}),
@@ -657,6 +666,19 @@ const PrintCase kPageIndex[] = {
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250"})),
 };
 INSTANTIATE_TEST_SUITE_P(PageIndex, EveryPage, ::testing::ValuesIn(kPageIndex), CaseName);
+// 打印概况 at the fewest glyphs a column the form takes and a few more, on
+// A4 pages and A3 sheets: kept apart from the choices the generated cases
+// draw from.
+const PrintCase kOverviewColumnCounts[] = {
+    SomeMembers(PageIndex("打印概况, 4 glyphs a column", {"--overview", "--text", OverviewText(), "竖行显示字数=4"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 4 glyphs a column",
+                          {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
+                           "竖行显示字数=4"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 6 glyphs a column",
+                          {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
+                           "竖行显示字数=6"})),
+};
+INSTANTIATE_TEST_SUITE_P(OverviewColumnCounts, EveryPage, ::testing::ValuesIn(kOverviewColumnCounts), CaseName);
 
 const PrintCase kFiveGeneration[] = {
     FiveGeneration("family pages", {"--continuous"}),

@@ -244,11 +244,13 @@ TEST_F(PrinterBlocks, AMarkThatWouldHangPastTheCellsRuleGoesOnWithItsGlyph) {
       {{"a number filling its line takes its last digit on with the stop", kBlock, "一二三123，四", 3, "1", 1000,
         "600:一二三 750:12 900:3，四", 0, "", 108},
        120},
-      {{"the wide flow alike, its stop half a place past a full line", &CPrintRX::FlowTextBlockWide,
-        "一二三123456。四", 3, "0", 1000, "600:一二三 776:12345 952:6。四", 0, "", 114},
+      // The wide flow sets digits at their own width (30 here): six of
+      // them and the stop end inside the rule, so the stop stays with them.
+      {{"the wide flow, its stop after a full line of digits inside the rule", &CPrintRX::FlowTextBlockWide,
+        "一二三123456。四", 3, "0", 1000, "600:一二三 776:123456。 952:四", 0, "", 114},
        120},
-      {{"the wide flow with hanging on, its stop past the rule", &CPrintRX::FlowTextBlockWide,
-        "一二三123456。四", 3, "1", 1000, "600:一二三 776:12345 952:6。四", 0, "", 114},
+      {{"the wide flow with hanging on alike", &CPrintRX::FlowTextBlockWide,
+        "一二三123456。四", 3, "1", 1000, "600:一二三 776:123456。 952:四", 0, "", 114},
        120},
   });
 }

@@ -35,7 +35,7 @@ QString MarkCharactersGenealogy::Memo(int k) { return QString::fromUtf8(kMemos[k
 QString MarkCharactersGenealogy::Overview() {
   return QStringLiteral(
       "黄氏世居江夏（T区），[甲辰]年续修族谱，T3级宗亲会主持，{讳}字辈依旧。\n"
-      "联络：chen@example.com，Amoy University校友会协办。");
+      "宗亲会设于厦门&泉州两地，联络处@鼓浪屿。");
 }
 
 bool MarkCharactersGenealogy::Make(const QString& folder) {

@@ -5,8 +5,8 @@
 // A line of one member a generation (黄氏, generations 1 to 6) whose memos
 // and overview hold the characters the print texts use as marks, as a
 // family types them: a Latin "T" ("（T区）", "T3级"), square brackets
-// ("[甲辰]"), braces ("{讳}"), "#", "$", "@" and "&", with Latin words and
-// an e-mail address. Every one of them prints as itself, in its own place.
+// ("[甲辰]"), braces ("{讳}"), "#", "$", "@" and "&", and in the memos Latin
+// words and an e-mail address. Each prints as itself, in its own place.
 struct MarkCharactersGenealogy {
   static QString Name() { return QStringLiteral("黄氏"); }
   // Every member's name, the founder first.

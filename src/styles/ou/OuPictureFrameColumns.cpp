@@ -44,13 +44,15 @@ constexpr int kLabelColumnGap = 6;
 void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, const QString& text,
                                OuColumnSlot& slot) {
   const OuLayoutValues& v = c.values;
-  DrawMemberTitleColumnTaboo(c, name, slot.x, slot.front);
+  const int titleEnd = DrawMemberTitleColumnTaboo(c, name, slot.x, slot.front);
   const int columnX = CustomerEntryAt(c, slot).x;
   const bool pdf = c.rx.outputMode == 1;
   // The taboo mark 讳, small and red, stands over the name in the name's
   // column; the name under it, and the text under the name.
   const int markSize = int(v.nameFontSize * 0.6);
-  const int markY = v.topBarPos + 10;
+  // The mark begins under the member's title, which runs down from the top
+  // margin beside the name's column.
+  const int markY = std::max(v.topBarPos + 10, titleEnd + 2);
   {
     const RedText red(c.rx);
     c.draws.face(c.rx, columnX - 15, markY, v.columnSpacing, v.columnChars, c.DisplayForm(QStringLiteral("讳")),

@@ -38,9 +38,9 @@ constexpr TopBandPlace kPlainCD{42, 25, true, 15, true, -58};
 
 bool StartsPage(int x, bool zeroStartsPage) { return x == 5 || (zeroStartsPage && (x == 0 || x == -5)); }
 
-void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place,
-                     const OuTitleRoom& room) {
-  if (text.isEmpty()) return;
+int DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool front, const TopBandPlace& place,
+                    const OuTitleRoom& room) {
+  if (text.isEmpty()) return 0;
   const OuLayoutValues& v = c.values;
   const int columnX = StartsPage(x, place.zeroStartsPage) ? c.StartX(front) + place.startShift : x - place.runningShift;
   const int y = v.geometry.topMargin + c.config.m_nSuTitleHeight + place.yShift;
@@ -100,6 +100,14 @@ void DrawTopBandText(const OuColumnContext& c, const QString& text, int x, bool 
   lastTitle = {c.run.Page(), front, x0 - int(std::ceil(columns.count(u'T') * advanceOf(s)))};
   c.draws.faceOu(c.rx, x0, y, v.columnSpacing / 2, c.TextColumnCount(columns), c.DisplayForm(columns), s, s,
                  c.config.m_strTitleFont);
+  // The lowest its glyphs reach: the longest column's cells from the first
+  // one's top (a PDF column's lower than y, a printer glyph taller than its
+  // step by what its cell exceeds it).
+  qsizetype longest = 0;
+  for (const QString& column : columns.split(u'T')) longest = std::max(longest, column.toUcs4().size());
+  const double firstTop = pdf ? 5 + OuNameColumnCellTop(s, true) : 0;
+  const double overStep = pdf ? 0 : std::max(0, int(bodyRatio * s) - 2 * s) * 72.0 / CPrintRX::kPrinterResolution;
+  return int(std::ceil(y + firstTop + longest * advanceOf(s) + overStep));
 }
 
 // Which members of the lowest generation get another title.
@@ -128,9 +136,10 @@ std::optional<QString> TitleText(const OuColumnContext& c, const QString& name, 
                          MemberRankWord(words, name).trimmed());
 }
 
-void DrawTitle(const OuColumnContext& c, const QString& name, int x, bool front, LowestGeneration lowest,
-               const TopBandPlace& place, const OuTitleRoom& room = {}) {
-  if (const auto text = TitleText(c, name, lowest)) DrawTopBandText(c, *text, x, front, place, room);
+int DrawTitle(const OuColumnContext& c, const QString& name, int x, bool front, LowestGeneration lowest,
+              const TopBandPlace& place, const OuTitleRoom& room = {}) {
+  if (const auto text = TitleText(c, name, lowest)) return DrawTopBandText(c, *text, x, front, place, room);
+  return 0;
 }
 
 }  // namespace
@@ -145,8 +154,7 @@ void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, 
 
 void DrawMemberTitleColumnFamily(const OuColumnContext& c, const QString& name, int x, bool front,
                                  const OuTitleRoom& room) {
-  if (c.style == 10) return DrawTitle(c, name, x, front, LowestGeneration::Parent, kTitle, room);
-  DrawTitle(c, name, x, front, LowestGeneration::FatherText, kTitle, room);
+  DrawTitle(c, name, x, front, c.style == 10 ? LowestGeneration::Parent : LowestGeneration::FatherText, kTitle, room);
 }
 
 void DrawMemberTitleColumnFamily2(const OuColumnContext& c, const QString& name, int x, bool front) {
@@ -190,8 +198,8 @@ void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& n
   DrawTitle(c, name, x, front, LowestGeneration::FatherText, kClassicTitle, room);
 }
 
-void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front) {
-  DrawTitle(c, name, x, front, LowestGeneration::NoTitle, kTabooTitle);
+int DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front) {
+  return DrawTitle(c, name, x, front, LowestGeneration::NoTitle, kTabooTitle);
 }
 
 void DrawPlainColumnA(const OuColumnContext& c, const QString& text, int x, bool front) {

@@ -54,7 +54,8 @@ void DrawMemberTitleColumnFamilyPhoto(const OuColumnContext& c, const QString& n
                                       const OuTitleRoom& room);
 // The picture-frame pages: as the classic title, 40 points right of the
 // start x or 25 left of x, no glyph correction, 30 points lower.
-void DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front);
+// The lowest y, points, its glyphs reach; 0 when it has no title.
+int DrawMemberTitleColumnTaboo(const OuColumnContext& c, const QString& name, int x, bool front);
 
 // A caller's text in the top band, 42 points right of the start x at a page
 // start, else 25 left of x. A and B take only x = 5 for a page start, C and

@@ -16,17 +16,20 @@ TEST_F(OuPictureFrameColumns, TabooColumnSetsTitleMarkNameAndText) {
   EXPECT_EQ(drawn[0].routine, QStringLiteral("faceOu"));
   EXPECT_EQ(drawn[0].text, QStringLiteral("司马德一T长子"));
   EXPECT_EQ(drawn[0].x, 300 - 25);
-  EXPECT_EQ(drawn[1].text, QStringLiteral("{讳}"));
+  // The taboo mark is the glyph itself (drawn red), not braces around it,
+  // under the title and over the name; the name under the mark, the text
+  // under the name, never from the top margin over it.
+  EXPECT_EQ(drawn[1].text, QStringLiteral("讳"));
   EXPECT_EQ(drawn[1].x, 280 - 15);
-  EXPECT_EQ(drawn[1].y, 110 + 10);
+  EXPECT_GE(drawn[1].y, 110 + 10);
   EXPECT_EQ(drawn[1].w, 36);
   EXPECT_EQ(drawn[2].text, QStringLiteral("司马文"));
   EXPECT_EQ(drawn[2].x, 280 - 15);
-  EXPECT_EQ(drawn[2].y, 120 + rs.surface.GlyphHeight(36) + 2);
+  EXPECT_GT(drawn[2].y, drawn[1].y + rs.surface.GlyphHeight(36));
   EXPECT_EQ(drawn[2].w, 90);
   EXPECT_EQ(drawn[3].routine, QStringLiteral("ouFixedFont"));
   EXPECT_EQ(drawn[3].x, 280 - 11);
-  EXPECT_EQ(drawn[3].y, 100);
+  EXPECT_GT(drawn[3].y, drawn[2].y + 3 * rs.surface.GlyphHeight(90));
   EXPECT_EQ(drawn[3].limit, 72);
   EXPECT_EQ(slot.x, 269 - 100);
 }
@@ -38,12 +41,17 @@ TEST_F(OuPictureFrameColumns, LabelColumnPutsTheAddressBeforeTheRunsFirstGenerat
   DrawGenerationLabelColumn(c, slot, 1);
   OuColumnSlot next{300, false, false, {}};
   DrawGenerationLabelColumn(c, next, 2);
-  ASSERT_EQ(drawn.size(), 2u);
+  // The address in a column of its own, right of the label, a glyph and a
+  // gap apart: the label, where the members' columns reckon it, never over
+  // the address or the first member's name.
+  ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].x, 465 + 16);
-  EXPECT_EQ(drawn[0].text, QStringLiteral("福建莆田T一世"));
-  EXPECT_EQ(slot.x, 481);
-  EXPECT_EQ(drawn[1].x, 260);
-  EXPECT_EQ(drawn[1].text, QStringLiteral("二世"));
+  EXPECT_EQ(drawn[0].text, QStringLiteral("福建莆田"));
+  EXPECT_EQ(drawn[1].text, QStringLiteral("一世"));
+  EXPECT_LE(drawn[1].x, 481 - rs.surface.GlyphWidth(drawn[0].w) - 2);
+  EXPECT_EQ(slot.x, drawn[1].x);
+  EXPECT_EQ(drawn[2].x, 260);
+  EXPECT_EQ(drawn[2].text, QStringLiteral("二世"));
   EXPECT_EQ(next.x, 260);
 }
 

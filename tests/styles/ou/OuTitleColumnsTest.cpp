@@ -174,10 +174,13 @@ TEST_F(OuTitleColumns, FollowTheirRedirects) {
 
 TEST_F(OuTitleColumns, OfThePictureFramePagesStandUncorrectedAndLower) {
   family.tree.Config().m_nTopPos = 3;
-  const OuDrawn start = DrawOne(DrawMemberTitleColumnTaboo, QStringLiteral("司马文"), 0, true);
+  const TitleDraw taboo = [](const OuColumnContext& c, const QString& name, int x, bool front) {
+    DrawMemberTitleColumnTaboo(c, name, x, front);
+  };
+  const OuDrawn start = DrawOne(taboo, QStringLiteral("司马文"), 0, true);
   EXPECT_EQ(start.x, 465 + 40 + 3);
   EXPECT_EQ(start.y, 100 - 28);
-  EXPECT_EQ(DrawOne(DrawMemberTitleColumnTaboo, QStringLiteral("司马文"), 300, true).x, 300 - 25 + 3);
+  EXPECT_EQ(DrawOne(taboo, QStringLiteral("司马文"), 300, true).x, 300 - 25 + 3);
 }
 
 TEST_F(OuTitleColumns, KeepAParentsMarkupCharactersAsText) {
