@@ -15,7 +15,7 @@ int Pinyin(DriverContext& context) {
 }
 
 // A text in the book's script, as the working folder's key.ini chooses it.
-int Display(DriverContext& context) {
+int DisplayText(DriverContext& context) {
   if (context.args.size() != 1) return UsageError(context);
   LoadSimplifiedOutput();
   PrintLine(ToDisplayText(WideToUtf8(context.args.first())));
@@ -23,6 +23,6 @@ int Display(DriverContext& context) {
 }
 
 DRIVER_COMMAND_WITHOUT_DATABASE("pinyin", "pinyin TEXT", Pinyin);
-DRIVER_COMMAND("display", "display TEXT", Display);
+DRIVER_COMMAND("display", "display TEXT", DisplayText);
 
 }  // namespace
