@@ -411,9 +411,10 @@ void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& fa
   for (size_t k = 2; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
     const bool mark = IsMarkGlyph(t) && !IsWholeCellMark(t.text.at(0));
-    // A hyphen is a sign of the number or word it stands in: alone at a
-    // column's head it was cut off from them.
-    const bool sign = t.text == u"-" || t.text == u"－";
+    // A hyphen is a sign of the number or word it stands in: alone in a
+    // column it was cut off from both sides. (Heading a column above the
+    // rest of a number too long for one column, it reads on.)
+    const bool sign = (t.text == u"-" || t.text == u"－") && (k + 1 == drawn.size() || !StandsAbove(t, *drawn[k + 1]));
     if (!mark && !sign && !IsClosingBracketGlyph(t)) continue;
     const LaidText& before = *drawn[k - 1];
     if (StandsAbove(before, t) || !StandsAbove(*drawn[k - 2], before)) continue;

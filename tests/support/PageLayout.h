@@ -108,8 +108,8 @@ QString LaidPoint(const QPointF& p);
 //   at the head of the column after it.
 // - "column begins with a closing bracket": the same for one of 》』）」】,
 //   turned down the column or in its vertical form.
-// - "column begins with a sign": the same for a hyphen, cut off from the
-//   number or word it stands in.
+// - "column begins with a sign": a hyphen alone in a column, cut off from
+//   both parts of the number or word it stands in.
 // - "number split between lines": a line that ends with digits and the line
 //   after it that begins with digits, the number shorter than the line.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
