@@ -187,7 +187,7 @@ class Walk {
     // than a place holds more of them than its count of glyphs.
     const auto places = [&](qsizetype from, qsizetype end) {
       double length = 0;
-      for (qsizetype k = from; k < end; ++k) length += tokens_[k].fullWidth || !ownHalfStep_ ? 1 : d_.halfRows;
+      for (qsizetype k = from; k < end; ++k) length += RowsOf(tokens_[k], st_.inName, st_.inBrace);
       return length;
     };
     // A run longer than a column is kept together piece by piece.
@@ -439,6 +439,7 @@ class Walk {
   }
 
   void Half(const QString& glyph) {
+    st_.signInRun = ContinuesRun(WalkGlyphs{tokens_}, i_) && !IsRunGlyph(glyph);
     if (columns_) return ColumnGlyphHalf(glyph);
     NoteGlyphFoot(false);
     halfAt_ = st_.Y;

@@ -48,6 +48,10 @@ struct FlowState {
   int nameShift = -1;       // plain name-run glyphs at X - nameShift; -1: h / 2
   bool firstOfName = false; // no plain glyph of the name run set yet
   bool narrow = false;      // in a "{" ... "}" run of the narrow font
+  // The half-width glyph being drawn is a sign inside a number or a word
+  // (the "." of 3.5 or example.com): set in the run's own line, not raised
+  // as a full stop after the glyph above it.
+  bool signInRun = false;
   bool inSmall = false;     // in a "<" ... ">" run
   int smallX = 0;           // the column x the small run began in
   bool justStarted = false; // a "T" or an automatic change began the column, nothing set since

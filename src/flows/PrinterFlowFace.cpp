@@ -308,7 +308,7 @@ void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
     dc_.TextOut(X + d_.braceHalfShift * h, Y, g);
   } else if (d_.halfGlyphs != FlowDescription::HalfGlyphs::Usual) {
     DrawOwnHalf(st, g);
-  } else if (g == u".") {
+  } else if (g == u"." && !st.signInRun) {
     Once(fonts_.body, static_cast<int>(X + 0.6 * h), Y - h / 2 - 5, g);
   } else if (d_.smallRuns && st.inSmall) {
     Once(fonts_.upright, X, Y + h / 2, g);
@@ -435,7 +435,7 @@ void PrinterFlowFace::DrawOwnBracket(FlowState& st, const QString& g, bool closi
 void PrinterFlowFace::DrawOwnHalf(FlowState& st, const QString& g) {
   const int X = st.X, Y = st.Y, h = st.h;
   const bool twoSteps = d_.halfGlyphs == FlowDescription::HalfGlyphs::TwoStepsAcross;
-  if (g == u".")
+  if (g == u"." && !st.signInRun)
     Once(fonts_.body, twoSteps ? X + static_cast<int>(0.6 * h) : static_cast<int>(X + 0.6 * h),
          Y - h / 2 - 5, g);
   else if (twoSteps)

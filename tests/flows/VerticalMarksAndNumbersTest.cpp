@@ -2,6 +2,7 @@
 // digits of a date: the marks in the upper right of their cell, a number
 // (the signs inside it too) or a Latin word never split between two
 // columns, on both faces.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "FlowTestSupport.h"
@@ -61,6 +62,23 @@ TEST_F(PdfFlowPage, ANumberIsNeverSplitBetweenTwoColumnsInAPdfEither) {
     FlowVerticalTextPdf(rx(), 100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 52, 52, &overflow, &remainder,
                         nullptr, 0);
     EXPECT_EQ(Columns(Texts(), true), c.columns) << c.what << ": " << Placed().toStdString();
+  }
+}
+
+// The point of a decimal or of an address is a sign inside the run: set in
+// the run's line as its digits or letters are, never raised over the glyph
+// before it as a full stop at a sentence's end is.
+TEST_F(FlowPage, APointInsideANumberStandsInItsLine) {
+  for (const char16_t* text : {u"村道3.5公里", u"邮chen@example.com"}) {
+    Run(&FlowVerticalText, QString::fromUtf16(text), 20);
+    const auto texts = Texts();
+    const auto point = std::find_if(texts.begin(), texts.end(), [](const RecordedCall& t) { return t.text == u"."; });
+    ASSERT_NE(point, texts.end()) << Placed().toStdString();
+    ASSERT_NE(point, texts.begin());
+    const RecordedCall& before = *(point - 1);
+    EXPECT_EQ(point->font.rotation, before.font.rotation) << Placed().toStdString();
+    EXPECT_EQ(point->points[0].x(), before.points[0].x()) << Placed().toStdString();
+    EXPECT_GT(point->points[0].y(), before.points[0].y()) << Placed().toStdString();
   }
 }
 

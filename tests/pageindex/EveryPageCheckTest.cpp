@@ -32,6 +32,7 @@
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
 #include "TypedGenealogy.h"
+#include "MixedTextGenealogy.h"
 #include "PageContent.h"
 #include "PageMarks.h"
 #include "IndexEntries.h"
@@ -71,6 +72,11 @@ const std::vector<OpenFault> kOpenFaults = {
     {"chart|打印边框, spouses, a large label size", "", "^overlapping: \"[一二三四五六七八九十]\" ",
      "framed pages read from the left with spouses shown: the box that fills the page is drawn a column step past "
      "the limit, and its spouse columns reach under the generation label at the row's right end"},
+    // Still open: a Latin word that fills a whole column of the printing
+    // house's 欧式分栏 leaves the "，" after it at the head of the next
+    // column (a number as long as a column does the same).
+    {"printing house|欧式分栏", "mixed", "^column begins with a pause mark: \"y\"",
+     "the comma after a word that fills its column heads the next column"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.
@@ -112,7 +118,7 @@ QString StillFaulty(const QString& key) {
 
 // A genealogy the cases print, in a working folder of its own.
 struct Genealogy {
-  QString what;       // "small", "stress" or "typed"
+  QString what;       // "small", "stress", "typed" or "mixed"
   QString folder;
   QString name;       // the genealogy's name
   QString root;       // the first member, for the styles that print from one
@@ -129,6 +135,8 @@ struct Holdings {
 Holdings HoldingsOf(const QString& what) {
   if (what == u"stress") return {StressGenealogy::Members(), StressGenealogy::Generations(), StressGenealogy::Memos()};
   if (what == u"typed") return {TypedGenealogy::Members(), TypedGenealogy::Generations(), TypedGenealogy::Memos()};
+  if (what == u"mixed")
+    return {MixedTextGenealogy::Members(), MixedTextGenealogy::Generations(), MixedTextGenealogy::Memos()};
   return {SuBookFixture::Members(), {}, {}};
 }
 
@@ -427,8 +435,12 @@ PrintCase PageIndex(const char* choice, QStringList options) {
                                     "反面页边距=17",    "页面顶边距=35",   "页面宽度=178", "页面高度=273",
                                     "地址位置=28",      "卷号高度=46",     "页码竖向间距=36", "家谱名称位置=-8",
                                     "鱼尾位置=58",      "堂号位置=235",    "页码行数=20",  "PRINT.LINE_CONTENT=1.6"};
-            return QStringList{"page-index", g.name, pdf} + plain + g.headings + options +
-                   QStringList{printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1"};
+            QStringList args = QStringList{"page-index", g.name, pdf} + plain + g.headings + options +
+                               QStringList{printer ? "PRINT.PRINT_PDF=0" : "PRINT.PRINT_PDF=1"};
+            // The mixed genealogy's overview holds its own kinds of text.
+            if (const qsizetype t = args.indexOf(QStringLiteral("--text")); t >= 0 && t + 1 < args.size() && g.what == u"mixed")
+              args[t + 1] = MixedTextGenealogy::Overview();
+            return args;
           },
           true, PrintKeys};
 }
@@ -505,7 +517,9 @@ class EveryPage : public StartedGenealogySuite<PrintCase> {
   static std::vector<Genealogy> Genealogies() {
     return {{"small", started->small.path(), "陈氏", "陈始一", SuBookFixture::Headings()},
             {"stress", started->stress.path(), StressGenealogy::Name(), StressGenealogy::Founder(), StressGenealogy::Headings()},
-            {"typed", started->typed.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), TypedGenealogy::Headings()}};
+            {"typed", started->typed.path(), TypedGenealogy::Name(), TypedGenealogy::Founder(), TypedGenealogy::Headings()},
+            {"mixed", started->mixed.path(), MixedTextGenealogy::Name(), MixedTextGenealogy::Founder(),
+             MixedTextGenealogy::Headings()}};
   }
 
   // Prints the case on one face of one genealogy; the faults of its pages,
@@ -528,7 +542,8 @@ class EveryPage : public StartedGenealogySuite<PrintCase> {
         // is checked against the glyphs.
         DocumentFaults(pages, 0, {HeadingValue(g, "地址")},
                        {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")}) +
-        LineHeadFaults(pages) + BookContentFaults(pdf, g, c, run.out, printer);
+        LineHeadFaults(pages) + WholeTextFaults(pages, MixedTextGenealogy::WholeTexts()) +
+        BookContentFaults(pdf, g, c, run.out, printer);
     const QStringList open =
         LessOpenFaults(QString::fromUtf8(c.style) + u'|' + QString::fromUtf8(c.choice), g.what, faults);
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
@@ -631,13 +646,6 @@ const PrintCase kOu[] = {
     Ou("style 14", {"--style", "14", "--select", "ROOT"}),
 };
 INSTANTIATE_TEST_SUITE_P(Ou, EveryPage, ::testing::ValuesIn(kOu), CaseName);
-// The picture-frame pages, which no window command prints: kept apart from
-// the choices the generated cases draw from (the window's print of a drawn
-// choice is the book's menu command).
-const PrintCase kOuPictureFrame[] = {
-    Ou("picture frame", {"--picture-frame"}),
-};
-INSTANTIATE_TEST_SUITE_P(OuPictureFrame, EveryPage, ::testing::ValuesIn(kOuPictureFrame), CaseName);
 
 const PrintCase kA3Ou[] = {
     A3Ou("普通欧式", {"--style", "0"}),
@@ -666,19 +674,23 @@ const PrintCase kPageIndex[] = {
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250"})),
 };
 INSTANTIATE_TEST_SUITE_P(PageIndex, EveryPage, ::testing::ValuesIn(kPageIndex), CaseName);
-// 打印概况 at the fewest glyphs a column the form takes and a few more, on
-// A4 pages and A3 sheets: kept apart from the choices the generated cases
-// draw from.
-const PrintCase kOverviewColumnCounts[] = {
-    SomeMembers(PageIndex("打印概况, 4 glyphs a column", {"--overview", "--text", OverviewText(), "竖行显示字数=4"})),
-    SomeMembers(PageIndex("打印概况 on A3 sheets, 4 glyphs a column",
+
+// Prints the generated cases do not draw from (their draws stay as they
+// were): the picture frame pages, which no menu entry prints, and the
+// overview at the narrow column counts the form accepts.
+const PrintCase kUndrawn[] = {
+    Ou("picture frame", {"--style", "0", "--picture-frame"}),
+    SomeMembers(PageIndex("打印概况 4 a column", {"--overview", "--text", OverviewText(), "竖行显示字数=4"})),
+    SomeMembers(PageIndex("打印概况 6 a column", {"--overview", "--text", OverviewText(), "竖行显示字数=6"})),
+    SomeMembers(PageIndex("打印概况 12 a column", {"--overview", "--text", OverviewText(), "竖行显示字数=12"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 4 a column",
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                            "竖行显示字数=4"})),
-    SomeMembers(PageIndex("打印概况 on A3 sheets, 6 glyphs a column",
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 6 a column",
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                            "竖行显示字数=6"})),
 };
-INSTANTIATE_TEST_SUITE_P(OverviewColumnCounts, EveryPage, ::testing::ValuesIn(kOverviewColumnCounts), CaseName);
+INSTANTIATE_TEST_SUITE_P(Undrawn, EveryPage, ::testing::ValuesIn(kUndrawn), CaseName);
 
 const PrintCase kFiveGeneration[] = {
     FiveGeneration("family pages", {"--continuous"}),
@@ -755,6 +767,8 @@ const std::vector<StyleDraw>& StyleDraws();
 struct DrawnCase {
   bool stress = false;
   bool typed = false;    // the hand-typed genealogy instead of the small one
+  bool mixed = false;    // the genealogy of mixed texts instead of the small one
+  void DrawGenealogy(uint32_t seed);
   QStringList headings;  // LABEL=VALUE of the six fields
   bool stored = false;   // stored with the genealogy instead of typed
   enum class Keys { Fixture, NewFolder, FormPreset, ConfigPreset } keys = Keys::Fixture;
@@ -770,7 +784,7 @@ struct DrawnCase {
                                 : QString::fromUtf8(s.choices.at(choice).choice);
     static const char* const kKeys[] = {"the case's keys", "a new folder's keys", "form preset", "config preset"};
     QString text = QStringLiteral("%1, %2 genealogy, %3 headings %4, %5 %6, %7 face, %8")
-                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : "small"),
+                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : mixed ? "mixed" : "small"),
                             QString::fromUtf8(stored ? "stored" : "typed"), headings.join(u' '),
                             QString::fromUtf8(kKeys[int(keys)]), preset,
                             QString::fromUtf8(printer ? "printer" : "PDF"),
@@ -806,6 +820,15 @@ QStringList DrawHeadings(Draw& d) {
     out << QString::fromUtf8(label) + u'=' + text.mid(from, length);
   }
   return out;
+}
+
+// A third of the cases on the small genealogy print the hand-typed one
+// instead, and a third of the rest the one of mixed texts, each by a draw
+// of its own.
+void DrawnCase::DrawGenealogy(uint32_t seed) {
+  if (stress) return;
+  typed = Draw(seed ^ 0x9e3779b9u).Below(3) == 0;
+  mixed = !typed && Draw(seed ^ 0x85ebca6bu).Below(3) == 0;
 }
 
 DrawnCase DrawCase(const StyleDraw& s, uint32_t seed) {
@@ -1081,6 +1104,7 @@ PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const Started
   PrintedCase out;
   if (!CopyStarted(c.stress  ? started.stress.path()
                    : c.typed ? started.typed.path()
+                   : c.mixed ? started.mixed.path()
                              : started.small.path(),
                    folder)) {
     out.failure = QStringLiteral("the genealogy could not be copied");
@@ -1088,6 +1112,7 @@ PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const Started
   }
   Genealogy g = c.stress ? Genealogy{"stress", folder, StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
                 : c.typed ? Genealogy{"typed", folder, TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
+                : c.mixed ? Genealogy{"mixed", folder, MixedTextGenealogy::Name(), MixedTextGenealogy::Founder(), c.headings}
                           : Genealogy{"small", folder, "陈氏", "陈始一", c.headings};
   out.shown = g;
   const PrintCase& base = style.choices.at(size_t(c.choice));
@@ -1183,7 +1208,7 @@ QStringList PrintedFaults(const StyleDraw& style, const DrawnCase& c, const Prin
   const QStringList faults =
       DocumentFaults(p.pages, 0, {HeadingValue(shown, "地址")},
                      {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
-      LineHeadFaults(p.pages) +
+      LineHeadFaults(p.pages) + WholeTextFaults(p.pages, MixedTextGenealogy::WholeTexts()) +
       BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
                         ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
   return LessOpenFaults(
@@ -1196,10 +1221,10 @@ TEST_P(GeneratedPages, HoldNoFault) {
   const StyleDraw& style = StyleDraws().at(size_t(gc.style));
   const std::string name = GeneratedName(gc);
   DrawnCase c = DrawCase(style, gc.seed);
-  // A third of the cases on the small genealogy print the hand-typed one
-  // instead, by a draw of their own (the kept cases print what they were
+  // The cases on the small genealogy print the hand-typed one or the one of
+  // mixed texts by draws of their own (the kept cases print what they were
   // kept with).
-  if (!c.stress && !IsKeptSeed(gc.seed)) c.typed = Draw(gc.seed ^ 0x9e3779b9u).Below(3) == 0;
+  if (!IsKeptSeed(gc.seed)) c.DrawGenealogy(gc.seed);
   if (const QString why = GeneratedStillOpen(name); !why.isEmpty() && qEnvironmentVariableIsEmpty("CLANBOOK_CHECK_EVERY_CASE"))
     GTEST_SKIP() << name << ": " << why.toStdString();
   ASSERT_TRUE(started->made);
@@ -1432,7 +1457,7 @@ FieldsPrinted PrintWithFields(int styleIndex, uint32_t seed, const std::function
                               const StartedGenealogies& started, const std::string& keptAs) {
   const StyleDraw& style = StyleDraws().at(size_t(styleIndex));
   DrawnCase c = DrawCase(style, seed);
-  if (!c.stress) c.typed = Draw(seed ^ 0x9e3779b9u).Below(3) == 0;
+  c.DrawGenealogy(seed);
   c.fields = fields(c.window);
   FieldsPrinted out;
   out.window = c.window;

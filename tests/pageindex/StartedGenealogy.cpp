@@ -7,6 +7,7 @@
 
 #include "DriverProcess.h"
 #include "FixtureCache.h"
+#include "MixedTextGenealogy.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
 #include "TypedGenealogy.h"
@@ -46,4 +47,5 @@ void RestoreNewFolderKeys(const QString& folder) {
 StartedGenealogies::StartedGenealogies()
     : made(MakeStartedGenealogy(QStringLiteral("every-page-small"), small.path(), &SuBookFixture::Create) &&
            MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress.path(), &StressGenealogy::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-typed"), typed.path(), &TypedGenealogy::Create)) {}
+           MakeStartedGenealogy(QStringLiteral("every-page-typed"), typed.path(), &TypedGenealogy::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-mixed"), mixed.path(), &MixedTextGenealogy::Create)) {}

@@ -11,14 +11,16 @@ bool MakeStartedGenealogy(const QString& key, const QString& folder, bool (*crea
 // Puts the new folder's key.ini back in place.
 void RestoreNewFolderKeys(const QString& folder);
 
-// The small genealogy of the visual tests, the stress genealogy and the
-// hand-typed one, each in a started folder of its own, made once for a test
-// suite.
+// The small genealogy of the visual tests, the stress genealogy, the
+// hand-typed one and the one of mixed texts (numbers, Latin words, stored
+// "T" and brackets), each in a started folder of its own, made once for a
+// test suite.
 struct StartedGenealogies {
   StartedGenealogies();
   QTemporaryDir small;
   QTemporaryDir stress;
   QTemporaryDir typed;
+  QTemporaryDir mixed;
   bool made = false;
 };
 

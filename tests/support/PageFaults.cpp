@@ -75,9 +75,18 @@ bool IsWholeCellMark(QChar c) { return QStringView(u"！？!?︕︖").contains(c
 bool IsMiddleMark(QChar c) { return QStringView(u"：；︓︔").contains(c); }
 bool IsColumnMark(QChar c) { return IsUprightSmallMark(c) || IsVerticalSmallMark(c) || IsWholeCellMark(c); }
 
+// A drawn piece of a number: digits, or the signs a number holds inside it
+// (3.5, 0594-2681357, 10:30, 2024/3/5), drawn alone or with its digits.
 bool IsDigitRun(const QString& text) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9０-９]+$"));
-  return digits.match(text).hasMatch();
+  static const QRegularExpression piece(QStringLiteral("^[0-9０-９.\\-:/．－：／]+$"));
+  return piece.match(text).hasMatch();
+}
+// Whether the pieces drawn one after another make one number: digits with
+// the signs between them (a sign at either end belongs to the text beside).
+bool IsWholeNumber(const QString& text) {
+  static const QRegularExpression number(
+      QStringLiteral("^[0-9０-９]+(?:[.\\-:/．－：／][0-9０-９]+)*$"));
+  return number.match(text).hasMatch();
 }
 
 // The wave signs of the simple frame's border belong to the frame.
@@ -366,8 +375,13 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
     const double headTop = CellOf(*drawn[head]).top();
     if (there.top() > headTop + 0.5 * t.em || there.top() < headTop - 3 * t.em) continue;
     qsizetype digits = 0, column = 1;
-    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
-    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
+    QString number;
+    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) number.prepend(drawn[b]->text);
+    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) number += drawn[f]->text;
+    // The pieces on either side of the cut make a number only with a digit
+    // on each side of every sign ("2024-" ends a text, ".5" may follow a word).
+    if (!IsWholeNumber(number)) continue;
+    digits = number.size();
     for (size_t b = k; b > 0 && StandsAbove(*drawn[b - 1], *drawn[b]); --b) ++column;
     // The column the number goes on in tells how many the columns hold as
     // well (one the number begins says no more than the number's part):
@@ -400,7 +414,11 @@ void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& fa
   for (size_t k = 2; k < drawn.size(); ++k) {
     const LaidText& t = *drawn[k];
     const bool mark = IsMarkGlyph(t) && !IsWholeCellMark(t.text.at(0));
-    if (!mark && !IsClosingBracketGlyph(t)) continue;
+    // A hyphen is a sign of the number or word it stands in: alone in a
+    // column it was cut off from both sides. (Heading a column above the
+    // rest of a number too long for one column, it reads on.)
+    const bool sign = (t.text == u"-" || t.text == u"－") && (k + 1 == drawn.size() || !StandsAbove(t, *drawn[k + 1]));
+    if (!mark && !sign && !IsClosingBracketGlyph(t)) continue;
     const LaidText& before = *drawn[k - 1];
     if (StandsAbove(before, t) || !StandsAbove(*drawn[k - 2], before)) continue;
     const QRectF here = CellOf(t), there = CellOf(before);
@@ -413,8 +431,9 @@ void CheckColumnHeads(const std::vector<const LaidText*>& drawn, QStringList& fa
       const double headTop = CellOf(*drawn[head]).top();
       if (here.top() > headTop + 0.5 * t.em || here.top() < headTop - 3 * t.em) continue;
     }
-    faults << (mark ? QStringLiteral("column begins with a pause mark: ")
-                    : QStringLiteral("column begins with a closing bracket: ")) +
+    faults << (mark   ? QStringLiteral("column begins with a pause mark: ")
+               : sign ? QStringLiteral("column begins with a sign: ")
+                      : QStringLiteral("column begins with a closing bracket: ")) +
                   Describe(before) + QStringLiteral(" | ") + Describe(t);
   }
 }
@@ -454,8 +473,11 @@ void CheckLineDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& 
     const LaidText& next = *drawn[k + 1];
     if (!IsDigitRun(t.text) || !IsDigitRun(next.text) || !BeginsNextLine(drawn, k, next)) continue;
     qsizetype digits = 0, line = 1;
-    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) digits += drawn[b]->text.size();
-    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) digits += drawn[f]->text.size();
+    QString number;
+    for (size_t b = k + 1; b-- > 0 && IsDigitRun(drawn[b]->text);) number.prepend(drawn[b]->text);
+    for (size_t f = k + 1; f < drawn.size() && IsDigitRun(drawn[f]->text); ++f) number += drawn[f]->text;
+    if (!IsWholeNumber(number)) continue;
+    digits = number.size();
     for (size_t b = k; b > 0 && std::abs(drawn[b - 1]->box.top() - t.box.top()) < 0.1 &&
                        drawn[b - 1]->box.right() <= drawn[b]->box.left() + 0.1 * t.em;
          --b)
@@ -826,4 +848,57 @@ QStringList FoldStripFaults(const LaidPage& page) {
     }
   }
   return kept;
+}
+
+namespace {
+
+// Where the text drawn before `k` (from its column's or line's head) and
+// from `k + 1` on cut one of `texts` that the column or line would have
+// held whole: the text, or an empty string.
+QString CutWholeText(const std::vector<const LaidText*>& drawn, size_t k, size_t head, const QStringList& texts) {
+  QString before, after;
+  for (size_t b = head; b <= k; ++b) before += AsTypedText(drawn[b]->text);
+  for (size_t f = k + 1; f < drawn.size() && after.size() < 40; ++f) after += AsTypedText(drawn[f]->text);
+  for (const QString& text : texts) {
+    if (text.size() > before.size()) continue;  // longer than the column: cut where it falls
+    for (qsizetype p = 1; p < text.size(); ++p)
+      if (before.endsWith(QStringView(text).left(p)) && after.startsWith(QStringView(text).mid(p))) return text;
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList WholeTextFaults(const std::vector<LaidPage>& pages, const QStringList& texts) {
+  QStringList faults;
+  for (size_t n = 0; n < pages.size(); ++n) {
+    const std::vector<const LaidText*> drawn = DrawnGlyphs(pages[n]);
+    for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+      const LaidText& t = *drawn[k];
+      const LaidText& next = *drawn[k + 1];
+      // A column's foot, its text going on at the head of a column to its left.
+      if (StandsAbove(*drawn[k - 1], t) && !StandsAbove(t, next)) {
+        const QRectF here = CellOf(t), there = CellOf(next);
+        if (there.right() > here.left() + 0.1 * t.em || there.top() > here.top() - 0.5 * t.em) continue;
+        size_t head = k;
+        while (head > 0 && StandsAbove(*drawn[head - 1], *drawn[head])) --head;
+        const double headTop = CellOf(*drawn[head]).top();
+        if (there.top() > headTop + 0.5 * t.em || there.top() < headTop - 3 * t.em) continue;
+        if (const QString cut = CutWholeText(drawn, k, head, texts); !cut.isEmpty())
+          faults << QStringLiteral("page %1: \"%2\" split between columns: ").arg(n + 1).arg(cut) + Describe(t) +
+                        QStringLiteral(" | ") + Describe(next);
+        continue;
+      }
+      // A line's end, its text going on at the head of the next line.
+      if (!BeginsNextLine(drawn, k, next)) continue;
+      size_t head = k;
+      while (head > 0 && std::abs(drawn[head - 1]->box.top() - t.box.top()) < 0.1 &&
+             drawn[head - 1]->box.right() <= drawn[head]->box.left() + 0.1 * t.em)
+        --head;
+      if (const QString cut = CutWholeText(drawn, k, head, texts); !cut.isEmpty())
+        faults << QStringLiteral("page %1: \"%2\" split between lines: ").arg(n + 1).arg(cut) + Describe(t) +
+                      QStringLiteral(" | ") + Describe(next);
+    }
+  }
+  return faults;
 }

@@ -103,7 +103,8 @@ QString LaidPoint(const QPointF& p);
 //   ！？ not in the middle of it.
 // - "digit run split": digits at the foot of a column whose text goes on
 //   (the glyph drawn next) with digits at the head of a column to its left,
-//   when the whole number is shorter than the column.
+//   when the whole number is shorter than the column; a number's signs
+//   (. - : /) count with its digits ("3" | ".5").
 // - "number as long as a column split": the same where the number is no
 //   shorter than the column it leaves but no longer than the column it goes
 //   on in (less a mark hanging at its foot): it would have filled a column
@@ -113,6 +114,8 @@ QString LaidPoint(const QPointF& p);
 //   at the head of the column after it.
 // - "column begins with a closing bracket": the same for one of 》』）」】,
 //   turned down the column or in its vertical form.
+// - "column begins with a sign": a hyphen alone in a column, cut off from
+//   both parts of the number or word it stands in.
 // - "number split between lines": a line that ends with digits and the line
 //   after it that begins with digits, the number shorter than the line.
 // - "outside the frame": a glyph whose ink leaves the page's frame, the
@@ -144,6 +147,12 @@ std::string FaultSummary(const QStringList& faults);
 // past a full line, the line rules of several books set it at the head of
 // the next line.
 QStringList LineHeadFaults(const std::vector<LaidPage>& pages);
+
+// "split between columns" / "split between lines": one of `texts` (a Latin
+// word, a number with its signs, as typed) cut at a column's foot or a
+// line's end where the column or line it begins in holds more glyphs than
+// the text, over a document's pages, each line starting "page N: ".
+QStringList WholeTextFaults(const std::vector<LaidPage>& pages, const QStringList& texts);
 
 // The first five kinds above only: glyph on a rule, glyphs overlapping,
 // invisible text, anything outside the paper.

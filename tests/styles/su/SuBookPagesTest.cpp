@@ -474,6 +474,28 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("1759", QRectF(120, 30, 12, 24)));
          p.texts.push_back(Glyph("年", QRectF(120, 54, 12, 12)));
        }, nullptr},
+      {"a short decimal split at its point", [](LaidPage& p) {
+         for (const char* glyph : {"距", "村", "道"})
+           p.texts.push_back(Glyph(glyph, QRectF(200, 88 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("3", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph(".5", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("公", QRectF(186, 100, 12, 12)));
+       }, "digit run split"},
+      {"a telephone number's hyphen alone in a column", [](LaidPage& p) {
+         for (const char* glyph : {"电", "话"})
+           p.texts.push_back(Glyph(glyph, QRectF(214, 88 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("05", QRectF(214, 112, 12, 12)));
+         p.texts.push_back(Glyph("94", QRectF(214, 124, 12, 12)));
+         p.texts.push_back(Glyph("-", QRectF(200, 88, 12, 12)));
+         p.texts.push_back(Glyph("26", QRectF(186, 88, 12, 12)));
+         p.texts.push_back(Glyph("81", QRectF(186, 100, 12, 12)));
+       }, "column begins with a sign"},
+      {"a word and a number after a dash ending a column are two texts", [](LaidPage& p) {
+         for (const char* glyph : {"甲", "乙", "丙"})
+           p.texts.push_back(Glyph(glyph, QRectF(200, 88 + 12 * double(p.texts.size()), 12, 12)));
+         p.texts.push_back(Glyph("12-", QRectF(200, 124, 12, 12)));
+         p.texts.push_back(Glyph("年", QRectF(186, 88, 12, 12)));
+       }, nullptr},
       {"a number longer than a column", [](LaidPage& p) {
          p.texts.push_back(Glyph("话", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("1380", QRectF(200, 112, 12, 24)));
