@@ -25,6 +25,9 @@
 namespace {
 
 const QString kFront = QStringLiteral("正面");
+// Half the width of the book frame's outer side rule, points.
+constexpr int kOuterSideRuleHalf = 2;
+
 constexpr HeadingControls kHeadings{kOuBookName, kOuHallName, kOuFrontDate, kOuBackDate,
                                     kOuAddress,  kOuVolume,   kOuFontCombo};
 
@@ -172,6 +175,15 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
     refusal = LayoutRefusalOf(BookFrameOffPaperField(
         values.geometry, CPrintRX::PaperOfIndex(0), 0,
         OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), reach));
+  // The book frame's outer side rule (4 points, centred on the frame's
+  // edge: right of a front page's frame, left of a back page's) would lose
+  // half its width on the sheet's edge, a frame laid out to the last point
+  // of the sheet; the fold strip side has no such rule.
+  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain && !values.lineageLayout && FoldReach() > 0 &&
+      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
+    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
+                                                      {FoldReach(), kOuterSideRuleHalf},
+                                                      {kOuterSideRuleHalf, FoldReach()}));
   // A table's frame reaches past its margins (its outer border, 表格世代's
   // fish tails): rules past the sheet's side are lost. (A frame wider than
   // the sheet is the check's above.)

@@ -333,6 +333,36 @@ TEST_F(OuOutputSettingsTest, TheModernRulesPastTheFrameStayOnTheSheet) {
   }
 }
 
+// The book frame's outer side rule, 4 points wide on its edge (right of a
+// front page's frame, left of a back page's), stays whole on the sheet: a
+// frame laid out to the sheet's last point is refused by name, on the form
+// as for the run, with no address typed. (A 210 mm page is 550 points of
+// frame and 25 of fold strip: 597 with the rule's outer half; 208 mm is 544.)
+TEST_F(OuOutputSettingsTest, TheFramesOuterRuleStaysWholeOnTheSheet) {
+  const struct {
+    const char* width;
+    const char* front;
+    const char* back;
+    const char* message;
+  } cases[] = {{"178", "17", "11", ""},
+               {"210", "9", "0", "页面宽度设置不正确，请修改！"},
+               {"208", "9", "1", ""},
+               {"208", "9", "0", "反面页边距设置不正确，请修改！"},
+               {"208", "11", "1", "正面页边距设置不正确，请修改！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.front + " " + c.back);
+    settings.style = 0;
+    settings.LoadForm();
+    OuPresetFamily().ApplyBuiltInKeys(int(OuStyleGroup::Plain), settings.form);
+    settings.form.SetText(kOuAddress, QString());
+    settings.form.SetText(kOuPageWidth, QString::fromUtf8(c.width));
+    settings.form.SetText(kOuFrontMargin, QString::fromUtf8(c.front));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.back));
+    EXPECT_EQ(settings.Refusal(600), QString::fromUtf8(c.message));
+    EXPECT_EQ(settings.RunRefusal(600), QString::fromUtf8(c.message));
+  }
+}
+
 // 世系版式's eight columns stand at fixed places right of the margin, the
 // last one's names ending 528 points right of it, past a narrow frame's
 // right edge: a margin that takes them past the sheet (33 mm, 93 points, on
