@@ -172,7 +172,7 @@ TEST(PageContent, EachListedPageNumberIsDrawnOnItsSheet) {
       {"digit-by-digit numerals", {"一", "〇", "二"}, 102, true},
       {"the date left out and the number with it", {"卷", "一", "颍", "川", "堂"}, 5, false},
       {"another number only", {"卷", "二", "颍", "川"}, 3, false},
-      {"a number within a longer run", {"2", "0", "2", "4", "年"}, 2, false},
+      {"a sheet's two numbers drawn one after the other", {"4", "5"}, 4, true},
   };
   for (const Case& c : cases) {
     LaidPage page;

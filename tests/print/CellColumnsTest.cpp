@@ -71,7 +71,9 @@ TEST_F(CellColumns, EveryMemberCentresItsColumnAndStepsByItsRow) {
 TEST_F(CellColumns, SingleByteCharactersAreSetInTheirFullWidthForms) {
   const std::pair<QString, std::vector<Placed>> cases[] = {
       {QStringLiteral("A孙B"), {{"Ａ", {943, 416}}, {"孙", {943, 439}}, {"Ｂ", {943, 462}}}},
-      {QStringLiteral("T[孙]"), {{"Ｔ", {943, 416}}, {"［", {943, 439}}, {"孙", {943, 462}}, {"］", {943, 485}}}},
+      // A square bracket in its vertical form: upright it would run onto
+      // the glyph under it.
+      {QStringLiteral("T[孙]"), {{"Ｔ", {943, 416}}, {"﹇", {943, 439}}, {"孙", {943, 462}}, {"﹈", {943, 485}}}},
       {QStringLiteral("卷12"), {{"卷", {943, 416}}, {"１", {943, 439}}, {"２", {943, 462}}}},
       {QString(), {}},
       {QStringLiteral("\t孙\r\n"), {{"孙", {943, 416}}}},

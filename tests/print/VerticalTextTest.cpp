@@ -133,8 +133,9 @@ TEST_F(PrinterColumns, LongTextIsSetWholeWithoutABufferLimit) {
 TEST_F(PrinterColumns, EscapedDataMarksPrintAsGlyphs) {
   const int result = Draw(QStringLiteral("孙") + EscapeMarkupData(QStringLiteral("T[x]")), 100);
   ExpectPlaced(Texts(),
-               {{"孙", {833, 416}}, {"T", {833, 446}}, {"[", {833, 476}}, {"x", {833, 506}},
-                {"]", {833, 536}}},
+               // A square bracket in its vertical form, in its place.
+               {{"孙", {833, 416}}, {"T", {833, 446}}, {"﹇", {833, 476}}, {"x", {833, 506}},
+                {"﹈", {833, 536}}},
                "escaped");
   EXPECT_EQ(result, 100 - 30 + 20);
 }

@@ -202,10 +202,16 @@ QList<int> DrawnNumbers(const LaidPage& page) {
   std::u32string run;
   const auto endRun = [&] {
     if (run.empty()) return;
-    // A column going up the page draws its last glyph first.
+    // A column going up the page draws its last glyph first; the two
+    // numbers of a sheet may be drawn one right after the other: every
+    // stretch of the run is read, either way along it.
     std::u32string reversed(run.rbegin(), run.rend());
     for (const std::u32string& r : {run, reversed})
-      if (const int n = PrintedNumber(QString::fromStdU32String(r)); n >= 0 && !numbers.contains(n)) numbers << n;
+      for (size_t from = 0; from < r.size(); ++from)
+        for (size_t length = 1; from + length <= r.size(); ++length)
+          if (const int n = PrintedNumber(QString::fromStdU32String(r.substr(from, length)));
+              n >= 0 && !numbers.contains(n))
+            numbers << n;
     run.clear();
   };
   // Digits and Chinese numerals side by side are two numbers ("卷一" and

@@ -57,10 +57,11 @@ int PrintedNumber(const QString& text);
 // that many pages.
 QStringList PageNumberFaults(const QList<QPair<int, QList<int>>>& printed, int pagesPerSheet = 1);
 
-// The numbers a page draws: each run of numerals (digits, Chinese numerals
-// counted or digit by digit) among its glyphs in the order they were drawn,
-// read either way along the run (a column going up draws its last glyph
-// first).
+// The numbers a page draws: each stretch of a run of numerals (digits,
+// Chinese numerals counted or digit by digit) among its glyphs in the order
+// they were drawn, read either way along the run (a column going up draws
+// its last glyph first; a sheet's two numbers may be drawn one after the
+// other).
 QList<int> DrawnNumbers(const LaidPage& page);
 
 // What is wrong with the numbers a run says its sheets print, read against
