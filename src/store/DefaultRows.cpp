@@ -2,6 +2,8 @@
 // default print-field rows.
 #include "store/DefaultRows.h"
 
+#include <sqlite3.h>
+
 #include <optional>
 
 #include "platform/MessageService.h"
@@ -86,18 +88,28 @@ bool WriteFontListIfNone(CTransaction& tx) {
   return *any || WriteSharedFonts(tx);
 }
 
-bool FoldGenealogyFontRows(CQXDataBase& db) {
-  const std::optional<bool> copies = HasRow("select v from public where type='word' and bname is not null", {});
-  if (!copies) return false;
-  if (!*copies) return true;
-  CTransaction tx(db);
+bool FoldGenealogyFontRows(sqlite3* db) {
+  // Runs as the connection is made, beside the indexes: straight on the
+  // handle, so that a file found damaged or busy here says nothing and the
+  // caller's own operation reports it as it always has.
+  const auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+  sqlite3_stmt* copies = nullptr;
+  if (sqlite3_prepare_v2(db, "select 1 from public where type='word' and bname is not null limit 1", -1, &copies,
+                         nullptr) != SQLITE_OK)
+    return false;
+  const int rc = sqlite3_step(copies);
+  sqlite3_finalize(copies);
+  if (rc == SQLITE_DONE) return true;
+  if (rc != SQLITE_ROW || !exec("BEGIN IMMEDIATE")) return false;
   // The copies of one number were changed together by the editor: the
   // oldest one stands for the font, unless the shared list has that number.
-  return tx.Exec("insert into public (type,name,v,name2) select 'word', name, v, name2 from public c "
-                 "where type='word' and bname is not null and rowid = (select min(rowid) from public o "
-                 "where o.type='word' and o.bname is not null and o.v is c.v) and not exists "
-                 "(select 1 from public s where s.type='word' and s.bname is null and s.v is c.v)") &&
-         tx.Exec("delete from public where type='word' and bname is not null") && tx.Commit();
+  const bool ok = exec("insert into public (type,name,v,name2) select 'word', name, v, name2 from public c "
+                       "where type='word' and bname is not null and rowid = (select min(rowid) from public o "
+                       "where o.type='word' and o.bname is not null and o.v is c.v) and not exists "
+                       "(select 1 from public s where s.type='word' and s.bname is null and s.v is c.v)") &&
+                  exec("delete from public where type='word' and bname is not null") && exec("COMMIT");
+  if (!ok) exec("ROLLBACK");
+  return ok;
 }
 
 namespace {

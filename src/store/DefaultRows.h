@@ -16,10 +16,12 @@ bool WriteDefaultLookupLists(CTransaction& tx, const QString& genealogy);
 // any font is left as its editor left it. Part of the caller's unit tx.
 bool WriteFontListIfNone(CTransaction& tx);
 
+struct sqlite3;
+
 // Older files kept a copy of the font list under every genealogy: the
 // copies become the one shared list (one row a number) in one transaction
 // on the connection. True when no copy is left.
-bool FoldGenealogyFontRows(CQXDataBase& db);
+bool FoldGenealogyFontRows(sqlite3* db);
 
 // Writes only those default lookup lists (birth order, marriage, education,
 // spouse order) of which the genealogy has no row at all: lists a user edited

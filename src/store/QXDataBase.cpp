@@ -336,7 +336,7 @@ int CQXDataBase::Connection(const QString& file) {
   if (db_ && fresh && Shared(db_)->trouble == FolderTrouble::None) {
     EnsureIndexes(db_);
     // Once a process: an older file's copies of the font list are folded.
-    FoldGenealogyFontRows(*this);
+    FoldGenealogyFontRows(db_);
   }
   return db_ ? 1 : 0;
 }

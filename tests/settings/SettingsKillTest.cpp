@@ -87,7 +87,10 @@ TEST_F(SettingsKill, EveryFormsPresetAndSettingsStepLeaveSettingsWhole) {
       {"dialog-preset", "gua", "甲谱", "apply", "普通设置"},
       {"dialog-preset", "su2", "甲谱", "apply", "普通设置"},
       {"dialog-preset", "su_jiapu", "甲谱", "apply", "普通设置"},
-      {"dialog-preset", "page", "甲谱", "apply", "普通设置"},
+      // The page-number form keeps its values in its own section, which a
+      // new folder already holds as 普通设置 sets them: with 双面 its
+      // write changes them.
+      {"dialog-preset", "page", "甲谱", "apply", "普通设置", "双面(a4纸张)=1"},
       {"gua-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
       {"ou-settings", "甲谱", "页面宽度=150", "家谱名称=甲氏宗谱"},
       // (An A3 spread of 150 mm would leave its short-line slots too narrow.)

@@ -120,6 +120,10 @@ QRectF InkBox(const LaidText& t) {
   // An upright square bracket's stroke runs from the top of its cell to an
   // eighth of an em below its foot.
   if (QStringView(u"[]［］").contains(c)) return QRectF(box.left(), t.box.top(), box.width(), t.box.height() + t.em / 8);
+  // The thin Latin signs ink a narrow stroke at the left of the half place
+  // the record gives every single-byte glyph: a word set at its letters' own
+  // widths ("John's") draws the next letter inside that place.
+  if (QStringView(u"'`.,:;!|").contains(c)) return QRectF(t.box.left() + t.em / 20, box.top(), t.em / 5, box.height());
   const double half = t.em / 2;
   // A mark set narrower than its em (a face drawn at a horizontal scale
   // below one, as the page index's 黑体 is) inks that much less across.
