@@ -407,8 +407,11 @@ bool MergeGenealogies(const MergeChoice& given, const MergeProgress& progress) {
   bool changedElsewhere = false;
   {
     // The copy adds to every index of three tables at places all over them:
-    // a larger page cache keeps those pages in memory until the commit.
-    const CBulkWriteCache cache(db);
+    // a larger page cache keeps those pages in memory until the commit. The
+    // indexes' pages of two 50,000-member genealogies fit in a few tens of
+    // megabytes; more only allocates a buffer for every page (measured
+    // slower).
+    const CBulkWriteCache cache(db, 24 * 1024);
     CTransaction tx(db);
     // What the copy depends on is read inside its transaction: another copy
     // of the program may have renamed or deleted the target, added members
