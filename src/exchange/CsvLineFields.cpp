@@ -4,13 +4,12 @@
 
 bool ReadsAsNonZeroNumber(const QString& text) { return WToI(text) != 0; }
 
-std::optional<QStringList> CheckCsvFields(const QStringList& fields, int line,
-                                          const std::vector<CsvFieldRule>& rules,
-                                          const QString& contactLabel, QString* message,
-                                          const std::function<bool(const QString&)>& known) {
+bool CheckCsvFields(const QStringList& fields, int line, const std::vector<CsvFieldRule>& rules,
+                    const QString& contactLabel, QString* message,
+                    const std::function<bool(const QString&)>& known) {
   auto refuse = [&](const char* text) {
     *message = QString::fromUtf8(text).arg(line).replace(QStringLiteral("%2"), contactLabel);
-    return std::nullopt;
+    return false;
   };
   const qsizetype count = fields.size();
   for (qsizetype k = 0; k < static_cast<qsizetype>(rules.size()); ++k) {
@@ -20,5 +19,5 @@ std::optional<QStringList> CheckCsvFields(const QStringList& fields, int line,
     if (rules[k].unknown && !(known && known(fields.at(k)))) return refuse(rules[k].unknown);
   }
   if (count > static_cast<qsizetype>(rules.size()) + 1) return refuse("第%1行,文件格式错误！");
-  return fields.mid(0, static_cast<qsizetype>(rules.size()));
+  return true;
 }

@@ -136,7 +136,7 @@ struct ParentCandidate {
     for (ParentCandidate* r = first; r; r = r->next) {
       if (r->gene + 1 != generation) continue;
       if (!grandfather.isEmpty()) {
-        if (r->up.trimmed() != grandfather.trimmed()) continue;
+        if (QStringView(r->up).trimmed() != QStringView(grandfather).trimmed()) continue;
       } else if (!mother.isEmpty() && r->wife != mother) {
         continue;
       }
@@ -223,21 +223,20 @@ class MemberImport {
 
   // False with the line's message when it is refused, or when a write failed.
   bool ImportLine(const CsvRecord& record, QString* message) {
-    std::optional<QStringList> checked =
-        CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message);
-    if (!checked) return false;
-    QStringList& fields = *checked;
-    // Read through a constant list from here: no check for a copy to detach
-    // at every field.
-    const QStringList& f = fields;
+    if (!CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message))
+      return false;
+    // The record's own fields, read where they are; the two that change
+    // are copies.
+    const QStringList& f = record.fields;
     // A file's member comes in by the name rule of add: the line is named
     // and the whole file refused.
     if (const QString refusal = MemberNameRefusal(f[kName], data_.GenealogyName()); !refusal.isEmpty()) {
       *message = QStringLiteral("第%1行,").arg(record.line) + refusal;
       return false;
     }
-    fields[kWife].replace(QStringLiteral("，"), QStringLiteral(","));
-    fields[kMemo] = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
+    QString wife = f[kWife];
+    wife.replace(QStringLiteral("，"), QStringLiteral(","));
+    const QString memo = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
     const int generation = WToI(f[kGene]);
 
     // A line whose fields read the same as an earlier line's, joined, is
@@ -306,7 +305,7 @@ class MemberImport {
       use->taken = true;
     }
     ImportedMember& member = importedMembers_.emplace_back();
-    static_cast<ParentCandidate&>(member) = {name, id, fatherName, f[kSex], f[kWife], generation};
+    static_cast<ParentCandidate&>(member) = {name, id, fatherName, f[kSex], wife, generation};
     member.imported = true;
     member.treeUp = up;
     member.upsex = upsex;
@@ -316,7 +315,7 @@ class MemberImport {
     const bool written =
         insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
                           f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
-                          f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], f[kMemo], f[kWife],
+                          f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], memo, wife,
                           f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation],
                           f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
                           f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
@@ -401,11 +400,10 @@ class SpouseImport {
   bool Prepare(qsizetype /*lines*/) { return true; }
 
   bool ImportLine(const CsvRecord& record, QString* message) {
-    const std::optional<QStringList> checked =
-        CheckCsvFields(record.fields, record.line, SpouseRules(), data_.m_strContactLabel, message,
-                       [this](const QString& member) { return data_.theMemberMap.count(member) != 0; });
-    if (!checked) return false;
-    QStringList f = *checked;
+    if (!CheckCsvFields(record.fields, record.line, SpouseRules(), data_.m_strContactLabel, message,
+                        [this](const QString& member) { return data_.theMemberMap.count(member) != 0; }))
+      return false;
+    QStringList f = record.fields;
     // The husband as this copy shows him, read inside the transaction:
     // another copy may have renamed or deleted him since.
     if (!husbands_.count(f[kSpHusband]) && !StillAsShown(data_, {f[kSpHusband]})) return tx_.Fail();
@@ -496,7 +494,11 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
   if (!ReadImportFile(path, &text)) return std::nullopt;
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
-  const CBulkWriteCache cache(db);
+  // The rows are appended and a large file's indexes are built afresh at the
+  // end, so few pages are touched twice: a page cache of a few megabytes
+  // keeps them, where a larger one only allocates a fresh buffer for every
+  // page the import writes (measured slower).
+  const CBulkWriteCache cache(db, 4 * 1024);
   CTransaction tx(db);
   // Another copy of the program may have renamed or deleted the genealogy.
   if (!StillAsShown(data, tx)) {
