@@ -186,9 +186,10 @@ bool ReadImportFile(const QString& path, QString* text) {
 // The member import of one file, inside one transaction.
 class MemberImport {
  public:
-  MemberImport(CTreeListData& data, CTransaction& tx)
+  MemberImport(CTreeListData& data, CTransaction& tx, CBulkWriteCache& cache)
       : data_(data),
         tx_(tx),
+        cache_(cache),
         insertTree_(tx, "insert into tre (bname,name,sex,up,id,upsex,upid,flag ) values ",
                     "(?,?,?,?,?,?,?,?)", kRowsPerInsert),
         insertInfo_(tx,
@@ -218,6 +219,12 @@ class MemberImport {
     maxId_ = std::max(maxId_, data_.theMaxMemberId);
     if (!read) return tx_.Fail();
     indexes_.emplace(tx_, QStringList{QStringLiteral("tre"), QStringLiteral("info")}, lines);
+    // With the indexes set aside the rows are appended and the indexes built
+    // afresh at the end, so few pages are touched twice: a page cache of a
+    // few megabytes keeps them, where a larger one only allocates a fresh
+    // buffer for every page the import writes (measured slower). Indexes
+    // kept take rows all over them and keep the larger cache.
+    if (indexes_->SetAside()) cache_.Resize(4 * 1024);
     return tx_.Active();
   }
 
@@ -372,6 +379,7 @@ class MemberImport {
 
   CTreeListData& data_;
   CTransaction& tx_;
+  CBulkWriteCache& cache_;
   // Rows go to the tables many to a statement.
   static constexpr int kRowsPerInsert = 32;
   CBatchInsert insertTree_;
@@ -395,7 +403,7 @@ class MemberImport {
 // The spouse import of one file, inside one transaction.
 class SpouseImport {
  public:
-  SpouseImport(CTreeListData& data, CTransaction& tx) : data_(data), tx_(tx) {}
+  SpouseImport(CTreeListData& data, CTransaction& tx, CBulkWriteCache& /*cache*/) : data_(data), tx_(tx) {}
 
   bool Prepare(qsizetype /*lines*/) { return true; }
 
@@ -494,11 +502,7 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
   if (!ReadImportFile(path, &text)) return std::nullopt;
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
-  // The rows are appended and a large file's indexes are built afresh at the
-  // end, so few pages are touched twice: a page cache of a few megabytes
-  // keeps them, where a larger one only allocates a fresh buffer for every
-  // page the import writes (measured slower).
-  const CBulkWriteCache cache(db, 4 * 1024);
+  CBulkWriteCache cache(db);
   CTransaction tx(db);
   // Another copy of the program may have renamed or deleted the genealogy.
   if (!StillAsShown(data, tx)) {
@@ -506,7 +510,7 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
     ReportFailedWrite(data);
     return std::nullopt;
   }
-  Importer importer(data, tx);
+  Importer importer(data, tx, cache);
   if (!RunImport(data, text, importer, progress)) return std::nullopt;
   return importer.Count();
 }

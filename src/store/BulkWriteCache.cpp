@@ -38,6 +38,10 @@ CBulkWriteCache::CBulkWriteCache(CQXDataBase& db, int kibibytes) : db_(db) {
   changed_ = true;
 }
 
+void CBulkWriteCache::Resize(int kibibytes) {
+  if (sqlite3* handle = db_.Handle(); changed_ && handle) SetCacheSize(handle, -static_cast<long long>(kibibytes));
+}
+
 CBulkWriteCache::~CBulkWriteCache() {
   sqlite3* handle = db_.Handle();
   if (!changed_ || !handle) return;

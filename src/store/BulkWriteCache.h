@@ -15,6 +15,8 @@ class CBulkWriteCache {
  public:
   explicit CBulkWriteCache(CQXDataBase& db, int kibibytes = 64 * 1024);
   ~CBulkWriteCache();
+  // Another size for the rest of the bulk write.
+  void Resize(int kibibytes);
   CBulkWriteCache(const CBulkWriteCache&) = delete;
   CBulkWriteCache& operator=(const CBulkWriteCache&) = delete;
 

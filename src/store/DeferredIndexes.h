@@ -19,6 +19,8 @@ class CDeferredIndexes {
 
   // Creates the dropped indexes again; false when one could not be made.
   bool Rebuild();
+  // Whether indexes were dropped and wait for Rebuild.
+  bool SetAside() const { return !definitions_.empty(); }
 
  private:
   CTransaction& tx_;
