@@ -21,8 +21,9 @@ void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookR
   if (ending.handOnPages) ending.handOnPages();
   record.pages = sequence.pages;
   record.cancelled = sequence.Cancelled();
-  // A PDF that could not be written is no finished document.
-  record.printed = written && !sequence.aborted;
+  // A PDF that could not be written is no finished document, nor a job
+  // whose file the disk had no room for.
+  record.printed = written && !rx_.WriteTroubleTold() && !sequence.aborted;
   if (ending.reportCutTexts) ReportCutFrameTexts(rx_);
   // A book with texts off its paper is no success, whatever else it says.
   if (sequence.paperWatch) {

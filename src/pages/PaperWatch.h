@@ -73,6 +73,7 @@ class PaperWatch {
       return inner_.EndDocument();
     }
     bool IsDocumentOpen() const override { return inner_.IsDocumentOpen(); }
+    QString WriteTrouble() const override { return inner_.WriteTrouble(); }
     bool BeginPage(const QSizeF& sizeInPoints) override;
     bool EndPage() override {
       watch_.PageEnded();

@@ -76,17 +76,24 @@ QIODevice* ReplacingFile::Device() { return file_.get(); }
 
 QString ReplacingFile::TemporaryPath() const { return temporary_; }
 
+int ReplacingFile::ErrorOfFile() const {
+  // Qt tells a full disk by its own error kind; errno may be gone by then.
+  return file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+}
+
+void ReplacingFile::Fail(int error) {
+  failed_ = true;
+  if (error_ == 0) error_ = error;
+  // A short or buffered write leaves no telling error number: the disk is
+  // judged now, while the temporary still takes its room.
+  if (TroubleOfError(error_) == FolderTrouble::None &&
+      TroubleOfFolder(QFileInfo(target_).absolutePath()) == FolderTrouble::DiskFull)
+    error_ = ENOSPC;
+}
+
 bool ReplacingFile::Write(const QByteArray& bytes) {
   if (failed_) return false;
-  if (!file_ || file_->write(bytes) != bytes.size()) {
-    failed_ = true;
-    if (error_ == 0) error_ = file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
-    // A short write leaves no error number: the disk is judged now, while
-    // the temporary still takes its room.
-    if (TroubleOfError(error_) == FolderTrouble::None &&
-        TroubleOfFolder(QFileInfo(target_).absolutePath()) == FolderTrouble::DiskFull)
-      error_ = ENOSPC;
-  }
+  if (!file_ || file_->write(bytes) != bytes.size()) Fail(ErrorOfFile());
   return !failed_;
 }
 
@@ -100,21 +107,16 @@ QString ReplacingFile::Trouble() const {
 
 bool ReplacingFile::Commit() {
   if (!file_) return false;
-  bool ok = !failed_ && file_->flush();
-  // Qt tells a full disk by its own error kind; errno may be gone by now.
-  if (!ok && error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
-  if (ok && sync_ == Sync::ToDisk) ok = ::fdatasync(file_->handle()) == 0;
-  if (!ok) failed_ = true;
-  if (!ok && error_ == 0) error_ = errno;
+  // Each failure is judged before the temporary goes, while it still takes
+  // its room on the disk.
+  if (!failed_ && !file_->flush()) Fail(ErrorOfFile());
+  if (!failed_ && sync_ == Sync::ToDisk && ::fdatasync(file_->handle()) != 0) Fail(errno);
   file_->close();
-  if (ok && file_->error() != QFileDevice::NoError) {
-    ok = false;
-    if (error_ == 0) error_ = file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
-  }
+  if (!failed_ && file_->error() != QFileDevice::NoError) Fail(ErrorOfFile());
   file_.reset();
   const QByteArray temporary = QFile::encodeName(temporary_);
-  ok = ok && ::chmod(temporary.constData(), permissions_) == 0 &&
-       ::rename(temporary.constData(), QFile::encodeName(target_).constData()) == 0;
+  const bool ok = !failed_ && ::chmod(temporary.constData(), permissions_) == 0 &&
+                  ::rename(temporary.constData(), QFile::encodeName(target_).constData()) == 0;
   if (ok) temporary_.clear();
   Cancel();
   return ok;

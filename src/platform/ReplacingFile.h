@@ -62,6 +62,11 @@ class ReplacingFile {
   const QString& Target() const { return target_; }
 
  private:
+  // The error number of the temporary's last failed call.
+  int ErrorOfFile() const;
+  // Marks the file failed for `error`, the first error kept.
+  void Fail(int error);
+
   QString target_;
   QString temporary_;
   std::unique_ptr<FolderWriteHold> hold_;

@@ -28,6 +28,8 @@ class PdfDevice : public CairoDevice {
 
  protected:
   void SetPath(const QString& path) { path_ = path; }
+  // For a device that hands the finished file on (to a file of the user's).
+  void SetWriteTrouble(const QString& trouble) { writeTrouble_ = trouble; }
 
  private:
   void Discard();

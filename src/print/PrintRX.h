@@ -147,6 +147,9 @@ class CPrintRX {
   // Drops the document being made, unfinished: no file is written and no
   // job is queued. The next run opens its printer or file again.
   void DiscardOutput();
+  // Whether the output of the open printer or file could not be written
+  // for a trouble of its folder (the disk full), which the user was told.
+  bool WriteTroubleTold() const { return writeTroubleTold_; }
   // Draws on `device` from now on (a preview image, say); the surface's own
   // device, if any, is kept until the next open.
   bool AttachDC(PageDevice* device);

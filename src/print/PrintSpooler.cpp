@@ -130,7 +130,7 @@ bool CupsSubmitJob(const PrintJob& job) {
   return id > 0;
 }
 
-bool WriteJobToFile(const QString& pdfPath, const QString& target) {
+bool WriteJobToFile(const QString& pdfPath, const QString& target, QString* trouble) {
   if (target.isEmpty() || !QFileInfo(pdfPath).isFile()) return false;
   const QFileInfo existing(target);
   // A link in the target's place is replaced, never written through; a
@@ -146,18 +146,24 @@ bool WriteJobToFile(const QString& pdfPath, const QString& target) {
   QFile source(pdfPath);
   if (!source.open(QIODevice::ReadOnly)) return false;
   ReplacingFile out(target);
-  if (!out.Open()) return false;
+  const auto failed = [&out, trouble] {
+    // Why, where the cause lies in the target's folder (the disk full).
+    if (trouble) *trouble = out.Trouble();
+    return false;
+  };
+  if (!out.Open()) return failed();
   QByteArray block(1 << 20, Qt::Uninitialized);
   for (;;) {
     const qint64 read = source.read(block.data(), block.size());
-    if (read < 0 || (read > 0 && !out.Write(QByteArray::fromRawData(block.constData(), read)))) return false;
+    if (read < 0) return false;
+    if (read > 0 && !out.Write(QByteArray::fromRawData(block.constData(), read))) return failed();
     if (read == 0) break;
   }
-  if (!out.Commit()) return false;
+  if (!out.Commit()) return failed();
   if (plainFile) QFile::setPermissions(target, existing.permissions());
   return true;
 }
 
 bool SubmitPrintJob(const PrintJob& job) {
-  return job.outputFile.isEmpty() ? CupsSubmitJob(job) : WriteJobToFile(job.pdfPath, job.outputFile);
+  return job.outputFile.isEmpty() ? CupsSubmitJob(job) : WriteJobToFile(job.pdfPath, job.outputFile, job.writeTrouble);
 }

@@ -30,6 +30,10 @@ struct PrintJob {
   // landscape); the queue is told its media and orientation. Empty: the
   // queue's own.
   QSizeF paper = {};
+  // Where a job written to its output file says why it could not be (the
+  // disk full, the folder read-only; platform/FolderTrouble.h), in words for
+  // the user; left as it is for any other failure. May be null.
+  QString* writeTrouble = nullptr;
 };
 
 // The media name (PWG, "iso_a3_297x420mm") of a paper given in points in
@@ -64,8 +68,9 @@ PrintSpooler SetPrintSpooler(PrintSpooler spooler);
 
 // Puts a finished job's PDF at `target` whole (moved there when both lie on
 // one file system, else written beside it and then renamed; the job's file
-// may be gone after); false when it cannot be written.
-bool WriteJobToFile(const QString& pdfPath, const QString& target);
+// may be gone after); false when it cannot be written, with the cause put
+// in `trouble` (when given) where it lies in the target's folder.
+bool WriteJobToFile(const QString& pdfPath, const QString& target, QString* trouble = nullptr);
 // The default submit: a job with an output file goes to that file, any
 // other to its CUPS queue.
 bool SubmitPrintJob(const PrintJob& job);

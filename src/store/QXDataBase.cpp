@@ -707,6 +707,10 @@ void ShowWriteFailure() {
   }
 }
 
+void NoteFileWriteFailure(int error, const QString& file) {
+  if (const FolderTrouble trouble = TroubleOfError(error); trouble != FolderTrouble::None) NoteTrouble(trouble, file);
+}
+
 void NoteChangedElsewhere() { LastFailure() = {Failure::ChangedElsewhere, {}, false}; }
 
 bool LastWriteFoundChangedElsewhere() { return LastFailure().kind == Failure::ChangedElsewhere; }

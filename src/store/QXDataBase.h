@@ -146,6 +146,11 @@ bool BindSqlArgs(sqlite3_stmt* stmt, const SqlArgs& args);
 // (platform/FolderTrouble.h) when its folder cannot be written or locked or
 // its disk is full, else "保存失败，数据未改变！".
 void ShowWriteFailure();
+// Notes that a file written with the database's rows (key.ini beside it)
+// could not be written for the error number `error` (a full disk, a
+// read-only folder): ShowWriteFailure then says that of the file's folder.
+// Any other error leaves the failure as it was.
+void NoteFileWriteFailure(int error, const QString& file);
 
 // At start (the window): opens the working folder's database and, when it
 // cannot be opened for a trouble of its folder, or opens for reading only,

@@ -110,6 +110,12 @@ bool SettingsWriteSet::Stage() {
     const QString folder = QFileInfo(c.target).absolutePath();
     if (!QDir().mkpath(folder)) return false;
     folders.insert(folder);
+    // A file its folder keeps from being written (the disk full) is said
+    // as such by the caller.
+    const auto failed = [&c] {
+      NoteFileWriteFailure(errno, c.target);
+      return false;
+    };
     // Made new under a random name (O_EXCL): never a file or link someone
     // put there beforehand.
     QByteArray name = Native(c.target + QStringLiteral(".%1-XXXXXX").arg(::getpid()) + kStagedSuffix);
@@ -118,9 +124,9 @@ bool SettingsWriteSet::Stage() {
     // Locked while pending, so a start-up sweep of another copy leaves it.
     if (c.fd < 0 || ::fchmod(c.fd, 0644) != 0 || ::flock(c.fd, LOCK_EX | LOCK_NB) != 0 ||
         !WriteAll(c.fd, *c.bytes))
-      return false;
+      return failed();
     KillPoint();
-    if (::fsync(c.fd) != 0) return false;
+    if (::fsync(c.fd) != 0) return failed();
     KillPoint();
   }
   for (const QString& folder : folders) SyncFolder(folder);

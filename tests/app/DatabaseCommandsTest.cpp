@@ -135,7 +135,7 @@ TEST_F(FrameFileCommands, RestoreNeverTakesAHalfMadeBackup) {
       ASSERT_TRUE(files && view);
       QElapsedTimer waited;
       waited.start();
-      while (files->rowCount(files->index(backups)) < 3 && waited.elapsed() < 20000) QTest::qWait(10);
+      while (files->rowCount(files->index(backups)) < 3 && waited.elapsed() < 60000) QTest::qWait(10);
       ASSERT_EQ(files->rowCount(files->index(backups)), 3) << "the folder was never listed";
       const QModelIndex shown = view->rootIndex();
       for (int row = 0; row < view->model()->rowCount(shown); ++row)

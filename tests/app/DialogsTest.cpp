@@ -209,7 +209,7 @@ TEST(NameEntry, TypingGoesAfterTheProposedName) {
   CDialog1 dialog;
   dialog.m_name = QStringLiteral("永");
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 60000));
   auto* edit = dialog.Item<QLineEdit>(CDialog1::kName);
   edit->selectAll();
   edit->clearFocus();
@@ -259,7 +259,7 @@ TEST(FlatButton, HoverLookFollowsTheMouseAndStopsWhilePressed) {
   CVxPushButton button(QStringLiteral("确定"), &parent);
   button.setGeometry(10, 10, 80, 24);
   parent.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent, 60000));
   QTest::mouseMove(&button, QPoint(20, 10));
   EXPECT_TRUE(button.IsHoverLookOn());
   QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 10));

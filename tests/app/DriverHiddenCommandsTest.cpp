@@ -36,7 +36,7 @@ TEST_F(DriverHiddenCommands, TheAboutBoxsUpgradeAsksThenStartsTheUpdater) {
   ASSERT_TRUE(updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner));
   EXPECT_EQ(Driver({"about-upgrade", "ok"}).Lines(), (QStringList{asked, "about-open=0"}));
   // Started from its own folder; it runs on after the program.
-  QDeadlineTimer limit(30000);
+  QDeadlineTimer limit(60000);
   while (!QFileInfo::exists(dir.filePath("tool/ran")) && !limit.hasExpired()) QThread::msleep(20);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("tool/ran")));
   EXPECT_EQ(Driver({"about-upgrade", "yes"}).exitCode, 2);

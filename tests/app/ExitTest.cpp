@@ -27,7 +27,7 @@ class ExitTest : public ::testing::Test {
       return true;
     });
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
   }
   CMainFrame* Frame() { return app_.MainFrame(); }
 

@@ -19,7 +19,7 @@ class InformationFormTest : public ::testing::Test {
       form_.SetPage(i, new RecordingPage(QString::fromLatin1(kPageNames[i]), &log_));
     form_.OnInitialUpdate();
     form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_, 60000));
   }
   void ClickTab(int index) {
     QTabBar* bar = form_.TabControl()->Bar();

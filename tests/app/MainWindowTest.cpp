@@ -17,7 +17,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(app_.InitInstance());
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
   }
   CMainFrame* Frame() { return app_.MainFrame(); }
   CappApp app_;

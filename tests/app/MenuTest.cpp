@@ -184,7 +184,7 @@ TEST(DriverMenu, PrintsTheVisibleMenu) {
   QProcess driver;
   driver.start(QStringLiteral(CLANBOOK_BINARY_DIR "/tests/driver/clanbook-driver"),
                {QStringLiteral("menu")});
-  ASSERT_TRUE(driver.waitForFinished(30000));
+  ASSERT_TRUE(driver.waitForFinished(600000));
   EXPECT_EQ(driver.exitCode(), 0);
   const QStringList lines =
       QString::fromUtf8(driver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);

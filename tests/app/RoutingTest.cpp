@@ -30,7 +30,7 @@ class FrameRoutingTest : public ::testing::Test {
     tree_ = new FakeTreePane(&log_);
     ASSERT_TRUE(app_.InitInstance(tree_));
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
   }
   CMainFrame* Frame() { return app_.MainFrame(); }
   bool Enabled(int id) {

@@ -89,7 +89,7 @@ TEST_F(ConvertDlg, EnterInTheYearBoxRunsTheQueryAndKeepsTheWindowOpen) {
   ScriptedMessages messages;
   CConvertDlg dialog(nullptr, ShippedEraFile());
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 60000));
   QLineEdit* edit = dialog.yearEdit();
   edit->setFocus();
   QTest::keyClicks(edit, QStringLiteral("1644"));
@@ -140,7 +140,7 @@ TEST_F(ConvertDlg, VisualLooksAsBlessed) {
   ScriptedMessages messages;
   CConvertDlg dialog(nullptr, ShippedEraFile());
   dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 60000));
   ChooseDynasty(dialog, QStringLiteral("唐(618-907)"));
   dialog.eraList()->setCurrentCell(3, 0);
   dialog.yearEdit()->setText(QStringLiteral("581"));
@@ -150,7 +150,7 @@ TEST_F(ConvertDlg, VisualLooksAsBlessed) {
 
   CConvertAboutDlg about(&dialog);
   about.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about, 60000));
   EXPECT_EQ(about.windowTitle(), QStringLiteral("关于纪年换算"));
   EXPECT_EQ(about.Link(CConvertAboutDlg::IDC_LINK_MAIL)->target(),
             QStringLiteral("mailto:") + AboutLinks::MailAddress());

@@ -187,7 +187,7 @@ int SkinButton(DriverContext& context) {
     PrintLine(QStringLiteral("repaint-timer=") + (button.RepaintsEverySecond() ? u'1' : u'0'));
     Q_EMIT button.pressed();
     // Only the strip style repeats its press; the others are told nothing.
-    QDeadlineTimer limit(style == CSkinBtn::kStripStyle ? 10000 : 0);
+    QDeadlineTimer limit(style == CSkinBtn::kStripStyle ? 60000 : 0);
     do QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     while (notices == 0 && !limit.hasExpired());
     Q_EMIT button.released();

@@ -33,6 +33,7 @@ class JobCountingDevice : public PageDevice {
     return true;
   }
   bool IsDocumentOpen() const override { return open_; }
+  QString WriteTrouble() const override { return pdf_.WriteTrouble(); }
   bool BeginPage(const QSizeF& size) override { return open_ && pdf_.BeginPage(size); }
   bool EndPage() override { return pdf_.EndPage(); }
   bool IsPageOpen() const override { return pdf_.IsPageOpen(); }

@@ -1,5 +1,6 @@
 // The cache of the sample genealogies: made once per build, a copy for each
 // test, nothing kept from a failed or broken making, nothing from an older build.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -130,18 +131,28 @@ TEST_F(FixtureCacheTest, ANewBuildOfAProgramItIsMadeWithMakesItAnew) {
 }
 
 TEST_F(FixtureCacheTest, MakersSideBySideMakeItOnce) {
-  // A slow making: the other caller comes while it is going on and waits.
-  FixtureMaker slow = [this](const QString& folder) {
-    QThread::msleep(300);
+  // The making goes on only once both callers have come: whichever makes
+  // it, the other has asked meanwhile and must wait for it, however late a
+  // busy machine runs either thread.
+  std::atomic<int> callers{0};
+  std::atomic<bool> bothCame{false};
+  FixtureMaker waiting = [this, &callers, &bothCame](const QString& folder) {
+    QDeadlineTimer limit(60000);
+    while (callers < 2 && !limit.hasExpired()) QThread::msleep(1);
+    bothCame = callers == 2;
     return fixture.Maker()(folder);
   };
   const auto fill = [&](const QString& folder) {
-    return std::async(std::launch::async, [this, folder, slow] { return CachedFixtureIn(Root(), "sample", folder, slow); });
+    return std::async(std::launch::async, [this, folder, waiting, &callers] {
+      ++callers;
+      return CachedFixtureIn(Root(), "sample", folder, waiting);
+    });
   };
   std::future<bool> a = fill(first.path());
   std::future<bool> b = fill(second.path());
   EXPECT_TRUE(a.get());
   EXPECT_TRUE(b.get());
+  EXPECT_TRUE(bothCame) << "the second caller never came";
   EXPECT_EQ(fixture.made, 1);
   for (const QTemporaryDir* dir : {&first, &second})
     EXPECT_EQ(ReadFileBytes(dir->filePath("data.db")), "genealogy");

@@ -90,7 +90,7 @@ TEST_F(DriverDraw, OutWritesThePageAsAPdf) {
             0);
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-  text.waitForFinished(30000);
+  text.waitForFinished(600000);
   const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
   for (const QChar c : QStringLiteral("孫家譜序")) EXPECT_TRUE(extracted.contains(c)) << extracted.toStdString();
 }

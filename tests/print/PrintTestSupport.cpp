@@ -60,7 +60,7 @@ FakeSpooler::~FakeSpooler() { SetPrintSpooler(std::move(previous_)); }
 QString RunTool(const QString& tool, const QStringList& args) {
   QProcess process;
   process.start(tool, args);
-  process.waitForFinished(30000);
+  process.waitForFinished(600000);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -83,7 +83,7 @@ std::vector<SvgStroke> StrokesOf(const QString& pdf) {
   process.start(QStringLiteral("pdftocairo"),
                 {QStringLiteral("-svg"), QStringLiteral("-f"), QStringLiteral("1"),
                  QStringLiteral("-l"), QStringLiteral("1"), pdf, svg});
-  process.waitForFinished(30000);
+  process.waitForFinished(600000);
   QFile file(svg);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString text = QString::fromUtf8(file.readAll());

@@ -2,6 +2,7 @@
 // has a genealogy open (or chosen) when copy B changes it; A's write then
 // either goes through as it should or writes nothing and says why.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -202,6 +203,49 @@ TEST_F(ConcurrentCopies, AMergeRefusesTheDatabaseUnderAnotherName) {
     EXPECT_EQ(Sql(folder, "select group_concat(name) from tre where bname='甲谱' and name in ('子','丙一')"), "子");
     EXPECT_EQ(Sql(folder, "pragma integrity_check"), "ok");
     EXPECT_FALSE(QFile::exists(folder + "/file/same.db-wal"));
+  }
+}
+
+// Another program holds the database past the busy timeout: a command kept
+// from its work says so and fails, writing nothing; a read beside a write
+// transaction goes on, as the log lets it.
+TEST_F(ConcurrentCopies, ACommandKeptWaitingByAnotherProgramSaysWhyAndFails) {
+  // A write transaction, as another copy saving; the whole file, as a
+  // program with a rollback journal takes it for its write.
+  const char* const writing = "begin immediate";
+  const char* const wholeFile = "pragma journal_mode=delete; begin exclusive";
+  const QStringList busy{"box: 族谱编印|数据库正被其他程序使用，请稍后再试！"};
+  const QStringList saveMember{"save-member", "甲谱", "始祖", "memo=等待中写的"};
+  struct Case {
+    const char* what;
+    const char* hold;  // what the other program runs and holds
+    QStringList command;
+    int exit;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"list beside a write", writing, {"list"}, 0, {"丁谱", "丙谱", "甲谱"}},
+      {"save-member beside a write", writing, saveMember, 1, busy},
+      {"list beside the whole file held", wholeFile, {"list"}, 1, busy},
+      {"save-member beside the whole file held", wholeFile, saveMember, 1, busy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    CopyPrepared(dir);
+    const QString folder = dir.path();
+    // This test's process is the other program: its lock is taken before
+    // the driver starts and kept until the driver has ended.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder + "/systeminfo.db").constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    const ProcessOutput run = RunDriverIn(folder, c.command);
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(run.exitCode, c.exit) << run.out.toStdString();
+    EXPECT_EQ(run.Lines(), c.lines) << run.out.toStdString();
+    EXPECT_EQ(Sql(folder, "select count(*) from info where memo='等待中写的'"), "0");
+    EXPECT_EQ(Sql(folder, "pragma integrity_check"), "ok");
   }
 }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <atomic>
 #include <thread>
 
@@ -246,6 +246,43 @@ TEST(DatabaseDamageTest, DamageMetDuringUseRefusesEveryLaterWrite) {
   EXPECT_EQ(ReadFileBytes(path), damaged);
 }
 
+// SQLite's default file system with its sleeps counted: a connection
+// that finds a file locked sleeps between its tries, so a sleep tells that
+// an open has begun to wait for the lock. Made the default while it lives;
+// its copy of the file system stays registered, as connections opened
+// through it may outlive it.
+class CountedSleeps {
+ public:
+  CountedSleeps() : base_(sqlite3_vfs_find(nullptr)) {
+    static sqlite3_vfs counted;
+    counted = *base_;
+    counted.zName = "counted-sleeps";
+    counted.pNext = nullptr;
+    counted.xSleep = [](sqlite3_vfs*, int microseconds) {
+      ++Slept();
+      return Base()->xSleep(Base(), microseconds);
+    };
+    Base() = base_;
+    Slept() = 0;
+    sqlite3_vfs_register(&counted, 1);
+  }
+  ~CountedSleeps() { sqlite3_vfs_register(base_, 1); }
+  CountedSleeps(const CountedSleeps&) = delete;
+  CountedSleeps& operator=(const CountedSleeps&) = delete;
+
+  static std::atomic<int>& Slept() {
+    static std::atomic<int> slept{0};
+    return slept;
+  }
+
+ private:
+  static sqlite3_vfs*& Base() {
+    static sqlite3_vfs* base = nullptr;
+    return base;
+  }
+  sqlite3_vfs* base_;
+};
+
 // Another program holds the database locked while this one opens it: the
 // open waits the busy timeout; a lock that outlasts it says so, and the file
 // opens once the lock is gone.
@@ -253,7 +290,7 @@ TEST(DatabaseDamageTest, ALockAtOpenIsNoDamage) {
   struct Case {
     const char* what;
     int busyTimeoutMs;
-    // The other program lets go while the open waits; otherwise it holds
+    // The other program lets go once the open waits; otherwise it holds
     // its lock until the open has given up.
     bool releasedWhileWaiting;
     bool opens;
@@ -278,26 +315,26 @@ TEST(DatabaseDamageTest, ALockAtOpenIsNoDamage) {
     ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode=delete; begin exclusive;", nullptr, nullptr,
                            nullptr),
               SQLITE_OK);
-    std::atomic<bool> opening = false;
+    const CountedSleeps sleeps;
     std::thread release;
     if (c.releasedWhileWaiting)
       release = std::thread([&] {
-        while (!opening) std::this_thread::yield();
-        // Let go a moment after the open began, while it most likely waits.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Let go once the open has found the file locked and waits.
+        QDeadlineTimer limit(60000);
+        while (CountedSleeps::Slept() == 0 && !limit.hasExpired()) std::this_thread::yield();
         sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
       });
     // The first operation of the program opens the file: a member added
     // at the top of the genealogy, whose name alone is known yet.
     CTreeListData data;
     data.m_strGenealogy = t.genealogy;
-    opening = true;
     const bool added = data.AddMember("乙", 0);
     if (release.joinable())
       release.join();
     else
       sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    EXPECT_GT(CountedSleeps::Slept(), 0) << "the open never waited for the lock";
     EXPECT_EQ(added, c.opens);
     EXPECT_EQ(t.messages.texts(), c.says);
     // Nothing was latched: the file opens and takes the write now.

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -50,6 +52,12 @@ QString NoLocksText(const QString& folder) {
   return Box(QStringLiteral("文件夹所在的文件系统无法锁定数据库：%1\n请把该文件夹复制到本机磁盘上再打开。").arg(folder));
 }
 
+// The line after which a run on a full disk lists what it left there.
+const char* const kLeftFollow = "--- left on the disk:";
+// Room on a full disk for the database's shared memory and the form's
+// settings, not for a print.
+constexpr int kSettingsRoomKiB = 96;
+
 // 甲谱 with 始祖, made in a folder of its own that the troubles below are
 // laid over.
 class FolderTrouble : public ::testing::Test {
@@ -66,8 +74,10 @@ class FolderTrouble : public ::testing::Test {
 
   // Runs the driver on the folder as `trouble` leaves it; `room` is what a
   // full disk keeps free (none: not even the shared memory fits). The
-  // folder the driver works in is put in `where`.
-  ProcessOutput Run(Trouble trouble, const QStringList& args, QString* where = nullptr, int roomKiB = 0) {
+  // folder the driver works in is put in `where`; on a full disk, the names
+  // the run left in it (beside the filler) in `left`.
+  ProcessOutput Run(Trouble trouble, const QStringList& args, QString* where = nullptr, int roomKiB = 0,
+                    QStringList* left = nullptr) {
     const QStringList driver = QStringList{DriverProgram(), "--dir"};
     QString folder = folder_;
     ProcessOutput out;
@@ -92,15 +102,25 @@ class FolderTrouble : public ::testing::Test {
         break;
       case Trouble::FullDisk: {
         // A small disk of its own holding a copy of the folder, filled up.
+        // What the run leaves there is listed after a line of its own: the
+        // disk goes with the run.
         folder = dir_.path() + "/full";
         QDir().mkpath(folder);
         out = RunProgram("unshare",
                          QStringList{"-rm", "sh", "-c",
-                                     "mount -t tmpfs -o size=4m tmpfs \"$0\" && cp -a \"$1\"/. \"$0\"/ && "
+                                     "mark=\"$3\"; mount -t tmpfs -o size=4m tmpfs \"$0\" && cp -a \"$1\"/. \"$0\"/ && "
                                      "{ cat /dev/zero > \"$0/filler\"; true; } 2>/dev/null && "
-                                     "truncate -s -\"$2\"K \"$0/filler\" && shift 2 && exec \"$@\"",
-                                     folder, folder_, QString::number(roomKiB)} +
+                                     "truncate -s -\"$2\"K \"$0/filler\" && shift 3 || exit 99; "
+                                     "\"$@\"; status=$?; echo \"$mark\"; "
+                                     "find \"$0\" -mindepth 1 ! -name filler -printf '%P\\n'; exit $status",
+                                     folder, folder_, QString::number(roomKiB), QString::fromLatin1(kLeftFollow)} +
                              driver + QStringList{folder} + args);
+        const qsizetype listed = out.out.indexOf(QLatin1String(kLeftFollow));
+        if (left && listed >= 0) {
+          *left = out.out.mid(listed + qsizetype(qstrlen(kLeftFollow))).split(u'\n', Qt::SkipEmptyParts);
+          left->sort();
+        }
+        if (listed >= 0) out.out.truncate(listed);
         break;
       }
       case Trouble::NoDescriptionLocks:
@@ -162,6 +182,59 @@ TEST_F(FolderTrouble, AFolderThatCannotBeWrittenIsReadAndEveryWriteRefused) {
     EXPECT_EQ(run.Lines(), (QStringList{said, said, "genealogy=甲谱"}));
     EXPECT_EQ(Sql(folder_, "select count(*) from tre where name='新人' or bname='乙谱'"), "0");
     EXPECT_EQ(Sql(folder_, "pragma integrity_check"), "ok");
+  }
+}
+
+// A print into a file on a disk without room for it, through the driver's
+// book commands (in PDF output and on the printer face) and through the
+// window's print to a file: the disk is said to be full, once, the folder
+// named, and the run fails; nothing is left there that looks like a print.
+// On a disk without room even for key.ini, the form's settings, saved as
+// the print starts, are refused for the same cause (the window has said it
+// at its start, and says it again for each write refused).
+TEST_F(FolderTrouble, APrintOnAFullDiskSaysSoOnceAndLeavesNoFile) {
+  if (!PrivateMountsAllowed()) FAIL() << "private mounts are not allowed here: unshare -rm fails";
+  // A book of many pages beside the one-page book of 甲谱.
+  ASSERT_EQ(DriverExitIn(folder_, {"generate", "乙谱", "60"}), 0);
+  const QString out = dir_.path() + "/full/out.pdf";
+  const QStringList windowPrint{"window-print", "普通苏式", "甲谱",  "--select", "始祖", "--check-preset",
+                                "--button",     "连续打印", "--file", out};
+  const QStringList windowBook{"window-print", "普通苏式", "乙谱", "--check-preset", "--button", "连续打印",
+                               "--file", out};
+  const QString full = QStringLiteral("full");  // stands for the disk-full message
+  const QString preset = QStringLiteral("box: 参数设置|默认参数设置？");
+  struct Case {
+    const char* what;
+    QStringList args;
+    int roomKiB;
+    QStringList boxes;
+  };
+  const Case cases[] = {
+      {"su-book in PDF output", {"su-book", "甲谱", out}, kSettingsRoomKiB, {full}},
+      {"su-book on the printer face", {"su-book", "甲谱", out, "--printer"}, kSettingsRoomKiB, {full}},
+      {"the window's print to a file", windowPrint, kSettingsRoomKiB, {preset, full}},
+      {"su-book of many pages", {"su-book", "乙谱", out}, kSettingsRoomKiB, {full}},
+      {"su-book of many pages on the printer face", {"su-book", "乙谱", out, "--printer"}, kSettingsRoomKiB, {full}},
+      {"the window's print of a book of many pages to a file", windowBook, kSettingsRoomKiB, {preset, full}},
+      {"su-book, no room for key.ini", {"su-book", "甲谱", out}, 0, {full}},
+      {"the window's print to a file, no room for key.ini", windowPrint, 0, {full, preset, full, full}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString folder;
+    QStringList left;
+    const ProcessOutput run = Run(Trouble::FullDisk, c.args, &folder, c.roomKiB, &left);
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    QStringList expected = c.boxes;
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("^full$")), DiskFullText(folder));
+    EXPECT_EQ(run.Lines().filter(QRegularExpression(QStringLiteral("^box: "))).join(u'\n').toStdString(),
+              expected.join(u'\n').toStdString());
+    ASSERT_FALSE(left.isEmpty()) << "nothing listed: the disk was never made";
+    for (const QString& name : left) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_NE(QFileInfo(name).fileName(), "out.pdf");
+      EXPECT_FALSE(QFileInfo(name).fileName().startsWith(u'.')) << "a print's temporary left behind";
+    }
   }
 }
 

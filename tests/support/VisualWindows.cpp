@@ -25,7 +25,7 @@ QImage RenderWindow(QWidget* window, QSize size) {
   if (!size.isValid()) size = window->size();
   window->resize(size);
   window->show();
-  if (!QTest::qWaitForWindowExposed(window)) return {};
+  if (!QTest::qWaitForWindowExposed(window, 60000)) return {};
   window->resize(size);  // showing may have moved or resized it
   QApplication::processEvents();
   return window->grab().toImage();

@@ -9,14 +9,15 @@
 // still writes to.
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,15 +66,26 @@ bool DatabaseLockedForOtherProcesses() {
   return true;
 }
 
-// Waits until a file system model has listed `folder` and had time to draw
-// and look at its entries.
-bool ListedFolder(const QFileSystemModel* model, const QString& folder) {
-  QElapsedTimer waited;
-  waited.start();
-  auto shown = [model, folder] { return model && model->rowCount(model->index(folder)) > 0; };
-  while (waited.elapsed() < 60000 && !shown()) QTest::qWait(20);
-  QTest::qWait(400);
-  return shown();
+// Waits until a file system model has listed `folder` and looked at every
+// entry it shows: each has its type, which a provider that reads a file's
+// first bytes reads them for. A folder without entries counts as listed
+// once `loaded` (the model's directoryLoaded signals, caught from before
+// the listing began) names it. False when that does not come within a
+// minute, however busy the machine.
+bool ListedFolder(const QFileSystemModel* model, const QString& folder, const QSignalSpy* loaded = nullptr) {
+  auto lookedAt = [model, folder, loaded] {
+    if (!model) return false;
+    const QModelIndex parent = model->index(folder);
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row)
+      if (model->type(model->index(row, 0, parent)).isEmpty()) return false;
+    if (rows > 0) return true;
+    if (!loaded) return false;
+    for (const QList<QVariant>& signal : *loaded)
+      if (QDir(signal.value(0).toString()) == QDir(folder)) return true;
+    return false;
+  };
+  return QTest::qWaitFor(lookedAt, 60000);
 }
 
 // Cancels the next file dialog once it has listed the working folder and
@@ -110,8 +122,10 @@ std::function<void(QPrintDialog*)> OutputFileWork(const QString& file, bool brow
     auto* model = field->completer() ? qobject_cast<QFileSystemModel*>(field->completer()->model()) : nullptr;
     ASSERT_NE(model, nullptr) << "the output file field completes no file names";
     if (ListedFolder(model, WorkingFolder()) && model->index(DatabasePath()).isValid()) ++*listed;
+    // The rest of the name takes the completer into the file's own folder.
+    const QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     QTest::keyClicks(field, file.mid(folderEnd));
-    QTest::qWait(100);
+    EXPECT_TRUE(ListedFolder(model, QFileInfo(file).absolutePath(), &loaded)) << "the completer never listed the file's folder";
     if (!browse) return;
     auto* browser = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
     ASSERT_NE(browser, nullptr) << "no file browser";

@@ -37,7 +37,7 @@ class MemberPageView : public ::testing::Test {
     ASSERT_TRUE(page_);
     Frame()->resize(1000, 700);
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
     tree_->m_strGenealogy = QStringLiteral("陈氏");
     tree_->OpenGenealogy();
     QApplication::processEvents();

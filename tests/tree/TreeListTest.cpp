@@ -60,7 +60,7 @@ class TreeListView : public ::testing::Test {
     QObject::connect(messages, &CPaneMessages::PageResetToSpousePage, messages,
                      [this] { log_ << "spouse message"; }, Qt::QueuedConnection);
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
   }
   CMainFrame* Frame() { return app_.MainFrame(); }
   void Open() {

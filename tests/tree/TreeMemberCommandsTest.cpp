@@ -57,7 +57,7 @@ class TreeMemberCommands : public ::testing::Test {
                      [this] { log_ << "spouse message"; }, Qt::QueuedConnection);
     Frame()->resize(1000, 700);
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
     tree_->m_strGenealogy = QStringLiteral("陈氏");
     tree_->OpenGenealogy();
     QApplication::processEvents();

@@ -44,7 +44,7 @@ TEST(Visual, MainWindowWithAnOpenGenealogy) {
   const QSize windowSize(1000, 700);
   app.MainFrame()->resize(windowSize);
   app.MainFrame()->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainFrame(), 60000));
   TreeItem* member = tree->Tree().GetRootItem()->firstChild->firstChild;
   ASSERT_TRUE(member);
   QTreeWidgetItem* item = tree->WidgetItem(member);

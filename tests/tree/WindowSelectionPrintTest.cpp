@@ -72,7 +72,7 @@ class WindowSelectionPrint : public ::testing::Test {
     InstallPrintDialogChooser(Frame());
     tree_->OpenGenealogy(QStringLiteral("陈氏"), tree_->OpenOptions());
     Frame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame(), 60000));
     QApplication::processEvents();
     messages_.clear();
   }

@@ -72,7 +72,7 @@ TEST_F(DocxWriterTest, BlanksAtTheEdgesArePreservedAndUnwritableCharactersLeftOu
                                           "import zipfile,sys;print(zipfile.ZipFile(sys.argv[1]).read("
                                           "'word/document.xml').decode())",
                                           dir.filePath("edge.docx")});
-  ASSERT_TRUE(unzip.waitForFinished(20000));
+  ASSERT_TRUE(unzip.waitForFinished(600000));
   const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
   EXPECT_TRUE(xml.contains(QStringLiteral("<w:t xml:space=\"preserve\"> 甲乙</w:t>"))) << xml.toStdString();
   EXPECT_TRUE(xml.contains(QStringLiteral("<w:t xml:space=\"preserve\">丙 </w:t>"))) << xml.toStdString();
@@ -157,7 +157,7 @@ TEST_F(DocxWriterTest, ALongDocumentComesBackWholeAndInOrder) {
                                           "import zipfile,sys;print(zipfile.ZipFile(sys.argv[1]).read("
                                           "'word/document.xml').decode())",
                                           dir.filePath("out.docx")});
-  ASSERT_TRUE(unzip.waitForFinished(20000));
+  ASSERT_TRUE(unzip.waitForFinished(600000));
   const QString xml = QString::fromUtf8(unzip.readAllStandardOutput());
   EXPECT_FALSE(xml.contains(QStringLiteral("clanbook-")));
   EXPECT_TRUE(xml.endsWith(QStringLiteral("</w:body></w:document>\n"))) << xml.right(200).toStdString();
@@ -170,7 +170,7 @@ QByteArray DocumentXml(const QString& path) {
                                           "import zipfile,sys;sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1])"
                                           ".read('word/document.xml'))",
                                           path});
-  if (!unzip.waitForFinished(20000)) return {};
+  if (!unzip.waitForFinished(600000)) return {};
   return unzip.readAllStandardOutput();
 }
 

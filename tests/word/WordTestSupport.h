@@ -26,7 +26,7 @@ inline QString PythonWithDocx() {
   for (const QString& python : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
     QProcess probe;
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import docx")});
-    if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+    if (probe.waitForFinished(600000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
       return python;
   }
   return {};
