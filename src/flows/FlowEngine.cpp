@@ -292,7 +292,8 @@ class Walk {
     if (!tokens_.Has(m)) return false;
     const MarkupToken& next = tokens_[n];
     const MarkupToken& mark = tokens_[m];
-    if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !Hangs(mark)) return false;
+    if (!next.isGlyph() || Hangs(next) || !Hangs(mark)) return false;
+    if (!next.fullWidth) return HalfGlyphGoesWithItsMark(n, rowsBefore, inName);
     const int y = yBefore + down_ * AdvanceOf(st_.h);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
     // Two closing marks in a row (》、 』。 ］） 。」) go together: where the
@@ -314,6 +315,14 @@ class Walk {
     // ends: at its count, or at its floor.
     const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
     return rows >= perColumn_ || (Floor() != 0 && Below(CellEnd(y)));
+  }
+  // In a flow that lets no mark hang, a half-width glyph that fills its
+  // column goes on to the next one with the closing mark after it (the
+  // last letter of a word longer than a column with its comma): the mark
+  // never heads a column alone.
+  bool HalfGlyphGoesWithItsMark(qsizetype n, double rowsBefore, bool inName) const {
+    if (st_.inBrace || d_.columnEnd != FlowDescription::ColumnEnd::NoHanging) return false;
+    return rowsBefore + RowsOf(tokens_[n], inName, st_.inBrace) >= perColumn_;
   }
   // A column never ends with an opening bracket: when the brackets next in
   // the text would take the column's last places (by its count, or the last
