@@ -66,8 +66,6 @@ struct WalkGlyphs {
   }
 };
 
-bool IsAsciiToken(const MarkupToken& token) { return !token.text.isEmpty() && token.text[0] < u'\x80'; }
-
 // One walk over the tokens of a prepared text. kColumns: the description's
 // column layout is a column flow's (a walk of its own, so that the member
 // flows pay nothing for the column flows' choices).
@@ -294,17 +292,16 @@ class Walk {
     if (!tokens_.Has(m)) return false;
     const MarkupToken& next = tokens_[n];
     const MarkupToken& mark = tokens_[m];
-    if (!next.isGlyph() || !next.fullWidth || Hangs(next) || !mark.isGlyph() || !Hangs(mark)) return false;
+    if (!next.isGlyph() || Hangs(next) || !Hangs(mark)) return false;
+    if (!next.fullWidth) return HalfGlyphGoesWithItsMark(n, rowsBefore, inName);
     const int y = yBefore + down_ * AdvanceOf(st_.h);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
-    // A closing bracket and the pause mark after it (》、 』。) go together:
-    // where the bracket would hang below a full column (only one place
-    // hangs), or take its last place with the mark unable to hang below it
-    // (hanging switched off, or the floor in the way), the glyph they close
-    // goes on with both, so that the mark never heads the next column.
-    if (!st_.inBrace && (IsClosingBracket(mark.text) || IsVerticalClosingBracket(mark.text)) && tokens_.Has(m + 1) &&
-        tokens_[m + 1].isGlyph() &&
-        IsCornerMark(tokens_[m + 1].text)) {
+    // Two closing marks in a row (》、 』。 ］） 。」) go together: where the
+    // first would hang below a full column (only one place hangs), or take
+    // its last place with the second unable to hang below it (hanging
+    // switched off, or the floor in the way), the glyph they follow goes on
+    // with both, so that neither heads the next column.
+    if (!st_.inBrace && tokens_.Has(m + 1) && Hangs(tokens_[m + 1])) {
       const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
       const int markY = y + down_ * AdvanceOf(st_.h);
       const bool noHanging = HangingSwitchedOff();
@@ -318,6 +315,14 @@ class Walk {
     // ends: at its count, or at its floor.
     const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
     return rows >= perColumn_ || (Floor() != 0 && Below(CellEnd(y)));
+  }
+  // In a flow that lets no mark hang, a half-width glyph that fills its
+  // column goes on to the next one with the closing mark after it (the
+  // last letter of a word longer than a column with its comma): the mark
+  // never heads a column alone.
+  bool HalfGlyphGoesWithItsMark(qsizetype n, double rowsBefore, bool inName) const {
+    if (st_.inBrace || d_.columnEnd != FlowDescription::ColumnEnd::NoHanging) return false;
+    return rowsBefore + RowsOf(tokens_[n], inName, st_.inBrace) >= perColumn_;
   }
   // A column never ends with an opening bracket: when the brackets next in
   // the text would take the column's last places (by its count, or the last
@@ -487,9 +492,10 @@ class Walk {
     const qsizetype left = text_.size() - st_.consumed;
     return left >= 2 || (left == 1 && text_[st_.consumed] >= u'\x80');
   }
-  // A mark that may hang below a full column; an opening bracket never
-  // does: it begins the next column with the glyph it opens.
-  bool Hangs(const MarkupToken& next) const { return IsNoLineStart(next.text) && !IsNoColumnEnd(next.text); }
+  // A closing mark, which never heads a column: it may hang below a full
+  // column (or its glyph goes on with it). An opening bracket never hangs:
+  // it begins the next column with the glyph it opens.
+  bool Hangs(const MarkupToken& next) const { return next.isGlyph() && IsNoColumnHead(next.text); }
 
   void ColumnEndAfterFull() {
     const bool full = ColumnFull();
@@ -503,11 +509,11 @@ class Walk {
     bool breaks = d_.columnEnd == FlowDescription::ColumnEnd::StickyFlag && st_.pending;
     if (d_.alwaysHang) {
       if (!next) return;
-      breaks = IsAsciiToken(*next) || !Hangs(*next) || st_.rows >= perColumn_ + 1;
+      breaks = !Hangs(*next) || st_.rows >= perColumn_ + 1;
       if (d_.alwaysHangReadsFlag && rx_.printWord2 == u"0") breaks = true;
     } else {
       if (next && TwoBytesFollow())
-        breaks = IsAsciiToken(*next) || !Hangs(*next) || SecondMarkBreaks();
+        breaks = !Hangs(*next) || SecondMarkBreaks();
       if (rx_.printWord2 == u"0") breaks = true;
     }
     if (next && !HangsAtFloor(*next)) breaks = true;

@@ -95,12 +95,6 @@ bool NumberGoesToNextLine(const QString& text, const QList<MarkupToken>& tokens,
   return SplitsNumber(text, tokens, at, count, rules, frame) && !SplitsNumber(text, tokens, at, 0, rules, frame);
 }
 
-// A mark no line begins with: the pause marks, and the closing brackets and
-// quotation marks.
-bool IsNoLineHead(const QString& glyph) {
-  return IsCornerMark(glyph) || IsClosingBracket(glyph) || glyph == u"！" || glyph == u"？" || glyph == u"”";
-}
-
 bool IsNameRunMark(const MarkupToken& token) {
   return token.kind == MarkupKind::NameRunStart || token.kind == MarkupKind::NameRunEnd;
 }
@@ -124,12 +118,12 @@ std::optional<MarkedGlyph> MarkedGlyphAt(const QList<MarkupToken>& tokens, qsize
   qsizetype base = at;
   while (base < tokens.size() && tokens[base].isGlyph() && IsNoColumnEnd(tokens[base].text))
     base = GlyphAtOrAfter(tokens, base + 1);
-  if (base >= tokens.size() || IsNoLineHead(tokens[base].text)) return std::nullopt;
+  if (base >= tokens.size() || IsNoColumnHead(tokens[base].text)) return std::nullopt;
   // A number or a Latin word is weighed whole at its first glyph.
   if (ContinuesRunAt(tokens, base)) return std::nullopt;
   qsizetype marks = GlyphAtOrAfter(tokens, std::max(RunEndAt(tokens, base), base + 1));
   qsizetype end = marks;  // past the last closing mark
-  for (qsizetype k = marks; k < tokens.size() && IsNoLineHead(tokens[k].text); k = GlyphAtOrAfter(tokens, k + 1))
+  for (qsizetype k = marks; k < tokens.size() && IsNoColumnHead(tokens[k].text); k = GlyphAtOrAfter(tokens, k + 1))
     end = k + 1;
   if (end == marks) return std::nullopt;
   return MarkedGlyph{marks, end};
@@ -278,7 +272,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   auto hangsForWantOfRoom = [&](qsizetype i) {
     if (rules.rule == FullLineRule::None) return false;
     const qsizetype k = GlyphAtOrAfter(tokens, i + 1);
-    if (k >= tokens.size() || !IsNoLineHead(tokens[k].text)) return false;
+    if (k >= tokens.size() || !IsNoColumnHead(tokens[k].text)) return false;
     return frame.right <= 0 || frame.direction < 0 || x + advance(tokens[k]) <= frame.right;
   };
   bool hanging = false;  // the next glyph hangs past the full line
@@ -290,7 +284,7 @@ BlockResult FlowBlock(const QString& text, const BlockRules& rules, const BlockF
   // past the rule.
   auto markHeadsLine = [&](qsizetype i, int at, double places) {
     const qsizetype k = GlyphAtOrAfter(tokens, i + 1);
-    if (rules.rule == FullLineRule::None || k >= tokens.size() || !IsNoLineHead(tokens[k].text)) return false;
+    if (rules.rule == FullLineRule::None || k >= tokens.size() || !IsNoColumnHead(tokens[k].text)) return false;
     const int after = at + frame.direction * advance(tokens[i]);
     places += tokens[i].fullWidth ? 1.0 : rules.halfCount;
     const bool pastRight =

@@ -52,8 +52,11 @@ QString ApplyPrePass(QString text, PrePass pass) {
   return text;
 }
 
-bool IsNoLineStart(const QString& glyph) { return IsOneOf(glyph, u"；：，。、“”《》【】『』）「」︶︸︺︼︾﹀﹂﹄"); }
-bool IsNoLineStartOfBlock(const QString& glyph) { return IsOneOf(glyph, u"；：，。、”》【】『』）「」"); }
+bool IsNoColumnHead(const QString& glyph) {
+  return IsOneOf(glyph, u"，。、；：？！”’》〉」』】〕〗）］｝)]}︶︸︺︼︾﹀﹂﹄﹈");
+}
+bool IsNoLineStart(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"“《【『「"); }
+bool IsNoLineStartOfBlock(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"【『「"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
 bool IsNoColumnEnd(const QString& glyph) {
   return IsOneOf(glyph, u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃");

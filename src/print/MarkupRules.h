@@ -14,12 +14,18 @@ enum class PrePass {
 // The text after the pre-pass; the replacements run in their fixed order.
 QString ApplyPrePass(QString text, PrePass pass);
 
-// Sixteen marks that should not begin a line or column:
-// ；：，。、“”《》【】『』）「」, and the vertical closing forms ︶︸︺︼︾﹀﹂﹄
-// (the page index sets its parentheses as ︵ ︶), as the opening ones never
-// end a column.
+// The closing marks no column or line begins with: the pause marks
+// ，。、；：？！, and the closing brackets and quotation marks in every form
+// a text sets them (full-width, ASCII, the vertical presentation forms;
+// the page index sets its parentheses as ︵ ︶). Each goes with the glyph
+// before it: it hangs below a full column or line where the flow lets it,
+// else that glyph goes on to the next one with it. Every flow reads this
+// one set.
+bool IsNoColumnHead(const QString& glyph);
+// The marks that should not begin a line or column: the closing ones
+// above, and “《【『「 (which, as opening marks, never end a column either).
 bool IsNoLineStart(const QString& glyph);
-// The fourteen of them the horizontal block flow tests (without “ and 《).
+// The ones the horizontal block flow tests (without “ and 《).
 bool IsNoLineStartOfBlock(const QString& glyph);
 // Three opening marks that should not take the last place of a line: 《（“.
 bool IsNoLineEnd(const QString& glyph);

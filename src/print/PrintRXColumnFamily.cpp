@@ -58,7 +58,10 @@ const Variant kPdfForm{{FontRule::Body, FontRule::Width, 1, FontRule::Height, 1,
 const Variant kEp2{kFamilyBody, kNameOfWidth, false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
 const Variant kNameSpacing{kFamilyBody, kNameOfWidth, false, 0, 0, Spacing::NameFactor, 1.5,
                            false, 2.5};
-const Variant kFace{kFamilyBody, kFamilyName, true, 1.5, 1, Spacing::None, 2.5, true, 2.5,
+// A single-byte glyph stands upright in a cell as tall as a full-width
+// one's: it steps as far (a shorter step set the digits and the point of
+// "3.5" on each other).
+const Variant kFace{kFamilyBody, kFamilyName, true, 1.5, 1.5, Spacing::None, 2.5, true, 2.5,
                     true, 1.0};
 const Variant kFaceSpaced{kFamilyBody, kFamilyName, false, 0, 0, Spacing::RunFactor, 2.5, true,
                           2.5, true, 1.0};

@@ -97,6 +97,15 @@ TEST_F(CountedRules, HalfWidthGlyphsBracketsAndTheWordPosition) {
        "甲@833,416 1@887,476 2@887,521 日@500,416 ，@530,446 丁@500,536", 1},
       {"a column a half-width glyph fills breaks before T too", u"abcdT甲", 3, 30,
        "a@887,416 b@887,461 c@887,506 d@887,551 甲@167,416", 2},
+      {"a word longer than a column, the comma after it: its last letter goes on with the comma",
+       u"abcdefghij，丁", 7, 30,
+       "a@887,416 b@887,461 c@887,506 d@887,551 e@887,596 f@887,641 g@887,686 h@887,731 i@887,776 "
+       "j@554,416 ，@530,431 丁@500,521", 1},
+      {"... and the bracket after it", u"abcdefghij］丁", 7, 30,
+       "a@887,416 b@887,461 c@887,506 d@887,551 e@887,596 f@887,641 g@887,686 h@887,731 i@887,776 "
+       "j@554,416 ］@500,461 丁@500,521", 1},
+      {"a glyph that fills its column goes on with the closing bracket after it", u"甲乙丙］丁", 3, 30,
+       "甲@833,416 乙@833,476 丙@500,416 ］@500,476 丁@500,536", 1},
   };
   for (const RuleCase& c : cases) {
     const int counter = RunCounted(QString::fromUtf16(c.text), c.count, true);

@@ -114,9 +114,10 @@ TEST_F(IndexPaths, LineEndBehindAColumnStart) {
   }
 }
 
-// One pause mark hangs below a full column of two; a second begins the next
-// column; with the switch "0" no mark hangs, and the glyph before it begins
-// the next column with it.
+// One pause mark hangs below a full column of two; where a second follows
+// it, the glyph before them begins the next column with both (neither heads
+// a column); with the switch "0" no mark hangs, and the glyph before it
+// begins the next column with it.
 TEST_F(IndexPaths, HangingPunctuationOnAFullColumn) {
   struct Case {
     const NamedFlow& flow;
@@ -126,12 +127,10 @@ TEST_F(IndexPaths, HangingPunctuationOnAFullColumn) {
   };
   const Case cases[] = {
       {kIndex, "1", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@%1,416")},
-      {kIndex, "1", QStringLiteral("甲乙，。丙"),
-       QStringLiteral("甲@833,416 乙@833,476 ，@863,506 。@%2,386 丙@%1,476")},
+      {kIndex, "1", QStringLiteral("甲乙，。丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 。@%2,506 丙@%3,416")},
       {kIndex, "0", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 丙@%3,416")},
       {kOu, "1", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@%1,416")},
-      {kOu, "1", QStringLiteral("甲乙，。丙"),
-       QStringLiteral("甲@833,416 乙@833,476 ，@863,506 。@%2,386 丙@%1,476")},
+      {kOu, "1", QStringLiteral("甲乙，。丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 。@%2,506 丙@%3,416")},
       {kOu, "0", QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@%1,416 ，@%2,446 丙@%3,416")},
   };
   for (const Case& c : cases) {

@@ -1,14 +1,15 @@
-// A pause mark after a column's last glyph, where the page gives the column
-// a floor (the frame's foot rules lie just below it): the mark hangs below
-// the column only where what is drawn of it stays above the floor, and
-// otherwise goes on to the next column with its glyph, so that no column
-// begins with a mark. The same on both faces, hanging on or off, for a
+// A pause mark or a closing bracket after a column's last glyph, where the
+// page gives the column a floor (the frame's foot rules lie just below it):
+// the mark hangs below the column only where what is drawn of it stays
+// above the floor, and otherwise goes on to the next column with its glyph,
+// so that no column begins with a mark. The same on both faces, hanging on or off, for a
 // member flow, the A3 Su member columns' fold flows and the page-index flow.
 #include "FlowTestSupport.h"
 #include "PageLayout.h"
 #include "flows/RunFlow.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,19 @@ const MarkCase kMarkAtFloorCases[] = {
      Floor::RoomForTheMark, 10, u"甲乙丙』。丁", "甲乙|丙』。丁"},
     {"hanging: with room for the bracket's mark it hangs", "1", Floor::RoomForTheMark, 10, u"甲乙』。丁",
      "甲乙』。|丁"},
+    // A closing bracket, ！ or ？ after a full column goes with its glyph as
+    // a pause mark does; the square bracket of a typed text too.
+    {"hanging: a closing bracket hangs below a full column", "1", Floor::None, 3, u"甲乙丙］丁", "甲乙丙］|丁"},
+    {"hanging: a typed square bracket hangs below a full column", "1", Floor::None, 3, u"甲乙丙\xFDD2年",
+     "甲乙丙]|年"},
+    {"hanging: ！ hangs below a full column", "1", Floor::RoomForTheMark, 3, u"甲乙丙！丁", "甲乙丙！|丁"},
+    {"no hanging: the glyph goes on with its bracket", "0", Floor::None, 3, u"甲乙丙〕丁", "甲乙|丙〕丁"},
+    {"no hanging: the glyph goes on with the typed bracket", "0", Floor::None, 3, u"甲乙丙\xFDD2年",
+     "甲乙|丙]年"},
+    {"hanging: no room for the bracket above the floor, the glyph goes on with it", "1", Floor::NoRoomForTheMark,
+     3, u"甲乙丙〉丁", "甲乙|丙〉丁"},
+    {"hanging: a bracket and the ？ after it, the glyph goes on with both", "1", Floor::None, 3, u"甲乙丙］？丁",
+     "甲乙|丙］？|丁"},
 };
 
 void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
@@ -97,11 +111,12 @@ void ExpectMarksKeepAboveTheFloor(CPrintRX& rx, RecordedSurface& rs, bool pdf) {
       const std::vector<LaidText> cells = DrawnCells(rs);
       std::string columns = Columns(cells);
       if (pdf) {
-        // The PDF face sets a pause mark as its vertical form.
-        columns = QString::fromStdString(columns)
-                      .replace(QChar(0xFE10), u'，')
-                      .replace(QChar(0xFE12), u'。')
-                      .toStdString();
+        // The PDF face sets a mark or a square bracket as its vertical form.
+        QString plain = QString::fromStdString(columns);
+        for (const auto& [vertical, mark] : {std::pair{0xFE10, u'，'}, {0xFE12, u'。'}, {0xFE15, u'！'},
+                                             {0xFE16, u'？'}, {0xFE48, u'］'}})
+          plain.replace(QChar(vertical), QChar(mark));
+        columns = plain.toStdString();
       }
       EXPECT_EQ(columns, c.columns);
       EXPECT_TRUE(out.remainder.isEmpty());

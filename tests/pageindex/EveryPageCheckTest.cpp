@@ -72,16 +72,6 @@ const std::vector<OpenFault> kOpenFaults = {
     {"chart|打印边框, spouses, a large label size", "", "^overlapping: \"[一二三四五六七八九十]\" ",
      "framed pages read from the left with spouses shown: the box that fills the page is drawn a column step past "
      "the limit, and its spouse columns reach under the generation label at the row's right end"},
-    // Still open: on the printer face the picture frame's fixed-step column
-    // sets a short decimal's digits, its point and the glyph after them a
-    // step shorter than their cells.
-    {"Ou|picture frame", "mixed", "^overlapping: \"[0-9.]\" ",
-     "the picture frame's printer column sets a decimal's digits closer than their cells"},
-    // Still open: a Latin word that fills a whole column of the printing
-    // house's 欧式分栏 leaves the "，" after it at the head of the next
-    // column (a number as long as a column does the same).
-    {"printing house|欧式分栏", "mixed", "^column begins with a pause mark: \"y\"",
-     "the comma after a word that fills its column heads the next column"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.

@@ -160,6 +160,15 @@ TEST_F(FamilyColumns, FaceMembersTakeFontsAndMetricsFromTheirFace) {
   EXPECT_EQ(t[0].font.weight, 700);
 }
 
+TEST_F(FamilyColumns, FaceMemberStepsASingleByteGlyphByItsUprightCell) {
+  // The glyphs stand upright in cells 1.5U high: a short decimal's digits,
+  // its point and the glyph after them step 1.5U each, as full-width ones do.
+  rs.Clear();
+  rs.surface.DrawVerticalColumnsFace(100, 50, 40, 100, QStringLiteral("道3.5公"), 10, 10, QStringLiteral("宋体*2"));
+  ExpectPlaced(Texts(), {{"道", {833, 416}}, {"3", {833, 431}}, {".", {833, 446}}, {"5", {833, 461}}, {"公", {833, 476}}},
+               "a decimal in a face column");
+}
+
 TEST_F(FamilyColumns, FaceMemberBreakMovesByTheWidthDoubledInNameRuns) {
   rs.Clear();
   rs.surface.DrawVerticalColumnsFace(100, 50, 40, 100, QStringLiteral("[孙T文"), 10, 10,

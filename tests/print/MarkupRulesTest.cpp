@@ -25,23 +25,35 @@ TEST(PrePass, ReplacesAsciiPunctuationPerFlowFamily) {
 }
 
 TEST(LineBreakSets, HoldTheirMarksAndNothingElse) {
-  const QString sixteen = QString::fromUtf8("；：，。、“”《》【】『』）「」");
-  ASSERT_EQ(sixteen.size(), 16);
-  int inBlock = 0;
-  for (const QChar c : sixteen) {
-    EXPECT_TRUE(IsNoLineStart(QString(c))) << int(c.unicode());
-    inBlock += IsNoLineStartOfBlock(QString(c));
+  struct SetCase {
+    const char* glyphs;
+    bool noColumnHead;  // a closing mark: goes with the glyph before it
+    bool noLineStart;
+    bool noLineStartOfBlock;
+  };
+  const SetCase cases[] = {
+      // The pause marks and the closing brackets and quotation marks, in
+      // every form a text sets them: ASCII, full-width, the vertical forms
+      // (the page index sets its parentheses as ︵ ︶).
+      {"；：，。、？！", true, true, true},
+      {"”’》〉」』】〕〗）］｝)]}", true, true, true},
+      {"︶︸︺︼︾﹀﹂﹄﹈", true, true, true},
+      // Opening marks never begin a line either; the block flow leaves “《 out.
+      {"【『「", false, true, true},
+      {"“《", false, true, false},
+      {"甲（([︵﹃‘a1.,-", false, false, false},
+  };
+  for (const SetCase& c : cases) {
+    for (const QChar g : QString::fromUtf8(c.glyphs)) {
+      const QString glyph(g);
+      EXPECT_EQ(IsNoColumnHead(glyph), c.noColumnHead) << glyph.toStdString();
+      EXPECT_EQ(IsNoLineStart(glyph), c.noLineStart) << glyph.toStdString();
+      EXPECT_EQ(IsNoLineStartOfBlock(glyph), c.noLineStartOfBlock) << glyph.toStdString();
+    }
   }
-  EXPECT_EQ(inBlock, 14);
-  EXPECT_FALSE(IsNoLineStartOfBlock(QString::fromUtf8("“")));
-  EXPECT_FALSE(IsNoLineStartOfBlock(QString::fromUtf8("《")));
-  for (const char* other : {"甲", "（", "！", ",", "。。", "", "︵", "﹃"})
-    EXPECT_FALSE(IsNoLineStart(QString::fromUtf8(other))) << other;
-  // The closing brackets' vertical forms (the page index sets its
-  // parentheses as ︵ ︶) never begin a column either.
-  for (const QChar c : QString::fromUtf8("︶︸︺︼︾﹀﹂﹄")) {
-    EXPECT_TRUE(IsNoLineStart(QString(c))) << int(c.unicode());
-    EXPECT_FALSE(IsNoLineStartOfBlock(QString(c))) << int(c.unicode());
+  for (const char* notOne : {"。。", ""}) {
+    EXPECT_FALSE(IsNoColumnHead(QString::fromUtf8(notOne))) << notOne;
+    EXPECT_FALSE(IsNoLineStart(QString::fromUtf8(notOne))) << notOne;
   }
   for (const char* open : {"《", "（", "“"}) EXPECT_TRUE(IsNoLineEnd(QString::fromUtf8(open))) << open;
   for (const char* other : {"》", "(", "『", "甲"}) EXPECT_FALSE(IsNoLineEnd(QString::fromUtf8(other))) << other;

@@ -18,12 +18,17 @@ struct MixedMember {
   const char16_t* parent;  // none: the founder
   int generation;
   int wives;  // 0 to 3
+  // The member's text as typed; none: composed of the sentences below.
+  const char16_t* memo = nullptr;
 };
 
 const MixedMember kMixedMembers[] = {
     {u"林开泰", nullptr, 1, 1}, {u"林承德", u"林开泰", 2, 3}, {u"林家栋", u"林承德", 3, 1},
     {u"林家梁", u"林承德", 3, 0}, {u"林世杰", u"林家栋", 4, 2}, {u"林世英", u"林家栋", 4, 1},
     {u"林永安", u"林世杰", 5, 1}, {u"林永福", u"林世英", 5, 0}, {u"林思远", u"林永安", 6, 0},
+    // The A4 Su book fills a column with "...[甲辰" exactly: its "]" comes
+    // at the head of the next one.
+    {u"林思明", u"林永安", 6, 0, u"电邮chen@example.com，早年就读于泉州培[甲辰]年生。"},
 };
 
 const char16_t* const kMixedWives[] = {u"陈氏", u"黄秀英", u"郑氏"};
@@ -44,6 +49,7 @@ const char16_t* const kMixedSentences[] = {
 // A member's text: every sentence, each after a filler of 1 to 9
 // characters that the member's place shifts.
 QString MixedMemoOf(int member) {
+  if (const char16_t* typed = kMixedMembers[member].memo) return QString::fromUtf16(typed);
   static const QString kFiller = QStringLiteral("早年就读于泉州培元中学");
   QString text;
   const int n = int(std::size(kMixedSentences));

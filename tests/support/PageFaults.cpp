@@ -404,9 +404,10 @@ void CheckDigitRuns(const std::vector<const LaidText*>& drawn, QStringList& faul
   }
 }
 
-// The closing brackets, turned down a column or in their vertical forms.
+// The closing brackets and quotation marks, turned down a column or in
+// their vertical forms, full-width or typed as ASCII.
 bool IsClosingBracketGlyph(const LaidText& t) {
-  return t.text.size() == 1 && QStringView(u"》』）」】〕〉﹄︾︶﹂︼︺﹀︸").contains(t.text.at(0));
+  return t.text.size() == 1 && QStringView(u"》』）」】〕〉］〗”’﹄︾︶﹂︼︺﹀︸﹈︘)]").contains(t.text.at(0));
 }
 
 // A pause mark (，、。：；) or a closing bracket that heads a column of a

@@ -112,8 +112,9 @@ QString LaidPoint(const QPointF& p);
 // - "column begins with a pause mark": one of ，、。：； heading a column of
 //   a text that goes on from the column to its right, or standing alone
 //   at the head of the column after it.
-// - "column begins with a closing bracket": the same for one of 》』）」】,
-//   turned down the column or in its vertical form.
+// - "column begins with a closing bracket": the same for a closing bracket
+//   or quotation mark (》』）」】〕〉］ ” ’, and ) ] as typed), turned down
+//   the column or in its vertical form.
 // - "column begins with a sign": a hyphen alone in a column, cut off from
 //   both parts of the number or word it stands in.
 // - "number split between lines": a line that ends with digits and the line

@@ -530,6 +530,16 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(Glyph("。", QRectF(436.04, 563.04, 18, 20.16)));
          p.texts.push_back(Glyph("手", QRectF(427.04, 592.2, 18, 20.16)));
        }, "column begins with a closing bracket"},
+      // As the A4 Su book set "...培[甲辰" | "]年生。" of a typed text.
+      {"a typed square bracket turned at the head of the column after its text's", [](LaidPage& p) {
+         for (const char* glyph : {"培", "甲", "辰"})
+           p.texts.push_back(Glyph(glyph, QRectF(432, 182.2 + 10 * double(p.texts.size()), 10, 10)));
+         LaidText bracket = Glyph("]", QRectF(419.8, 106, 10, 5));
+         bracket.em = 10;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("年", QRectF(419.8, 111, 10, 10)));
+       }, "column begins with a closing bracket"},
       {"a turned closing bracket hanging below a full column", [](LaidPage& p) {
          for (const char* glyph : {"甲", "乙", "丙"})
            p.texts.push_back(Glyph(glyph, QRectF(200, 100 + 12 * double(p.texts.size()), 12, 12)));
