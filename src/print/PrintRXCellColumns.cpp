@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupReader.h"
 #include "print/PrintRX.h"
@@ -87,7 +89,11 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
   const CellInputs in{w, h, step, nameFontSize};
   const QString face = style.face ? QString::fromUtf16(style.face) : mainFontName;
   const LOGFONT column = MakeFaceFont(face, style.fontHeight(in), style.fontWidth(in), style.weight);
-  const LOGFONT bracket = MakeFont(h, w, 0, 2700);
+  // A turned bracket is a glyph of the column: its face, weight and width,
+  // its em as wide as an upright glyph, so that it stands across the column
+  // as they do and along it inside its own step (a bracket of the plain
+  // glyph size, set half a step up, sat on the glyph above it).
+  const LOGFONT bracket = MakeFaceFont(face, 2 * style.fontWidth(in), style.fontWidth(in), style.weight, 2700);
 
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, column);
@@ -129,8 +135,10 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
     const QString glyph = ColumnBracketGlyph(face, token.fullWidth ? token.text : FullWidthForm(token.text));
     if (glyph.isEmpty()) continue;
     if (style.turnsBrackets && IsBracket(glyph)) {
+      // Turned a quarter clockwise its cell runs from its anchor leftwards
+      // and down: over the upright glyph's place, centred in its step.
       const ScopedSelection turned(printerDC, bracket);
-      printerDC.TextOut(x0 + 2 * h - 2, IsClosingBracket(glyph) ? Y : Y - h / 2, glyph);
+      printerDC.TextOut(x0 + cx, Y + std::max(0, (style.charStep(in) - cx) / 2), glyph);
     } else {
       printerDC.TextOut(x0, Y, glyph);
     }
