@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupReader.h"
 #include "print/PrintRX.h"
@@ -89,11 +87,12 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
   const CellInputs in{w, h, step, nameFontSize};
   const QString face = style.face ? QString::fromUtf16(style.face) : mainFontName;
   const LOGFONT column = MakeFaceFont(face, style.fontHeight(in), style.fontWidth(in), style.weight);
-  // A turned bracket is a glyph of the column: its face, weight and width,
-  // its em as wide as an upright glyph, so that it stands across the column
-  // as they do and along it inside its own step (a bracket of the plain
-  // glyph size, set half a step up, sat on the glyph above it).
-  const LOGFONT bracket = MakeFaceFont(face, 2 * style.fontWidth(in), style.fontWidth(in), style.weight, 2700);
+  // A turned bracket takes the cell an upright glyph of the column takes:
+  // its em as wide as the upright glyph, its advance as long as that glyph's
+  // em, in the column's face and weight (a bracket of the plain glyph size,
+  // set half a step up, sat on the glyph above it).
+  const LOGFONT bracket =
+      MakeFaceFont(face, 2 * style.fontWidth(in), style.fontHeight(in) / 2, style.weight, 2700);
 
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, column);
@@ -136,9 +135,9 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
     if (glyph.isEmpty()) continue;
     if (style.turnsBrackets && IsBracket(glyph)) {
       // Turned a quarter clockwise its cell runs from its anchor leftwards
-      // and down: over the upright glyph's place, centred in its step.
+      // and down: anchored at the upright cell's top right.
       const ScopedSelection turned(printerDC, bracket);
-      printerDC.TextOut(x0 + cx, Y + std::max(0, (style.charStep(in) - cx) / 2), glyph);
+      printerDC.TextOut(x0 + cx, Y, glyph);
     } else {
       printerDC.TextOut(x0, Y, glyph);
     }

@@ -99,29 +99,30 @@ TEST_F(CellColumns, StepsAreTruncatedEachTimeSoFractionsNeverAddUp) {
 }
 
 // A bracket typed single-byte is set full width, and so turned as one. A
-// turned bracket is a glyph of the column: its em as wide as an upright
-// glyph (cx = 2 x trunc(2.25 x 10) = 44), its cell over the upright glyphs'
-// place (anchored at x0 + cx = 980, running left) and along the column
-// inside its own step (s = trunc(2.3 x 20) = 46, centred: 1 below the
-// step's top). A bracket of the plain glyph size set half a step up sat on
-// the glyph above it.
+// turned bracket takes the cell an upright glyph of the column takes: its
+// em as wide as the upright glyph (cx = 2 x trunc(2.25 x 10) = 44), its
+// advance as long as that glyph's em (trunc(2.25 x 10) = 22), anchored at
+// the cell's top right (x0 + cx = 980) at the step's y (s = trunc(2.3 x 20)
+// = 46). A bracket of the plain glyph size set half a step up sat on the
+// glyph above it.
 TEST_F(CellColumns, MarkedMemberTurnsItsBracketsInsideTheirOwnSteps) {
   rs.Clear();
   rs.surface.DrawCellColumnMarked(100, 50, 20, 12, QStringLiteral("（序）(序)"), 10, 10, 30);
   const auto t = Texts();
   ExpectPlaced(t,
-               {{"（", {980, 417}},
+               {{"（", {980, 416}},
                 {"序", {936, 462}},
-                {"）", {980, 509}},
-                {"（", {980, 555}},
+                {"）", {980, 508}},
+                {"（", {980, 554}},
                 {"序", {936, 600}},
-                {"）", {980, 647}}},
+                {"）", {980, 646}}},
                "marked");
   ASSERT_EQ(t.size(), 6u);
   for (const size_t k : {0u, 2u, 3u, 5u}) {
     SCOPED_TRACE(k);
     EXPECT_EQ(t[k].font.rotation, 270);
     EXPECT_EQ(t[k].font.emSize, 44);
+    EXPECT_DOUBLE_EQ(t[k].font.horizontalScale, 0.5);
     EXPECT_EQ(t[k].font.weight, t[1].font.weight);
   }
   EXPECT_EQ(t[1].font.rotation, 0);
