@@ -87,7 +87,12 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
   const CellInputs in{w, h, step, nameFontSize};
   const QString face = style.face ? QString::fromUtf16(style.face) : mainFontName;
   const LOGFONT column = MakeFaceFont(face, style.fontHeight(in), style.fontWidth(in), style.weight);
-  const LOGFONT bracket = MakeFont(h, w, 0, 2700);
+  // A turned bracket takes the cell an upright glyph of the column takes:
+  // its em as wide as the upright glyph, its advance as long as that glyph's
+  // em, in the column's face and weight (a bracket of the plain glyph size,
+  // set half a step up, sat on the glyph above it).
+  const LOGFONT bracket =
+      MakeFaceFont(face, 2 * style.fontWidth(in), style.fontHeight(in) / 2, style.weight, 2700);
 
   printerDC.SetBkMode(CDC::kTransparent);  // stays so after the call
   const ScopedSelection selected(printerDC, column);
@@ -129,8 +134,10 @@ void CPrintRX::CellColumn(const CellStyle& style, int x, int y, int step, const 
     const QString glyph = ColumnBracketGlyph(face, token.fullWidth ? token.text : FullWidthForm(token.text));
     if (glyph.isEmpty()) continue;
     if (style.turnsBrackets && IsBracket(glyph)) {
+      // Turned a quarter clockwise its cell runs from its anchor leftwards
+      // and down: anchored at the upright cell's top right.
       const ScopedSelection turned(printerDC, bracket);
-      printerDC.TextOut(x0 + 2 * h - 2, IsClosingBracket(glyph) ? Y : Y - h / 2, glyph);
+      printerDC.TextOut(x0 + cx, Y, glyph);
     } else {
       printerDC.TextOut(x0, Y, glyph);
     }

@@ -1306,6 +1306,7 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},      {"Gua", 134005},      {"PageIndex", 13006},
     {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006}, {"PageIndex", 108006}, {"PageIndex", 117006},
     {"PageIndex", 119006}, {"Chart", 39008},    {"Chart", 101008},    {"Chart", 118008},    {"Chart", 125008},
+    {"A3Su", 306001},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1408,67 +1409,11 @@ QStringList OverlapAndFillFaults(const std::vector<LaidPage>& pages) {
   return faults;
 }
 
-// The heading cases whose pages still hold glyphs on or touching each other
-// (brackets and marks of a long heading turned in a fold strip onto the
-// glyphs beside them, a heading's glyphs onto the texts near it), found when
-// the overlap and fill checks first ran on them: their headings are still
-// checked whole or cut and named; CLANBOOK_CHECK_EVERY_CASE=1 checks their
-// overlaps too. An entry goes once its fault is mended.
+// The heading cases whose pages still hold glyphs on or touching each other,
+// by name: their headings are still checked whole or cut and named;
+// CLANBOOK_CHECK_EVERY_CASE=1 checks their overlaps too. An entry goes once
+// its fault is mended.
 const std::vector<const char*> kHeadingOverlapsStillOpen = {
-    "A3Ou_seed4004",
-    "A3Ou_seed6004",
-    "Chart_seed10008",
-    "Chart_seed101008",
-    "Chart_seed11008",
-    "Chart_seed118008",
-    "Chart_seed35008",
-    "Chart_seed39008",
-    "FiveGeneration_seed11007",
-    "FiveGeneration_seed7007",
-    "Gua_seed10005",
-    "Gua_seed1005",
-    "Gua_seed108005",
-    "Gua_seed112005",
-    "Gua_seed116005",
-    "Gua_seed118005",
-    "Gua_seed120005",
-    "Gua_seed12005",
-    "Gua_seed122005",
-    "Gua_seed123005",
-    "Gua_seed125005",
-    "Gua_seed132005",
-    "Gua_seed37005",
-    "Gua_seed40005",
-    "Gua_seed5005",
-    "House_seed11002",
-    "Ou_seed1003",
-    "Ou_seed110003",
-    "Ou_seed113003",
-    "Ou_seed132003",
-    "Ou_seed2003",
-    "Ou_seed22003",
-    "Ou_seed23003",
-    "Ou_seed6003",
-    "Ou_seed9003",
-    "PageIndex_seed102006",
-    "PageIndex_seed108006",
-    "PageIndex_seed11006",
-    "PageIndex_seed117006",
-    "PageIndex_seed13006",
-    "PageIndex_seed19006",
-    "PageIndex_seed3006",
-    "PageIndex_seed4006",
-    "PageIndex_seed5006",
-    "PageIndex_seed8006",
-    "SuA4_seed1000",
-    "SuA4_seed10000",
-    "SuA4_seed11000",
-    "SuA4_seed2000",
-    "SuA4_seed4000",
-    "SuA4_seed5000",
-    "SuA4_seed7000",
-    "SuA4_seed8000",
-    "SuA4_seed9000",
 };
 
 bool HeadingOverlapsStillOpen(const std::string& name) {

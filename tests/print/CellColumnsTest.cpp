@@ -98,25 +98,34 @@ TEST_F(CellColumns, StepsAreTruncatedEachTimeSoFractionsNeverAddUp) {
   EXPECT_EQ(t[2].points[0].y() - t[1].points[0].y(), 16);
 }
 
-// A bracket typed single-byte is set full width, and so turned as one.
-TEST_F(CellColumns, MarkedMemberTurnsItsBrackets) {
+// A bracket typed single-byte is set full width, and so turned as one. A
+// turned bracket takes the cell an upright glyph of the column takes: its
+// em as wide as the upright glyph (cx = 2 x trunc(2.25 x 10) = 44), its
+// advance as long as that glyph's em (trunc(2.25 x 10) = 22), anchored at
+// the cell's top right (x0 + cx = 980) at the step's y (s = trunc(2.3 x 20)
+// = 46). A bracket of the plain glyph size set half a step up sat on the
+// glyph above it.
+TEST_F(CellColumns, MarkedMemberTurnsItsBracketsInsideTheirOwnSteps) {
   rs.Clear();
   rs.surface.DrawCellColumnMarked(100, 50, 20, 12, QStringLiteral("（序）(序)"), 10, 10, 30);
   const auto t = Texts();
-  // x0 + 2h - 2 = 954; the opening bracket h / 2 higher; s = trunc(2.3 x 20) = 46.
   ExpectPlaced(t,
-               {{"（", {954, 411}},
+               {{"（", {980, 416}},
                 {"序", {936, 462}},
-                {"）", {954, 508}},
-                {"（", {954, 549}},
+                {"）", {980, 508}},
+                {"（", {980, 554}},
                 {"序", {936, 600}},
-                {"）", {954, 646}}},
+                {"）", {980, 646}}},
                "marked");
   ASSERT_EQ(t.size(), 6u);
-  EXPECT_EQ(t[0].font.rotation, 270);
-  EXPECT_EQ(t[0].font.emSize, 10);
+  for (const size_t k : {0u, 2u, 3u, 5u}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(t[k].font.rotation, 270);
+    EXPECT_EQ(t[k].font.emSize, 44);
+    EXPECT_DOUBLE_EQ(t[k].font.horizontalScale, 0.5);
+    EXPECT_EQ(t[k].font.weight, t[1].font.weight);
+  }
   EXPECT_EQ(t[1].font.rotation, 0);
-  EXPECT_EQ(t[3].font.rotation, 270);
 }
 
 TEST_F(CellColumns, AlignedColumnsStandEitherSideOfX) {

@@ -103,12 +103,17 @@ QRectF InkBox(const LaidText& t) {
   // length, a thin arc in its advance. A full-width one stands at the
   // inner side of its cell: turned a quarter clockwise down a column, an
   // opening bracket inks the lower half of its length, a closing one the
-  // upper half (the other way round when turned counter-clockwise).
+  // upper half (the other way round when turned counter-clockwise). Its
+  // length is its advance, its width across the column its em: a face
+  // drawn narrower than its em (a horizontal scale below one) leaves the
+  // box wider than long, the ink still where the turn put it.
   if (t.rotation != 0 && t.text.size() == 1 && QStringView(u"（）《》【】「」『』〔〕()").contains(t.text.at(0))) {
     const QChar c = t.text.at(0);
     const bool down = std::abs(t.rotation - 270) < 1 || std::abs(t.rotation + 90) < 1;
     const bool up = std::abs(t.rotation - 90) < 1 || std::abs(t.rotation + 270) < 1;
-    if (box.height() >= box.width() && (down || up) && c != u'(' && c != u')') {
+    const double length = t.box.height() / std::min(1.0, std::max(t.scale, 0.01));
+    // (The record keeps the scale to the hundredth: 0.895 reads 0.90.)
+    if (length >= 0.97 * t.box.width() && (down || up) && c != u'(' && c != u')') {
       const bool opening = QStringView(u"（《【「『〔").contains(c);
       return opening == down ? box.adjusted(0, box.height() / 2, 0, 0) : box.adjusted(0, 0, 0, -box.height() / 2);
     }

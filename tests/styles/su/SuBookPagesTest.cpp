@@ -381,6 +381,53 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(bracket);
          p.texts.push_back(Glyph("月", QRectF(477.96, 264.48, 14.4, 16.2)));
        }, nullptr},
+      // A fold strip's face drawn narrower than its em: a turned bracket's
+      // box is then wider than long, its ink still the half of its length
+      // the turn puts it in (measured on the printed strip).
+      {"a closing bracket turned down a narrowed fold column, inked in its upper half", [](LaidPage& p) {
+         p.texts.push_back(Glyph("甲", QRectF(45, 109.92, 19.92, 22.32)));
+         LaidText bracket = Glyph("）", QRectF(45, 139.68, 22.32, 19.92));
+         bracket.em = 22.32;
+         bracket.scale = 0.89;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         LaidText g = Glyph("G", QRectF(45, 154.56, 9.96, 22.32));
+         p.texts.push_back(g);
+       }, nullptr},
+      {"an opening bracket turned down a narrowed fold column, inked in its lower half", [](LaidPage& p) {
+         p.texts.push_back(Glyph("卷", QRectF(501.96, 36.96, 18.72, 21)));
+         LaidText bracket = Glyph("《", QRectF(501.96, 53.28, 21, 18.72));
+         bracket.em = 21;
+         bracket.scale = 0.89;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("鹭", QRectF(501.96, 78.96, 18.72, 21)));
+       }, nullptr},
+      {"the same bracket of a face whose scale the record keeps rounded up (0.895 as 0.90)", [](LaidPage& p) {
+         LaidText bracket = Glyph("）", QRectF(501.96, 485.64, 16.32, 14.64));
+         bracket.em = 16.32;
+         bracket.scale = 0.90;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("甲", QRectF(501.96, 496.56, 14.64, 16.44)));
+       }, nullptr},
+      {"a closing bracket turned down a narrowed fold column onto the glyph under it", [](LaidPage& p) {
+         p.texts.push_back(Glyph("甲", QRectF(45, 109.92, 19.92, 22.32)));
+         LaidText bracket = Glyph("）", QRectF(45, 148, 22.32, 19.92));
+         bracket.em = 22.32;
+         bracket.scale = 0.89;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+         p.texts.push_back(Glyph("G", QRectF(45, 154.56, 9.96, 22.32)));
+       }, "overlapping"},
+      {"an opening bracket turned down a narrowed fold column onto the glyph above it", [](LaidPage& p) {
+         p.texts.push_back(Glyph("卷", QRectF(501.96, 36.96, 18.72, 21)));
+         LaidText bracket = Glyph("《", QRectF(501.96, 44, 21, 18.72));
+         bracket.em = 21;
+         bracket.scale = 0.89;
+         bracket.rotation = 270;
+         p.texts.push_back(bracket);
+       }, "overlapping"},
       // Opening brackets at the foot of a column.
       {"a turned bracket of a smaller face in its cell between two glyphs a wide 字间距 sets far apart",
        [](LaidPage& p) {

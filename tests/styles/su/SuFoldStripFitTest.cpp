@@ -110,6 +110,13 @@ const StripCase kCases[] = {
     {"a 19-glyph book name", WithBookName(QStringLiteral("林氏西河堂福建莆田东岩支派第十九世族谱"))},
     {"a 23-glyph book name", WithBookName(QStringLiteral("林氏西河堂福建莆田东岩支派第十九世至二十世族谱"))},
     {"a 23-glyph book name, 欧式资料", WithBookName(QStringLiteral("林氏西河堂福建莆田东岩支派第十九世至二十世族谱")), 5},
+    // Brackets turned down the strip beside the glyphs they enclose, and a
+    // glyph beyond the Basic Multilingual Plane, on either face.
+    {"a book name with turned brackets and an Extension B glyph", WithBookName(QStringLiteral("颍川《陈氏》𠀋（续）谱"))},
+    {"a book name with turned brackets and an Extension B glyph, 欧式资料",
+     WithBookName(QStringLiteral("颍川《陈氏》𠀋（续）谱")), 5},
+    {"a book name with turned brackets and an Extension B glyph, PDF face",
+     WithBookName(QStringLiteral("颍川《陈氏》𠀋（续）谱")), 0, false},
     // Longer than the strip holds at the smallest size.
     {"a 184-glyph book name", WithBookName(QStringLiteral("林氏西河堂福建莆田东岩支派第十九世至二十世族谱").repeated(8)), 0,
      true, "家谱名称"},
