@@ -69,9 +69,6 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"chart|打印边框, spouses, a large label size", "", "^overlapping: \"[一二三四五六七八九十]\" ",
-     "framed pages read from the left with spouses shown: the box that fills the page is drawn a column step past "
-     "the limit, and its spouse columns reach under the generation label at the row's right end"},
     // Still open: on the printer face the picture frame's fixed-step column
     // sets a short decimal's digits, its point and the glyph after them a
     // step shorter than their cells.
