@@ -628,6 +628,24 @@ const PrintCase kHouse[] = {
     SomeMembers(House("直系 (mode 2)", {"--mode", "2", "--branch", "ROOT"})),
 };
 INSTANTIATE_TEST_SUITE_P(House, EveryPage, ::testing::ValuesIn(kHouse), CaseName);
+// The fold strip under a long book name, 11 and 12 glyphs of several
+// kinds: the page numbers, the hall name and the fold texts below it stay
+// off the fish tail, whole or left out and named.
+PrintCase HouseBookName(const char* choice, const char* bookName) {
+  PrintCase c = House(choice, {});
+  c.args = [plain = c.args, bookName](const Genealogy& g, const QString& pdf, bool printer) {
+    return plain(g, pdf, printer) << QStringLiteral("家谱名称=") + QString::fromUtf8(bookName);
+  };
+  return c;
+}
+const PrintCase kHouseBookNames[] = {
+    HouseBookName("book name of 11 glyphs", "西河林氏大宗族谱续修本"),
+    HouseBookName("book name of 12 glyphs", "西河林氏大宗族谱续修全本"),
+    HouseBookName("book name of 12 glyphs in brackets", "【西河】《林氏》（族谱）"),
+    HouseBookName("book name beyond the basic plane", "𠀀𡈼林氏大宗族谱续修本"),
+    HouseBookName("book name with Latin", "LIN Clan大宗族谱"),
+};
+INSTANTIATE_TEST_SUITE_P(HouseBookNames, EveryPage, ::testing::ValuesIn(kHouseBookNames), CaseName);
 
 const PrintCase kOu[] = {
     // The page record on (族人页码), for the page index of the book.
