@@ -52,7 +52,7 @@ QString ApplyPrePass(QString text, PrePass pass) {
   return text;
 }
 
-bool IsNoLineStart(const QString& glyph) { return IsOneOf(glyph, u"；：，。、“”《》【】『』）「」︶︸︺︼︾﹀﹂﹄"); }
+bool IsNoLineStart(const QString& glyph) { return IsOneOf(glyph, u"；：，。、“”《》【】『』）「」〕〉〗︶︸︺︼︾﹀﹂﹄"); }
 bool IsNoLineStartOfBlock(const QString& glyph) { return IsOneOf(glyph, u"；：，。、”》【】『』）「」"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
 bool IsNoColumnEnd(const QString& glyph) {

@@ -15,7 +15,8 @@ enum class PrePass {
 QString ApplyPrePass(QString text, PrePass pass);
 
 // Sixteen marks that should not begin a line or column:
-// ；：，。、“”《》【】『』）「」, and the vertical closing forms ︶︸︺︼︾﹀﹂﹄
+// ；：，。、“”《》【】『』）「」, the closing brackets 〕〉〗 a family types
+// (〔清〕), and the vertical closing forms ︶︸︺︼︾﹀﹂﹄
 // (the page index sets its parentheses as ︵ ︶), as the opening ones never
 // end a column.
 bool IsNoLineStart(const QString& glyph);

@@ -74,6 +74,12 @@ const std::vector<OpenFault> kOpenFaults = {
     // step shorter than their cells.
     {"Ou|picture frame", "mixed", "^overlapping: \"[0-9.]\" ",
      "the picture frame's printer column sets a decimal's digits closer than their cells"},
+    // Still open: at four a column, a number longer than a column ("A-1024")
+    // is cut so that its last piece fills the next column from the head;
+    // the closing bracket after it hangs and the "，" after that heads the
+    // column beyond.
+    {"page index|打印概况 on A3 sheets, 4 a column, a long overview", "", "^column begins with a pause mark: \"︶\"",
+     "the pause mark after a bracket that hangs below a number's last piece heads the next column"},
     // Still open: a Latin word that fills a whole column of the printing
     // house's 欧式分栏 leaves the "，" after it at the head of the next
     // column (a number as long as a column does the same).
@@ -471,6 +477,17 @@ QString OverviewText() {
       "祖祠在（T区）凤山村，T3级文物，[甲辰]年重修，{讳}字碑尚存。");
 }
 
+// A longer overview of several paragraphs: numbers of every kind, brackets
+// of every kind, Latin words and glyphs beyond the basic plane, so that the
+// narrow columns of an A3 sheet break it at many kinds of place.
+QString LongOverviewText() {
+  return OverviewText() + QStringLiteral(
+      "\n𠀀𡈼二字见于旧谱《林氏家乘》【卷三】第12页，Amoy University图书馆藏有抄本（编号A-1024），"
+      "John's Hopkins学者曾于1935年考证。距村道3.5公里，电话0594-2681357，手机13906001234。\n"
+      "民国三十五年（1946年）族长林公3次修谱，计12卷，每卷约200页；『世德堂』匾额重1.25吨，"
+      "〔清〕乾隆御笔“敦本”二字，今存“西河”旧址。");
+}
+
 PrintCase FiveGeneration(const char* choice, QStringList options) {
   return {"five generations", choice,
           [options](const Genealogy& g, const QString& pdf, bool) {
@@ -709,6 +726,12 @@ const PrintCase kUndrawn[] = {
     SomeMembers(PageIndex("打印概况 on A3 sheets, 6 a column",
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                            "竖行显示字数=6"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 4 a column, a long overview",
+                          {"--overview", "--text", LongOverviewText(), "单面(a3纸张)=1", "页面宽度=350",
+                           "页面高度=250", "竖行显示字数=4"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 6 a column, a long overview",
+                          {"--overview", "--text", LongOverviewText(), "单面(a3纸张)=1", "页面宽度=350",
+                           "页面高度=250", "竖行显示字数=6"})),
 };
 INSTANTIATE_TEST_SUITE_P(Undrawn, EveryPage, ::testing::ValuesIn(kUndrawn), CaseName);
 
