@@ -472,27 +472,20 @@ class ChartPageDriver {
     return o_.printFrame == 1 ? FramedStartX(front) : UnframedStartX();
   }
 
-  // Right to left on a framed page the boxes run towards the fold strip
-  // (front) or the frame's inner left rule (back).
-  bool FramedLeftward() const { return o_.a3 != 1 && o_.printFrame == 1 && o_.rightToLeft == 1; }
-  // The room the pass from `start` at x needs kept free before that rule:
-  // the pass is tried on a page that draws nothing, a column step more each
-  // time, until all it draws stands two points clear of the rule (or it
-  // draws one childless box only, which a page cannot refuse).
-  int LeftRoomFor(const PagedWalk& w, int start, int x) {
-    const ChartPageGeometry& g = w.page.su;
-    const int rule = w.page.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
-    const double clear = (rule + 2) * double(Dpi()) / 72;
+  // The room the pass from `start` at x needs kept free before the end a
+  // framed page's boxes run towards: the pass is tried on a page that draws
+  // nothing, a column step more each time, until all it draws stands clear
+  // of that end (or it draws one childless box only, which a page cannot
+  // refuse).
+  int EndRoomFor(const PagedWalk& w, int start, int x) {
     const int step = 2 * options_.fontSize + options_.xSpacing;
     int room = 0;
     for (int tries = 0; tries < 40; ++tries, room += step) {
       DryLayout d(*this, w.branch, w.page);
-      DryPage& dry = d.dry;
       ChartPrintLayout& trial = d.layout;
-      trial.SetLeftRoom(room);
+      trial.SetEndRoom(room);
       trial.PagedPass(start, x);
-      const QRectF drawn = DrawnBounds(dry.device.log());
-      if (drawn.isNull() || drawn.left() >= clear || trial.childlessInPass() <= 1) return room;
+      if (trial.ClearOfFramedEnd(DrawnBounds(d.dry.device.log())) || trial.childlessInPass() <= 1) return room;
     }
     return room;
   }
@@ -517,7 +510,7 @@ class ChartPageDriver {
   WalkEnd PagedPasses(PagedWalk& w, int start, int* x) {
     while (!w.branch.removed(start) && w.branch.HasChildren(start)) {
       if (w.pendingPage && !ChangePage(w, x)) return WalkEnd::Failed;
-      if (FramedLeftward()) w.layout.SetLeftRoom(LeftRoomFor(w, start, *x));
+      if (w.layout.RunsTowardsFramedEnd()) w.layout.SetEndRoom(EndRoomFor(w, start, *x));
       const int next = w.layout.PagedPass(start, *x);
       const bool fresh = w.pageBoxes == 0;
       w.pageBoxes += w.layout.childlessInPass();

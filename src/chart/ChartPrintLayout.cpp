@@ -277,9 +277,11 @@ int ChartPrintLayout::UprightFramedLabelX(bool front) const {
   return (front ? g.frontMargin + g.width - 8 : g.backMargin + g.width - 38) * dc_.unitsPerInch() / 72;
 }
 
-bool ChartPrintLayout::UprightFramedLabels() const {
-  return policy_ == Policy::Paged && o_.printFrame == 1 && o_.a3 != 1 && o_.frameHorizontal != 1 &&
-         o_.rightToLeft != 1 && o_.chinese == 1 && o_.textDirection != 1 && o_.generationFontBox != 1;
+bool ChartPrintLayout::UprightFramedLabels() const { return policy_ == Policy::Paged && UprightFramedLabelChoices(); }
+
+bool ChartPrintLayout::UprightFramedLabelChoices() const {
+  return o_.printFrame == 1 && o_.a3 != 1 && o_.frameHorizontal != 1 && o_.rightToLeft != 1 && o_.chinese == 1 &&
+         o_.textDirection != 1 && o_.generationFontBox != 1;
 }
 
 int ChartPrintLayout::UprightFramedLabelMostSize() const {
@@ -309,9 +311,7 @@ int ChartPrintLayout::ColumnReach() const {
 }
 
 QString ChartPrintLayout::FramedColumnsOverLabelsField(int startX, bool front) const {
-  if (o_.multiPage != 1 || o_.printFrame != 1 || o_.a3 == 1 || o_.frameHorizontal == 1 || o_.rightToLeft == 1 ||
-      o_.chinese != 1 || o_.textDirection == 1 || o_.generationFontBox == 1)
-    return {};
+  if (o_.multiPage != 1 || !UprightFramedLabelChoices()) return {};
   // A page whose first box already fills it takes no pass.
   if (startX <= UprightFramedLabelsLimit(front)) return {};
   // Two columns that would not fit with no spacing at all are too large;
@@ -719,7 +719,7 @@ bool ChartPrintLayout::PageFullAt(int x) {
     // frame's inner left rule (back), 6 points clear of it.
     const ChartPageGeometry& g = page_.su;
     const int inner = page_.frontSide == 1 ? g.frontMargin + 38 : g.backMargin + 8;
-    return x < (inner + 6) * dpi / 72 + leftRoom_;
+    return x < (inner + 6) * dpi / 72 + endRoom_;
   }
   if (o_.printFrame == 1) {
     const ChartPageGeometry& g = page_.su;
@@ -727,13 +727,26 @@ bool ChartPrintLayout::PageFullAt(int x) {
     limit = edge * dpi / 72 + p - o_.generationMargin;
     // The boxes keep a column step clear of the labels.
     if (FramedLabels()) limit = std::min(limit, FramedLabelsLeft() - Step());
-    if (UprightFramedLabels()) limit = std::min(limit, UprightFramedLabelsLimit(page_.frontSide == 1));
+    if (UprightFramedLabels()) limit = std::min(limit, UprightFramedLabelsLimit(page_.frontSide == 1) - endRoom_);
     // Turned, a label in Chinese numerals lies left of its point, a name
     // glyph's height (3 x its size) wide, over the last boxes otherwise.
     if (o_.a3 != 1 && o_.chinese == 1 && o_.textDirection == 1 && o_.generationFontBox != 1)
       limit = std::min(limit, LabelX() - 3 * WToI(tree_.Config().m_strGeneFontWidth) - Step());
   }
   return x > limit;
+}
+
+bool ChartPrintLayout::ClearOfFramedEnd(const QRectF& drawn) const {
+  const double dpi = dc_.unitsPerInch();
+  const bool front = page_.frontSide == 1;
+  if (o_.rightToLeft == 1) {
+    const ChartPageGeometry& g = page_.su;
+    const int rule = front ? g.frontMargin + 38 : g.backMargin + 8;
+    return drawn.isNull() || drawn.left() >= (rule + 2) * dpi / 72;
+  }
+  // The pass drew the labels too: the boxes' and connectors' own right
+  // edge tells.
+  return maxX_ + 2 * dpi / 72 <= UprightFramedLabelX(front);
 }
 
 void ChartPrintLayout::MarkContinuing(int node) {

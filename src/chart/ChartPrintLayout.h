@@ -1,4 +1,5 @@
 #pragma once
+#include <QRectF>
 #include <QString>
 #include <map>
 #include <set>
@@ -112,12 +113,21 @@ class ChartPrintLayout {
   // member's, at the page edge (turned at the page width with 文字方向).
   void SetGenerationLabels(int node, int count, bool turned);
 
-  // Right to left on a framed page: how much further right than the rule
-  // beside the fold strip (front) or the inner left rule (back) a box's x
-  // already fills the page, device units; the run widens it until what a
-  // pass draws, the box that fills the page with its spouse columns, a
-  // parent set over it and their connectors, keeps clear of that rule.
-  void SetLeftRoom(int units) { leftRoom_ = units; }
+  // Framed pages whose boxes run towards an end the box that fills the
+  // page would reach past with its further columns: right to left the rule
+  // beside the fold strip (front) or the inner left rule (back), left to
+  // right the generation labels set upright inside the inner right rule.
+  bool RunsTowardsFramedEnd() const {
+    return o_.a3 != 1 && o_.printFrame == 1 && (o_.rightToLeft == 1 || UprightFramedLabelChoices());
+  }
+  // How much short of that end a box already fills the page, device units;
+  // the run widens it until what a pass draws, the box that fills the page
+  // with its spouse columns, a parent set over it and their connectors,
+  // keeps clear of the end.
+  void SetEndRoom(int units) { endRoom_ = units; }
+  // Whether what this layout's pass drew (`drawn`: all of it, device
+  // units) keeps two points clear of the end its boxes run towards.
+  bool ClearOfFramedEnd(const QRectF& drawn) const;
 
   // A new page: every generation is labelled again.
   // The field to change where the generation labels of the pages printed
@@ -174,6 +184,9 @@ class ChartPrintLayout {
   // upright in Chinese numerals, and the x past which a box fills such a
   // page, so that the page's boxes all end left of the labels.
   bool UprightFramedLabels() const;
+  // The same choices, whatever layout runs: the paged walk asks before
+  // its first pass has set the paged one.
+  bool UprightFramedLabelChoices() const;
   int UprightFramedLabelsLimit(bool front) const;
   // The largest size of a label set upright at UprightFramedLabelX, read
   // either way: its glyphs end two points inside the frame's inner right
@@ -276,7 +289,7 @@ class ChartPrintLayout {
   int lastColumns_ = 0, rightEdge_ = 0, lastDrawn_ = -1;
   // Paged pass state.
   bool pageFull_ = false;
-  int leftRoom_ = 0;
+  int endRoom_ = 0;
   std::vector<int> visited_;
   std::vector<bool> placed_;
   std::vector<bool> continuing_;

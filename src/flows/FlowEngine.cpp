@@ -202,6 +202,19 @@ class Walk {
     if (markFollows && length + 1 <= RowsOfAColumn() &&
         MarkBeginsColumnAfter(tokens_[after], rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
       return true;
+    // A closing bracket after the run and the pause mark after it ("1024），")
+    // go on together as they do after a glyph: where the bracket would hang
+    // below the full column (only one place hangs), or take its last place
+    // with the mark unable to hang below it, the run begins the next column
+    // with both.
+    if (markFollows && length + 1 <= RowsOfAColumn() && ClosesBeforePauseMark(after)) {
+      const double end = rows + length;
+      const int markY = y + down_ * int(digits + 1) * AdvanceOf(st_.h);
+      const bool noHanging = HangingSwitchedOff();
+      if (end >= perColumn_ || (noHanging && end + 1 >= perColumn_) ||
+          (Floor() != 0 && Below(CellEnd(markY)) && (noHanging || !HangsAtFloor(tokens_[after + 1], markY))))
+        return true;
+    }
     // The column engine's rule, on the column's count; a run that fits
     // the count breaks as well where its last glyph would pass the floor.
     if (digits <= 1 || length > RowsOfAColumn()) return false;
@@ -273,6 +286,12 @@ class Walk {
   bool HangsBelowNumber(const MarkupToken& mark, int y) const {
     if (HangsAtFloor(mark, y)) return true;
     return !st_.inBrace && IsCornerMark(mark.text) && !Below(y + down_ * face_.PauseMarkCell(st_, mark.text));
+  }
+  // Whether token `at` is a closing bracket with a pause mark right after
+  // it (》、 』。 ），), outside a brace.
+  bool ClosesBeforePauseMark(qsizetype at) const {
+    return !st_.inBrace && (IsClosingBracket(tokens_[at].text) || IsVerticalClosingBracket(tokens_[at].text)) &&
+           tokens_.Has(at + 1) && tokens_[at + 1].isGlyph() && IsCornerMark(tokens_[at + 1].text);
   }
   // The column ends after the next glyph, and the mark after that could
   // neither hang below it (the floor is in the way, or hanging is switched

@@ -80,6 +80,11 @@ const BracketCase kFlowCases[] = {
      u""},
     {"hanging off: a closing bracket in the column's last place goes on with its glyph and mark", u"甲乙丙』。丁", 4,
      "0", 0, "甲乙|丙』。丁", u""},
+    {"hanging on: a number, its closing bracket and the pause mark after it past a full column go on together",
+     u"甲乙1952），丁", 6, "1", 0, "甲乙|1952），|丁", u""},
+    {"hanging off: the same number, bracket and mark go on together from the column's last place",
+     u"甲乙丙1952），丁", 8, "0", 0, "甲乙丙|1952），丁", u""},
+    {"a closing bracket 〕 after a column's last glyph hangs below it", u"甲乙〔丙〕丁", 4, "1", 0, "甲乙〔丙〕|丁", u""},
 };
 
 struct NamedFlow {

@@ -69,9 +69,12 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    {"chart|打印边框, spouses, a large label size", "", "^overlapping: \"[一二三四五六七八九十]\" ",
-     "framed pages read from the left with spouses shown: the box that fills the page is drawn a column step past "
-     "the limit, and its spouse columns reach under the generation label at the row's right end"},
+    // Still open: at four a column, a number longer than a column ("A-1024")
+    // is cut so that its last piece fills the next column from the head;
+    // the closing bracket after it hangs and the "，" after that heads the
+    // column beyond.
+    {"page index|打印概况 on A3 sheets, 4 a column, a long overview", "", "^column begins with a pause mark: \"︶\"",
+     "the pause mark after a bracket that hangs below a number's last piece heads the next column"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.
@@ -464,6 +467,17 @@ QString OverviewText() {
       "祖祠在（T区）凤山村，T3级文物，[甲辰]年重修，{讳}字碑尚存。");
 }
 
+// A longer overview of several paragraphs: numbers of every kind, brackets
+// of every kind, Latin words and glyphs beyond the basic plane, so that the
+// narrow columns of an A3 sheet break it at many kinds of place.
+QString LongOverviewText() {
+  return OverviewText() + QStringLiteral(
+      "\n𠀀𡈼二字见于旧谱《林氏家乘》【卷三】第12页，Amoy University图书馆藏有抄本（编号A-1024），"
+      "John's Hopkins学者曾于1935年考证。距村道3.5公里，电话0594-2681357，手机13906001234。\n"
+      "民国三十五年（1946年）族长林公3次修谱，计12卷，每卷约200页；『世德堂』匾额重1.25吨，"
+      "〔清〕乾隆御笔“敦本”二字，今存“西河”旧址。");
+}
+
 PrintCase FiveGeneration(const char* choice, QStringList options) {
   return {"five generations", choice,
           [options](const Genealogy& g, const QString& pdf, bool) {
@@ -621,6 +635,24 @@ const PrintCase kHouse[] = {
     SomeMembers(House("直系 (mode 2)", {"--mode", "2", "--branch", "ROOT"})),
 };
 INSTANTIATE_TEST_SUITE_P(House, EveryPage, ::testing::ValuesIn(kHouse), CaseName);
+// The fold strip under a long book name, 11 and 12 glyphs of several
+// kinds: the page numbers, the hall name and the fold texts below it stay
+// off the fish tail, whole or left out and named.
+PrintCase HouseBookName(const char* choice, const char* bookName) {
+  PrintCase c = House(choice, {});
+  c.args = [plain = c.args, bookName](const Genealogy& g, const QString& pdf, bool printer) {
+    return plain(g, pdf, printer) << QStringLiteral("家谱名称=") + QString::fromUtf8(bookName);
+  };
+  return c;
+}
+const PrintCase kHouseBookNames[] = {
+    HouseBookName("book name of 11 glyphs", "西河林氏大宗族谱续修本"),
+    HouseBookName("book name of 12 glyphs", "西河林氏大宗族谱续修全本"),
+    HouseBookName("book name of 12 glyphs in brackets", "【西河】《林氏》（族谱）"),
+    HouseBookName("book name beyond the basic plane", "𠀀𡈼林氏大宗族谱续修本"),
+    HouseBookName("book name with Latin", "LIN Clan大宗族谱"),
+};
+INSTANTIATE_TEST_SUITE_P(HouseBookNames, EveryPage, ::testing::ValuesIn(kHouseBookNames), CaseName);
 
 const PrintCase kOu[] = {
     // The page record on (族人页码), for the page index of the book.
@@ -684,6 +716,12 @@ const PrintCase kUndrawn[] = {
     SomeMembers(PageIndex("打印概况 on A3 sheets, 6 a column",
                           {"--overview", "--text", OverviewText(), "单面(a3纸张)=1", "页面宽度=350", "页面高度=250",
                            "竖行显示字数=6"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 4 a column, a long overview",
+                          {"--overview", "--text", LongOverviewText(), "单面(a3纸张)=1", "页面宽度=350",
+                           "页面高度=250", "竖行显示字数=4"})),
+    SomeMembers(PageIndex("打印概况 on A3 sheets, 6 a column, a long overview",
+                          {"--overview", "--text", LongOverviewText(), "单面(a3纸张)=1", "页面宽度=350",
+                           "页面高度=250", "竖行显示字数=6"})),
 };
 INSTANTIATE_TEST_SUITE_P(Undrawn, EveryPage, ::testing::ValuesIn(kUndrawn), CaseName);
 

@@ -331,14 +331,19 @@ bool BesideOnItsLine(const LaidText& t, const LaidText& next) {
 // far apart, and a turned bracket in a smaller face leaves more than a
 // column's gap to the glyph it opens, yet stands in its own cell of the
 // column all the same.
-bool InCellBetween(const LaidText& upper, const LaidText& mark, const LaidText& lower) {
+// `cells`: the glyph steps from the upper glyph to the lower, two for one
+// mark between them, three where a closing bracket stands in a cell of its
+// own before the opening one ("河】《林").
+bool InCellBetween(const LaidText& upper, const LaidText& mark, const LaidText& lower, int cells = 2) {
   if (!SetAlike(upper, lower)) return false;
   const QRectF a = CellOf(upper), b = CellOf(lower);
   if (std::min(a.right(), b.right()) - std::max(a.left(), b.left()) < 0.4 * lower.em) return false;
-  if (!IsColumnStep((b.top() - a.top()) / 2, lower.em)) return false;
+  if (!IsColumnStep((b.top() - a.top()) / cells, lower.em)) return false;
   const double middle = mark.box.center().y();
   return middle > a.bottom() && middle < b.top();
 }
+
+bool IsClosingBracketGlyph(const LaidText& t);
 
 // A column that ends with an opening bracket: the bracket stands under a
 // glyph of its column and the glyph drawn next does not stand under it, so
@@ -360,6 +365,8 @@ void CheckColumnEnds(const std::vector<const LaidText*>& drawn, QStringList& fau
     // name), stands under the line above, not at a column's foot.
     if (!last && BesideOnItsLine(t, *drawn[k + 1])) continue;
     if (!last && InCellBetween(*drawn[k - 1], t, *drawn[k + 1])) continue;
+    if (!last && k >= 2 && IsClosingBracketGlyph(*drawn[k - 1]) && InCellBetween(*drawn[k - 2], t, *drawn[k + 1], 3))
+      continue;
     faults << QStringLiteral("column ends with an opening bracket: ") + Describe(t) +
                   (last ? QString() : QStringLiteral(" | ") + Describe(*drawn[k + 1]));
   }

@@ -448,6 +448,28 @@ TEST(PageLayoutFaults, CatchEveryKindOfFaultAndLetTheNamedDrawingsBe) {
          p.texts.push_back(bracket);
          p.texts.push_back(Glyph("路", QRectF(233.92, 194.04, 6.48, 7.2)));
        }, "column ends with an opening bracket"},
+      // The printing house's fold sets its book name's brackets small and
+      // turned, each in a cell of its own: "河】《林" is one column.
+      {"a closing and an opening bracket in cells of their own between two glyphs of a column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("河", QRectF(279.36, 187.68, 31.2, 29.64)));
+         for (const auto& [mark, top] : {std::pair{"】", 215.52}, std::pair{"《", 236.76}}) {
+           LaidText bracket = Glyph(mark, QRectF(292.32, top, 13.2, 13.92));
+           bracket.em = 13.2;
+           bracket.rotation = 270;
+           p.texts.push_back(bracket);
+         }
+         p.texts.push_back(Glyph("林", QRectF(279.36, 271.20, 31.2, 29.64)));
+       }, nullptr},
+      {"the same brackets at a column's foot, the glyph they open heading the next column", [](LaidPage& p) {
+         p.texts.push_back(Glyph("河", QRectF(279.36, 187.68, 31.2, 29.64)));
+         for (const auto& [mark, top] : {std::pair{"】", 215.52}, std::pair{"《", 236.76}}) {
+           LaidText bracket = Glyph(mark, QRectF(292.32, top, 13.2, 13.92));
+           bracket.em = 13.2;
+           bracket.rotation = 270;
+           p.texts.push_back(bracket);
+         }
+         p.texts.push_back(Glyph("林", QRectF(240.0, 159.84, 31.2, 29.64)));
+       }, "column ends with an opening bracket"},
       {"a column that ends with an opening bracket, the glyph it opens heading the next", [](LaidPage& p) {
          p.texts.push_back(Glyph("年", QRectF(200, 100, 12, 12)));
          p.texts.push_back(Glyph("生", QRectF(200, 112, 12, 12)));
