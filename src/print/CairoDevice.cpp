@@ -87,10 +87,44 @@ struct CairoDevice::AdvanceHash {
 
 struct CairoDevice::AdvanceCache : std::unordered_map<AdvanceKey, double, AdvanceHash> {};
 
+// The measuring fonts, kept by face and size: asking cairo for a scaled font
+// goes through its font map and, for a face it has let go, FreeType opening
+// the font file again, once for every text not measured before.
+struct CairoDevice::MeasuringFonts {
+  struct Key {
+    cairo_font_face_t* face;
+    double xScale, em;
+    bool operator==(const Key& o) const { return face == o.face && xScale == o.xScale && em == o.em; }
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const { return qHashMulti(0, k.face, k.xScale, k.em); }
+  };
+  std::unordered_map<Key, cairo_scaled_font_t*, Hash> fonts;
+
+  ~MeasuringFonts() { Clear(); }
+  void Clear() {
+    for (auto& [key, font] : fonts) cairo_scaled_font_destroy(font);
+    fonts.clear();
+  }
+  cairo_scaled_font_t* Get(cairo_font_face_t* face, double xScale, double em) {
+    const Key key{face, xScale, em};
+    const auto found = fonts.find(key);
+    if (found != fonts.end()) return found->second;
+    // A layout uses a few faces at a few sizes; a run of many sizes is not
+    // kept beyond this.
+    if (fonts.size() > 256) Clear();
+    cairo_matrix_t fontMatrix, identity;
+    cairo_matrix_init(&fontMatrix, xScale, 0, 0, em, 0, 0);
+    cairo_matrix_init_identity(&identity);
+    return fonts.emplace(key, cairo_scaled_font_create(face, &fontMatrix, &identity, LinearMetrics())).first->second;
+  }
+};
+
 CairoDevice::CairoDevice()
     : held_(std::make_unique<HeldText>()),
       shapes_(std::make_unique<ShapeCache>()),
-      advances_(std::make_unique<AdvanceCache>()) {}
+      advances_(std::make_unique<AdvanceCache>()),
+      measuring_(std::make_unique<MeasuringFonts>()) {}
 
 CairoDevice::~CairoDevice() = default;
 
@@ -363,17 +397,12 @@ double CairoDevice::Advance(const FontStyle& font, double em, const QString& tex
   const auto found = advances_->find(key);
   if (found != advances_->end()) return found->second;
   FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
-  cairo_matrix_t fontMatrix, identity;
-  cairo_matrix_init(&fontMatrix, em * font.horizontalScale, 0, 0, em, 0, 0);
-  cairo_matrix_init_identity(&identity);
   double advance = 0;
   for (const FontLibrary::Run& run : runs_) {
-    cairo_scaled_font_t* scaled =
-        cairo_scaled_font_create(run.face, &fontMatrix, &identity, LinearMetrics());
+    cairo_scaled_font_t* scaled = measuring_->Get(run.face, em * font.horizontalScale, em);
     cairo_text_extents_t extents;
     cairo_scaled_font_text_extents(scaled, run.utf8.constData(), &extents);
     if (cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS) advance += extents.x_advance;
-    cairo_scaled_font_destroy(scaled);
   }
   // A run of many distinct texts is not kept beyond this.
   if (advances_->size() > 20000) advances_->clear();

@@ -71,6 +71,7 @@ class CairoDevice : public PageDevice {
   struct AdvanceKey;
   struct AdvanceHash;
   struct AdvanceCache;
+  struct MeasuringFonts;
   // The advance in points of `text` in `font` at `em` points.
   double Advance(const FontStyle& font, double em, const QString& text);
   // Appends `run` at `origin` in page points; false when the run cannot join
@@ -84,4 +85,5 @@ class CairoDevice : public PageDevice {
   std::unique_ptr<HeldText> held_;
   std::unique_ptr<ShapeCache> shapes_;
   std::unique_ptr<AdvanceCache> advances_;
+  std::unique_ptr<MeasuringFonts> measuring_;
 };
