@@ -746,7 +746,7 @@ bool ChartPrintLayout::ClearOfFramedEnd(const QRectF& drawn) const {
   }
   // The pass drew the labels too: the boxes' and connectors' own right
   // edge tells.
-  return maxX_ + 2 * dpi / 72 <= UprightFramedLabelX(front);
+  return maxX_ <= UprightFramedLabelX(front);
 }
 
 void ChartPrintLayout::MarkContinuing(int node) {
