@@ -202,19 +202,11 @@ class Walk {
     if (markFollows && length + 1 <= RowsOfAColumn() &&
         MarkBeginsColumnAfter(tokens_[after], rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
       return true;
-    // A closing bracket after the run and the pause mark after it ("1024），")
-    // go on together as they do after a glyph: where the bracket would hang
-    // below the full column (only one place hangs), or take its last place
-    // with the mark unable to hang below it, the run begins the next column
-    // with both.
-    if (markFollows && length + 1 <= RowsOfAColumn() && ClosesBeforePauseMark(after)) {
-      const double end = rows + length;
-      const int markY = y + down_ * int(digits + 1) * AdvanceOf(st_.h);
-      const bool noHanging = HangingSwitchedOff();
-      if (end >= perColumn_ || (noHanging && end + 1 >= perColumn_) ||
-          (Floor() != 0 && Below(CellEnd(markY)) && (noHanging || !HangsAtFloor(tokens_[after + 1], markY))))
-        return true;
-    }
+    // Two closing marks or more after the run ("1024），") go on with it as
+    // they do with a glyph (MarksInRowHeadAColumn).
+    if (markFollows && length + 1 <= RowsOfAColumn() &&
+        MarksInRowHeadAColumn(after, rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
+      return true;
     // The column engine's rule, on the column's count; a run that fits
     // the count breaks as well where its last glyph would pass the floor.
     if (digits <= 1 || length > RowsOfAColumn()) return false;
@@ -287,11 +279,29 @@ class Walk {
     if (HangsAtFloor(mark, y)) return true;
     return !st_.inBrace && IsCornerMark(mark.text) && !Below(y + down_ * face_.PauseMarkCell(st_, mark.text));
   }
-  // Whether token `at` is a closing bracket with a pause mark right after
-  // it (》、 』。 ），), outside a brace.
-  bool ClosesBeforePauseMark(qsizetype at) const {
-    return !st_.inBrace && (IsClosingBracket(tokens_[at].text) || IsVerticalClosingBracket(tokens_[at].text)) &&
-           tokens_.Has(at + 1) && tokens_[at + 1].isGlyph() && IsCornerMark(tokens_[at + 1].text);
+  // The most closing marks in a row the break rule reads.
+  static constexpr int kMarksInRowRead = 4;
+  // The closing marks in a row from token `at`, outside a brace.
+  int MarksInRow(qsizetype at) const {
+    int marks = 0;
+    if (st_.inBrace) return marks;
+    for (qsizetype k = at; marks < kMarksInRowRead && tokens_.Has(k) && Hangs(tokens_[k]); ++k) ++marks;
+    return marks;
+  }
+  // Two closing marks or more in a row from token `at` (》、 』。 ］） 。」
+  // ），), after a glyph or a number that takes the column to `rows`, the
+  // first mark standing at `y`: whether one of them would head the next
+  // column, so that the glyph (or the number) goes on with them. That is
+  // where more of them would stand past the column's end than may hang
+  // there (one; none with hanging switched off), or where the last would
+  // reach past the floor and may not hang there.
+  bool MarksInRowHeadAColumn(qsizetype at, double rows, int y) const {
+    const int marks = MarksInRow(at);
+    if (marks < 2) return false;
+    const bool noHanging = HangingSwitchedOff();
+    if (GlyphGoesOnWithItsMarks(rows, marks, perColumn_, noHanging ? 0 : 1)) return true;
+    const int lastY = y + down_ * (marks - 1) * AdvanceOf(st_.h);
+    return Floor() != 0 && Below(CellEnd(lastY)) && (noHanging || !HangsAtFloor(tokens_[at + marks - 1], lastY));
   }
   // The column ends after the next glyph, and the mark after that could
   // neither hang below it (the floor is in the way, or hanging is switched
@@ -312,27 +322,16 @@ class Walk {
     const MarkupToken& next = tokens_[n];
     const MarkupToken& mark = tokens_[m];
     if (!next.isGlyph() || Hangs(next) || !Hangs(mark)) return false;
-    if (!next.fullWidth) return HalfGlyphGoesWithItsMark(n, rowsBefore, inName);
+    const double rows = rowsBefore + RowsOf(next, inName, st_.inBrace);
     const int y = yBefore + down_ * AdvanceOf(st_.h);
+    // Two closing marks in a row go together, after a full-width glyph as
+    // after the last letter or digit of a run cut between columns.
+    if (MarksInRowHeadAColumn(m, rows, y)) return true;
+    if (!next.fullWidth) return HalfGlyphGoesWithItsMark(n, rowsBefore, inName);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
-    // Two closing marks in a row (》、 』。 ］） 。」) go together: where the
-    // first would hang below a full column (only one place hangs), or take
-    // its last place with the second unable to hang below it (hanging
-    // switched off, or the floor in the way), the glyph they follow goes on
-    // with both, so that neither heads the next column.
-    if (!st_.inBrace && tokens_.Has(m + 1) && Hangs(tokens_[m + 1])) {
-      const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
-      const int markY = y + down_ * AdvanceOf(st_.h);
-      const bool noHanging = HangingSwitchedOff();
-      if (rows >= perColumn_ || (noHanging && rows + 1 >= perColumn_) ||
-          (Floor() != 0 && Below(CellEnd(markY)) && (noHanging || !HangsAtFloor(tokens_[m + 1], markY))))
-        return true;
-
-    }
     if (st_.inBrace || !HangingSwitchedOff()) return false;
     // With no hanging, the mark goes on to the next column wherever this one
     // ends: at its count, or at its floor.
-    const double rows = rowsBefore + (columns_ && inName ? d_.nameRows : 1);
     return rows >= perColumn_ || (Floor() != 0 && Below(CellEnd(y)));
   }
   // In a flow that lets no mark hang, a half-width glyph that fills its

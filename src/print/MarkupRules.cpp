@@ -55,6 +55,12 @@ QString ApplyPrePass(QString text, PrePass pass) {
 bool IsNoColumnHead(const QString& glyph) {
   return IsOneOf(glyph, u"，。、；：？！”’》〉」』】〕〗）］｝)]}︶︸︺︼︾﹀﹂﹄﹈");
 }
+bool GlyphGoesOnWithItsMarks(double used, int marks, double room, int hanging) {
+  int past = 0;  // the marks that would begin at or past the column's end
+  for (int k = 0; k < marks; ++k)
+    if (used + k >= room) ++past;
+  return past > hanging;
+}
 bool IsNoLineStart(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"“《【『「"); }
 bool IsNoLineStartOfBlock(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"【『「"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }

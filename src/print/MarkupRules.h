@@ -22,6 +22,16 @@ QString ApplyPrePass(QString text, PrePass pass);
 // else that glyph goes on to the next one with it. Every flow reads this
 // one set.
 bool IsNoColumnHead(const QString& glyph);
+// A glyph followed by `marks` closing marks in a row (IsNoColumnHead, each
+// taking a place), the column having used `used` of its `room` places up
+// to and with the glyph, and letting at most `hanging` marks stand below
+// it when full: whether the glyph goes on to the next column with its
+// marks, because more of them than may hang would stand past the column's
+// end and one would head the next column. Every column walk reads this one
+// rule: the flows for two marks or more after a glyph or a number (one
+// mark alone they hang by their own settings), the short column routines,
+// which let none hang, for any.
+bool GlyphGoesOnWithItsMarks(double used, int marks, double room, int hanging);
 // The marks that should not begin a line or column: the closing ones
 // above, and “《【『「 (which, as opening marks, never end a column either).
 bool IsNoLineStart(const QString& glyph);

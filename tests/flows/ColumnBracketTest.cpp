@@ -6,6 +6,7 @@
 
 #include "FlowTestSupport.h"
 #include "flows/OuFlows.h"
+#include "flows/PageIndexFlows.h"
 #include "print/PrintRX.h"
 
 namespace {
@@ -17,10 +18,11 @@ namespace {
 enum class Parting { PrinterRows, PdfRows, PdfX };
 
 // A glyph as the text held it: the PDF pages set the vertical forms of the
-// pause marks, and some flows turn quotation marks into corner brackets.
+// pause marks, some flows turn quotation marks into corner brackets, and
+// the page-index flows set parentheses in their vertical forms.
 QString AsWritten(QString glyph) {
-  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖");
-  static const QString upright = QStringLiteral("，、。：；！？");
+  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖︵︶");
+  static const QString upright = QStringLiteral("，、。：；！？（）");
   if (glyph.size() == 1 && vertical.contains(glyph.at(0))) return upright.at(vertical.indexOf(glyph.at(0)));
   if (glyph == u"“") return QStringLiteral("『");
   if (glyph == u"”") return QStringLiteral("』");
@@ -90,6 +92,7 @@ const BracketCase kFlowCases[] = {
 struct NamedFlow {
   const char* name;
   FlowPage::Flow flow;
+  bool printerFormInPdf = false;  // draws its printer form on a PDF page too
 };
 
 int Ou(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text, int w, int h,
@@ -104,13 +107,15 @@ const NamedFlow kFlows[] = {{"member flow", &FlowVerticalText}, {"Ou column flow
 template <class Face>
 class Brackets : public Face {
  protected:
-  void CheckFlows(bool pdf) {
-    for (const NamedFlow& flow : kFlows)
-      for (const BracketCase& c : kFlowCases) {
+  template <size_t F, size_t C>
+  void CheckFlows(const NamedFlow (&flows)[F], const BracketCase (&cases)[C], bool pdf) {
+    for (const NamedFlow& flow : flows)
+      for (const BracketCase& c : cases) {
         SCOPED_TRACE(std::string(flow.name) + ": " + c.what);
         this->rx().SetPrintWord2(QString::fromUtf8(c.word2));
         this->Run(flow.flow, QString::fromUtf16(c.text), c.perColumn, c.limitX);
-        EXPECT_EQ(Columns(this->Texts(), pdf ? Parting::PdfRows : Parting::PrinterRows).toStdString(), c.columns);
+        const Parting parting = pdf && !flow.printerFormInPdf ? Parting::PdfRows : Parting::PrinterRows;
+        EXPECT_EQ(Columns(this->Texts(), parting).toStdString(), c.columns);
         EXPECT_EQ(this->remainder.toStdString(), QString::fromUtf16(c.remainder).toStdString());
       }
   }
@@ -118,9 +123,40 @@ class Brackets : public Face {
 using BracketFlows = Brackets<FlowPage>;
 using PdfBracketFlows = Brackets<PdfFlowPage>;
 
-TEST_F(BracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(false); }
+TEST_F(BracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(kFlows, kFlowCases, false); }
 
-TEST_F(PdfBracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(true); }
+TEST_F(PdfBracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(kFlows, kFlowCases, true); }
+
+// Closing marks in a row (a bracket and a pause mark, two pause marks, a
+// bracket and a quotation mark) never leave one at a column's head: where
+// more of them would stand past the full column than may hang there, the
+// glyph or the number before them goes on with them; where a number is
+// longer than a column anyway, its last digit does.
+const BracketCase kMarksInRowCases[] = {
+    {"hanging on: the last digit of a number cut between columns goes on with its bracket and pause mark",
+     u"甲A-1024），丁", 4, "1", 0, "甲A-|102|4），丁", u""},
+    {"hanging off: the same", u"甲A-1024），丁", 4, "0", 0, "甲A-|102|4），丁", u""},
+    {"a number and the two pause marks after it go on together", u"甲乙1952？！丁", 6, "1", 0, "甲乙|1952？！|丁", u""},
+    {"three marks: the glyph goes on where the last two would stand past the column", u"甲乙丁』）。戊", 4, "1", 0,
+     "甲乙|丁』）。|戊", u""},
+    {"two marks with room for the first: the second hangs", u"甲乙丙』。丁", 4, "1", 0, "甲乙丙』。|丁", u""},
+};
+
+int Boxed(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text, int w, int h, bool* overflow,
+          QString* remainder, void*, int limitX) {
+  int code = 0;
+  const int out = FlowVerticalTextIndexBoxed(rx, x, y, columnStep, perColumn, std::move(text), w, h, &code, remainder,
+                                             QString(), limitX, 0, 2000, 0, 0, 0);
+  *overflow = code != 0;
+  return out;
+}
+
+const NamedFlow kMarkFlows[] = {
+    {"member flow", &FlowVerticalText}, {"Ou column flow", &Ou}, {"boxed index flow", &Boxed, true}};
+
+TEST_F(BracketFlows, NoClosingMarkInARowHeadsAColumn) { CheckFlows(kMarkFlows, kMarksInRowCases, false); }
+
+TEST_F(PdfBracketFlows, NoClosingMarkInARowHeadsAColumn) { CheckFlows(kMarkFlows, kMarksInRowCases, true); }
 
 // The column engine of the short column routines counts a half-width
 // glyph half a place and lets no mark hang.

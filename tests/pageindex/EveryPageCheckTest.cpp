@@ -69,12 +69,6 @@ struct OpenFault {
   const char* what;
 };
 const std::vector<OpenFault> kOpenFaults = {
-    // Still open: at four a column, a number longer than a column ("A-1024")
-    // is cut so that its last piece fills the next column from the head;
-    // the closing bracket after it hangs and the "，" after that heads the
-    // column beyond.
-    {"page index|打印概况 on A3 sheets, 4 a column, a long overview", "", "^column begins with a pause mark: \"︶\"",
-     "the pause mark after a bracket that hangs below a number's last piece heads the next column"},
 };
 
 // Whether a fault's line (its page taken off) is the open fault `f` names.
