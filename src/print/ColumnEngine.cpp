@@ -1,5 +1,7 @@
 #include "print/ColumnEngine.h"
 
+#include <algorithm>
+
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
 #include "print/WholeRuns.h"
@@ -12,17 +14,49 @@ using TokenGlyphs = TokenRunGlyphs<QList<MarkupToken>>;
 
 double CountOf(const MarkupToken& token) { return token.fullWidth ? 1.0 : 0.5; }
 
-// Whether the column breaks before the run (a number or a Latin word) that
-// begins at token i, the column having used `used` of its `room`.
+double Length(const QList<MarkupToken>& tokens, qsizetype from, qsizetype end) {
+  double places = 0;
+  for (qsizetype k = from; k < end; ++k) places += CountOf(tokens[k]);
+  return places;
+}
+
+// The end of the run (a number or a Latin word, or the piece of a longer
+// one) that begins at token i; i when none begins there.
+qsizetype RunAt(const QList<MarkupToken>& tokens, qsizetype i, double room) {
+  return KeptTogetherEnd(TokenGlyphs{tokens}, i,
+                         [&](qsizetype from, qsizetype to) { return Length(tokens, from, to) <= room; });
+}
+
+// Whether the column breaks before the run that begins at token i, the
+// column having used `used` of its `room`.
 bool BreaksBeforeRunAt(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
-  const auto length = [&](qsizetype from, qsizetype end) {
-    double places = 0;
-    for (qsizetype k = from; k < end; ++k) places += CountOf(tokens[k]);
-    return places;
-  };
-  const qsizetype end =
-      KeptTogetherEnd(TokenGlyphs{tokens}, i, [&](qsizetype from, qsizetype to) { return length(from, to) <= room; });
-  return BreaksBeforeRun(used, end - i, length(i, end), room);
+  const qsizetype end = RunAt(tokens, i, room);
+  return BreaksBeforeRun(used, end - i, Length(tokens, i, end), room);
+}
+
+// The closing marks in a row (IsNoColumnHead) after token i, past the
+// name-run marks between them.
+int MarksAfter(const QList<MarkupToken>& tokens, qsizetype i) {
+  int marks = 0;
+  for (qsizetype k = i + 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind == MarkupKind::NameRunStart || tokens[k].kind == MarkupKind::NameRunEnd) continue;
+    if (!tokens[k].isGlyph() || !IsNoColumnHead(tokens[k].text)) break;
+    ++marks;
+  }
+  return marks;
+}
+
+// No mark hangs below a short column: whether the glyph at token i (or the
+// run that begins there) goes on to the next column with the closing marks
+// after it, because one of them would stand past the end of the column,
+// which has used `used` of its `room`. Only where a column holds the glyph
+// with its marks, so that no mark heads a column.
+bool GoesOnWithItsMarks(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
+  if (used <= 0 || !tokens[i].isGlyph() || IsNoColumnHead(tokens[i].text)) return false;
+  const qsizetype end = std::max(RunAt(tokens, i, room), i + 1);
+  const int marks = MarksAfter(tokens, end - 1);
+  const double places = Length(tokens, i, end);
+  return marks > 0 && places + marks <= room && GlyphGoesOnWithItsMarks(used + places, marks, room, 0);
 }
 
 // A column never ends with an opening bracket: whether the brackets that
@@ -42,7 +76,7 @@ bool BreaksBeforeBrackets(const QList<MarkupToken>& tokens, qsizetype i, double 
   }
   if (k >= tokens.size() || !tokens[k].isGlyph() || tokens[k].text == QLatin1String(" ")) return false;
   if (used >= room) return true;
-  return BreaksBeforeRunAt(tokens, k, used, room);
+  return BreaksBeforeRunAt(tokens, k, used, room) || GoesOnWithItsMarks(tokens, k, used, room);
 }
 
 }  // namespace
@@ -117,6 +151,10 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     // breaks before a run that does not fit in what is left of it.
     if (BreaksBeforeRunAt(tokens, i, count, start.perColumn) &&
         !newColumn(shiftBy(geometry.halfShift)))
+      return stopBefore(i);
+    // A closing mark never heads a column: the glyph before it goes on with it.
+    if (GoesOnWithItsMarks(tokens, i, count, start.perColumn) &&
+        !newColumn(shiftBy(lastFullWidth ? geometry.fullShift : geometry.halfShift)))
       return stopBefore(i);
     const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};
     const int extra = painter.Draw(glyph);

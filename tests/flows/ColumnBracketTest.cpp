@@ -186,6 +186,36 @@ TEST_F(BracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
   }
 }
 
+// The column engine lets no closing mark hang below a column nor head the
+// next one: the glyph before it goes on with it.
+const EngineCase kEngineMarkCases[] = {
+    {"a pause mark after a column's last glyph goes on with it", u"甲乙丙，丁", 3, "甲乙|丙，丁"},
+    {"a bracket and a pause mark go on with the glyph they close", u"甲乙丙』。丁", 4, "甲乙|丙』。丁"},
+    {"a number goes on whole with its pause mark", u"甲乙1952，丁", 4, "甲乙|1952，丁"},
+    {"the last digit of a number longer than a column goes on with its mark", u"甲123456，丁", 2, "甲12|345|6，丁"},
+    {"an opening bracket goes on with the glyph it opens and the bracket that closes it", u"甲乙（丙）丁", 4,
+     "甲乙|（丙）丁"},
+    {"a pause mark with room in its column stays", u"甲乙，丙丁", 3, "甲乙，|丙丁"},
+};
+
+TEST_F(BracketFlows, TheColumnEngineStartsNoColumnWithAClosingMark) {
+  for (const EngineCase& c : kEngineMarkCases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    rx().DrawVerticalColumns(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 10, 10);
+    EXPECT_EQ(Columns(Texts(), Parting::PrinterRows).toStdString(), c.columns);
+  }
+}
+
+TEST_F(PdfBracketFlows, TheColumnEngineStartsNoColumnWithAClosingMark) {
+  for (const EngineCase& c : kEngineMarkCases) {
+    SCOPED_TRACE(c.what);
+    rs.Clear();
+    rx().DrawVerticalColumnsPdf(100, 50, 40, c.perColumn, QString::fromUtf16(c.text), 50, 50);
+    EXPECT_EQ(Columns(Texts(), Parting::PdfX).toStdString(), c.columns);
+  }
+}
+
 TEST_F(PdfBracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
   for (const EngineCase& c : kEngineCases) {
     SCOPED_TRACE(c.what);
