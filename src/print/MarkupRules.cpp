@@ -65,7 +65,7 @@ bool IsNoLineStart(const QString& glyph) { return IsNoColumnHead(glyph) || IsOne
 bool IsNoLineStartOfBlock(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"【『「"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
 bool IsNoColumnEnd(const QString& glyph) {
-  return IsOneOf(glyph, u"（《【『「“‘〔〈〖(︵︷︹︻︽︿﹁﹃");
+  return IsOneOf(glyph, u"（《【『「“‘〔〈〖［｛([{︵︷︹︻︽︿﹁﹃﹇");
 }
 
 bool ExceedsMarkupLimit(const QString& text) { return text.size() > kMarkupTextLimit; }

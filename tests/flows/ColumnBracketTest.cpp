@@ -18,11 +18,12 @@ namespace {
 enum class Parting { PrinterRows, PdfRows, PdfX };
 
 // A glyph as the text held it: the PDF pages set the vertical forms of the
-// pause marks, some flows turn quotation marks into corner brackets, and
-// the page-index flows set parentheses in their vertical forms.
+// pause marks and square brackets, some flows turn quotation marks into
+// corner brackets, and the page-index flows set parentheses in their
+// vertical forms.
 QString AsWritten(QString glyph) {
-  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖︵︶");
-  static const QString upright = QStringLiteral("，、。：；！？（）");
+  static const QString vertical = QStringLiteral("︐︑︒︓︔︕︖︵︶﹇﹈");
+  static const QString upright = QStringLiteral("，、。：；！？（）［］");
   if (glyph.size() == 1 && vertical.contains(glyph.at(0))) return upright.at(vertical.indexOf(glyph.at(0)));
   if (glyph == u"“") return QStringLiteral("『");
   if (glyph == u"”") return QStringLiteral("』");
@@ -87,6 +88,9 @@ const BracketCase kFlowCases[] = {
     {"hanging off: the same number, bracket and mark go on together from the column's last place",
      u"甲乙丙1952），丁", 8, "0", 0, "甲乙丙|1952），丁", u""},
     {"a closing bracket 〕 after a column's last glyph hangs below it", u"甲乙〔丙〕丁", 4, "1", 0, "甲乙〔丙〕|丁", u""},
+    {"a square bracket goes on with the glyph it opens", u"甲乙［丙］丁", 3, "1", 0, "甲乙|［丙］|丁", u""},
+    {"... after a hanging pause mark", u"甲乙丙，［丁］戊", 3, "1", 0, "甲乙丙，|［丁］|戊", u""},
+    {"... a curly bracket alike", u"甲乙｛丙｝丁", 3, "1", 0, "甲乙|｛丙｝|丁", u""},
 };
 
 struct NamedFlow {
