@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -9,7 +11,7 @@ constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // The length of the well-formed UTF-8 sequence (no overlong form, no
 // surrogate, nothing past U+10FFFF) that starts at `at`, 0 when none does.
-qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at) {
+qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype at) {
   const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0u; };
   const uchar lead = byte(at);
   qsizetype length = 0;
@@ -105,4 +107,48 @@ bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine) {
   }
   if (badLine) *badLine = FirstUndecodableLine(bytes, encoding);
   return false;
+}
+
+bool IsUtf8WithoutNul(QByteArrayView bytes) {
+  const char* data = bytes.data();
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    // Eight ASCII bytes at a time: no high bit set and no zero byte.
+    if (i + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      const bool ascii = (word & 0x8080808080808080ull) == 0;
+      const bool zero = ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+      if (ascii && !zero) {
+        i += 8;
+        continue;
+      }
+    }
+    const uchar c = uchar(data[i]);
+    if (c == 0) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const qsizetype length = Utf8SequenceAt(bytes, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool DecodeTextFileToUtf8Strictly(QByteArray bytes, QByteArray* utf8, int* badLine) {
+  const qsizetype mark = bytes.startsWith(kUtf8Mark) ? 3 : 0;
+  if (IsUtf8WithoutNul(QByteArrayView(bytes).sliced(mark))) {
+    // Removing the mark moves the start of the bytes, no copy.
+    bytes.remove(0, mark);
+    *utf8 = std::move(bytes);
+    return true;
+  }
+  QString text;
+  utf8->clear();
+  if (!DecodeTextFileStrictly(std::move(bytes), &text, badLine)) return false;
+  *utf8 = text.toUtf8();
+  return true;
 }
