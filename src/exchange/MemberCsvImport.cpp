@@ -12,6 +12,7 @@
 #include "exchange/CsvLineFields.h"
 #include "exchange/TextKeyedTable.h"
 #include "store/NameChecks.h"
+#include "platform/LargePageHeap.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/BulkWriteCache.h"
@@ -498,6 +499,9 @@ class SpouseImport {
   int count_ = 0;
 };
 
+// Heap room kept for an import, per byte of its file.
+constexpr std::size_t kHeapRoomPerFileByte = 4;
+
 // Reads the genealogy again after a committed import.
 void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 
@@ -546,6 +550,9 @@ std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& pa
   // Read first, so the text outlives everything that holds its fields.
   QByteArray text;
   if (!ReadImportFile(path, &text)) return std::nullopt;
+  // What the import keeps of each line, and SQLite's pages, come to a few
+  // times the file's size.
+  const LargePageHeapRoom room(static_cast<std::size_t>(text.size()) * kHeapRoomPerFileByte);
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
   CBulkWriteCache cache(db);
