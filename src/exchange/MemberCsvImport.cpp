@@ -1,5 +1,7 @@
 #include "exchange/MemberCsvImport.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -500,7 +502,7 @@ class SpouseImport {
 };
 
 // Heap room kept for an import, per byte of its file.
-constexpr std::size_t kHeapRoomPerFileByte = 4;
+constexpr std::size_t kHeapRoomPerFileByte = 5;
 
 // Reads the genealogy again after a committed import.
 void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
@@ -547,12 +549,13 @@ bool RunImport(CTreeListData& data, const QByteArray& text, Importer& importer, 
 template <typename Importer>
 std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path,
                                           const ImportProgress& progress = {}) {
+  // The file's text, what the import keeps of each line and SQLite's pages
+  // come to a few times the file's size.
+  const LargePageHeapRoom room(static_cast<std::size_t>(std::max<qint64>(QFileInfo(path).size(), 0)) *
+                               kHeapRoomPerFileByte);
   // Read first, so the text outlives everything that holds its fields.
   QByteArray text;
   if (!ReadImportFile(path, &text)) return std::nullopt;
-  // What the import keeps of each line, and SQLite's pages, come to a few
-  // times the file's size.
-  const LargePageHeapRoom room(static_cast<std::size_t>(text.size()) * kHeapRoomPerFileByte);
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;
   CBulkWriteCache cache(db);
