@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,18 @@ bool HeapBounds(std::uintptr_t* from, std::uintptr_t* to) {
   return found;
 }
 
+// Gives the whole heap the advice.
+void AdviseHeap(int advice) {
+  std::uintptr_t from = 0, to = 0;
+  if (!HeapBounds(&from, &to)) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  from = (from + page - 1) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, advice);
+}
+
+// The most room made, whatever the operation asks.
+constexpr std::size_t kLargestRoom = std::size_t(512) << 20;
+
 // Blocks taken at once to grow the heap, each below the largest block
 // kept on the heap.
 constexpr std::size_t kGrowthStep = 16 << 20;
@@ -66,24 +79,21 @@ LargePageHeapRoom::LargePageHeapRoom(std::size_t bytes) {
   // Grow the heap by the room (the blocks come from its top, one after the
   // other) and hand it back to the allocator, which keeps it.
   std::vector<void*> blocks;
-  for (std::size_t taken = 0; taken < bytes; taken += kGrowthStep) {
+  for (std::size_t taken = 0; taken < std::min(bytes, kLargestRoom); taken += kGrowthStep) {
     void* block = std::malloc(kGrowthStep);
     if (!block) break;
     blocks.push_back(block);
   }
   for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
-  std::uintptr_t from = 0, to = 0;
-  if (HeapBounds(&from, &to)) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    from = (from + page - 1) / page * page;
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-  }
+  AdviseHeap(MADV_HUGEPAGE);
   made_ = true;
 }
 
 LargePageHeapRoom::~LargePageHeapRoom() {
   if (!made_) return;
-  // glibc's own rule again: twice the largest block kept on the heap.
+  // The heap as it was: small pages for what comes next, and glibc's own
+  // rule of giving back what lies past twice the largest block kept.
+  AdviseHeap(MADV_NOHUGEPAGE);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
 }
 

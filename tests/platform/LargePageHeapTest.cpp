@@ -30,14 +30,20 @@ std::string MappingFlags(const void* address) {
 // Blocks of every size an import keeps, taken while the room lives, lie
 // where the kernel may back them with large pages.
 TEST(LargePageHeapRoom, BlocksTakenWhileItLivesAskForLargePages) {
-  const LargePageHeapRoom room(64 << 20);
-  for (const std::size_t size : {std::size_t(24), std::size_t(512), std::size_t(4096), std::size_t(1) << 20}) {
-    void* block = std::malloc(size);
-    ASSERT_NE(block, nullptr);
-    const std::string flags = MappingFlags(block);
-    EXPECT_NE(flags.find(" hg"), std::string::npos) << size << " bytes: " << flags;
-    std::free(block);
+  void* kept = std::malloc(64);
+  {
+    const LargePageHeapRoom room(64 << 20);
+    for (const std::size_t size : {std::size_t(24), std::size_t(512), std::size_t(4096), std::size_t(1) << 20}) {
+      void* block = std::malloc(size);
+      ASSERT_NE(block, nullptr);
+      const std::string flags = MappingFlags(block);
+      EXPECT_NE(flags.find(" hg"), std::string::npos) << size << " bytes: " << flags;
+      std::free(block);
+    }
   }
+  // Once it goes, the heap asks for small pages again.
+  EXPECT_EQ(MappingFlags(kept).find(" hg"), std::string::npos) << MappingFlags(kept);
+  std::free(kept);
 }
 #endif
 
