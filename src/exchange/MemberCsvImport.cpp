@@ -187,13 +187,11 @@ struct ParentCandidate {
   }
 };
 
-// A member of the file: a parent candidate for later lines and the values
-// of his tre row, which is written once the file is read, when whether he
-// has children is known.
+// A member of the file: a parent candidate for later lines and the parent
+// his tre row names (none: the genealogy), which is written once the file is
+// read, when whether he has children is known.
 struct ImportedMember : ParentCandidate {
-  QString treeUp;
-  QString upsex;
-  TreeId upid;
+  const ParentCandidate* parent = nullptr;
 };
 
 // What the import knows of one name: one table for every question it asks
@@ -319,7 +317,6 @@ class MemberImport {
       NoteChangedElsewhere();
       return tx_.Fail();
     }
-    const TreeId upid = parent ? parent->id : TreeId(-1);
     const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
     const QString& fatherName = parent ? parent->name : father;
     const QString& genealogy = data_.GenealogyName();
@@ -351,9 +348,7 @@ class MemberImport {
     ImportedMember& member = importedMembers_.emplace_back();
     static_cast<ParentCandidate&>(member) = {name, id, fatherName, sex, wife, generation};
     member.imported = true;
-    member.treeUp = up;
-    member.upsex = upsex;
-    member.upid = upid;
+    member.parent = parent;
     member.JoinChain(&use->imported);
 
     const bool written =
@@ -377,9 +372,12 @@ class MemberImport {
     for (const ImportedMember& m : importedMembers_) {
       const int flag = m.toMark ? 1 : 0;
       const SqlValue id = TreeIdValue(m.id);
-      const SqlValue upid = TreeIdValue(m.upid);
-      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, id, m.upsex, upid, flag}))
-        return false;
+      // As the line's info row: under his parent, or under the genealogy
+      // as a son.
+      const SqlValue upid = TreeIdValue(m.parent ? m.parent->id : TreeId(-1));
+      const QString& up = m.parent ? m.parent->name : genealogy;
+      const QString& upsex = m.parent ? m.parent->sex : data_.m_strMale;
+      if (!insertTree_.Add({genealogy, m.name, m.sex, up, id, upsex, upid, flag})) return false;
     }
     return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
   }
