@@ -11,7 +11,8 @@ constexpr std::size_t kBlockUnits = 64 * 1024;
 char16_t* DecodedTextArena::Room(std::size_t units) {
   if (capacity_ - used_ < units) {
     const std::size_t size = std::max(kBlockUnits, units);
-    blocks_.push_back(std::make_unique<char16_t[]>(size));
+    // Written before it is read: no need to clear it first.
+    blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     used_ = 0;
     capacity_ = size;
   }
