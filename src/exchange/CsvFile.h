@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ReplacingFile.h"
@@ -46,13 +49,42 @@ class CsvRecordReader {
   bool Next(CsvRecord* record);
 
  private:
-  QString UnquotedPart();
-
   const QString& text_;
   bool borrowed_;
-  qsizetype pos_ = 0;
+  std::size_t pos_ = 0;
   int line_ = 1;
 };
+
+// One record read from UTF-8 bytes and the line it starts on: each field a
+// view of the bytes where it stands, or of a copy the reader keeps until its
+// next record (a field whose text changed: doubled quotes, CRs dropped).
+struct CsvRecordUtf8 {
+  int line = 0;
+  std::vector<std::string_view> fields;
+  std::vector<bool> quoted;
+  bool Quoted(std::size_t field) const;
+};
+
+// The records of UTF-8 text one at a time, read as CsvRecordReader reads
+// them, with no decoding: the text must outlive the reader and its records.
+class CsvRecordReaderUtf8 {
+ public:
+  explicit CsvRecordReaderUtf8(std::string_view text) : text_(text) {}
+  bool Next(CsvRecordUtf8* record);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  // The fields of the current record that are copies; a deque, so the views
+  // of those already made stay valid as more are added.
+  std::deque<std::string> copies_;
+};
+
+// Reads the file like ReadCsvFileText, as UTF-8 for a CsvRecordReaderUtf8:
+// a UTF-8 file's bytes as they are, a file in the Chinese code page
+// converted, the same refusals.
+bool ReadCsvFileUtf8(const QString& path, QByteArray* utf8, QString* error);
 
 // Reads the file like ReadCsvFile, as text for a CsvRecordReader.
 bool ReadCsvFileText(const QString& path, QString* text, QString* error);

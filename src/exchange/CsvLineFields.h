@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 // The fields of one data line of an import file, checked as the imports
@@ -14,13 +14,13 @@ struct CsvFieldRule {
   const char* unknown = nullptr;    // when set: the field must be one `known` accepts
 };
 
-// True when the record's fields pass the rules (the fields past the rules'
+// The fields are UTF-8. True when the record's fields pass the rules (the fields past the rules'
 // are then read by nobody); otherwise false, and message receives the
 // refusal with the line number (and %2: the contact label for a message that
 // names it).
-bool CheckCsvFields(const QStringList& fields, int line, const std::vector<CsvFieldRule>& rules,
+bool CheckCsvFields(const std::vector<std::string_view>& fields, int line, const std::vector<CsvFieldRule>& rules,
                     const QString& contactLabel, QString* message,
-                    const std::function<bool(const QString&)>& known = {});
+                    const std::function<bool(std::string_view)>& known = {});
 
 // "3", " 3", "3世" and "-1" read as non-zero numbers; "0", "" and "三" do not.
-bool ReadsAsNonZeroNumber(const QString& text);
+bool ReadsAsNonZeroNumber(std::string_view utf8);

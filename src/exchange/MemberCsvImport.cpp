@@ -1,5 +1,7 @@
 #include "exchange/MemberCsvImport.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -7,10 +9,12 @@
 #include <string>
 
 #include "exchange/CompactTextSet.h"
+#include "exchange/DecodedTextArena.h"
 #include "exchange/CsvFile.h"
 #include "exchange/CsvLineFields.h"
 #include "exchange/TextKeyedTable.h"
 #include "store/NameChecks.h"
+#include "platform/LargePageHeap.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "store/BulkWriteCache.h"
@@ -89,10 +93,37 @@ const std::vector<CsvFieldRule>& SpouseRules() {
 }
 
 // The line-break mark "T" of older files back to a line break. A quoted
-// memo holds its line breaks as they are, and its "T" is a letter.
-QString ExpandLineBreakMarks(const CsvRecord& record, qsizetype field, QString memo) {
-  if (record.Quoted(field)) return memo;
-  return memo.replace(u'T', QStringLiteral("\r\n"));
+// memo holds its line breaks as they are, and its "T" is a letter. `spare`
+// holds the text when it changes.
+std::string_view ExpandLineBreakMarks(const CsvRecordUtf8& record, std::size_t field, std::string* spare) {
+  const std::string_view memo = record.fields[field];
+  if (record.Quoted(field) || memo.find('T') == std::string_view::npos) return memo;
+  spare->clear();
+  for (const char c : memo) {
+    if (c == 'T') {
+      spare->append("\r\n");
+    } else {
+      spare->push_back(c);
+    }
+  }
+  return *spare;
+}
+
+// The full-width comma of a spouse list as an ASCII one; `spare` holds the
+// text when it changes.
+std::string_view WithAsciiCommas(std::string_view text, std::string* spare) {
+  static constexpr std::string_view kFullWidthComma = "\uFF0C";
+  if (text.find(kFullWidthComma) == std::string_view::npos) return text;
+  spare->clear();
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.substr(at, kFullWidthComma.size()) == kFullWidthComma) {
+      spare->push_back(',');
+      at += kFullWidthComma.size();
+    } else {
+      spare->push_back(text[at++]);
+    }
+  }
+  return *spare;
 }
 
 // A tre id as the import keeps it: a number, or none for a stored member
@@ -156,13 +187,11 @@ struct ParentCandidate {
   }
 };
 
-// A member of the file: a parent candidate for later lines and the values
-// of his tre row, which is written once the file is read, when whether he
-// has children is known.
+// A member of the file: a parent candidate for later lines and the parent
+// his tre row names (none: the genealogy), which is written once the file is
+// read, when whether he has children is known.
 struct ImportedMember : ParentCandidate {
-  QString treeUp;
-  QString upsex;
-  TreeId upid;
+  const ParentCandidate* parent = nullptr;
 };
 
 // What the import knows of one name: one table for every question it asks
@@ -176,9 +205,9 @@ struct NameUse {
   bool taken = false;
 };
 
-bool ReadImportFile(const QString& path, QString* text) {
+bool ReadImportFile(const QString& path, QByteArray* text) {
   QString error;
-  if (ReadCsvFileText(path, text, &error)) return true;
+  if (ReadCsvFileUtf8(path, text, &error)) return true;
   ShowMessage(error, AppTitle());
   return false;
 }
@@ -229,34 +258,40 @@ class MemberImport {
   }
 
   // False with the line's message when it is refused, or when a write failed.
-  bool ImportLine(const CsvRecord& record, QString* message) {
+  bool ImportLine(const CsvRecordUtf8& record, QString* message) {
     if (!CheckCsvFields(record.fields, record.line, MemberRules(), data_.m_strContactLabel, message))
       return false;
-    // The record's own fields, read where they are; the two that change
-    // are copies.
-    const QStringList& f = record.fields;
+    // The fields as UTF-8, read where they stand and bound as they are; the
+    // texts the parent search and the names compare are decoded once into
+    // the arena, where the members kept for later lines point.
+    const std::vector<std::string_view>& f = record.fields;
+    const QString fieldName = texts_.Decode(f[kName]);
     // A file's member comes in by the name rule of add: the line is named
     // and the whole file refused.
-    if (const QString refusal = MemberNameRefusal(f[kName], data_.GenealogyName()); !refusal.isEmpty()) {
+    if (const QString refusal = MemberNameRefusal(fieldName, data_.GenealogyName()); !refusal.isEmpty()) {
       *message = QStringLiteral("第%1行,").arg(record.line) + refusal;
       return false;
     }
-    QString wife = f[kWife];
-    wife.replace(QStringLiteral("，"), QStringLiteral(","));
-    const QString memo = ExpandLineBreakMarks(record, kMemo, f[kMemo]);
-    const int generation = WToI(f[kGene]);
+    const std::string_view wifeUtf8 = WithAsciiCommas(f[kWife], &wifeSpare_);
+    const std::string_view memo = ExpandLineBreakMarks(record, kMemo, &memoSpare_);
+    const int generation = WToIUtf8(f[kGene]);
+    const QString father = texts_.Decode(f[kFather]);
+    const QString grandfather = texts_.Decode(f[kGrandfather]);
+    const QString mother = texts_.Decode(f[kMother]);
 
     // A line whose fields read the same as an earlier line's, joined, is
     // left out.
     rowKey_.clear();
-    for (const int field : {kName, kFather, kGrandfather, kGene, kMother})
-      rowKey_.append(reinterpret_cast<const char16_t*>(f[field].constData()),
-                     static_cast<std::size_t>(f[field].size()));
+    const QString gene = texts_.Decode(f[kGene]);
+    for (const QString* field : {&fieldName, &father, &grandfather, &gene, &mother})
+      rowKey_.append(reinterpret_cast<const char16_t*>(field->constData()), static_cast<std::size_t>(field->size()));
     if (!rowKeys_.Insert(QStringView(rowKey_))) return true;
+    const QString sex = texts_.Decode(f[kSex]);
+    const QString wife = texts_.Decode(wifeUtf8);
 
     ParentCandidate* parent = nullptr;
     int state = 0;
-    const bool strongKey = !f[kGrandfather].isEmpty() || !f[kMother].isEmpty();
+    const bool strongKey = !grandfather.isEmpty() || !mother.isEmpty();
     auto take = [&](ParentCandidate* p) {
       parent = p;
       state = strongKey ? 1 : 2;
@@ -264,14 +299,14 @@ class MemberImport {
     // A genealogy member found bears the father's trimmed name, so both
     // searches read the same entry.
     // An empty father names nobody: such a line goes under the genealogy.
-    const QString fatherKey = f[kFather].trimmed();
-    if (const NameUse* father = fatherKey.isEmpty() ? nullptr : names_.Find(fatherKey)) {
+    const QString fatherKey = father.trimmed();
+    if (const NameUse* use = fatherKey.isEmpty() ? nullptr : names_.Find(fatherKey)) {
       if (ParentCandidate* p =
-              ParentCandidate::Match(father->genealogy, f[kGrandfather], f[kMother], generation))
+              ParentCandidate::Match(use->genealogy, grandfather, mother, generation))
         take(p);
       if (state != 1) {
         if (ParentCandidate* p =
-                ParentCandidate::Match(father->imported, f[kGrandfather], f[kMother], generation))
+                ParentCandidate::Match(use->imported, grandfather, mother, generation))
           take(p);
       }
     }
@@ -282,11 +317,10 @@ class MemberImport {
       NoteChangedElsewhere();
       return tx_.Fail();
     }
-    const TreeId upid = parent ? parent->id : TreeId(-1);
     const QString& upsex = parent ? parent->sex : data_.m_strMale;  // the parent's own sex
-    const QString& fatherName = parent ? parent->name : f[kFather];
+    const QString& fatherName = parent ? parent->name : father;
     const QString& genealogy = data_.GenealogyName();
-    const bool underRoot = f[kFather].isEmpty() || !parent;
+    const bool underRoot = father.isEmpty() || !parent;
     const QString& up = underRoot ? genealogy : fatherName;
     // A parent of the file has his row written marked; the others' rows
     // are marked once every row is in.
@@ -298,7 +332,7 @@ class MemberImport {
     // What later lines read of him: his name taken, and he a parent
     // candidate under his trimmed name.
     const TreeId id(++maxId_);
-    QString name = f[kName];
+    QString name = fieldName;
     const QString trimmed = name.trimmed();
     NameUse* use = &names_[trimmed];
     if (use->taken) {
@@ -312,20 +346,18 @@ class MemberImport {
       use->taken = true;
     }
     ImportedMember& member = importedMembers_.emplace_back();
-    static_cast<ParentCandidate&>(member) = {name, id, fatherName, f[kSex], wife, generation};
+    static_cast<ParentCandidate&>(member) = {name, id, fatherName, sex, wife, generation};
     member.imported = true;
-    member.treeUp = up;
-    member.upsex = upsex;
-    member.upid = upid;
+    member.parent = parent;
     member.JoinChain(&use->imported);
 
     const bool written =
-        insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : f[kMother],
-                          f[kMother], generation, WToI(f[kRank]), f[kBrother], f[kSister], f[kSon],
-                          f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], memo, wife,
-                          f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation],
-                          f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
-                          f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
+        insertInfo_.Add({genealogy, name, f[kSex], up, upsex, upsex == data_.m_strMale ? up : mother,
+                         f[kMother], generation, WToIUtf8(f[kRank]), f[kBrother], f[kSister], f[kSon],
+                         f[kBirthDate], f[kDeathDate], f[kAddress], f[kBurial], memo, wifeUtf8,
+                         f[kSename], f[kMarriage], f[kBirthPlace], f[kContact], f[kNation],
+                         f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
+                         f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
     if (!written) return false;
     ++count_;
     return true;
@@ -340,9 +372,12 @@ class MemberImport {
     for (const ImportedMember& m : importedMembers_) {
       const int flag = m.toMark ? 1 : 0;
       const SqlValue id = TreeIdValue(m.id);
-      const SqlValue upid = TreeIdValue(m.upid);
-      if (!insertTree_.Add({genealogy, m.name, m.sex, m.treeUp, id, m.upsex, upid, flag}))
-        return false;
+      // As the line's info row: under his parent, or under the genealogy
+      // as a son.
+      const SqlValue upid = TreeIdValue(m.parent ? m.parent->id : TreeId(-1));
+      const QString& up = m.parent ? m.parent->name : genealogy;
+      const QString& upsex = m.parent ? m.parent->sex : data_.m_strMale;
+      if (!insertTree_.Add({genealogy, m.name, m.sex, up, id, upsex, upid, flag})) return false;
     }
     return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
   }
@@ -385,6 +420,9 @@ class MemberImport {
   CBatchInsert insertTree_;
   CBatchInsert insertInfo_;
   CPreparedWrite markParent_;
+  // The texts of the file's lines that are kept (the names, parents and
+  // members below point into it), and the fields of a line that changed.
+  DecodedTextArena texts_;
   // The tables' indexes, set aside while a large file's rows go in.
   std::optional<CDeferredIndexes> indexes_;
   // The names of the genealogy's rows marked as having children at the end.
@@ -396,6 +434,8 @@ class MemberImport {
   TextKeyedTable<NameUse> names_;
   CompactTextSet rowKeys_;
   std::u16string rowKey_;
+  std::string wifeSpare_;
+  std::string memoSpare_;
   int maxId_ = 0;
   int count_ = 0;
 };
@@ -407,16 +447,23 @@ class SpouseImport {
 
   bool Prepare(qsizetype /*lines*/) { return true; }
 
-  bool ImportLine(const CsvRecord& record, QString* message) {
+  bool ImportLine(const CsvRecordUtf8& record, QString* message) {
     if (!CheckCsvFields(record.fields, record.line, SpouseRules(), data_.m_strContactLabel, message,
-                        [this](const QString& member) { return data_.theMemberMap.count(member) != 0; }))
+                        [this](std::string_view member) {
+                          return data_.theMemberMap.count(QString::fromUtf8(member.data(), qsizetype(member.size()))) != 0;
+                        }))
       return false;
-    QStringList f = record.fields;
+    // A few lines a member: the fields as text.
+    QStringList f;
+    for (const std::string_view field : record.fields)
+      f.append(QString::fromUtf8(field.data(), qsizetype(field.size())));
     // The husband as this copy shows him, read inside the transaction:
     // another copy may have renamed or deleted him since.
     if (!husbands_.count(f[kSpHusband]) && !StillAsShown(data_, {f[kSpHusband]})) return tx_.Fail();
     if (f[kSpOrder].isEmpty()) f[kSpOrder] = QStringLiteral("1");
-    f[kSpMemo] = ExpandLineBreakMarks(record, kSpMemo, f[kSpMemo]);
+    std::string memo;
+    const std::string_view memoUtf8 = ExpandLineBreakMarks(record, kSpMemo, &memo);
+    f[kSpMemo] = QString::fromUtf8(memoUtf8.data(), qsizetype(memoUtf8.size()));
     const QString& genealogy = data_.GenealogyName();
     const bool written =
         tx_.Exec("delete from wife where bname =? and name =? and husband= ? ",
@@ -452,6 +499,9 @@ class SpouseImport {
   int count_ = 0;
 };
 
+// Heap room kept for an import, per byte of its file.
+constexpr std::size_t kHeapRoomPerFileByte = 5;
+
 // Reads the genealogy again after a committed import.
 void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 
@@ -460,17 +510,17 @@ void ReloadGenealogy(CTreeListData& data) { data.OpenGenealogy(); }
 // message, a failed write the save-failed message; either leaves the
 // database as it was.
 template <typename Importer>
-bool RunImport(CTreeListData& data, const QString& text, Importer& importer, const ImportProgress& progress) {
+bool RunImport(CTreeListData& data, const QByteArray& text, Importer& importer, const ImportProgress& progress) {
   // The fields point into the text, which outlives the importer.
-  CsvRecordReader reader(text, CsvFieldText::Borrowed);
-  CsvRecord record;
+  CsvRecordReaderUtf8 reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+  CsvRecordUtf8 record;
   reader.Next(&record);  // the header
   QString refusal;
   bool refused = false;
   bool committed = false;
   {
     CTransaction& tx = importer.Transaction();
-    bool ok = tx.Active() && importer.Prepare(text.count(u'\n'));
+    bool ok = tx.Active() && importer.Prepare(text.count('\n'));
     while (ok && reader.Next(&record)) {
       if (!importer.ImportLine(record, &refusal)) {
         refused = !refusal.isEmpty();
@@ -497,8 +547,12 @@ bool RunImport(CTreeListData& data, const QString& text, Importer& importer, con
 template <typename Importer>
 std::optional<int> ImportInOneTransaction(CTreeListData& data, const QString& path,
                                           const ImportProgress& progress = {}) {
+  // The file's text, what the import keeps of each line and SQLite's pages
+  // come to a few times the file's size.
+  const LargePageHeapRoom room(static_cast<std::size_t>(std::max<qint64>(QFileInfo(path).size(), 0)) *
+                               kHeapRoomPerFileByte);
   // Read first, so the text outlives everything that holds its fields.
-  QString text;
+  QByteArray text;
   if (!ReadImportFile(path, &text)) return std::nullopt;
   CQXDataBase db;
   if (!db.Connection()) return ShowWriteFailure(), std::nullopt;

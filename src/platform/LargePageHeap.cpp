@@ -2,6 +2,15 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 #endif
 
 #if defined(__GLIBC__)
@@ -21,8 +30,78 @@ void KeepLargeBlocksOnTheHeap() {
   mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
 }
 
+namespace {
+
+// The bounds of the process's heap, from its memory map; false when it is
+// not found.
+bool HeapBounds(std::uintptr_t* from, std::uintptr_t* to) {
+  std::FILE* maps = std::fopen("/proc/self/maps", "re");
+  if (!maps) return false;
+  bool found = false;
+  char line[512];
+  while (!found && std::fgets(line, sizeof line, maps)) {
+    unsigned long long start = 0, end = 0;
+    char name[32] = {};
+    if (std::sscanf(line, "%llx-%llx %*s %*s %*s %*s %31s", &start, &end, name) == 3 &&
+        std::string_view(name) == "[heap]") {
+      *from = static_cast<std::uintptr_t>(start);
+      *to = static_cast<std::uintptr_t>(end);
+      found = true;
+    }
+  }
+  std::fclose(maps);
+  return found;
+}
+
+// Gives the whole heap the advice.
+void AdviseHeap(int advice) {
+  std::uintptr_t from = 0, to = 0;
+  if (!HeapBounds(&from, &to)) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  from = (from + page - 1) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, advice);
+}
+
+// The most room made, whatever the operation asks.
+constexpr std::size_t kLargestRoom = std::size_t(512) << 20;
+
+// Blocks taken at once to grow the heap, each below the largest block
+// kept on the heap.
+constexpr std::size_t kGrowthStep = 16 << 20;
+// While the room lives, a free at the top gives nothing back below this.
+constexpr std::size_t kRoomTrimThreshold = std::size_t(1) << 30;
+
+}  // namespace
+
+LargePageHeapRoom::LargePageHeapRoom(std::size_t bytes) {
+  KeepLargeBlocksOnTheHeap();
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kRoomTrimThreshold));
+  // Grow the heap by the room (the blocks come from its top, one after the
+  // other) and hand it back to the allocator, which keeps it.
+  std::vector<void*> blocks;
+  for (std::size_t taken = 0; taken < std::min(bytes, kLargestRoom); taken += kGrowthStep) {
+    void* block = std::malloc(kGrowthStep);
+    if (!block) break;
+    blocks.push_back(block);
+  }
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+  AdviseHeap(MADV_HUGEPAGE);
+  made_ = true;
+}
+
+LargePageHeapRoom::~LargePageHeapRoom() {
+  if (!made_) return;
+  // The heap as it was: small pages for what comes next, and glibc's own
+  // rule of giving back what lies past twice the largest block kept.
+  AdviseHeap(MADV_NOHUGEPAGE);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
+
 #else
 
 void KeepLargeBlocksOnTheHeap() {}
+
+LargePageHeapRoom::LargePageHeapRoom(std::size_t) {}
+LargePageHeapRoom::~LargePageHeapRoom() = default;
 
 #endif

@@ -9,3 +9,20 @@
 // where the next read takes the same pages again. Without glibc it does
 // nothing.
 void KeepLargeBlocksOnTheHeap();
+
+// While it lives, the heap has room of about `bytes` that the kernel backs
+// with large pages: a bulk operation that keeps many small blocks (an
+// import's members, names and keys, SQLite's pages) takes them from there,
+// where each of its small pages would otherwise be faulted in on its own,
+// the larger part of such an operation's time on a busy machine. Memory it
+// does not touch is never resident. Without glibc and Linux it does nothing.
+class LargePageHeapRoom {
+ public:
+  explicit LargePageHeapRoom(std::size_t bytes);
+  ~LargePageHeapRoom();
+  LargePageHeapRoom(const LargePageHeapRoom&) = delete;
+  LargePageHeapRoom& operator=(const LargePageHeapRoom&) = delete;
+
+ private:
+  bool made_ = false;
+};

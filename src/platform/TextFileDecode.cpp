@@ -2,16 +2,18 @@
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // The length of the well-formed UTF-8 sequence (no overlong form, no
-// surrogate, nothing past U+10FFFF) that starts at `at`, 0 when none does.
-qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at) {
-  const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0u; };
-  const uchar lead = byte(at);
+// surrogate, nothing past U+10FFFF) that starts at `at`, of the `left`
+// bytes from there; 0 when none does.
+inline qsizetype Utf8SequenceAt(const uchar* at, qsizetype left) {
+  const uchar lead = at[0];
   qsizetype length = 0;
   uchar low = 0x80, high = 0xBF;  // the range of the second byte
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -27,9 +29,9 @@ qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at) {
   } else {
     return 0;
   }
-  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  if (left < length || at[1] < low || at[1] > high) return 0;
   for (qsizetype i = 2; i < length; ++i)
-    if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    if ((at[i] & 0xC0) != 0x80) return 0;
   return length;
 }
 
@@ -65,11 +67,13 @@ QString DecodeTextFileBytes(QByteArray bytes) {
 
 TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes) {
   if (bytes.startsWith(kUtf8Mark)) return TextFileEncoding::Utf8;
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const qsizetype size = bytes.size();
   qsizetype whole = 0, stray = 0;
-  for (qsizetype i = 0; i < bytes.size();) {
-    if (uchar(bytes.at(i)) < 0x80) {
+  for (qsizetype i = 0; i < size;) {
+    if (data[i] < 0x80) {
       ++i;
-    } else if (const qsizetype length = Utf8SequenceAt(bytes, i)) {
+    } else if (const qsizetype length = Utf8SequenceAt(data + i, size - i)) {
       whole += length;
       i += length;
     } else {
@@ -105,4 +109,48 @@ bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine) {
   }
   if (badLine) *badLine = FirstUndecodableLine(bytes, encoding);
   return false;
+}
+
+bool IsUtf8WithoutNul(QByteArrayView bytes) {
+  const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    // Eight ASCII bytes at a time: no high bit set and no zero byte.
+    if (i + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      const bool ascii = (word & 0x8080808080808080ull) == 0;
+      const bool zero = ((word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull) != 0;
+      if (ascii && !zero) {
+        i += 8;
+        continue;
+      }
+    }
+    const uchar c = data[i];
+    if (c == 0) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const qsizetype length = Utf8SequenceAt(data + i, size - i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool DecodeTextFileToUtf8Strictly(QByteArray bytes, QByteArray* utf8, int* badLine) {
+  const qsizetype mark = bytes.startsWith(kUtf8Mark) ? 3 : 0;
+  if (IsUtf8WithoutNul(QByteArrayView(bytes).sliced(mark))) {
+    // Removing the mark moves the start of the bytes, no copy.
+    bytes.remove(0, mark);
+    *utf8 = std::move(bytes);
+    return true;
+  }
+  QString text;
+  utf8->clear();
+  if (!DecodeTextFileStrictly(std::move(bytes), &text, badLine)) return false;
+  *utf8 = text.toUtf8();
+  return true;
 }

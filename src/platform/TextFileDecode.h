@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The text of a file the user may have written with any editor: UTF-8 when
@@ -22,3 +23,14 @@ TextFileEncoding ChooseTextFileEncoding(const QByteArray& bytes);
 // a byte that is not valid in that encoding or a NUL, when there is one;
 // text is then left empty. A byte-order mark is dropped.
 bool DecodeTextFileStrictly(QByteArray bytes, QString* text, int* badLine);
+
+// The same check giving the text as UTF-8: a file of valid UTF-8 without a
+// NUL keeps its bytes as they are (only a byte-order mark dropped), so a long
+// file is read without a decoded copy; a file in the Chinese code page is
+// converted. False with the same bad line as DecodeTextFileStrictly.
+bool DecodeTextFileToUtf8Strictly(QByteArray bytes, QByteArray* utf8, int* badLine);
+
+// Whether every byte belongs to a well-formed UTF-8 sequence (no overlong
+// form, no surrogate, nothing past U+10FFFF) and none is NUL: the bytes the
+// UTF-8 decoder takes whole and DecodeTextFileStrictly accepts as UTF-8.
+bool IsUtf8WithoutNul(QByteArrayView bytes);

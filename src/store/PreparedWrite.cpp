@@ -63,6 +63,10 @@ void RunValueSlots::Store(std::size_t first, std::initializer_list<RunValue> val
         slot.size = static_cast<std::size_t>(end - slot.bytes.data());
         break;
       }
+      case RunValue::Kind::Utf8:
+        slot.kind = Slot::Kind::Text;
+        slot.Assign(value.utf8_.data(), value.utf8_.size());
+        break;
       case RunValue::Kind::Number:
         slot.kind = Slot::Kind::Number;
         slot.number = value.number_;

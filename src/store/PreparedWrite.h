@@ -13,20 +13,23 @@
 class CTransaction;
 struct sqlite3_stmt;
 
-// One value of a run bound in place: a text, a number or a SqlValue (null,
+// One value of a run bound in place: a text (or its UTF-8 bytes), a number or a SqlValue (null,
 // number, text or bytes). The value must live until the call returns.
 class RunValue {
  public:
   RunValue(const QString& text) : kind_(Kind::Text), text_(&text) {}
+  // A text given as its UTF-8 bytes, bound as they are.
+  RunValue(std::string_view utf8) : kind_(Kind::Utf8), utf8_(utf8) {}
   RunValue(int number) : kind_(Kind::Number), number_(number) {}
   RunValue(std::int64_t number) : kind_(Kind::Number), number_(number) {}
   RunValue(const SqlValue& value) : kind_(Kind::Value), value_(&value) {}
 
  private:
   friend class RunValueSlots;
-  enum class Kind { Text, Number, Value };
+  enum class Kind { Text, Utf8, Number, Value };
   Kind kind_;
   const QString* text_ = nullptr;
+  std::string_view utf8_;
   std::int64_t number_ = 0;
   const SqlValue* value_ = nullptr;
 };

@@ -42,6 +42,23 @@ TEST_P(CsvParse, BorrowedFieldsReadTheSameWhileTheTextLives) {
   }
 }
 
+TEST_P(CsvParse, Utf8FieldsReadTheSameWithoutDecoding) {
+  const ParseCase& c = GetParam();
+  CsvRecordReaderUtf8 reader(c.text);
+  std::vector<std::pair<int, QStringList>> records;
+  for (CsvRecordUtf8 record; reader.Next(&record);) {
+    QStringList fields;
+    for (const std::string_view field : record.fields)
+      fields.append(QString::fromUtf8(field.data(), qsizetype(field.size())));
+    records.emplace_back(record.line, fields);
+  }
+  ASSERT_EQ(records.size(), c.records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].first, c.records[i].first) << i;
+    EXPECT_EQ(records[i].second, c.records[i].second) << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParse,
     ::testing::Values(
@@ -59,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"QuoteInsideUnquotedField", "a\"b,c", {{1, {"a\"b", "c"}}}},
         ParseCase{"EmptyLineIsARecord", "h\n\nx\n", {{1, {"h"}}, {2, {""}}, {3, {"x"}}}},
         ParseCase{"EmptyQuotedAndTrailingEmpty", "\"\",,\r\n", {{1, {"", "", ""}}}},
-        ParseCase{"FullWidthCommaIsText", "甲，乙,丙", {{1, {"甲，乙", "丙"}}}}),
+        ParseCase{"FullWidthCommaIsText", "甲，乙,丙", {{1, {"甲，乙", "丙"}}}},
+        // Text after a closing quote joins the field as it stands.
+        ParseCase{"TextAfterClosingQuote", "\"甲\"乙,丙\r\n", {{1, {"甲乙", "丙"}}}},
+        ParseCase{"CrsAfterClosingQuoteDropped", "\"ab\"\r,c", {{1, {"ab", "c"}}}},
+        ParseCase{"CrsBeforeTextAfterClosingQuote", "\"a\"\r\rb,c", {{1, {"ab", "c"}}}},
+        ParseCase{"DoubledQuoteThenTextWithCr", "\"a\"\"b\"x\ry,z", {{1, {"a\"bxy", "z"}}}},
+        ParseCase{"UnclosedQuoteRunsToTheEnd", "x\n\"a,b\nc", {{1, {"x"}}, {2, {"a,b\nc"}}}}),
     [](const auto& info) { return info.param.name; });
 
 struct FieldCase {
@@ -144,6 +167,46 @@ TEST_P(CsvEncodings, ReadsUtf8WithOrWithoutMarkAndOtherwiseGbk) {
   EXPECT_EQ(records[0].fields, QStringList({"姓名", "备注"}));
   EXPECT_EQ(records[1].fields, QStringList({"陈甲", "江西"}));
 }
+
+TEST_P(CsvEncodings, ReadsTheSameFieldsAsUtf8) {
+  WriteFileBytes(Path("in.csv"), GetParam().bytes);
+  QByteArray utf8;
+  ASSERT_TRUE(ReadCsvFileUtf8(Path("in.csv"), &utf8, nullptr));
+  CsvRecordReaderUtf8 reader(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+  std::vector<std::vector<std::string>> records;
+  for (CsvRecordUtf8 record; reader.Next(&record);) records.emplace_back(record.fields.begin(), record.fields.end());
+  EXPECT_EQ(records, (std::vector<std::vector<std::string>>{{"姓名", "备注"}, {"陈甲", "江西"}}));
+}
+
+// Files either reading refuses, and the message both give.
+struct RefusedFileCase {
+  const char* name;
+  QByteArray bytes;
+  const char* error;
+};
+
+class CsvRefusedFiles : public CsvFiles, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(CsvRefusedFiles, BothReadingsRefuseWithTheLineNamed) {
+  WriteFileBytes(Path("in.csv"), GetParam().bytes);
+  QString text, textError, utf8Error;
+  QByteArray utf8 = "left";
+  EXPECT_FALSE(ReadCsvFileText(Path("in.csv"), &text, &textError));
+  EXPECT_FALSE(ReadCsvFileUtf8(Path("in.csv"), &utf8, &utf8Error));
+  EXPECT_EQ(textError, QString::fromUtf8(GetParam().error));
+  EXPECT_EQ(utf8Error, textError);
+  EXPECT_TRUE(utf8.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRefusedFiles,
+    ::testing::Values(
+        RefusedFileCase{"NulOnLineTwo", QByteArray("h\r\na\0b\r\n", 8), "第2行,文件格式错误！"},
+        // A marked file is UTF-8: a stray byte is refused, not read as GBK.
+        RefusedFileCase{"MarkedWithStrayByte", "\xEF\xBB\xBFh\r\nx\r\n\xC0\xAF\r\n", "第3行,文件格式错误！"},
+        RefusedFileCase{"Utf8WithSurrogate", QStringLiteral("姓名\r\n陈甲\r\n").toUtf8() + "\xED\xA0\x80\r\n",
+                        "第3行,文件格式错误！"}),
+    [](const auto& info) { return info.param.name; });
 
 QByteArray Gbk(const QString& text) {
   QStringEncoder encoder("GB18030");

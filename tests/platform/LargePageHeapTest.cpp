@@ -1,0 +1,50 @@
+// The heap room of a bulk operation, backed by large pages.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/LargePageHeap.h"
+
+namespace {
+
+// The VmFlags line of the mapping that holds the address, or "".
+std::string MappingFlags(const void* address) {
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2 && line.find(' ') > line.find('-'))
+      inside = from <= at && at < to;
+    else if (inside && line.rfind("VmFlags:", 0) == 0)
+      return line;
+  }
+  return std::string();
+}
+
+#if defined(__GLIBC__) && defined(__linux__)
+// Blocks of every size an import keeps, taken while the room lives, lie
+// where the kernel may back them with large pages.
+TEST(LargePageHeapRoom, BlocksTakenWhileItLivesAskForLargePages) {
+  void* kept = std::malloc(64);
+  {
+    const LargePageHeapRoom room(64 << 20);
+    for (const std::size_t size : {std::size_t(24), std::size_t(512), std::size_t(4096), std::size_t(1) << 20}) {
+      void* block = std::malloc(size);
+      ASSERT_NE(block, nullptr);
+      const std::string flags = MappingFlags(block);
+      EXPECT_NE(flags.find(" hg"), std::string::npos) << size << " bytes: " << flags;
+      std::free(block);
+    }
+  }
+  // Once it goes, the heap asks for small pages again.
+  EXPECT_EQ(MappingFlags(kept).find(" hg"), std::string::npos) << MappingFlags(kept);
+  std::free(kept);
+}
+#endif
+
+}  // namespace
