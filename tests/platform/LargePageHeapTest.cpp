@@ -30,6 +30,8 @@ std::string MappingFlags(const void* address) {
 // Blocks of every size an import keeps, taken while the room lives, lie
 // where the kernel may back them with large pages.
 TEST(LargePageHeapRoom, BlocksTakenWhileItLivesAskForLargePages) {
+  if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"))
+    GTEST_SKIP() << "this kernel has no transparent large pages";
   void* kept = std::malloc(64);
   {
     const LargePageHeapRoom room(64 << 20);
