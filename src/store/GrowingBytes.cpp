@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "store/LargePages.h"
+
 namespace {
 
 // Below this a buffer stays on the heap: a mapping per small store would
@@ -85,11 +87,7 @@ void GrowingBytes::Grow(std::size_t needed) {
     std::free(data_);
     mapped_ = true;
   }
-  // Large pages where the system gives them on request: such a store is
-  // written once from end to end, and every small page of it would be
-  // faulted in on its own (a large genealogy's open paid more for those
-  // faults than for reading its rows).
-  madvise(grown, bytes, MADV_HUGEPAGE);
+  AdviseLargePages(grown, bytes);
   data_ = static_cast<char*>(grown);
   capacity_ = bytes;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 #include <limits>
 #include <new>
@@ -21,6 +22,7 @@
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
 #include "store/KeptText.h"
+#include "store/LargePages.h"
 #include "store/QXDataBase.h"
 #include "store/RowsReadAside.h"
 #include "store/SqlOrder.h"
@@ -67,7 +69,8 @@ class ItemIndex {
     for (std::size_t id = 0; id < dense_.size(); ++id)
       if (dense_[id]) items.EmplaceLoaded(static_cast<int>(id), dense_[id]);
     for (; next != sparse.end(); ++next) items.EmplaceLoaded(next->first, next->second);
-    dense_ = {};
+    dense_.clear();
+    dense_.shrink_to_fit();
     sparse_.clear();
   }
 
@@ -76,7 +79,8 @@ class ItemIndex {
     if (id < 0 || static_cast<std::size_t>(id) >= dense_.size()) return nullptr;
     return &dense_[static_cast<std::size_t>(id)];
   }
-  std::vector<TreeItem*> dense_;
+  // Written once from end to end in id order: in large pages.
+  std::pmr::vector<TreeItem*> dense_{LargePageResource()};
   std::unordered_map<int, TreeItem*> sparse_;
 };
 

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "store/LargePages.h"
+
 // One item a member: kept to the pool's 80-byte blocks on 64-bit builds.
 static_assert(sizeof(void*) != 8 || sizeof(TreeItem) <= 80);
 
-TreeModel::TreeModel() = default;
+// A genealogy's load adds its items one after the other: their blocks come
+// in large pages, not faulted in one small page at a time. The pool's blocks
+// grow to many megabytes (by default they stop at about one, too small for
+// a large page).
+TreeModel::TreeModel()
+    : itemPool_(std::pmr::pool_options{.max_blocks_per_chunk = std::size_t{1} << 20, .largest_required_pool_block = 0},
+                LargePageResource()) {}
 
 TreeModel::~TreeModel() {
   while (top_.firstChild) {

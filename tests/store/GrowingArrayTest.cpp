@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "MappingFlags.h"
 #include "store/GrowingArray.h"
 
 namespace {
@@ -52,22 +50,6 @@ TEST(GrowingArrayTest, ASmallArrayKeepsItsFront) {
   for (long long i = 0; i < 1000; ++i) values.push_back(i * i);
   values.ReleaseFront(500);
   for (long long i = 0; i < 1000; ++i) ASSERT_EQ(values[static_cast<std::size_t>(i)], i * i);
-}
-
-
-// The VmFlags of the mapping that holds `address`, from /proc/self/smaps.
-std::string MappingFlags(const void* address) {
-  std::ifstream smaps("/proc/self/smaps");
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  bool inside = false;
-  for (std::string line; std::getline(smaps, line);) {
-    std::uintptr_t from = 0, to = 0;
-    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2 && line.find(' ') > line.find('-'))
-      inside = from <= at && at < to;
-    else if (inside && line.rfind("VmFlags:", 0) == 0)
-      return line;
-  }
-  return std::string();
 }
 
 // A large array is written once from end to end: its mapping asks for large
