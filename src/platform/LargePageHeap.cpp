@@ -1,8 +1,9 @@
 #include "platform/LargePageHeap.h"
 
+#include <sys/mman.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <vector>
 #endif
+
+void AdviseLargePages(void* at, std::size_t bytes) { madvise(at, bytes, MADV_HUGEPAGE); }
 
 #if defined(__GLIBC__)
 namespace {

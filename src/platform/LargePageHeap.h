@@ -1,6 +1,11 @@
 #pragma once
 #include <cstddef>
 
+// Asks the system to back the pages of [at, at + bytes) with large pages
+// where it gives them on request: a store written once from end to end
+// then takes a fault per large page instead of one per small page.
+void AdviseLargePages(void* at, std::size_t bytes);
+
 // Writing a PDF embeds subsets of the CJK faces, and the PDF library reads
 // such a face's whole outline table (16 to 25 MiB) each time it checks or
 // subsets it, several times a document. Left to glibc's own rule each read

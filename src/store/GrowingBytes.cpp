@@ -7,7 +7,7 @@
 #include <new>
 #include <utility>
 
-#include "store/LargePages.h"
+#include "platform/LargePageHeap.h"
 
 namespace {
 

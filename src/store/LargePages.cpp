@@ -1,5 +1,7 @@
 #include "store/LargePages.h"
 
+#include "platform/LargePageHeap.h"
+
 #include <sys/mman.h>
 
 #include <new>
@@ -40,8 +42,6 @@ class LargePageMemory final : public std::pmr::memory_resource {
 };
 
 }  // namespace
-
-void AdviseLargePages(void* at, std::size_t bytes) { madvise(at, bytes, MADV_HUGEPAGE); }
 
 std::pmr::memory_resource* LargePageResource() {
   static LargePageMemory memory;

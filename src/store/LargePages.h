@@ -5,10 +5,7 @@
 // Memory for the large stores of a whole-genealogy load, which are written
 // once from end to end: every small page of such a store would be faulted in
 // on its own, and a large genealogy's open paid more for those faults than
-// for reading its rows. Large pages are asked for where the system gives
-// them on request.
-void AdviseLargePages(void* at, std::size_t bytes);
-
+// for reading its rows.
 // A memory resource that serves blocks of a megabyte and more from mappings
 // of their own with large pages asked for, and smaller ones from the heap.
 // What it gives goes straight back to the system when it is given back.
