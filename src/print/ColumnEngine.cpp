@@ -161,9 +161,7 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     if (geometry.advanceOf)
       at.y += geometry.advanceOf(glyph);
     else
-      at.y += Scaled(token.fullWidth ? geometry.advance
-                                     : geometry.halfAdvance.value_or(geometry.advance),
-                     step());
+      at.y += Scaled(geometry.advance, step());
     at.y += extra;
     count += CountOf(token);
     lastFullWidth = token.fullWidth;

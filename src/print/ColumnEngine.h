@@ -25,10 +25,9 @@ struct ColumnGlyph;
 struct ColumnGeometry {
   int bodyStep = 0;  // the step outside name runs
   int nameStep = 0;  // the step inside a name run
-  // y moves by this factor of the step after a full-width glyph (negative:
-  // upwards), and by halfAdvance (when set, else the same) after a half-width one.
+  // y moves by this factor of the step after a glyph (negative: upwards),
+  // full-width or not: a single-byte glyph stands upright in a cell as tall.
   double advance = 1.5;
-  std::optional<double> halfAdvance;
   // When set, gives the y move after a glyph instead of the factors above.
   std::function<int(const ColumnGlyph&)> advanceOf;
   // A space: skipped (y moves by spaceAdvance when set, else by the glyph

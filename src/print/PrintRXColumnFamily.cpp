@@ -31,8 +31,7 @@ struct CPrintRX::FamilyVariant {
   FontRule body;
   FontRule name;
   bool doubledNameRuns = true;  // the step U doubles inside a name run
-  double glyphAdvance = 2;      // x U after a full-width glyph
-  double byteAdvance = 2;       // x U after a single-byte character
+  double glyphAdvance = 2;      // x U after a glyph
   enum class Spacing { None, NameFactor, RunFactor } spacing = Spacing::None;
   double breakShift = 2;        // at "T": x U, or x the width with breakByWidth
   bool breakByWidth = false;
@@ -50,27 +49,22 @@ using Spacing = CPrintRX::FamilyVariant::Spacing;
 const Variant kColumns{kFamilyBody, kFamilyName};
 const Variant kSimple{{FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 1, 700},
                       {FontRule::Fixed, FontRule::Width, 1.5, FontRule::Height, 1.5, 700},
-                      true, 1, 1, Spacing::None, 2.5, false, 2.5, false, 1.2, true};
-const Variant kPhoto{kFamilyBody, kFamilyName, true, 2, 2, Spacing::None, 2.5, false, 2.5};
+                      true, 1, Spacing::None, 2.5, false, 2.5, false, 1.2, true};
+const Variant kPhoto{kFamilyBody, kFamilyName, true, 2, Spacing::None, 2.5, false, 2.5};
 const Variant kPdfForm{{FontRule::Body, FontRule::Width, 1, FontRule::Height, 1, 0},
                        {FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 1.5, 3000},
-                       false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
-const Variant kEp2{kFamilyBody, kNameOfWidth, false, 1.5, 1, Spacing::None, 2.5, false, 2.5};
-const Variant kNameSpacing{kFamilyBody, kNameOfWidth, false, 0, 0, Spacing::NameFactor, 1.5,
-                           false, 2.5};
-// A single-byte glyph stands upright in a cell as tall as a full-width
-// one's: it steps as far (a shorter step set the digits and the point of
-// "3.5" on each other).
-const Variant kFace{kFamilyBody, kFamilyName, true, 1.5, 1.5, Spacing::None, 2.5, true, 2.5,
-                    true, 1.0};
-const Variant kFaceSpaced{kFamilyBody, kFamilyName, false, 0, 0, Spacing::RunFactor, 2.5, true,
-                          2.5, true, 1.0};
-const Variant kFacePdf{kFamilyBody, kFamilyName, true, 1.5, 1, Spacing::None, 2, true, 2,
-                       true, 1.0};
+                       false, 1.5, Spacing::None, 2.5, false, 2.5};
+const Variant kEp2{kFamilyBody, kNameOfWidth, false, 1.5, Spacing::None, 2.5, false, 2.5};
+const Variant kNameSpacing{kFamilyBody, kNameOfWidth, false, 0, Spacing::NameFactor, 1.5, false,
+                           2.5};
+const Variant kFace{kFamilyBody, kFamilyName, true, 1.5, Spacing::None, 2.5, true, 2.5, true, 1.0};
+const Variant kFaceSpaced{kFamilyBody, kFamilyName, false, 0, Spacing::RunFactor, 2.5, true, 2.5,
+                          true, 1.0};
+const Variant kFacePdf{kFamilyBody, kFamilyName, true, 1.5, Spacing::None, 2, true, 2, true, 1.0};
 const Variant kBold{{FontRule::Fixed, FontRule::Width, 1, FontRule::Height, 2, 1000},
                     {FontRule::Fixed, FontRule::Width, 1.5, FontRule::Height, 2.25, 3000},
-                    true, 2, 1, Spacing::None, 2, false, 2.5};
-const Variant kFaceOu{kFamilyBody, kNameOfWidth, true, 2, 2, Spacing::None, 2, false, 2.5};
+                    true, 2, Spacing::None, 2, false, 2.5};
+const Variant kFaceOu{kFamilyBody, kNameOfWidth, true, 2, Spacing::None, 2, false, 2.5};
 
 // The printer face: glyph cells by their top-left corner, y down.
 class FamilyPainter : public ColumnPainter {
@@ -174,18 +168,17 @@ int CPrintRX::FamilyColumns(const FamilyVariant& v, int x, int y, int step, int 
   ColumnGeometry geometry;
   geometry.bodyStep = height;
   geometry.nameStep = v.doubledNameRuns ? 2 * height : height;
+  // A single-byte glyph stands upright in a cell as tall as a full-width
+  // one's, so it steps as far: a shorter step set the digits and the point
+  // of "3.5", or the letters of a Latin name, on each other.
   geometry.advance = v.glyphAdvance;
-  geometry.halfAdvance = v.byteAdvance;
   if (v.spacing == Spacing::NameFactor) {
     const double factor = nameSpacing;
-    geometry.advanceOf = [width, factor](const ColumnGlyph& g) {
-      return static_cast<int>(g.fullWidth ? width * factor : width * factor / 2);
-    };
+    geometry.advanceOf = [width, factor](const ColumnGlyph&) { return static_cast<int>(width * factor); };
   } else if (v.spacing == Spacing::RunFactor) {
     const double bodyFactor = bodySpacing, nameFactor = nameSpacing;
     geometry.advanceOf = [bodyFactor, nameFactor](const ColumnGlyph& g) {
-      const double f = g.inNameRun ? nameFactor : bodyFactor;
-      return static_cast<int>(g.fullWidth ? g.step * f / 1.5 : g.step * f / 3);
+      return static_cast<int>(g.step * (g.inNameRun ? nameFactor : bodyFactor) / 1.5);
     };
   }
   geometry.spaceIsGlyph = true;

@@ -1338,7 +1338,7 @@ const std::vector<std::pair<const char*, uint32_t>> kHeadingCasesKept = {
     {"Gua", 123005},      {"Gua", 125005},      {"Gua", 132005},      {"Gua", 134005},      {"PageIndex", 13006},
     {"PageIndex", 19006}, {"PageIndex", 24006}, {"PageIndex", 102006}, {"PageIndex", 108006}, {"PageIndex", 117006},
     {"PageIndex", 119006}, {"Chart", 39008},    {"Chart", 101008},    {"Chart", 118008},    {"Chart", 125008},
-    {"A3Su", 306001},
+    {"A3Su", 306001},     {"House", 1007002},
 };
 
 // The heading cases that still hold faults, skipped with what is wrong (all
@@ -1446,6 +1446,13 @@ QStringList OverlapAndFillFaults(const std::vector<LaidPage>& pages) {
 // CLANBOOK_CHECK_EVERY_CASE=1 checks their overlaps too. An entry goes once
 // its fault is mended.
 const std::vector<const char*> kHeadingOverlapsStillOpen = {
+    // The printing house's 欧式资料 on the PDF face, a twelve-glyph book name
+    // and a twelve-glyph hall name: the fish tail moves down below the book
+    // name, the hall name cannot both end at the foot and begin below the
+    // tail, and it is set from its place needed at the foot, its first glyph
+    // black on the black tail. The run names 中缝, 世系 and 卷号 but not
+    // 堂号; the hall name should be left out whole and named, or set smaller.
+    "House_seed1007002",
 };
 
 bool HeadingOverlapsStillOpen(const std::string& name) {

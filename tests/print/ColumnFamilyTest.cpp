@@ -3,6 +3,7 @@
 
 #include "flows/FullColumnFlow.h"
 #include "ColumnPages.h"
+#include "PageLayout.h"
 #include "platform/MarkupData.h"
 
 namespace {
@@ -167,6 +168,67 @@ TEST_F(FamilyColumns, FaceMemberStepsASingleByteGlyphByItsUprightCell) {
   rs.surface.DrawVerticalColumnsFace(100, 50, 40, 100, QStringLiteral("道3.5公"), 10, 10, QStringLiteral("宋体*2"));
   ExpectPlaced(Texts(), {{"道", {833, 416}}, {"3", {833, 431}}, {".", {833, 446}}, {"5", {833, 461}}, {"公", {833, 476}}},
                "a decimal in a face column");
+}
+
+// Short decimals, hyphenated numbers and Latin words through every printer
+// member, at the sizes and in the runs their books hand them (a name member
+// gets a bracketed name; the width/height ratio is the book's), in a face
+// with the metrics a new folder has: no glyph's ink meets the next one's.
+// A single-byte glyph stands upright in a cell as tall as a full-width one.
+TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
+  using Member = std::function<void(CPrintRX&, const QString&)>;
+  struct Row {
+    const char* what;
+    bool nameRun;
+    Member draw;
+  };
+  const QString face = QStringLiteral("宋体");
+  constexpr int w = 12;
+  const Row rows[] = {
+      {"DrawVerticalColumns", false,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumns(300, 50, 40, 100, t, w, w); }},
+      {"DrawVerticalColumnsSimple", false,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsSimple(300, 50, 40, 100, t, w, w); }},
+      {"DrawVerticalColumnsPdf (the printing house's names)", true,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsPdf(300, 50, 40, 100, t, w, int(1.8 * w)); }},
+      {"DrawVerticalColumnsEp2 (A3 Ou names)", true,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsEp2(300, 50, 40, 100, t, w, int(1.5 * w)); }},
+      {"DrawVerticalColumnsNameSpacing (the printing house's Ou names)", true,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsNameSpacing(300, 50, 40, 100, t, w, int(1.5 * w)); }},
+      {"DrawVerticalColumnsBold (headings)", false,
+       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsBold(300, 50, 40, 100, t, w, w); }},
+      {"DrawVerticalColumnsFace (Su Ou names)", false,
+       [face](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsFace(300, 50, 40, 100, t, w, int(1.5 * w), face); }},
+      {"DrawVerticalColumnsFaceSpaced (Ou names)", true,
+       [face](CPrintRX& s, const QString& t) {
+         s.DrawVerticalColumnsFaceSpaced(300, 50, 40, 100, t, w, int(1.5 * w), face);
+       }},
+      {"DrawVerticalColumnsFacePdf (A3 Ou names)", false,
+       [face](CPrintRX& s, const QString& t) {
+         s.DrawVerticalColumnsFacePdf(300, 50, 40, 100, t, w, int(1.5 * w), face);
+       }},
+      {"DrawVerticalColumnsFaceOu (Ou headings)", false,
+       [face](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsFaceOu(300, 50, 40, 100, t, w, w, face); }},
+  };
+  rs.surface.SetMainFontName(face);
+  rs.surface.SetNameFontSize(w);
+  for (const Row& row : rows)
+    for (const QString& typed : {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"),
+                                 QStringLiteral("道3.5公")}) {
+      const QString text = row.nameRun ? u'[' + typed + u']' : typed;
+      rs.Clear();
+      row.draw(rs.surface, text);
+      RecordedCall page;
+      page.op = QStringLiteral("begin-page");
+      page.size = QSizeF(595, 842);
+      CallLog log{page};
+      log.insert(log.end(), rs.log->begin(), rs.log->end());
+      const std::vector<LaidPage> pages = LaidPages(log);
+      ASSERT_EQ(pages.size(), 1u) << row.what;
+      ASSERT_EQ(pages.front().texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
+      const QStringList faults = LayoutFaults(pages.front());
+      EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\": " << FaultSummary(faults);
+    }
 }
 
 TEST_F(FamilyColumns, FaceMemberBreakMovesByTheWidthDoubledInNameRuns) {
