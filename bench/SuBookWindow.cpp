@@ -270,10 +270,12 @@ void BM_ProcessDriverSuBookLayout(benchmark::State& state) {
 
 // Each pair runs idle (load:0) and with half the cores kept busy by other
 // processes (load:N), the same for both sides.
+// The print writes its pages on a thread beside the layout: the processor
+// time is the whole process's, the time the elapsed one.
 BENCHMARK(BM_SuBookCairoReplay)->ArgsProduct({{1000, 10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SuBookWindowPrint)->ArgsProduct({{1000, 10000}, IdleAndLoaded()})->ArgNames({"", "load"})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ProcessWindowPrint)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ProcessDriverSuBook)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})

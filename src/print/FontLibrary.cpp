@@ -145,6 +145,7 @@ cairo_font_face_t* FontLibrary::FallbackFor(Entry& entry, char32_t c) {
 void FontLibrary::Runs(const QString& face, bool bold, bool italic, const QString& text,
                        std::vector<Run>& runs) {
   runs.clear();
+  const std::lock_guard lock(mutex_);
   Entry& entry = Find(face, bold, italic);
   const char16_t* data = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
@@ -183,6 +184,7 @@ void FontLibrary::Runs(const QString& face, bool bold, bool italic, const QStrin
 }
 
 QString FontLibrary::FileOf(const QString& face, bool bold, bool italic) {
+  const std::lock_guard lock(mutex_);
   Entry& entry = Find(face, bold, italic);
   FcChar8* file = nullptr;
   if (!entry.match || FcPatternGetString(entry.match, FC_FILE, 0, &file) != FcResultMatch)
@@ -190,9 +192,13 @@ QString FontLibrary::FileOf(const QString& face, bool bold, bool italic) {
   return QString::fromUtf8(reinterpret_cast<const char*>(file));
 }
 
-bool FontLibrary::IsInstalled(const QString& face) { return Find(face, false, false).installed; }
+bool FontLibrary::IsInstalled(const QString& face) {
+  const std::lock_guard lock(mutex_);
+  return Find(face, false, false).installed;
+}
 
 bool FontLibrary::Covers(const QString& face, char32_t c) {
+  const std::lock_guard lock(mutex_);
   const Entry& entry = Find(face, false, false);
   return entry.coverage && FcCharSetHasChar(entry.coverage, c);
 }

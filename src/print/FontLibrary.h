@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 typedef struct _cairo_font_face cairo_font_face_t;
@@ -14,7 +15,9 @@ typedef struct _FcCharSet FcCharSet;
 // name is resolved through fontconfig with the aliases of data/fonts.conf
 // (loaded on first use); characters the face lacks come from the next face
 // fontconfig ranks for the name, so no text is drawn as empty boxes. Faces
-// are cached for the life of the process; used on one thread only.
+// are cached for the life of the process. One library serves several
+// threads (a page written on one while the next is measured on another):
+// each call holds it alone, and the faces it hands out stay valid.
 class FontLibrary {
  public:
   // The one library the devices draw with.
@@ -55,6 +58,7 @@ class FontLibrary {
   Entry& Lookup(const QString& face, bool bold, bool italic);
   cairo_font_face_t* FallbackFor(Entry& entry, char32_t c);
 
+  std::mutex mutex_;
   QHash<QString, std::shared_ptr<Entry>> entries_;
   // The entry asked for last: texts mostly come in long runs of one font.
   QString lastFace_;

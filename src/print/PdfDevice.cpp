@@ -31,6 +31,11 @@ void PdfDevice::Discard() {
   pageOpen_ = false;
 }
 
+QString PdfDevice::WriteTrouble() const {
+  if (writeTrouble_.isEmpty() && file_ && file_->Failed()) return file_->Trouble();
+  return writeTrouble_;
+}
+
 bool PdfDevice::BeginDocument(const DocumentInfo& info) {
   Discard();
   writeTrouble_.clear();

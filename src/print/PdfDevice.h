@@ -22,7 +22,8 @@ class PdfDevice : public CairoDevice {
   bool BeginPage(const QSizeF& sizeInPoints) override;
   bool EndPage() override;
   bool IsPageOpen() const override { return pageOpen_; }
-  QString WriteTrouble() const override { return writeTrouble_; }
+  // Known as soon as a write fails, before the next page is refused.
+  QString WriteTrouble() const override;
 
   const QString& path() const { return path_; }
 

@@ -6,6 +6,7 @@
 #include "print/ColumnGlyphs.h"
 #include "print/FontLibrary.h"
 #include "print/PdfDevice.h"
+#include "print/PipelinedDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrinterDevice.h"
 #include "print/RecordingDevice.h"
@@ -51,9 +52,10 @@ void CPrintRX::ReportOutputFailure(const PageDevice* device) {
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
   if (outputFactory_) return outputFactory_(kind, printer);
   if (ProcessOutputFactory()) return ProcessOutputFactory()(kind, printer);
+  // The pages are written to the file while the next are laid out.
   if (kind == OutputKind::PdfFile)
-    return std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf")));
-  return std::make_unique<PrinterDevice>(printer);
+    return WrittenAlongside(std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
+  return WrittenAlongside(std::make_unique<PrinterDevice>(printer));
 }
 
 void CPrintRX::UseDevice(std::unique_ptr<PageDevice> device) {

@@ -167,25 +167,27 @@ void RecordingDevice::DrawImage(const QImage& image, const QPointF& corner1,
   RecordedCall& call = Add(QStringLiteral("image"));
   call.points = {corner1, corner2};
   call.size = image.size();
+  if (keepImages_) call.image = image;
 }
 
-void ReplayCalls(const CallLog& log, PageDevice& device) {
+bool ReplayCalls(const CallLog& log, PageDevice& device) {
+  bool accepted = true;
   for (const RecordedCall& call : log) {
     const QString& op = call.op;
     if (op == u"begin-document") {
-      device.BeginDocument(DocumentInfo{call.text, call.creator});
+      accepted = device.BeginDocument(DocumentInfo{call.text, call.creator}) && accepted;
       continue;
     }
     if (op == u"end-document") {
-      device.EndDocument();
+      accepted = device.EndDocument() && accepted;
       continue;
     }
     if (op == u"begin-page") {
-      device.BeginPage(call.size);
+      accepted = device.BeginPage(call.size) && accepted;
       continue;
     }
     if (op == u"end-page") {
-      device.EndPage();
+      accepted = device.EndPage() && accepted;
       continue;
     }
     if (device.Units() != call.units) device.SetUnits(call.units);
@@ -196,5 +198,7 @@ void ReplayCalls(const CallLog& log, PageDevice& device) {
     else if (op == u"rect") device.DrawRect(call.points[0], call.points[1], call.size, call.pen, call.fill);
     else if (op == u"ellipse")
       device.DrawEllipse(call.points.front(), call.size.width(), call.size.height(), call.pen, call.fill);
+    else if (op == u"image" && !call.image.isNull()) device.DrawImage(call.image, call.points[0], call.points[1]);
   }
+  return accepted;
 }

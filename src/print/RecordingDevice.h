@@ -19,6 +19,7 @@ struct RecordedCall {
   QString text;  // the text drawn, or the document title
   QString creator;  // begin-document: the document's creator
   QColor colour;
+  QImage image;  // an image's pixels, when the recording keeps them
   // A one-line description, for failure output and quick comparisons.
   QString Describe() const;
 };
@@ -26,8 +27,9 @@ struct RecordedCall {
 using CallLog = std::vector<RecordedCall>;
 
 // Makes the logged calls again on `device`, in order, each in the units it
-// was made in. An image is logged without its pixels: it is not redrawn.
-void ReplayCalls(const CallLog& log, PageDevice& device);
+// was made in. An image logged without its pixels is not redrawn. False when
+// the device refused a document or page, began or ended.
+bool ReplayCalls(const CallLog& log, PageDevice& device);
 
 // A device for tests: draws nothing and logs every call. Text is measured by
 // the layout rule: a full-width character (CJK, full-width forms) is one em
@@ -43,6 +45,8 @@ class RecordingDevice : public PageDevice {
   void FailDocuments(bool fail) { failDocuments_ = fail; }
   // Makes EndDocument fail, as an output that cannot be written does.
   void FailEndDocument(bool fail) { failEnd_ = fail; }
+  // Keeps the pixels of the images drawn, so that a replay draws them too.
+  void KeepImages(bool keep) { keepImages_ = keep; }
 
   bool BeginDocument(const DocumentInfo& info) override;
   bool EndDocument() override;
@@ -80,4 +84,5 @@ class RecordingDevice : public PageDevice {
   bool pageOpen_ = false;
   bool failDocuments_ = false;
   bool failEnd_ = false;
+  bool keepImages_ = false;
 };

@@ -9,6 +9,7 @@
 #include "LayoutDumpPdf.h"
 #include "RunReportLines.h"
 #include "print/PdfDevice.h"
+#include "print/PipelinedDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
 #include "store/TreeListData.h"
@@ -124,7 +125,10 @@ int SuBook(DriverContext& context) {
 
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
   CPrintRX rx;
-  rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) { return std::make_unique<LayoutDumpPdf>(out); });
+  // The pages are written while the next are laid out, as the window's are.
+  rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
+    return WrittenAlongside(std::make_unique<LayoutDumpPdf>(out));
+  });
   PrintSpooler spooler;
   spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(kBookPrinter); };
   spooler.paperOf = [](const QString&) { return std::optional<QSizeF>(kBookPrinter.paper); };

@@ -103,20 +103,21 @@ void SuFrameRenderer::operator()(CPrintRX& rx, const SuPageHead& head) const {
   v.glyphWidth = [&rx](int size) { return rx.GlyphWidth(size); };
   v.glyphHeight = [&rx](int size) { return rx.GlyphHeight(size); };
   const SuFrameKind kind = SuFrameKindOf(v, head);
-  // The Su frames that draw their own fold pieces stand them where the base
-  // frame does, for the headings this run prints.
-  // The strip's texts are set at the size the base frame fits them to.
-  if (kind != SuFrameKind::None && kind != SuFrameKind::Horizontal && kind != SuFrameKind::SimpleFrame &&
-      kind != SuFrameKind::SimpleFrameFirst)
-    v = SuFoldStripFitted(v, SuFramePageOf(*tree_, v, head, kind).pageNumber);
-  if (head.frameOnly && kind != SuFrameKind::None) {
-    const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
-    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());
-    return;
-  }
   if (kind == SuFrameKind::None) {
     if (pdfBody) pdfBody(rx, head);
     return;
   }
-  DrawPageFrame(rx, SuFrameOf(kind, v, SuFramePageOf(*tree_, v, head, kind)), MemberFlowServices());
+  // The page's texts come from the page and the run's settings, not from
+  // the sizes the strip is fitted to: composed once.
+  const SuFramePage page = SuFramePageOf(*tree_, v, head, kind);
+  // The Su frames that draw their own fold pieces stand them where the base
+  // frame does, for the headings this run prints.
+  // The strip's texts are set at the size the base frame fits them to.
+  if (kind != SuFrameKind::Horizontal && kind != SuFrameKind::SimpleFrame && kind != SuFrameKind::SimpleFrameFirst)
+    v = SuFoldStripFitted(v, page.pageNumber);
+  if (head.frameOnly) {
+    DrawPageFrame(rx, head.front ? SuFrameOnlyFrontFrame(v, page) : SuFrameOnlyBackFrame(v, page), MemberFlowServices());
+    return;
+  }
+  DrawPageFrame(rx, SuFrameOf(kind, v, page), MemberFlowServices());
 }
