@@ -1,30 +1,14 @@
 // The heap room of a bulk operation, backed by large pages.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "MappingFlags.h"
 #include "platform/LargePageHeap.h"
 
 namespace {
-
-// The VmFlags line of the mapping that holds the address, or "".
-std::string MappingFlags(const void* address) {
-  std::ifstream smaps("/proc/self/smaps");
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  bool inside = false;
-  for (std::string line; std::getline(smaps, line);) {
-    std::uintptr_t from = 0, to = 0;
-    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " ", &from, &to) == 2 && line.find(' ') > line.find('-'))
-      inside = from <= at && at < to;
-    else if (inside && line.rfind("VmFlags:", 0) == 0)
-      return line;
-  }
-  return std::string();
-}
 
 #if defined(__GLIBC__) && defined(__linux__)
 // Blocks of every size an import keeps, taken while the room lives, lie
@@ -32,7 +16,7 @@ std::string MappingFlags(const void* address) {
 TEST(LargePageHeapRoom, BlocksTakenWhileItLivesAskForLargePages) {
   if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"))
     GTEST_SKIP() << "this kernel has no transparent large pages";
-  void* kept = std::malloc(64);
+  void* kept = std::calloc(1, 64);
   {
     const LargePageHeapRoom room(64 << 20);
     for (const std::size_t size : {std::size_t(24), std::size_t(512), std::size_t(4096), std::size_t(1) << 20}) {
