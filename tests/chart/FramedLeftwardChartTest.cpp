@@ -17,13 +17,9 @@
 namespace {
 
 TEST(FramedLeftwardChart, NoBoxOrConnectorReachesTheFoldStripOrTheLeftRule) {
-  QTemporaryDir folder, fresh;
-  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  QTemporaryDir folder;
   // key.ini as a new working folder has it, the Su page 185 mm wide.
-  ASSERT_EQ(RunDriverIn(fresh.path(), {"init"}).exitCode, 0);
-  const QString keys = QDir(folder.path()).filePath(QStringLiteral("key.ini"));
-  QFile::remove(keys);
-  ASSERT_TRUE(QFile::copy(QDir(fresh.path()).filePath(QStringLiteral("key.ini")), keys));
+  ASSERT_TRUE(StressGenealogy::CreateWithNewFolderKeys(folder.path()));
   const QString pdf = QDir(folder.path()).filePath(QStringLiteral("chart.pdf"));
   const QStringList base{"chart-pdf",    StressGenealogy::Name(), StressGenealogy::Founder(), pdf, "--right-to-left",
                          "打印多页=1",   "打印边框=1",            "从右到左=1",               "横向边框=0",

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <map>
 
+#include "DriverProcess.h"
 #include "FixtureCache.h"
 #include "GenealogyEdits.h"
 #include "platform/WorkingFolder.h"
@@ -171,6 +175,18 @@ QStringList StressGenealogy::Headings() {
 
 bool StressGenealogy::Create(const QString& folder) {
   return CachedFixture(QStringLiteral("stress-genealogy"), folder, &StressGenealogy::Make);
+}
+
+bool StressGenealogy::CreateWithNewFolderKeys(const QString& folder) {
+  QTemporaryDir fresh;
+  if (!Create(folder)) return false;
+  const ProcessOutput init = RunDriverIn(fresh.path(), {"init"});
+  EXPECT_EQ(init.exitCode, 0) << init.out.toStdString();
+  const QString keys = QDir(folder).filePath(QStringLiteral("key.ini"));
+  QFile::remove(keys);
+  const bool copied = init.exitCode == 0 && QFile::copy(QDir(fresh.path()).filePath(QStringLiteral("key.ini")), keys);
+  EXPECT_TRUE(copied) << "key.ini of a new working folder";
+  return copied;
 }
 
 bool StressGenealogy::Make(const QString& folder) {

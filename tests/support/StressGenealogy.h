@@ -18,6 +18,9 @@ struct StressGenealogy {
   // failure) when something could not be made.
   // An empty folder gets a copy of the genealogy made once per build.
   static bool Create(const QString& folder);
+  // Create, with the key.ini a new working folder has (the driver's
+  // `init` run in a folder of its own) in place of the fixture's.
+  static bool CreateWithNewFolderKeys(const QString& folder);
   // Makes it anew in `folder`, as Create does without the copy.
   static bool Make(const QString& folder);
   // Every member's name, in the order they were added (parents first).

@@ -19,11 +19,7 @@ class A3SuSizesRoom : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder = new QTemporaryDir;
-    QTemporaryDir fresh;
-    made = StressGenealogy::Create(folder->path()) && RunDriverIn(fresh.path(), {"init"}).exitCode == 0;
-    const QString keys = QDir(folder->path()).filePath(QStringLiteral("key.ini"));
-    QFile::remove(keys);
-    made = made && QFile::copy(QDir(fresh.path()).filePath(QStringLiteral("key.ini")), keys);
+    made = StressGenealogy::CreateWithNewFolderKeys(folder->path());
   }
   static void TearDownTestSuite() {
     delete folder;

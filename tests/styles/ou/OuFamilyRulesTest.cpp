@@ -16,13 +16,10 @@
 namespace {
 
 TEST(OuFamilyRules, NoColumnStandsOnTheFramesLeftRules) {
-  QTemporaryDir folder, fresh;
-  ASSERT_TRUE(StressGenealogy::Create(folder.path()));
+  QTemporaryDir folder;
   // key.ini as a new working folder has it.
-  ASSERT_EQ(RunDriverIn(fresh.path(), {"init"}).exitCode, 0);
+  ASSERT_TRUE(StressGenealogy::CreateWithNewFolderKeys(folder.path()));
   const QString keys = QDir(folder.path()).filePath(QStringLiteral("key.ini"));
-  QFile::remove(keys);
-  ASSERT_TRUE(QFile::copy(QDir(fresh.path()).filePath(QStringLiteral("key.ini")), keys));
   for (const bool printer : {false, true}) {
     SCOPED_TRACE(printer ? "printer face" : "PDF face");
     IniFile::WriteString(QStringLiteral("PRINT"), QStringLiteral("PRINT_PDF"), printer ? "0" : "1", keys);
