@@ -203,6 +203,16 @@ struct NameUse {
   ParentCandidate* imported = nullptr;
   // A stored member bears exactly this name.
   bool taken = false;
+  // The first of the stored rows of exactly this name (an index into the
+  // import's list of them), none: -1.
+  std::int32_t storedRows = -1;
+};
+
+// A stored tre row of the genealogy, by its rowid, and the next of the same
+// name.
+struct StoredRow {
+  std::int64_t rowid;
+  std::int32_t next;
 };
 
 bool ReadImportFile(const QString& path, QByteArray* text) {
@@ -226,7 +236,7 @@ class MemberImport {
                     "brother,sister,son,bdate,date2,ad,ad2,memo,wife,sename, marry,happy,live,love,"
                     "name2,face, hight,weight,guan,study, son2, statistic ) values ",
                     "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", kRowsPerInsert),
-        markParent_(tx, " update tre  set flag= 1 where bname=? and name =? ") {}
+        markParent_(tx, " update tre  set flag= 1 where rowid=? ") {}
 
   // `lines`: about how many members the file holds.
   bool Prepare(qsizetype lines) {
@@ -238,10 +248,14 @@ class MemberImport {
     }
     // Names of every stored member, those the open options hide included,
     // and whether the members this copy shows are stored as it shows them.
-    const bool read = ForEachRow("select name, id, up from tre where bname=? ", {data_.GenealogyName()},
+    const bool read = ForEachRow("select rowid as r, name, id, up from tre where bname=? ", {data_.GenealogyName()},
                                  [&](CQXDataBase& row) {
                                    const QString name = row.GetString("name");
-                                   names_[name].taken = true;
+                                   NameUse& use = names_[name];
+                                   use.taken = true;
+                                   // A rowid may pass what an int holds.
+                                   storedRows_.push_back({row.GetString("r").toLongLong(), use.storedRows});
+                                   use.storedRows = static_cast<std::int32_t>(storedRows_.size() - 1);
                                    maxId_ = std::max(maxId_, row.GetIntValue("id"));
                                    NoteStored(name, row);
                                  });
@@ -359,16 +373,18 @@ class MemberImport {
                          f[kCourtesy], f[kStyleName], f[kNativePlace], f[kFormerName],
                          f[kOccupation], f[kEducation], f[kHeir], f[kStatistic]});
     if (!written) return false;
-    ++count_;
+    KeepSchemaPages(++count_);
     return true;
   }
 
-  // Sends the info rows still held and the tre rows, builds the indexes set
-  // aside and marks the genealogy's parents, whose rows the name index then
-  // finds.
+  // Sends the info rows still held, marks the genealogy's parents (by the
+  // rows read at the start, so no index is needed and their pages are
+  // changed before the file's rows follow them), sends the tre rows and
+  // builds the indexes set aside.
   bool Finish() {
-    if (!insertInfo_.Flush()) return false;
+    if (!insertInfo_.Flush() || !MarkParents()) return false;
     const QString& genealogy = data_.GenealogyName();
+    int rows = 0;
     for (const ImportedMember& m : importedMembers_) {
       const int flag = m.toMark ? 1 : 0;
       const SqlValue id = TreeIdValue(m.id);
@@ -378,8 +394,9 @@ class MemberImport {
       const QString& up = m.parent ? m.parent->name : genealogy;
       const QString& upsex = m.parent ? m.parent->sex : data_.m_strMale;
       if (!insertTree_.Add({genealogy, m.name, m.sex, up, id, upsex, upid, flag})) return false;
+      KeepSchemaPages(++rows);
     }
-    return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild()) && MarkParents();
+    return insertTree_.Flush() && (!indexes_ || indexes_->Rebuild());
   }
   int Count() const { return count_; }
   CTransaction& Transaction() { return tx_; }
@@ -405,11 +422,20 @@ class MemberImport {
     }
   }
 
+  // Every stored row bearing the name of a parent to mark.
   bool MarkParents() {
-    for (const QString& parent : parentsToMark_)
-      if (!markParent_.Exec({data_.GenealogyName(), parent})) return false;
+    for (const QString& parent : parentsToMark_) {
+      const NameUse* use = names_.Find(parent);
+      for (std::int32_t at = use ? use->storedRows : -1; at >= 0; at = storedRows_[static_cast<std::size_t>(at)].next)
+        if (!markParent_.Exec({storedRows_[static_cast<std::size_t>(at)].rowid})) return false;
+    }
     parentsToMark_.clear();
     return true;
+  }
+
+  // Every few hundred rows, while the indexes are set aside.
+  void KeepSchemaPages(int rows) {
+    if (indexes_ && rows % kRowsPerSchemaRead == 0) indexes_->KeepSchemaPages();
   }
 
   CTreeListData& data_;
@@ -417,6 +443,8 @@ class MemberImport {
   CBulkWriteCache& cache_;
   // Rows go to the tables many to a statement.
   static constexpr int kRowsPerInsert = 32;
+  // Fewer pages than the cache holds even when every row fills pages.
+  static constexpr int kRowsPerSchemaRead = 256;
   CBatchInsert insertTree_;
   CBatchInsert insertInfo_;
   CPreparedWrite markParent_;
@@ -427,6 +455,7 @@ class MemberImport {
   std::optional<CDeferredIndexes> indexes_;
   // The names of the genealogy's rows marked as having children at the end.
   std::vector<QString> parentsToMark_;
+  std::vector<StoredRow> storedRows_;
   bool rootToMark_ = false;
   // Deques, so the records stay where the chains point to them.
   std::deque<ParentCandidate> genealogyMembers_;

@@ -1,5 +1,7 @@
 #include "store/DeferredIndexes.h"
 
+#include <sqlite3.h>
+
 #include "store/QXDataBase.h"
 #include "store/StoreQuery.h"
 #include "store/Transaction.h"
@@ -42,9 +44,24 @@ CDeferredIndexes::CDeferredIndexes(CTransaction& tx, const QStringList& tables, 
   }
 }
 
+CDeferredIndexes::~CDeferredIndexes() { sqlite3_finalize(readSchema_); }
+
+void CDeferredIndexes::KeepSchemaPages() {
+  if (definitions_.empty() || !tx_.Active()) return;
+  if (!readSchema_) {
+    sqlite3* db = tx_.Db().Handle();
+    if (!db || sqlite3_prepare_v2(db, "select count(*) from sqlite_master", -1, &readSchema_, nullptr) != SQLITE_OK)
+      return;
+  }
+  sqlite3_step(readSchema_);
+  sqlite3_reset(readSchema_);
+}
+
 bool CDeferredIndexes::Rebuild() {
-  for (const QString& definition : definitions_)
+  for (const QString& definition : definitions_) {
+    KeepSchemaPages();
     if (!tx_.Exec(definition)) return false;
+  }
   definitions_.clear();
   return true;
 }

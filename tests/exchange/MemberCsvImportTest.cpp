@@ -6,6 +6,7 @@
 #include "QStringPrinting.h"
 
 #include "../store/GenealogyFixture.h"
+#include "LogWriteWatch.h"
 #include "exchange/MemberCsvImport.h"
 
 namespace {
@@ -319,6 +320,36 @@ TEST_F(CsvImport, ALongFileKeepsFileOrderLinksAndMarks) {
   ASSERT_TRUE(db.Open("select name||'|'||gene as v from info where bname='陈氏' order by rowid"));
   for (; !db.Eof(); db.MoveNext()) info << db.GetString("v");
   EXPECT_EQ(info, infoExpected);
+}
+
+// A file whose rows fill many times the pages the import keeps in memory,
+// under a genealogy member, who is marked as a parent, and under the
+// genealogy: every page reaches the log once, so the commit neither writes
+// a page over its earlier copy nor reads the log back to sum it again.
+TEST_F(CsvImport, ALargeFileWritesEachPageToTheLogOnce) {
+  t.Add({.name = "陈父", .id = 1});
+  t.Open(data);
+  constexpr int kLines = 24000;
+  const QString story = QString(u'事').repeated(60);
+  QStringList lines;
+  for (int k = 1; k <= kLines; ++k) {
+    const QString father = k == 1   ? QStringLiteral("陈父")
+                           : k == 2 ? QStringLiteral("陈氏")
+                                    : QStringLiteral("成员%1").arg((k - 3) / 10 + 1);
+    QStringList f = MemberLine(QStringLiteral("成员%1").arg(k), father, "", k <= 2 ? "2" : "3").split(u',');
+    f[26] = story;
+    lines << f.join(u',');
+  }
+  const QString file = WriteFile(kMemberHeader, lines);
+  CQXDataBase::CloseAll();
+  const LogWriteWatch watch;
+  int count = 0;
+  ASSERT_TRUE(ImportMembersIntoDatabase(data, file, &count));
+  EXPECT_EQ(count, kLines);
+  EXPECT_EQ(LogWriteWatch::Rewrites(), 0);
+  EXPECT_EQ(Tre("陈父", "flag"), "1");
+  EXPECT_EQ(Tre("陈氏", "flag"), "1");
+  EXPECT_EQ(Tre("成员1", "upid"), "1");
 }
 
 TEST_F(CsvImport, AFailureInALaterStatementRollsTheWholeFileBack) {
