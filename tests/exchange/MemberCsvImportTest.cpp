@@ -331,12 +331,14 @@ TEST_F(CsvImport, ALargeFileWritesEachPageToTheLogOnce) {
   t.Open(data);
   constexpr int kLines = 24000;
   const QString story = QString(u'事').repeated(60);
+  // Long names, so the tre rows too outgrow the cache: the page holding the
+  // genealogy's rows leaves it long before the file's rows are all in.
+  const QString stem = QString(u'长').repeated(30);
+  auto name = [&](int k) { return stem + QString::number(k); };
   QStringList lines;
   for (int k = 1; k <= kLines; ++k) {
-    const QString father = k == 1   ? QStringLiteral("陈父")
-                           : k == 2 ? QStringLiteral("陈氏")
-                                    : QStringLiteral("成员%1").arg((k - 3) / 10 + 1);
-    QStringList f = MemberLine(QStringLiteral("成员%1").arg(k), father, "", k <= 2 ? "2" : "3").split(u',');
+    const QString father = k == 1 ? QStringLiteral("陈父") : k == 2 ? QStringLiteral("陈氏") : name((k - 3) / 10 + 1);
+    QStringList f = MemberLine(name(k), father, "", k <= 2 ? "2" : "3").split(u',');
     f[26] = story;
     lines << f.join(u',');
   }
@@ -349,7 +351,7 @@ TEST_F(CsvImport, ALargeFileWritesEachPageToTheLogOnce) {
   EXPECT_EQ(LogWriteWatch::Rewrites(), 0);
   EXPECT_EQ(Tre("陈父", "flag"), "1");
   EXPECT_EQ(Tre("陈氏", "flag"), "1");
-  EXPECT_EQ(Tre("成员1", "upid"), "1");
+  EXPECT_EQ(Tre(name(1), "upid"), "1");
 }
 
 TEST_F(CsvImport, AFailureInALaterStatementRollsTheWholeFileBack) {
