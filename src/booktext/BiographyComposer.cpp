@@ -89,7 +89,11 @@ CBookText::MemberFields BioSentenceFields(const GenealogyData& t, const PrintCon
 QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config) {
   const TreeItem* item = tree.Tree().GetSelectedItem();
   if (!item) return {};
-  return ComposeMemberBiographyText(tree, config, tree.GetItemMemberName(item->text));
+  // The view shows what the family typed: a "T" or a bracket of a stored
+  // value is a letter, as in the books.
+  BiographyOptions options;
+  options.dataAsTyped = true;
+  return ComposeMemberBiographyText(tree, config, tree.GetItemMemberName(item->text), options);
 }
 
 CBookText::MemberFields ComposeBiographyFields(const GenealogyData& t, const PrintConfig& config, const QString& key,

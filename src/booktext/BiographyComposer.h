@@ -18,8 +18,8 @@ struct PrintConfig;
 // sequenced or converted. The other switches play no part in it.
 //
 // `dataAsTyped` escapes every stored value, as the books do, so that a "T"
-// of a note or a name stays a letter; without it the view under the member
-// tree reads every "T" of the text as a line break. The Word documents set
+// of a note or a name stays a letter; without it every "T" of the text reads
+// as a line break. The view under the member tree and the Word documents set
 // it (the sentence biography always escapes).
 struct BiographyOptions {
   bool hideMother = false;
@@ -33,8 +33,8 @@ struct BiographyOptions {
 // The biography the view under the member tree shows for the tree's
 // selected member: one running text from the member's record, the print
 // configuration and the clan-book text services. Empty when nothing, the
-// genealogy's own item or an unknown name is selected. Line breaks are
-// CR LF (every letter T of the composed text becomes one).
+// genealogy's own item or an unknown name is selected. Stored values read
+// as typed; the line breaks the composed text asks for are CR LF.
 QString ComposeBiographyText(const GenealogyData& tree, const PrintConfig& config);
 
 // The same for a member named directly, as if its item were selected.

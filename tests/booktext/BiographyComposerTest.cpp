@@ -48,6 +48,21 @@ TEST_F(Biography, SpouseNameFieldWithoutRecordsGivesSpouseBlocks) {
   EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("\r\n  [王氏]\r\n生二子：陈甲、陈乙。"));
 }
 
+// The view under the tree shows what the family typed: a "T" or brackets of
+// a note or a name are letters there, as in the books; only the line breaks
+// the composed text itself asks for become new lines.
+TEST_F(Biography, StoredTextReadsAsTypedInTheView) {
+  struInfo& yi = g.tree.theMemberMap[QStringLiteral("陈乙")];
+  yi.memo = QStringLiteral("T区人，[甲辰]年生，{讳}");
+  yi.name2 = QStringLiteral("T3级");
+  const QString text = Of(QStringLiteral("陈乙"));
+  EXPECT_TRUE(text.contains(QStringLiteral("T区人，[甲辰]年生，{讳}"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("T3级"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("\r\n"))) << text.toStdString();
+  g.tree.Config().m_strWifeList = QStringLiteral("1");
+  EXPECT_EQ(Of(QStringLiteral("陈父")), QStringLiteral("\r\n  [王氏]\r\n生二子：陈甲、陈乙。"));
+}
+
 TEST_F(Biography, HeirTextTakesTheRankPlaceAndContactMayBeHidden) {
   struInfo& yi = g.tree.theMemberMap[QStringLiteral("陈乙")];
   yi.son2 = QStringLiteral("继子*1");
@@ -66,7 +81,7 @@ TEST_F(Biography, FieldOrderSequencesThePieces) {
   jia.son = QStringLiteral("子一人");
   g.AddSpouse(QStringLiteral("陈甲"), QStringLiteral("李氏"), QStringLiteral("1"));
   EXPECT_EQ(Of(QStringLiteral("陈甲")),
-            QStringLiteral("陈父长子，母王氏，\r\n生于1900，务农\r\n善书。配李氏。子一人。"));
+            QStringLiteral("陈父长子，母王氏，\r\n生于1900，务农T善书。配李氏。子一人。"));
 }
 
 TEST_F(Biography, NothingForRootOrNoSelection) {

@@ -27,7 +27,7 @@ TEST_F(DriverBio, PrintsTheSelectedMembersBiographyLineByLine) {
             0);
   QString out;
   ASSERT_EQ(Driver({"bio", "陈氏", "陈甲"}, &out), 0);
-  EXPECT_EQ(out, QStringLiteral("陈父长子1900务农\n善书配李氏一陈丙\n"));
+  EXPECT_EQ(out, QStringLiteral("陈父长子1900务农T善书配李氏一陈丙\n"));
   ASSERT_EQ(Driver({"bio", "陈氏", "陈丙"}, &out), 0);
   EXPECT_EQ(out, QStringLiteral("陈甲女母李氏\n"));
   EXPECT_EQ(Driver({"bio", "陈氏", "无此人"}), 1);

@@ -99,12 +99,12 @@ int MergeCommand(DriverContext& context) {
 
 }  // namespace
 
-DRIVER_COMMAND("export-members", "export-members GENEALOGY [MEMBER]", ExportMembers);
-DRIVER_COMMAND("export-spouses", "export-spouses GENEALOGY [MEMBER]", ExportSpouses);
+DRIVER_COMMAND_OF_DATA("export-members", "export-members GENEALOGY [MEMBER]", ExportMembers);
+DRIVER_COMMAND_OF_DATA("export-spouses", "export-spouses GENEALOGY [MEMBER]", ExportSpouses);
 DRIVER_COMMAND("export-members-tree", "export-members-tree GENEALOGY [MEMBER]", ExportMembersTree);
-DRIVER_COMMAND("import-members", "import-members GENEALOGY FILE", ImportMembers);
-DRIVER_COMMAND("import-spouses", "import-spouses GENEALOGY FILE", ImportSpouses);
+DRIVER_COMMAND_OF_DATA("import-members", "import-members GENEALOGY FILE", ImportMembers);
+DRIVER_COMMAND_OF_DATA("import-spouses", "import-spouses GENEALOGY FILE", ImportSpouses);
 DRIVER_COMMAND("export-pictures", "export-pictures GENEALOGY [MEMBER]", ExportPictures);
 DRIVER_COMMAND("split", "split GENEALOGY MEMBER [--no]", Split);
-DRIVER_COMMAND("merge-list", "merge-list DBFILE", MergeList);
-DRIVER_COMMAND("merge", "merge SOURCEDB SOURCE TARGETDB TARGET [--no-rename]", MergeCommand);
+DRIVER_COMMAND_OF_DATA("merge-list", "merge-list DBFILE", MergeList);
+DRIVER_COMMAND_OF_DATA("merge", "merge SOURCEDB SOURCE TARGETDB TARGET [--no-rename]", MergeCommand);

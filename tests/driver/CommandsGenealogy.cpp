@@ -106,12 +106,12 @@ int Generate(DriverContext& context) {
 }
 
 DRIVER_COMMAND("create", "create NAME", Create);
-DRIVER_COMMAND("list", "list", List);
+DRIVER_COMMAND_OF_DATA("list", "list", List);
 DRIVER_COMMAND("rename", "rename OLD NEW", Rename);
 DRIVER_COMMAND("delete", "delete NAME", Delete);
 DRIVER_COMMAND("tree", "tree NAME [--plain]", Tree);
 DRIVER_COMMAND_WITHOUT_DATABASE("numeral", "numeral N", Numeral);
-DRIVER_COMMAND("range", "range NAME", Range);
+DRIVER_COMMAND_OF_DATA("range", "range NAME", Range);
 DRIVER_COMMAND("generate", "generate NAME COUNT", Generate);
 
 }  // namespace

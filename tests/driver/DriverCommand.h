@@ -17,8 +17,14 @@ using DriverFunction = std::function<int(DriverContext&)>;
 // this folder declares its commands with DRIVER_COMMAND.
 struct DriverCommandRegistrar {
   enum class Database { Opened, Untouched };
+  // Windows: the command draws, measures text or shows a form, and runs in a
+  // widget application with the fonts set up. DataOnly: it reads and writes
+  // the database and files only; the windowing layer and the font set-up are
+  // not started, as the program's own window has them running already when a
+  // user asks for the same work.
+  enum class Application { Windows, DataOnly };
   DriverCommandRegistrar(const char* name, const char* usage, DriverFunction fn,
-                         Database database = Database::Opened);
+                         Database database = Database::Opened, Application application = Application::Windows);
 };
 
 #define DRIVER_CONCAT2(a, b) a##b
@@ -32,6 +38,12 @@ struct DriverCommandRegistrar {
 #define DRIVER_COMMAND_WITHOUT_DATABASE(name, usage, fn)                     \
   static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __COUNTER__)( \
       name, usage, fn, DriverCommandRegistrar::Database::Untouched)
+
+// A command of the database and files alone (see Application::DataOnly).
+#define DRIVER_COMMAND_OF_DATA(name, usage, fn)                               \
+  static DriverCommandRegistrar DRIVER_CONCAT(driverCommand_, __COUNTER__)( \
+      name, usage, fn, DriverCommandRegistrar::Database::Opened,            \
+      DriverCommandRegistrar::Application::DataOnly)
 
 // Prints one UTF-8 line on standard output.
 void PrintLine(const QString& line);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "DriverCommand.h"
@@ -25,6 +26,7 @@ struct Entry {
   QString usage;
   DriverFunction fn;
   DriverCommandRegistrar::Database database;
+  DriverCommandRegistrar::Application application;
 };
 
 std::map<QString, Entry>& Commands() {
@@ -45,8 +47,9 @@ void PrintHelp() {
 }  // namespace
 
 DriverCommandRegistrar::DriverCommandRegistrar(const char* name, const char* usage,
-                                               DriverFunction fn, Database database) {
-  Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn), database};
+                                               DriverFunction fn, Database database,
+                                               Application application) {
+  Commands()[QString::fromUtf8(name)] = Entry{QString::fromUtf8(usage), std::move(fn), database, application};
 }
 
 namespace {
@@ -179,8 +182,13 @@ int main(int argc, char** argv) {
   }
 #endif
   int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  LoadFontAliases();
+  std::unique_ptr<QCoreApplication> app;
+  if (it->second.application == DriverCommandRegistrar::Application::DataOnly) {
+    app = std::make_unique<QCoreApplication>(qtArgc, argv);
+  } else {
+    app = std::make_unique<QApplication>(qtArgc, argv);
+    LoadFontAliases();
+  }
 #ifdef DRIVER_HAVE_STORE
   if (it->second.database == DriverCommandRegistrar::Database::Opened) FinishPendingSettingsWrites();
 #endif
