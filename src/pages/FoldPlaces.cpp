@@ -43,6 +43,20 @@ FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, i
         places.fishTailY = std::max(places.hallNameY - between, titleGlyphs > 0 ? needed.fishTailY : m.titleTop);
     }
   }
+  if (m.tailHeight > 0 && hallGlyphs > 0) {
+    const int clear = places.fishTailY + m.tailHeight + m.gap;
+    if (places.hallNameY < clear && needed.hallNameY >= clear) {
+      places.hallNameY = clear;
+    } else if (places.hallNameY < clear) {
+      // The hall name would begin on the tail, or run past the foot below
+      // it: left out whole, never set black on black nor cut. The fish tail
+      // stands as it would with no hall name.
+      places.fishTailY = KeepFoldTextsClear(stored, FoldPlacesNeeded(m, titleGlyphs, 0)).fishTailY;
+      places.hallNameY =
+          std::min(std::max(stored.hallNameY, places.fishTailY + m.tailHeight + m.gap), m.foot - m.gap);
+      places.hallLeftOut = true;
+    }
+  }
   return places;
 }
 

@@ -6,6 +6,9 @@
 struct FoldPlaces {
   int fishTailY = 0;
   int hallNameY = 0;
+  // Whether the hall name is left out whole: it could not begin clear below
+  // the fish tail and still end at the foot.
+  bool hallLeftOut = false;
 };
 
 // How one face sets the headings of a fold strip: where the book name's
@@ -30,6 +33,12 @@ struct FoldColumnMeasure {
   // book name leaves it, where a hall name ending at the foot leaves those
   // texts too little room (a face that does not cut them otherwise).
   bool tailRises = false;
+  // How far below the fish tail's top the hall name must begin: past the
+  // tail itself and what stands over the hall name (a fish tail hung over
+  // it, numerals rising from its place); 0: not reckoned. A hall name that
+  // cannot begin that far and the gap below and still end at the foot is
+  // left out whole rather than set on the tail.
+  int tailHeight = 0;
 };
 
 // Where the headings need the fish tail and the hall name: the fish tail
@@ -47,7 +56,11 @@ FoldPlaces KeepFoldTextsClear(FoldPlaces stored, FoldPlaces needed);
 // The two together, for a face's measure and the headings' glyph counts;
 // a hall name the texts under the fish tail would reach moves down as far
 // as it can still end at the foot, then, where the measure lets it, the
-// fish tail up as far as the book name leaves it.
+// fish tail up as far as the book name leaves it. Where the measure reckons
+// the tail's height and the hall name cannot stand whole between the tail
+// and the foot, it is left out (hallLeftOut) and its place kept below the
+// tail, as low as the stored one and no lower than the foot, for what
+// rises from it.
 FoldPlaces FoldPlacesForMeasure(FoldPlaces stored, const FoldColumnMeasure& m, int titleGlyphs, int hallGlyphs);
 
 // What the pieces of a fold strip take at one size of its texts, points:

@@ -1446,13 +1446,6 @@ QStringList OverlapAndFillFaults(const std::vector<LaidPage>& pages) {
 // CLANBOOK_CHECK_EVERY_CASE=1 checks their overlaps too. An entry goes once
 // its fault is mended.
 const std::vector<const char*> kHeadingOverlapsStillOpen = {
-    // The printing house's 欧式资料 on the PDF face, a twelve-glyph book name
-    // and a twelve-glyph hall name: the fish tail moves down below the book
-    // name, the hall name cannot both end at the foot and begin below the
-    // tail, and it is set from its place needed at the foot, its first glyph
-    // black on the black tail. The run names 中缝, 世系 and 卷号 but not
-    // 堂号; the hall name should be left out whole and named, or set smaller.
-    "House_seed1007002",
 };
 
 bool HeadingOverlapsStillOpen(const std::string& name) {

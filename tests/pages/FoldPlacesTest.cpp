@@ -94,4 +94,39 @@ TEST(FoldPlaces, AFractionalStepRoundsThePiecesOutwards) {
   }
 }
 
+// A hall name pushed up to end at the foot may still have to begin on a
+// fish tail a long book name moved down: where the measure reckons the
+// tail's depth the hall name then goes below the tail, or, with no room
+// there, is left out whole, its place kept below the tail for what rises
+// from it.
+TEST(FoldPlaces, AHallNameWithNoRoomBelowTheFishTailIsLeftOut) {
+  const struct {
+    const char* what;
+    int tailHeight;
+    FoldPlaces stored;
+    int titleGlyphs, hallGlyphs;
+    int wantFish, wantHall;
+    bool leftOut;
+  } cases[] = {
+      {"room below the tail", 36, {300, 500}, 4, 8, 300, 500, false},
+      {"stored on the tail, room below it", 36, {300, 320}, 4, 8, 300, 341, false},
+      {"a long book name, no room below", 36, {300, 500}, 30, 8, 705, 746, true},
+      {"a long book name, no room, the stored place lower", 36, {300, 760}, 30, 8, 705, 760, true},
+      {"a long book name, no room even for the place", 80, {300, 500}, 30, 8, 705, 785, true},
+      {"no hall name", 36, {300, 500}, 30, 0, 705, 500, false},
+  };
+  for (const auto& c : cases) {
+    FoldColumnMeasure m;
+    m.titleTop = 100;
+    m.titleAdvance = m.hallAdvance = 20;
+    m.foot = 790;
+    m.gap = 5;
+    m.tailHeight = c.tailHeight;
+    const FoldPlaces p = FoldPlacesForMeasure(c.stored, m, c.titleGlyphs, c.hallGlyphs);
+    EXPECT_EQ(p.fishTailY, c.wantFish) << c.what;
+    EXPECT_EQ(p.hallNameY, c.wantHall) << c.what;
+    EXPECT_EQ(p.hallLeftOut, c.leftOut) << c.what;
+  }
+}
+
 }  // namespace

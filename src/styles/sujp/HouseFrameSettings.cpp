@@ -81,5 +81,6 @@ HouseFrameValues HouseFrameValuesOf(const SuJiapuOutputSettings& settings, const
   const FoldPlaces places = HouseFoldPlaces(v);
   v.fishPos = places.fishTailY;
   v.hallPos = places.hallNameY;
+  v.hallLeftOut = places.hallLeftOut;
   return v;
 }

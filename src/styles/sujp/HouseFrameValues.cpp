@@ -33,9 +33,9 @@ int CompactHallLength(const HouseFrameValues& v, const QString& hall) {
 // dots, its flow beginning 25 points above its y; on a PDF page a fifth of
 // its size from its y.
 int CellUnderTail(const HouseFrameValues& v) {
-  const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+  const int glyph = HouseFoldGlyphStep(v);
   const int lift = v.pdf ? 0 : 25;
-  const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
+  const int numerals = HouseFoldNumerals(v);
   const int upper = v.fish == QStringLiteral("1") ? 36 : 0;
   const int n = int(GlyphCount(v.volumeText));
   int texts = int(GlyphCount(v.Converted(v.foldText)));
@@ -86,6 +86,14 @@ FoldColumnMeasure HouseFoldCells(const HouseFrameValues& v) {
   return cells;
 }
 }  // namespace
+
+int HouseFoldGlyphStep(const HouseFrameValues& v) {
+  return v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+}
+
+int HouseFoldNumerals(const HouseFrameValues& v) {
+  return v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
+}
 
 HouseSheet HouseSheetOf(const HouseFrameValues& v) {
   HouseSheet g;
@@ -211,6 +219,17 @@ FoldPlaces HouseFoldPlaces(const HouseFrameValues& v) {
 
 namespace {
 
+// How far below the fish tail's top a hall name must begin: past the fish
+// tail a sheet draws, with the upper tail hung over the hall name where the
+// sheet draws one (the Ou sheets draw the paper's tail on every face and no
+// upper one, the other PDF sheets a deeper tail of their own and no upper
+// one), and past the page numerals rising from the hall name's place.
+int HallBelowTail(const HouseFrameValues& v) {
+  const int tail = v.pdf && !OuSheets(v) ? kPdfFishTailHeight
+                                         : 36 + (v.fish == QStringLiteral("1") && !OuSheets(v) ? 36 : 0);
+  return tail + HouseFoldNumerals(v) * HouseFoldGlyphStep(v);
+}
+
 FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const QString book = v.Converted(v.bookName), hall = v.Converted(v.hallName);
   const int titleGlyphs = book.isEmpty() ? 0 : 1, hallGlyphs = hall.isEmpty() ? 0 : 1;
@@ -221,6 +240,7 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
     // A fish tail stored low rises as far as the book name lets it before
     // the texts under it are left out.
     cells.tailRises = true;
+    cells.tailHeight = HallBelowTail(v);
     return FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs);
   }
   // A PDF run's sheets set them in one column of glyphs a fifth of their
@@ -249,6 +269,7 @@ FoldPlaces HouseFoldPlacesForHeadings(const HouseFrameValues& v) {
   const FoldPlaces stored = OuSheets(v)
                                 ? FoldPlacesForMeasure({v.fishPos, v.hallPos}, cells, titleGlyphs, hallGlyphs)
                                 : FoldPlaces{v.fishPos, v.hallPos};
+  column.tailHeight = HallBelowTail(v);
   return FoldPlacesForMeasure(stored, column, int(GlyphCount(book)), int(GlyphCount(hall)));
 }
 

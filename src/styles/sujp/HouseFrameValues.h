@@ -16,6 +16,7 @@ struct HouseFrameValues {
   int fishWidth = 0;    // half the fold band's width
   int fishPos = 0;      // top of the lower fish tail
   int hallPos = 0;      // top of the hall name
+  bool hallLeftOut = false;  // the hall name cannot stand whole between the fish tail and the foot
   int bookNamePos = 0;  // the book name's offset below the top
   int columnSpacing = 0;
   int branchFontSize = 0;
@@ -121,6 +122,8 @@ bool HouseLabelBoxesOverrunBands(const HouseFrameValues& v);
 // prints: the stored positions, the fish tail moved below a PDF book name
 // that would reach it (the printer sets the book name smaller to fit above
 // it) and the hall name up so that it ends above the frame's inner foot.
+// A hall name that cannot then begin below the fish tail is left out whole
+// (hallLeftOut; FitHouseFoldTexts names 堂号).
 FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
 
 // A sheet on paper sets the book name and the hall name from one set of
@@ -136,6 +139,15 @@ FoldPlaces HouseFoldPlaces(const HouseFrameValues& v);
 // the fold still cannot hold is left out at the sheet (FitHouseFoldTexts).
 // Nothing changes where the names fit, nor on a PDF page.
 void FitHouseFoldNames(HouseFrameValues& v);
+
+// How far a fold glyph (of the fold texts and the page numerals rising from
+// the hall name) steps down the fold: about 2.1 of its size in printer dots
+// on paper, a fifth of its size in points on a PDF page (rounded up: never
+// short).
+int HouseFoldGlyphStep(const HouseFrameValues& v);
+// How many numerals the fold keeps room for above the hall name: four, none
+// where the sheet prints no page numbers there.
+int HouseFoldNumerals(const HouseFrameValues& v);
 
 // How far below the fish tail a paper sheet's fold texts are placed (the
 // flow's y: its glyphs begin 25 points above it): below the volume's room

@@ -76,11 +76,18 @@ int FoldNumberY(const HouseFrameValues& v) { return v.fish == QStringLiteral("1"
 }  // namespace
 
 void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
-  // A fold glyph steps about 2.1 of its size in printer dots on paper, a
-  // fifth of its size in points on a PDF page (rounded up: never short).
-  const int glyph = v.pdf ? (v.dateWidth + 4) / 5 : (v.dateWidth * 21 * 72 + 5999) / 6000;
+  // What does not fit is left out whole, recorded by the field it is typed in.
+  const auto leaveOut = [](FrameText& t, const char16_t* field) {
+    t.text.clear();
+    t.cutBy = QString::fromUtf16(field);
+    t.cutBefore = true;
+  };
+  // A hall name the fold placing found no room for between the fish tail
+  // and the foot.
+  if (FrameText* t = f.Get<FrameText>(kHallName); t && v.hallLeftOut && !t->text.isEmpty()) leaveOut(*t, u"堂号");
+  const int glyph = HouseFoldGlyphStep(v);
   if (glyph <= 0) return;
-  const int numerals = v.deletePage || (!v.pdf && v.page == QStringLiteral("0")) ? 0 : 4;
+  const int numerals = HouseFoldNumerals(v);
   int limit = FoldNumberY(v) - numerals * glyph - 5;
   // A PDF sheet's fold holds what its frame sets there: the page numbers
   // rising in the fold, as long as they are (the first sheet sets its
@@ -96,12 +103,6 @@ void FitHouseFoldTexts(PageFrame& f, const HouseFrameValues& v) {
   }
   // The paper flow begins its column 25 points above its y.
   const int lift = v.pdf ? 0 : 25;
-  // What does not fit is left out whole, recorded by the field it is typed in.
-  const auto leaveOut = [](FrameText& t, const char16_t* field) {
-    t.text.clear();
-    t.cutBy = QString::fromUtf16(field);
-    t.cutBefore = true;
-  };
   const std::pair<const FrameElementName*, const char16_t*> parts[] = {{&kFoldText, u"中缝"}, {&kLineageText, u"世系"}};
   for (const auto& [part, field] : parts) {
     FrameText* t = f.Get<FrameText>(*part);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 
@@ -30,15 +31,28 @@ TEST(HouseFoldTail, TheHallNameStandsBelowAFishTailALongBookNamePushedDown) {
   ASSERT_EQ(driver({"create", "陈氏"}).exitCode, 0);
   ASSERT_EQ(driver({"add-member", "陈氏", "陈氏", "文华", "男"}).exitCode, 0);
   ASSERT_EQ(driver({"add-member", "陈氏", "文华", "德昌", "男"}).exitCode, 0);
+  // A hall name that cannot begin below the tail and still end at the
+  // frame's foot is left out whole, and the run names 堂号.
   const struct {
     const char* bookName;
+    const char* hallName;
+    QStringList style;
     bool printer;
-  } cases[] = {{"陈氏宗谱", false}, {"陈冬𡈽𠀋王RZ修上𪚥", false}, {"陈冬𡈽𠀋王RZ修上𪚥", true}};
+  } cases[] = {
+      {"陈氏宗谱", "5五D福县修", {"--mode", "1"}, false},
+      {"陈冬𡈽𠀋王RZ修上𪚥", "5五D福县修", {"--mode", "1"}, false},
+      {"陈冬𡈽𠀋王RZ修上𪚥", "5五D福县修", {"--mode", "1"}, true},
+      {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=4"}, false},
+      {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=3"}, false},
+      {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=0"}, false},
+  };
   const QString pdf = QDir(dir.path()).filePath(QStringLiteral("house.pdf"));
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.bookName) + (c.printer ? ", printer" : ", PDF"));
-    QStringList args{"house-book", "陈氏", pdf, "--mode", "1", "--preset", "普通设置",
-                     QStringLiteral("家谱名称=") + QString::fromUtf8(c.bookName), "堂号=5五D福县修"};
+    SCOPED_TRACE(std::string(c.bookName) + ", " + c.hallName + ", " + c.style.join(u' ').toStdString() +
+                 (c.printer ? ", printer" : ", PDF"));
+    QStringList args = QStringList{"house-book", "陈氏", pdf, "--preset", "普通设置"} + c.style;
+    args << QStringLiteral("家谱名称=") + QString::fromUtf8(c.bookName)
+         << QStringLiteral("堂号=") + QString::fromUtf8(c.hallName);
     if (c.printer) args << "--printer";
     const ProcessOutput run = RunDriverWithLayoutIn(dir.path(), args);
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
@@ -52,6 +66,11 @@ TEST(HouseFoldTail, TheHallNameStandsBelowAFishTailALongBookNamePushedDown) {
       for (const QRectF& tail : tails)
         for (const LaidText& t : page.texts)
           EXPECT_FALSE(t.box.intersects(tail)) << t.text.toStdString() << " on the fish tail";
+      static const QRegularExpression namesHall(QStringLiteral("^box:.*堂号(?!位置)"),
+                                                QRegularExpression::MultilineOption);
+      if (!DrawnPageText(page).contains(QString::fromUtf8(c.hallName))) {
+        EXPECT_TRUE(namesHall.match(run.out).hasMatch()) << "the hall name left out unnamed:\n" << run.out.toStdString();
+      }
     }
   }
 }
