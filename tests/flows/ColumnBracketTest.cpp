@@ -184,8 +184,8 @@ TEST_F(BracketFlows, ANumberGoesOnOnlyWhereItThenStandsWhole) { CheckFlows(kMark
 
 TEST_F(PdfBracketFlows, ANumberGoesOnOnlyWhereItThenStandsWhole) { CheckFlows(kMarkFlows, kNumberWithMarksCases, true); }
 
-// The column engine of the short column routines counts a half-width
-// glyph half a place and lets no mark hang.
+// The column engine of the short column routines counts a single-byte
+// glyph a place, as it steps a full cell, and lets no mark hang.
 struct EngineCase {
   const char* what;
   const char16_t* text;
@@ -196,7 +196,7 @@ struct EngineCase {
 const EngineCase kEngineCases[] = {
     {"a bracket that would take a column's last place goes on with the glyph it opens", u"甲乙（丙）丁", 3,
      "甲乙|（丙）|丁"},
-    {"a bracket goes on with the number it opens when the number goes on whole", u"甲乙（1952）", 4,
+    {"a bracket goes on with the number it opens when the number goes on whole", u"甲乙（1952）", 6,
      "甲乙|（1952）"},
     {"two brackets in a row go on together", u"甲乙丙『《丁》』", 5, "甲乙丙|『《丁》』"},
     {"a bracket the text ends with stays where it falls", u"甲乙（", 3, "甲乙（"},
@@ -217,8 +217,8 @@ TEST_F(BracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
 const EngineCase kEngineMarkCases[] = {
     {"a pause mark after a column's last glyph goes on with it", u"甲乙丙，丁", 3, "甲乙|丙，丁"},
     {"a bracket and a pause mark go on with the glyph they close", u"甲乙丙』。丁", 4, "甲乙|丙』。丁"},
-    {"a number goes on whole with its pause mark", u"甲乙1952，丁", 4, "甲乙|1952，丁"},
-    {"the last digit of a number longer than a column goes on with its mark", u"甲123456，丁", 2, "甲12|345|6，丁"},
+    {"a number goes on whole with its pause mark", u"甲乙1952，丁", 6, "甲乙|1952，丁"},
+    {"the last digit of a number longer than a column goes on with its mark", u"甲123456，丁", 3, "甲12|345|6，丁"},
     {"an opening bracket goes on with the glyph it opens and the bracket that closes it", u"甲乙（丙）丁", 4,
      "甲乙|（丙）丁"},
     {"a pause mark with room in its column stays", u"甲乙，丙丁", 3, "甲乙，|丙丁"},
