@@ -174,27 +174,20 @@ class Walk {
 
   // A number or a Latin word is not split between two columns: when the
   // run (WholeRuns.h) that begins at the current token does not fit in what
-  // is left of a begun column (and would fit in a column of its own), the
-  // column breaks before it.
+  // is left of a begun column (and would stand whole in a column of its
+  // own), the column breaks before it.
   bool BreaksBeforeNumber() const { return BreaksBeforeNumber(i_, st_.rows, st_.Y); }
   // The same for a run that would begin at token `at`, the column having
   // used `rows` and the glyph there standing at `y`.
   bool BreaksBeforeNumber(qsizetype at, double rows, int y) const {
     if (st_.inBrace || rows <= 0 || !d_.numbersWhole) return false;
-    // The places a run fills: a flow whose half-width glyphs fill less
-    // than a place holds more of them than its count of glyphs.
-    const auto places = [&](qsizetype from, qsizetype end) {
-      double length = 0;
-      for (qsizetype k = from; k < end; ++k) length += RowsOf(tokens_[k], st_.inName, st_.inBrace);
-      return length;
-    };
     // A run longer than a column is kept together piece by piece.
     const qsizetype after = KeptTogetherEnd(WalkGlyphs{tokens_}, at, [&](qsizetype from, qsizetype end) {
-      return places(from, end) <= RowsOfAColumn();
+      return StandsWholeInAColumn(from, end);
     });
     const qsizetype digits = after - at;
     if (digits == 0) return false;
-    const double length = places(at, after);
+    const double length = Places(at, after);
     const bool markFollows = tokens_.Has(after) && tokens_[after].isGlyph() && Hangs(tokens_[after]);
     // A run that ends a column and the pause mark after it that could
     // not hang there begin the next column together: the mark never heads
@@ -202,16 +195,37 @@ class Walk {
     if (markFollows && length + 1 <= RowsOfAColumn() &&
         MarkBeginsColumnAfter(tokens_[after], rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
       return true;
+    // A run that cannot stand whole even at the head of a column is set
+    // where it falls and cut where the column ends, as a run longer than a
+    // column: breaking before it would only leave this column short.
+    if (!StandsWholeInAColumn(at, after)) return false;
     // Two closing marks or more after the run ("1024），") go on with it as
     // they do with a glyph (MarksInRowHeadAColumn).
-    if (markFollows && length + 1 <= RowsOfAColumn() &&
-        MarksInRowHeadAColumn(after, rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
+    if (markFollows && MarksInRowHeadAColumn(after, rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
       return true;
     // The column engine's rule, on the column's count; a run that fits
     // the count breaks as well where its last glyph would pass the floor.
-    if (digits <= 1 || length > RowsOfAColumn()) return false;
+    if (digits <= 1) return false;
     return BreaksBeforeRun(rows, digits, length, perColumn_) ||
            Below(CellEnd(y + down_ * int(digits - 1) * AdvanceOf(st_.h)));
+  }
+  // The places the tokens from `from` to `end` fill: a flow whose
+  // half-width glyphs fill less than a place holds more of them than its
+  // count of glyphs.
+  double Places(qsizetype from, qsizetype end) const {
+    double length = 0;
+    for (qsizetype k = from; k < end; ++k) length += RowsOf(tokens_[k], st_.inName, st_.inBrace);
+    return length;
+  }
+  // Whether the run (or piece) from `from` to `end` stands whole in a
+  // column begun with it: it fits the column, and the closing marks in a
+  // row after it that may not head a column can stay there with it (where
+  // they cannot hang, each takes a place of its own).
+  bool StandsWholeInAColumn(qsizetype from, qsizetype end) const {
+    const double length = Places(from, end);
+    if (length > RowsOfAColumn()) return false;
+    const int y = ColumnTop() + down_ * int(end - from) * AdvanceOf(st_.h);
+    return !MarksInRowHeadAColumn(end, length, y);
   }
   // The glyph at token k is a letter or digit of a run (WholeRuns.h).
   bool IsRunToken(qsizetype k) const { return tokens_[k].isGlyph() && IsRunGlyph(tokens_[k].text); }
@@ -236,9 +250,10 @@ class Walk {
     const int floor = Floor();
     const int advance = AdvanceOf(st_.h);
     if (floor == 0 || advance <= 0) return perColumn_;
-    const int top = columns_ ? st_.Y0 : st_.Y0 - down_ * Lift(d_.starts.afterHalf);
-    return std::min(perColumn_, (down_ * (floor - top) - Cell()) / advance + 1);
+    return std::min(perColumn_, (down_ * (floor - ColumnTop()) - Cell()) / advance + 1);
   }
+  // Where the column a break before a half-width glyph begins starts.
+  int ColumnTop() const { return columns_ ? st_.Y0 : st_.Y0 - down_ * Lift(d_.starts.afterHalf); }
 
   // The floor of the column in the face's units; 0 without one. A floor
   // that leaves no room for a single glyph below the column top is no floor.

@@ -81,12 +81,13 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString glyph = text.mid(i, length);
     const int advance = name ? 2 : 1;
-    const double counted = c == u' ' ? 0 : c.unicode() < 0x80 ? 0.5 : 1;
+    // The routine counts a single-byte glyph a place, as it steps a full cell.
+    const double counted = c == u' ' ? 0 : 1;
     // A year is read whole: the routine begins a new column before a number
     // its count cannot hold, and the band's room does the same.
     const qsizetype digits = NumberStartingAt(text, i);
     bool broke = brokeAfterLast;
-    if (BreaksBeforeNumber(count, digits, 0.5, perColumn)) {
+    if (BreaksBeforeNumber(count, digits, 1, perColumn)) {
       newColumn();
       broke = true;
     } else if (BreaksBeforeNumber(advances, digits, advance, maxAdvances)) {

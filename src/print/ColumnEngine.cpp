@@ -1,6 +1,8 @@
 #include "print/ColumnEngine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "print/ColumnGlyphs.h"
 #include "print/MarkupRules.h"
@@ -12,26 +14,51 @@ int Scaled(double factor, int base) { return static_cast<int>(factor * base); }
 
 using TokenGlyphs = TokenRunGlyphs<QList<MarkupToken>>;
 
-double CountOf(const MarkupToken& token) { return token.fullWidth ? 1.0 : 0.5; }
+// The tokens of a text and the places of a column each glyph fills.
+struct PlacedTokens {
+  QList<MarkupToken> tokens;
+  std::vector<double> places;
+};
 
-double Length(const QList<MarkupToken>& tokens, qsizetype from, qsizetype end) {
+double Length(const PlacedTokens& placed, qsizetype from, qsizetype end) {
   double places = 0;
-  for (qsizetype k = from; k < end; ++k) places += CountOf(tokens[k]);
+  for (qsizetype k = from; k < end; ++k) places += placed.places[size_t(k)];
   return places;
 }
 
 // The end of the run (a number or a Latin word, or the piece of a longer
 // one) that begins at token i; i when none begins there.
-qsizetype RunAt(const QList<MarkupToken>& tokens, qsizetype i, double room) {
-  return KeptTogetherEnd(TokenGlyphs{tokens}, i,
-                         [&](qsizetype from, qsizetype to) { return Length(tokens, from, to) <= room; });
+qsizetype RunAt(const PlacedTokens& placed, qsizetype i, double room) {
+  return KeptTogetherEnd(TokenGlyphs{placed.tokens}, i,
+                         [&](qsizetype from, qsizetype to) { return Length(placed, from, to) <= room; });
+}
+
+// How far y moves after a glyph: by the geometry's own rule, else by its
+// factor of the step in force.
+int AdvanceOf(const ColumnGeometry& geometry, const ColumnGlyph& glyph) {
+  return geometry.advanceOf ? geometry.advanceOf(glyph) : Scaled(geometry.advance, glyph.step);
+}
+
+// The places of a column a glyph fills: the cells it steps down, a
+// full-width glyph's step being one. A single-byte glyph stands upright in
+// a cell as tall as a full-width one's and steps as far, so it fills a
+// place as well; only a geometry that steps one shorter (the title's ASCII
+// comma) counts it for less. Counted by its step, a column of Latin letters
+// or digits ends where its count of full-width glyphs would.
+double PlacesOf(const ColumnGeometry& geometry, const ColumnGlyph& glyph) {
+  if (glyph.fullWidth || !geometry.advanceOf) return 1;
+  ColumnGlyph full = glyph;
+  full.text = QStringLiteral("一");
+  full.fullWidth = true;
+  const int cell = std::abs(AdvanceOf(geometry, full));
+  return cell > 0 ? double(std::abs(AdvanceOf(geometry, glyph))) / cell : 1;
 }
 
 // Whether the column breaks before the run that begins at token i, the
 // column having used `used` of its `room`.
-bool BreaksBeforeRunAt(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
-  const qsizetype end = RunAt(tokens, i, room);
-  return BreaksBeforeRun(used, end - i, Length(tokens, i, end), room);
+bool BreaksBeforeRunAt(const PlacedTokens& placed, qsizetype i, double used, double room) {
+  const qsizetype end = RunAt(placed, i, room);
+  return BreaksBeforeRun(used, end - i, Length(placed, i, end), room);
 }
 
 // The closing marks in a row (IsNoColumnHead) after token i, past the
@@ -51,11 +78,12 @@ int MarksAfter(const QList<MarkupToken>& tokens, qsizetype i) {
 // after it, because one of them would stand past the end of the column,
 // which has used `used` of its `room`. Only where a column holds the glyph
 // with its marks, so that no mark heads a column.
-bool GoesOnWithItsMarks(const QList<MarkupToken>& tokens, qsizetype i, double used, double room) {
+bool GoesOnWithItsMarks(const PlacedTokens& placed, qsizetype i, double used, double room) {
+  const QList<MarkupToken>& tokens = placed.tokens;
   if (used <= 0 || !tokens[i].isGlyph() || IsNoColumnHead(tokens[i].text)) return false;
-  const qsizetype end = std::max(RunAt(tokens, i, room), i + 1);
+  const qsizetype end = std::max(RunAt(placed, i, room), i + 1);
   const int marks = MarksAfter(tokens, end - 1);
-  const double places = Length(tokens, i, end);
+  const double places = Length(placed, i, end);
   return marks > 0 && places + marks <= room && GlyphGoesOnWithItsMarks(used + places, marks, room, 0);
 }
 
@@ -64,7 +92,8 @@ bool GoesOnWithItsMarks(const QList<MarkupToken>& tokens, qsizetype i, double us
 // `count` of its `room`, or the number they open would go on to the next
 // column without them. A bracket the text ends with, or one a break letter
 // follows, stays where it falls.
-bool BreaksBeforeBrackets(const QList<MarkupToken>& tokens, qsizetype i, double count, double room) {
+bool BreaksBeforeBrackets(const PlacedTokens& placed, qsizetype i, double count, double room) {
+  const QList<MarkupToken>& tokens = placed.tokens;
   if (count <= 0 || !tokens[i].isGlyph() || !IsNoColumnEnd(tokens[i].text)) return false;
   if (i > 0 && tokens[i - 1].isGlyph() && IsNoColumnEnd(tokens[i - 1].text)) return false;
   double used = count;
@@ -72,11 +101,11 @@ bool BreaksBeforeBrackets(const QList<MarkupToken>& tokens, qsizetype i, double 
   for (; k < tokens.size(); ++k) {
     if (tokens[k].kind == MarkupKind::NameRunStart || tokens[k].kind == MarkupKind::NameRunEnd) continue;
     if (!tokens[k].isGlyph() || !IsNoColumnEnd(tokens[k].text)) break;
-    used += CountOf(tokens[k]);
+    used += placed.places[size_t(k)];
   }
   if (k >= tokens.size() || !tokens[k].isGlyph() || tokens[k].text == QLatin1String(" ")) return false;
   if (used >= room) return true;
-  return BreaksBeforeRunAt(tokens, k, used, room) || GoesOnWithItsMarks(tokens, k, used, room);
+  return BreaksBeforeRunAt(placed, k, used, room) || GoesOnWithItsMarks(placed, k, used, room);
 }
 
 }  // namespace
@@ -112,7 +141,19 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
     return Scaled(factor, *base);
   };
 
-  const QList<MarkupToken> tokens = ReadMarkup(text, start.honoured);
+  PlacedTokens placed{ReadMarkup(text, start.honoured), {}};
+  const QList<MarkupToken>& tokens = placed.tokens;
+  placed.places.reserve(size_t(tokens.size()));
+  for (const MarkupToken& token : tokens) {
+    if (token.kind == MarkupKind::NameRunStart || token.kind == MarkupKind::NameRunEnd)
+      inName = token.kind == MarkupKind::NameRunStart;
+    if (token.kind != MarkupKind::Glyph) {
+      placed.places.push_back(0);
+      continue;
+    }
+    placed.places.push_back(PlacesOf(geometry, {token.text, 0, 0, step(), token.fullWidth, inName, token.runs}));
+  }
+  inName = false;
   bool lastFullWidth = true;  // the width class of the glyph set last
   auto stopBefore = [&](qsizetype next) {
     at.stopped = next < tokens.size();
@@ -144,26 +185,22 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
       continue;
     }
     // An opening bracket goes on to the next column with the glyph it opens.
-    if (BreaksBeforeBrackets(tokens, i, count, start.perColumn) &&
+    if (BreaksBeforeBrackets(placed, i, count, start.perColumn) &&
         !newColumn(shiftBy(lastFullWidth ? geometry.fullShift : geometry.halfShift)))
       return stopBefore(i);
     // A number or a Latin word is not split between two columns: the column
     // breaks before a run that does not fit in what is left of it.
-    if (BreaksBeforeRunAt(tokens, i, count, start.perColumn) &&
+    if (BreaksBeforeRunAt(placed, i, count, start.perColumn) &&
         !newColumn(shiftBy(geometry.halfShift)))
       return stopBefore(i);
     // A closing mark never heads a column: the glyph before it goes on with it.
-    if (GoesOnWithItsMarks(tokens, i, count, start.perColumn) &&
+    if (GoesOnWithItsMarks(placed, i, count, start.perColumn) &&
         !newColumn(shiftBy(lastFullWidth ? geometry.fullShift : geometry.halfShift)))
       return stopBefore(i);
     const ColumnGlyph glyph{token.text, at.x, at.y, step(), token.fullWidth, inName, token.runs};
     const int extra = painter.Draw(glyph);
-    if (geometry.advanceOf)
-      at.y += geometry.advanceOf(glyph);
-    else
-      at.y += Scaled(geometry.advance, step());
-    at.y += extra;
-    count += CountOf(token);
+    at.y += AdvanceOf(geometry, glyph) + extra;
+    count += placed.places[size_t(i)];
     lastFullWidth = token.fullWidth;
     if (count >= start.perColumn &&
         !newColumn(shiftBy(token.fullWidth ? geometry.fullShift : geometry.halfShift)))

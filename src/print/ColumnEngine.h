@@ -8,7 +8,8 @@
 // The engine of the vertical column routines: sets a text one glyph under the
 // other from the top down, in columns that follow each other from right to
 // left. It reads the markup the routine honours, counts the glyphs of a column
-// (a full-width glyph 1, a half-width one 0.5), steps down by the glyph step,
+// (each by the cells it steps down: a full-width or single-byte glyph 1, one
+// the geometry steps shorter less), steps down by the glyph step,
 // starts new columns, and keeps the tracker: the x, in points, the caller
 // takes as the place of its next element to the left, moved by one column
 // step for every column started.

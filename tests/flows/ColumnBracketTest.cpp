@@ -137,14 +137,16 @@ TEST_F(PdfBracketFlows, NoColumnEndsWithAnOpeningBracket) { CheckFlows(kFlows, k
 // glyph or the number before them goes on with them; where a number is
 // longer than a column anyway, its last digit does.
 const BracketCase kMarksInRowCases[] = {
-    {"hanging on: the last digit of a number cut between columns goes on with its bracket and pause mark",
-     u"甲A-1024），丁", 4, "1", 0, "甲A-|102|4），丁", u""},
-    {"hanging off: the same", u"甲A-1024），丁", 4, "0", 0, "甲A-|102|4），丁", u""},
+    {"hanging on: a number that cannot stand whole with its marks fills the column, the second mark hanging",
+     u"甲A-1024），丁", 4, "1", 0, "甲A-1|024），|丁", u""},
+    {"hanging off: the last digit of a number cut between columns goes on with its bracket and pause mark",
+     u"甲A-1024），丁", 4, "0", 0, "甲A-1|02|4），丁", u""},
     {"a number and the two pause marks after it go on together", u"甲乙1952？！丁", 6, "1", 0, "甲乙|1952？！|丁", u""},
     {"three marks: the glyph goes on where the last two would stand past the column", u"甲乙丁』）。戊", 4, "1", 0,
      "甲乙|丁』）。|戊", u""},
     {"two marks with room for the first: the second hangs", u"甲乙丙』。丁", 4, "1", 0, "甲乙丙』。|丁", u""},
 };
+
 
 int Boxed(CPrintRX& rx, int x, int y, int columnStep, int perColumn, QString text, int w, int h, bool* overflow,
           QString* remainder, void*, int limitX) {
@@ -162,8 +164,28 @@ TEST_F(BracketFlows, NoClosingMarkInARowHeadsAColumn) { CheckFlows(kMarkFlows, k
 
 TEST_F(PdfBracketFlows, NoClosingMarkInARowHeadsAColumn) { CheckFlows(kMarkFlows, kMarksInRowCases, true); }
 
-// The column engine of the short column routines counts a half-width
-// glyph half a place and lets no mark hang.
+// A column breaks before a number only where the number then stands whole
+// in the next column with the closing marks that must go with it. Where it
+// cannot even there, the column is filled and the number cut after a sign
+// inside it, or between two digits, as a number longer than a column.
+const BracketCase kNumberWithMarksCases[] = {
+    {"hanging off: the number and its marks do not fit a column; cut after its hyphen", u"号A-1024），乐", 7, "0", 0,
+     "号A-|1024），乐", u""},
+    {"hanging off: the same at a column as long as the number", u"号A-1024），乐", 6, "0", 0, "号A-|1024），|乐", u""},
+    {"hanging on: the second mark hangs below the number's column", u"号A-1024），乐", 7, "1", 0, "号|A-1024），|乐",
+     u""},
+    {"hanging off: a number without a sign is cut between digits where the column ends", u"甲乙丙1952），丁", 5, "0",
+     0, "甲乙丙19|52），丁", u""},
+    {"hanging off: a number that stands whole with its marks goes on whole", u"甲乙丙丁1952），戊", 6, "0", 0,
+     "甲乙丙丁|1952），|戊", u""},
+};
+
+TEST_F(BracketFlows, ANumberGoesOnOnlyWhereItThenStandsWhole) { CheckFlows(kMarkFlows, kNumberWithMarksCases, false); }
+
+TEST_F(PdfBracketFlows, ANumberGoesOnOnlyWhereItThenStandsWhole) { CheckFlows(kMarkFlows, kNumberWithMarksCases, true); }
+
+// The column engine of the short column routines counts a single-byte
+// glyph a place, as it steps a full cell, and lets no mark hang.
 struct EngineCase {
   const char* what;
   const char16_t* text;
@@ -174,7 +196,7 @@ struct EngineCase {
 const EngineCase kEngineCases[] = {
     {"a bracket that would take a column's last place goes on with the glyph it opens", u"甲乙（丙）丁", 3,
      "甲乙|（丙）|丁"},
-    {"a bracket goes on with the number it opens when the number goes on whole", u"甲乙（1952）", 4,
+    {"a bracket goes on with the number it opens when the number goes on whole", u"甲乙（1952）", 6,
      "甲乙|（1952）"},
     {"two brackets in a row go on together", u"甲乙丙『《丁》』", 5, "甲乙丙|『《丁》』"},
     {"a bracket the text ends with stays where it falls", u"甲乙（", 3, "甲乙（"},
@@ -195,8 +217,8 @@ TEST_F(BracketFlows, TheColumnEngineEndsNoColumnWithAnOpeningBracket) {
 const EngineCase kEngineMarkCases[] = {
     {"a pause mark after a column's last glyph goes on with it", u"甲乙丙，丁", 3, "甲乙|丙，丁"},
     {"a bracket and a pause mark go on with the glyph they close", u"甲乙丙』。丁", 4, "甲乙|丙』。丁"},
-    {"a number goes on whole with its pause mark", u"甲乙1952，丁", 4, "甲乙|1952，丁"},
-    {"the last digit of a number longer than a column goes on with its mark", u"甲123456，丁", 2, "甲12|345|6，丁"},
+    {"a number goes on whole with its pause mark", u"甲乙1952，丁", 6, "甲乙|1952，丁"},
+    {"the last digit of a number longer than a column goes on with its mark", u"甲123456，丁", 3, "甲12|345|6，丁"},
     {"an opening bracket goes on with the glyph it opens and the bracket that closes it", u"甲乙（丙）丁", 4,
      "甲乙|（丙）丁"},
     {"a pause mark with room in its column stays", u"甲乙，丙丁", 3, "甲乙，|丙丁"},

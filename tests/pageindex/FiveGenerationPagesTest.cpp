@@ -103,14 +103,17 @@ TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
   };
   const Case cases[] = {
       {"[永福]T行二生1901纪1950T贤配林氏生1903纪1960 ", 6, 10, "[永福]T行二生T1901纪T1950T贤配林氏生T1903纪T1960 "},
-      {"[永福]T行二生1901纪1950", 8, 10, "[永福]T行二生1901纪T1950"},
+      {"[永福]T行二生1901纪1950", 8, 20, "[永福]T行二生1901纪T1950"},
+      // The routine counts a digit a place: its count of ten begins the
+      // column before the year, and the room is counted from there.
+      {"[永福]T行二生1901纪1950", 8, 10, "[永福]T行二生1901纪1950"},
       {"生1901纪1950", 5, 2.5, "生1901纪1950"},
       {"行二三四五六七八九", 4, 100, "行二三四T五六七八T九"},
       {"[永福]T生123456789", 4, 100, "[永福]T生123T4567T89"},
       // A pause mark never heads a column: the glyph or the number before
       // it goes on with it, whether the band's room or the routine's count
       // of ten would break before the mark.
-      {"[永福]T行一生1931年纪1952年，葬于祖山", 20, 10, "[永福]T行一生1931年纪1952T年，葬于祖山"},
+      {"[永福]T行一生1931纪52，葬于祖山", 20, 10, "[永福]T行一生1931纪T52，葬于祖山"},
       {"行一生纪甲乙丙，丁", 7, 10, "行一生纪甲乙T丙，丁"},
       {"行一生纪甲1952，丁", 9, 10, "行一生纪甲T1952，丁"},
       // A mark after a column's only glyph stays where it falls.

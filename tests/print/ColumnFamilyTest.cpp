@@ -47,9 +47,9 @@ TEST_F(FamilyColumns, ReferenceMemberPlacesGlyphsMarksAndBrackets) {
       {"break letter moves 2U", QStringLiteral("T孙"), 12, {{"孙", {813, 416}}}, 100 - 40 - 7},
       {"break letter at the very end counts", QStringLiteral("孙T"), 12, {{"孙", {833, 416}}},
        100 - 40 - 7},
-      {"two single-byte characters fill one place, each 2U down; the column moves 2U",
-       QStringLiteral("abc"), 1, {{"a", {833, 416}}, {"b", {833, 436}}, {"c", {813, 416}}},
-       100 - 40 - 7},
+      {"a single-byte character fills a place, as it steps a full cell; the column moves 2U",
+       QStringLiteral("abc"), 1, {{"a", {833, 416}}, {"b", {813, 416}}, {"c", {793, 416}}},
+       100 - 3 * 40 - 7},
       {"a space is drawn and counted", QStringLiteral("孙 文"), 12,
        {{"孙", {833, 416}}, {" ", {833, 436}}, {"文", {833, 456}}}, 100 - 7},
       {"brackets turned, ） a step lower; each moves 2U - U/2", QStringLiteral("（孙）"), 100,
@@ -170,64 +170,121 @@ TEST_F(FamilyColumns, FaceMemberStepsASingleByteGlyphByItsUprightCell) {
                "a decimal in a face column");
 }
 
-// Short decimals, hyphenated numbers and Latin words through every printer
-// member, at the sizes and in the runs their books hand them (a name member
-// gets a bracketed name; the width/height ratio is the book's), in a face
-// with the metrics a new folder has: no glyph's ink meets the next one's.
-// A single-byte glyph stands upright in a cell as tall as a full-width one.
-TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
-  using Member = std::function<void(CPrintRX&, const QString&)>;
-  struct Row {
-    const char* what;
-    bool nameRun;
-    Member draw;
-  };
+namespace {
+
+// The printer members of the short column routines, at the sizes and in
+// the runs their books hand them (a name member gets a bracketed name; the
+// width/height ratio is the book's), `count` glyphs a column.
+struct MemberRow {
+  const char* what;
+  bool nameRun;
+  std::function<void(CPrintRX&, const QString&, int count)> draw;
+};
+
+constexpr int kMemberSize = 12;
+
+std::vector<MemberRow> PrinterMembers() {
   const QString face = QStringLiteral("宋体");
-  constexpr int w = 12;
-  const Row rows[] = {
+  constexpr int w = kMemberSize;
+  return {
       {"DrawVerticalColumns", false,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumns(300, 50, 40, 100, t, w, w); }},
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalColumns(300, 50, 40, n, t, w, w); }},
       {"DrawVerticalColumnsSimple", false,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsSimple(300, 50, 40, 100, t, w, w); }},
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalColumnsSimple(300, 50, 40, n, t, w, w); }},
       {"DrawVerticalColumnsPdf (the printing house's names)", true,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsPdf(300, 50, 40, 100, t, w, int(1.8 * w)); }},
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalColumnsPdf(300, 50, 40, n, t, w, int(1.8 * w)); }},
       {"DrawVerticalColumnsEp2 (A3 Ou names)", true,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsEp2(300, 50, 40, 100, t, w, int(1.5 * w)); }},
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalColumnsEp2(300, 50, 40, n, t, w, int(1.5 * w)); }},
       {"DrawVerticalColumnsNameSpacing (the printing house's Ou names)", true,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsNameSpacing(300, 50, 40, 100, t, w, int(1.5 * w)); }},
+       [](CPrintRX& s, const QString& t, int n) {
+         s.DrawVerticalColumnsNameSpacing(300, 50, 40, n, t, w, int(1.5 * w));
+       }},
       {"DrawVerticalColumnsBold (headings)", false,
-       [](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsBold(300, 50, 40, 100, t, w, w); }},
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalColumnsBold(300, 50, 40, n, t, w, w); }},
       {"DrawVerticalColumnsFace (Su Ou names)", false,
-       [face](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsFace(300, 50, 40, 100, t, w, int(1.5 * w), face); }},
+       [face](CPrintRX& s, const QString& t, int n) {
+         s.DrawVerticalColumnsFace(300, 50, 40, n, t, w, int(1.5 * w), face);
+       }},
       {"DrawVerticalColumnsFaceSpaced (Ou names)", true,
-       [face](CPrintRX& s, const QString& t) {
-         s.DrawVerticalColumnsFaceSpaced(300, 50, 40, 100, t, w, int(1.5 * w), face);
+       [face](CPrintRX& s, const QString& t, int n) {
+         s.DrawVerticalColumnsFaceSpaced(300, 50, 40, n, t, w, int(1.5 * w), face);
        }},
       {"DrawVerticalColumnsFacePdf (A3 Ou names)", false,
-       [face](CPrintRX& s, const QString& t) {
-         s.DrawVerticalColumnsFacePdf(300, 50, 40, 100, t, w, int(1.5 * w), face);
+       [face](CPrintRX& s, const QString& t, int n) {
+         s.DrawVerticalColumnsFacePdf(300, 50, 40, n, t, w, int(1.5 * w), face);
        }},
       {"DrawVerticalColumnsFaceOu (Ou headings)", false,
-       [face](CPrintRX& s, const QString& t) { s.DrawVerticalColumnsFaceOu(300, 50, 40, 100, t, w, w, face); }},
+       [face](CPrintRX& s, const QString& t, int n) {
+         s.DrawVerticalColumnsFaceOu(300, 50, 40, n, t, w, w, face);
+       }},
   };
+}
+
+// The one page a member drew on the recording surface, as the page checks
+// lay it out.
+LaidPage DrawnPage(const RecordedSurface& rs) {
+  RecordedCall page;
+  page.op = QStringLiteral("begin-page");
+  page.size = QSizeF(595, 842);
+  CallLog log{page};
+  log.insert(log.end(), rs.log->begin(), rs.log->end());
+  const std::vector<LaidPage> pages = LaidPages(log);
+  return pages.size() == 1 ? pages.front() : LaidPage{};
+}
+
+}  // namespace
+
+// Short decimals, hyphenated numbers and Latin words through every printer
+// member, in a face with the metrics a new folder has: no glyph's ink meets
+// the next one's. A single-byte glyph stands upright in a cell as tall as a
+// full-width one.
+TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
+  const QString face = QStringLiteral("宋体");
+  constexpr int w = kMemberSize;
   rs.surface.SetMainFontName(face);
   rs.surface.SetNameFontSize(w);
-  for (const Row& row : rows)
+  for (const MemberRow& row : PrinterMembers())
     for (const QString& typed : {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"),
                                  QStringLiteral("道3.5公")}) {
       const QString text = row.nameRun ? u'[' + typed + u']' : typed;
       rs.Clear();
-      row.draw(rs.surface, text);
-      RecordedCall page;
-      page.op = QStringLiteral("begin-page");
-      page.size = QSizeF(595, 842);
-      CallLog log{page};
-      log.insert(log.end(), rs.log->begin(), rs.log->end());
-      const std::vector<LaidPage> pages = LaidPages(log);
-      ASSERT_EQ(pages.size(), 1u) << row.what;
-      ASSERT_EQ(pages.front().texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
-      const QStringList faults = LayoutFaults(pages.front());
+      row.draw(rs.surface, text, 100);
+      const LaidPage page = DrawnPage(rs);
+      ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
+      const QStringList faults = LayoutFaults(page);
       EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\": " << FaultSummary(faults);
+    }
+}
+
+// A column of Latin letters, digits and signs ends where a column of as
+// many full-width glyphs would: every glyph's cell stays above the foot of
+// the column its count gives, so that nothing runs past a frame sized by
+// the count or onto what stands below it, and no glyph meets another.
+TEST_F(FamilyColumns, ASingleByteGlyphTakesAPlaceOfItsColumnsCount) {
+  const QString face = QStringLiteral("宋体");
+  rs.surface.SetMainFontName(face);
+  rs.surface.SetNameFontSize(kMemberSize);
+  constexpr int kCount = 6;
+  const QString full = QStringLiteral("一二三四五六");
+  for (const MemberRow& row : PrinterMembers())
+    for (const QString& typed : {QStringLiteral("Amoy University 0594-2681357"), QStringLiteral("chen@example.com"),
+                                 QStringLiteral("甲3.5乙2024年")}) {
+      SCOPED_TRACE(std::string(row.what) + " \"" + typed.toStdString() + "\"");
+      const auto wrap = [&](const QString& t) { return row.nameRun ? u'[' + t + u']' : t; };
+      rs.Clear();
+      row.draw(rs.surface, wrap(full), kCount);
+      const LaidPage reference = DrawnPage(rs);
+      ASSERT_EQ(reference.texts.size(), size_t(kCount));
+      double foot = 0;
+      for (const LaidText& t : reference.texts) foot = std::max(foot, t.box.bottom());
+      rs.Clear();
+      row.draw(rs.surface, wrap(typed), kCount);
+      const LaidPage page = DrawnPage(rs);
+      ASSERT_FALSE(page.texts.empty());
+      for (const LaidText& t : page.texts)
+        EXPECT_LE(t.box.bottom(), foot + 0.5) << "\"" << t.text.toStdString() << "\" past the column's foot";
+      const QStringList faults = LayoutFaults(page);
+      EXPECT_TRUE(faults.isEmpty()) << FaultSummary(faults);
     }
 }
 
@@ -266,8 +323,9 @@ TEST_F(FamilyPdf, TwinsSetUprightColumnsAndTheMarksWhereThePrinterDoes) {
        0},
       {"PdfVerticalColumns returns its tracker",
        [&](CPrintRX& s) { return s.PdfVerticalColumns(100, 55, 30, 2, text, 50, 40, "宋体"); },
+       // "ab" fill the second column (a place each) and begin a third, empty one
        {{"孙", {100, 779}}, {"，", {104, 775}}, {"a", {70, 779}}, {"b", {70, 771}}},
-       100 - 30 - 7},
+       100 - 2 * 30 - 7},
       {"DrawVerticalColumnsPdf passes step / 1.5",
        [&](CPrintRX& s) { return s.DrawVerticalColumnsPdf(100, 50, 30, 1, "孙文", 50, 40); },
        {{"孙", {100, 779}}, {"文", {80, 779}}},
