@@ -4,12 +4,15 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/SpareCores.h"
 #include "print/CairoDevice.h"
+#include "print/RecordedPage.h"
 
 struct PipelinedDevice::Queue {
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<CallLog> pages;  // handed over, not yet written
+  std::deque<std::unique_ptr<RecordedPage>> pages;  // handed over, not yet written
+  std::vector<std::unique_ptr<RecordedPage>> done;  // written, to be kept again
   size_t room = 3;
   bool finishing = false;  // nothing more comes: write what is here, then stop
   bool abandon = false;    // stop at once
@@ -21,13 +24,11 @@ PipelinedDevice::PipelinedDevice(std::unique_ptr<PageDevice> output, std::unique
                                  int pagesAhead)
     : output_(std::move(output)),
       measure_(std::move(measure)),
-      kept_(std::make_shared<CallLog>()),
-      recorder_(kept_),
+      kept_(std::make_unique<RecordedPage>()),
+      units_(output_->Units()),
       queue_(std::make_unique<Queue>()) {
   queue_->room = static_cast<size_t>(std::max(1, pagesAhead));
-  recorder_.KeepImages(true);
-  recorder_.SetUnits(output_->Units());
-  measure_->SetUnits(output_->Units());
+  measure_->SetUnits(units_);
 }
 
 PipelinedDevice::~PipelinedDevice() { StopWriter(true); }
@@ -48,17 +49,25 @@ void PipelinedDevice::StopWriter(bool abandon) {
 
 void PipelinedDevice::WriterLoop() {
   Queue& q = *queue_;
+  // The texts handed to the output, refilled page after page.
+  QString text;
+  std::unique_ptr<RecordedPage> page;
   for (;;) {
-    CallLog page;
+    bool roomMade = false;
     {
       std::unique_lock lock(q.mutex);
+      // The page just written goes back with the same hold of the lock that
+      // takes the next: one hand-over a page.
+      if (page) q.done.push_back(std::move(page));
       q.changed.wait(lock, [&q] { return q.abandon || q.finishing || !q.pages.empty(); });
       if (q.abandon || q.pages.empty()) return;
+      roomMade = q.pages.size() == q.room;
       page = std::move(q.pages.front());
       q.pages.pop_front();
     }
-    q.changed.notify_all();
-    if (ReplayCalls(page, *output_)) continue;
+    // Only a caller that found no room waits to be told of it.
+    if (roomMade) q.changed.notify_all();
+    if (page->ReplayOn(*output_, text)) continue;
     const QString trouble = output_->WriteTrouble();
     {
       const std::lock_guard lock(q.mutex);
@@ -73,24 +82,39 @@ void PipelinedDevice::WriterLoop() {
 
 bool PipelinedDevice::HandOver() {
   Queue& q = *queue_;
-  CallLog page = std::move(*kept_);
-  kept_->clear();
+  std::unique_ptr<RecordedPage> next;
+  bool writerIdle = false;
   {
     std::unique_lock lock(q.mutex);
     q.changed.wait(lock, [&q] { return q.failed || q.pages.size() < q.room; });
-    if (q.failed) return false;
-    q.pages.push_back(std::move(page));
+    if (q.failed) {
+      kept_->Clear();
+      return false;
+    }
+    writerIdle = q.pages.empty();
+    q.pages.push_back(std::move(kept_));
+    if (!q.done.empty()) {
+      next = std::move(q.done.back());
+      q.done.pop_back();
+    }
   }
-  q.changed.notify_all();
+  // A writer with pages still to write is not waiting to be woken.
+  if (writerIdle) q.changed.notify_all();
+  // Cleared here, so what this thread allocated is freed by this thread.
+  if (next)
+    next->Clear();
+  else
+    next = std::make_unique<RecordedPage>();
+  kept_ = std::move(next);
   return true;
 }
 
 bool PipelinedDevice::BeginDocument(const DocumentInfo& info) {
   StopWriter(true);
-  kept_->clear();
+  kept_->Clear();
   if (!output_->BeginDocument(info)) return false;
-  recorder_.BeginDocument(info);
-  kept_->clear();  // begun already, on the output itself
+  documentOpen_ = true;
+  pageOpen_ = false;
   Queue& q = *queue_;
   q.pages.clear();
   q.finishing = q.abandon = q.failed = false;
@@ -100,10 +124,11 @@ bool PipelinedDevice::BeginDocument(const DocumentInfo& info) {
 }
 
 bool PipelinedDevice::EndDocument() {
-  if (!recorder_.IsDocumentOpen()) return false;
-  recorder_.EndDocument();
-  kept_->pop_back();  // the end itself is made here, once the writer is done
-  if (!kept_->empty()) HandOver();
+  if (!documentOpen_) return false;
+  if (pageOpen_) kept_->EndPage();
+  documentOpen_ = pageOpen_ = false;
+  // The end itself is made here, once the writer is done.
+  if (!kept_->Empty()) HandOver();
   StopWriter(false);
   // The output ends either way (one that failed drops what it wrote); a
   // document with a page refused is not whole.
@@ -116,10 +141,18 @@ bool PipelinedDevice::BeginPage(const QSizeF& sizeInPoints) {
     const std::lock_guard lock(queue_->mutex);
     if (queue_->failed) return false;
   }
-  return recorder_.BeginPage(sizeInPoints);
+  if (!documentOpen_ || pageOpen_) return false;
+  kept_->BeginPage(sizeInPoints);
+  pageOpen_ = true;
+  return true;
 }
 
-bool PipelinedDevice::EndPage() { return recorder_.EndPage() && HandOver(); }
+bool PipelinedDevice::EndPage() {
+  if (!pageOpen_) return false;
+  kept_->EndPage();
+  pageOpen_ = false;
+  return HandOver();
+}
 
 QString PipelinedDevice::WriteTrouble() const {
   if (!writer_.joinable()) return output_->WriteTrouble();
@@ -128,36 +161,36 @@ QString PipelinedDevice::WriteTrouble() const {
 }
 
 void PipelinedDevice::SetUnits(const DeviceUnits& units) {
-  recorder_.SetUnits(units);
+  units_ = units;
   measure_->SetUnits(units);
 }
 
 void PipelinedDevice::DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) {
-  recorder_.DrawLine(from, to, pen);
+  kept_->Line(units_, from, to, pen);
 }
 
 void PipelinedDevice::DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) {
-  recorder_.DrawPolyline(points, pen);
+  kept_->Polyline(units_, points, pen);
 }
 
 void PipelinedDevice::DrawPolygon(const std::vector<QPointF>& points, const std::optional<Pen>& outline,
                                   const std::optional<QColor>& fill) {
-  recorder_.DrawPolygon(points, outline, fill);
+  kept_->Polygon(units_, points, outline, fill);
 }
 
 void PipelinedDevice::DrawRect(const QPointF& corner1, const QPointF& corner2, const QSizeF& corner,
                                const std::optional<Pen>& outline, const std::optional<QColor>& fill) {
-  recorder_.DrawRect(corner1, corner2, corner, outline, fill);
+  kept_->Rect(units_, corner1, corner2, corner, outline, fill);
 }
 
 void PipelinedDevice::DrawEllipse(const QPointF& centre, double radiusX, double radiusY,
                                   const std::optional<Pen>& outline, const std::optional<QColor>& fill) {
-  recorder_.DrawEllipse(centre, radiusX, radiusY, outline, fill);
+  kept_->Ellipse(units_, centre, radiusX, radiusY, outline, fill);
 }
 
 void PipelinedDevice::DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                                const QColor& colour) {
-  recorder_.DrawText(at, anchor, font, text, colour);
+  kept_->Text(units_, at, anchor, font, text, colour);
 }
 
 QSizeF PipelinedDevice::TextExtent(const FontStyle& font, const QString& text) {
@@ -165,7 +198,7 @@ QSizeF PipelinedDevice::TextExtent(const FontStyle& font, const QString& text) {
 }
 
 void PipelinedDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {
-  recorder_.DrawImage(image, corner1, corner2);
+  kept_->Image(units_, image, corner1, corner2);
 }
 
 namespace {
@@ -185,4 +218,9 @@ class CairoMeasure : public CairoDevice {
 
 std::unique_ptr<PageDevice> WrittenAlongside(std::unique_ptr<CairoDevice> output) {
   return std::make_unique<PipelinedDevice>(std::move(output), std::make_unique<CairoMeasure>());
+}
+
+std::unique_ptr<PageDevice> WrittenAlongsideWhereItGains(std::unique_ptr<CairoDevice> output) {
+  if (SpareCores() < 1) return output;
+  return WrittenAlongside(std::move(output));
 }

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "print/PageDevice.h"
-#include "print/RecordingDevice.h"
 
 class CairoDevice;
+class RecordedPage;
 
 // Writes a document's pages on a thread of its own while the caller lays out
 // the next ones. Each page's calls are kept as a recording keeps them and,
@@ -29,14 +29,14 @@ class PipelinedDevice : public PageDevice {
 
   bool BeginDocument(const DocumentInfo& info) override;
   bool EndDocument() override;
-  bool IsDocumentOpen() const override { return recorder_.IsDocumentOpen(); }
+  bool IsDocumentOpen() const override { return documentOpen_; }
   bool BeginPage(const QSizeF& sizeInPoints) override;
   bool EndPage() override;
-  bool IsPageOpen() const override { return recorder_.IsPageOpen(); }
+  bool IsPageOpen() const override { return pageOpen_; }
   QString WriteTrouble() const override;
 
   void SetUnits(const DeviceUnits& units) override;
-  DeviceUnits Units() const override { return recorder_.Units(); }
+  DeviceUnits Units() const override { return units_; }
 
   void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;
   void DrawPolyline(const std::vector<QPointF>& points, const Pen& pen) override;
@@ -54,16 +54,19 @@ class PipelinedDevice : public PageDevice {
  private:
   struct Queue;
   void WriterLoop();
-  // Hands the calls kept so far to the writer, waiting for room; false when
-  // the writer has failed (the calls are dropped).
+  // Hands the calls kept so far to the writer, waiting for room, and takes
+  // a page the writer is done with to keep the next; false when the writer
+  // has failed (the calls are dropped).
   bool HandOver();
   // Tells the writer to stop (after the pages handed over, or at once) and waits for it.
   void StopWriter(bool abandon);
 
   std::unique_ptr<PageDevice> output_;  // touched by the writer while it runs
   std::unique_ptr<PageDevice> measure_;
-  std::shared_ptr<CallLog> kept_;       // the calls not yet handed over
-  RecordingDevice recorder_;
+  std::unique_ptr<RecordedPage> kept_;  // the calls not yet handed over
+  DeviceUnits units_;
+  bool documentOpen_ = false;
+  bool pageOpen_ = false;
   std::unique_ptr<Queue> queue_;
   std::thread writer_;
 };
@@ -71,3 +74,9 @@ class PipelinedDevice : public PageDevice {
 // A cairo output (a PDF file, a printer's job) written on a thread of its
 // own, its text measured by cairo on the caller's thread.
 std::unique_ptr<PageDevice> WrittenAlongside(std::unique_ptr<CairoDevice> output);
+
+// The output written alongside where that gains time: when a core is free
+// for the writer, as the output is made. Without one the writer would only
+// take turns with the layout, costing the hand-over of every page and
+// gaining nothing, so the output itself is returned, drawn directly.
+std::unique_ptr<PageDevice> WrittenAlongsideWhereItGains(std::unique_ptr<CairoDevice> output);

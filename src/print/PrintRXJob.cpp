@@ -52,10 +52,11 @@ void CPrintRX::ReportOutputFailure(const PageDevice* device) {
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
   if (outputFactory_) return outputFactory_(kind, printer);
   if (ProcessOutputFactory()) return ProcessOutputFactory()(kind, printer);
-  // The pages are written to the file while the next are laid out.
+  // The pages are written to the file while the next are laid out, where a
+  // core is free for that.
   if (kind == OutputKind::PdfFile)
-    return WrittenAlongside(std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
-  return WrittenAlongside(std::make_unique<PrinterDevice>(printer));
+    return WrittenAlongsideWhereItGains(std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
+  return WrittenAlongsideWhereItGains(std::make_unique<PrinterDevice>(printer));
 }
 
 void CPrintRX::UseDevice(std::unique_ptr<PageDevice> device) {

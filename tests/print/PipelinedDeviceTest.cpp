@@ -14,9 +14,9 @@
 
 namespace {
 
-QStringList CallLines(const CallLog& log) {
-  QStringList lines;
-  for (const RecordedCall& call : log) lines << call.Describe();
+std::vector<std::string> CallLines(const CallLog& log) {
+  std::vector<std::string> lines;
+  for (const RecordedCall& call : log) lines.push_back(call.Describe().toStdString());
   return lines;
 }
 
@@ -122,6 +122,40 @@ TEST(PipelinedDevice, TheOutputGetsEveryCallInOrder) {
     EXPECT_EQ(call.image, CheckerPicture());
   }
   EXPECT_EQ(pictures, 3);
+}
+
+// Pages the writer is done with are kept again for the next ones: a long
+// page after short ones and a short one after long ones carry nothing of
+// the page before, in texts, points, fonts or pictures; and a text the
+// output keeps stays as it was given.
+TEST(PipelinedDevice, PagesKeptAgainCarryNothingOfTheLast) {
+  const auto drawBook = [](PageDevice& device) {
+    device.SetUnits({600, false});
+    ASSERT_TRUE(device.BeginDocument({}));
+    const int callsOnPage[] = {40, 1, 1, 25, 0, 3, 60, 2, 2, 2, 30, 1};
+    int page = 0;
+    for (const int calls : callsOnPage) {
+      ASSERT_TRUE(device.BeginPage(QSizeF(595, 842)));
+      for (int i = 0; i < calls; ++i) {
+        const FontStyle font{i % 3 ? QStringLiteral("宋体") : QStringLiteral("黑体"), 10.0 + page};
+        device.DrawText({10.0 * i, 20.0 * page}, TextAnchor::CellTopLeft, font,
+                        QString(i % 7 + 1, QChar(u'谱' + page)), Qt::black);
+        if (i % 5 == 0)
+          device.DrawPolyline(std::vector<QPointF>(size_t(i % 4 + 2), QPointF(page, i)), Pen{double(i)});
+        if (i % 9 == 0) device.DrawImage(CheckerPicture(), {double(page), 0}, {double(i), 40});
+      }
+      ASSERT_TRUE(device.EndPage());
+      ++page;
+    }
+    ASSERT_TRUE(device.EndDocument());
+  };
+  RecordingDevice direct;
+  direct.KeepImages(true);
+  drawBook(direct);
+  auto written = std::make_shared<CallLog>();
+  PipelinedDevice device(std::make_unique<GatedOutput>(written), std::make_unique<OwnMeasure>(), 1);
+  drawBook(device);
+  EXPECT_EQ(CallLines(*written), CallLines(direct.log()));
 }
 
 // The caller's questions are answered while the writer is held up several
