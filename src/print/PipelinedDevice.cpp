@@ -4,7 +4,6 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/SpareCores.h"
 #include "print/CairoDevice.h"
 #include "print/RecordedPage.h"
 
@@ -218,9 +217,4 @@ class CairoMeasure : public CairoDevice {
 
 std::unique_ptr<PageDevice> WrittenAlongside(std::unique_ptr<CairoDevice> output) {
   return std::make_unique<PipelinedDevice>(std::move(output), std::make_unique<CairoMeasure>());
-}
-
-std::unique_ptr<PageDevice> WrittenAlongsideWhereItGains(std::unique_ptr<CairoDevice> output) {
-  if (SpareCores() < 1) return output;
-  return WrittenAlongside(std::move(output));
 }

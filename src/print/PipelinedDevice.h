@@ -75,8 +75,3 @@ class PipelinedDevice : public PageDevice {
 // own, its text measured by cairo on the caller's thread.
 std::unique_ptr<PageDevice> WrittenAlongside(std::unique_ptr<CairoDevice> output);
 
-// The output written alongside where that gains time: when a core is free
-// for the writer, as the output is made. Without one the writer would only
-// take turns with the layout, costing the hand-over of every page and
-// gaining nothing, so the output itself is returned, drawn directly.
-std::unique_ptr<PageDevice> WrittenAlongsideWhereItGains(std::unique_ptr<CairoDevice> output);

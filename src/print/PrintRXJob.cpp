@@ -52,11 +52,10 @@ void CPrintRX::ReportOutputFailure(const PageDevice* device) {
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
   if (outputFactory_) return outputFactory_(kind, printer);
   if (ProcessOutputFactory()) return ProcessOutputFactory()(kind, printer);
-  // The pages are written to the file while the next are laid out, where a
-  // core is free for that.
+  // The pages are written to the file while the next are laid out.
   if (kind == OutputKind::PdfFile)
-    return WrittenAlongsideWhereItGains(std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
-  return WrittenAlongsideWhereItGains(std::make_unique<PrinterDevice>(printer));
+    return WrittenAlongside(std::make_unique<PdfDevice>(ResolvePath(QStringLiteral(".\\file\\app.pdf"))));
+  return WrittenAlongside(std::make_unique<PrinterDevice>(printer));
 }
 
 void CPrintRX::UseDevice(std::unique_ptr<PageDevice> device) {

@@ -67,7 +67,6 @@ int SuBook(DriverContext& context) {
   bool layoutPass = false;
   int cancelAfter = 0;
   bool printerFace = false;
-  QString writer;  // alongside, direct, or as the window decides
   QList<std::pair<int, QString>> typed;  // form controls set after the form opens
   QList<std::pair<int, bool>> boxes;
   QStringList keys;  // key.ini values, written once the command line is read
@@ -81,8 +80,6 @@ int SuBook(DriverContext& context) {
     else if (o == u"--branch" && hasValue) branch = a.at(++i);
     else if (o == u"--layout-pass") layoutPass = true;
     else if (o == u"--printer") printerFace = true;
-    else if (o == u"--writer" && hasValue && (a.at(i + 1) == u"alongside" || a.at(i + 1) == u"direct"))
-      writer = a.at(++i);
     else if (o == u"--cancel-after" && hasValue && ReadInt(a.at(i + 1), cancelAfter)) ++i;
     else if (const int eq = int(o.indexOf(u'=')); eq > 0) {
       const QString key = o.left(eq);
@@ -128,13 +125,9 @@ int SuBook(DriverContext& context) {
 
   const QString out = QFileInfo(a.at(1)).absoluteFilePath();
   CPrintRX rx;
-  // The pages are written while the next are laid out where a core is free
-  // for it, as the window's are, or the way asked for.
-  rx.SetOutputFactory([out, writer](CPrintRX::OutputKind, const PrinterChoice&) -> std::unique_ptr<PageDevice> {
-    auto pdf = std::make_unique<LayoutDumpPdf>(out);
-    if (writer == u"direct") return pdf;
-    if (writer == u"alongside") return WrittenAlongside(std::move(pdf));
-    return WrittenAlongsideWhereItGains(std::move(pdf));
+  // The pages are written while the next are laid out, as the window's are.
+  rx.SetOutputFactory([out](CPrintRX::OutputKind, const PrinterChoice&) {
+    return WrittenAlongside(std::make_unique<LayoutDumpPdf>(out));
   });
   PrintSpooler spooler;
   spooler.choose = [](const QSizeF&) { return std::optional<PrinterChoice>(kBookPrinter); };
@@ -173,7 +166,7 @@ int SuBook(DriverContext& context) {
 
 DRIVER_COMMAND("su-book",
                "su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER] [--layout-pass] "
-               "[--cancel-after N] [--printer] [--writer alongside|direct] [KEY=VALUE...]",
+               "[--cancel-after N] [--printer] [KEY=VALUE...]",
                SuBook);
 
 }  // namespace
