@@ -267,3 +267,24 @@ struct FlowDescription {
   bool squeeze = false;  // a pause mark at index N squeezes the step to N / (N + 1)
   bool dropLeadingLineEnd = false;  // a remainder loses a leading CR LF
 };
+
+// How far a full-width glyph steps down its column: `h` the glyph step in
+// force, `s` the run's spacing, `pitch` the described pitch in the face's
+// units, `glyphStep` the call's glyph step.
+inline int GlyphAdvance(const FlowDescription& d, int h, double s, int pitch, int glyphStep) {
+  switch (d.advance) {
+    case Advance::Spaced:
+      return static_cast<int>(h * s);
+    case Advance::Double:
+      return 2 * h;
+    case Advance::Fifth:
+      return h / 5;
+    case Advance::TwoPointOne:
+      return static_cast<int>(2.1 * h);
+    case Advance::Pitch:
+      return pitch;
+    case Advance::QuarterGlyphStep:
+      return glyphStep / 4;
+  }
+  return 0;
+}

@@ -417,21 +417,7 @@ class Walk {
   }
 
   int AdvanceOf(int h) const {
-    switch (d_.advance) {
-      case Advance::Spaced:
-        return static_cast<int>(h * st_.s);
-      case Advance::Double:
-        return 2 * h;
-      case Advance::Fifth:
-        return h / 5;
-      case Advance::TwoPointOne:
-        return static_cast<int>(2.1 * h);
-      case Advance::Pitch:
-        return face_.FromPoints(d_.pitchTenths) / 10;
-      case Advance::QuarterGlyphStep:
-        return args_.glyphStep / 4;
-    }
-    return 0;
+    return GlyphAdvance(d_, h, st_.s, face_.FromPoints(d_.pitchTenths) / 10, args_.glyphStep);
   }
   void Down(int amount) { st_.Y += down_ * amount; }
   // The advance of a glyph by the current step.

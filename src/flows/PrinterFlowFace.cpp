@@ -123,7 +123,9 @@ PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const F
       dpi_(dc_.unitsPerInch()),
       current_(&fonts_.body),
       ownPlacement_(d.boxed || d.columns.layout != ColumnLayout::Member),
-      wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {}
+      wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {
+  turnedAdvance_.fill(-1);
+}
 
 PrinterFlowFace::~PrinterFlowFace() { dc_.SetQuiet(wasQuiet_); }
 
@@ -140,6 +142,7 @@ void PrinterFlowFace::Begin(const FlowArgs& a, FlowState& st) {
   stopLine_ = a.limitX + (d_.stopLineW ? w : 0) + d_.stopMargin;
   st.W = w;
   columnStep_ = ColumnStep(a.columnStep);
+  glyphStep_ = a.glyphStep;
   st.Wdevice = extent.width();
   st.H = extent.height();
   st.X = a.x * dpi_ / 72;
@@ -161,6 +164,33 @@ void PrinterFlowFace::Once(const LOGFONT& font, int x, int y, const QString& gly
   dc_.TextOut(x, y, glyph);
   if (d_.rotatedBackToBody) return Select(fonts_.body);
   dc_.SelectFont(*current_);
+}
+
+// The column flows step their single-byte glyphs by rules of their own
+// (half places, counted rows): no room is told for them (0).
+int PrinterFlowFace::HalfGlyphRoom(const FlowState& st) const {
+  if (ColumnFlow()) return 0;
+  if (d_.halfStep > 0) return static_cast<int>(d_.halfStep * st.h);
+  if (d_.halfDoubleStep) return 2 * st.h;
+  return GlyphAdvance(d_, st.h, st.s, FromPoints(d_.pitchTenths) / 10, glyphStep_);
+}
+
+void PrinterFlowFace::Turned(const FlowState& st, int x, int y, const QString& g) {
+  const LOGFONT& font = fonts_.rotated;
+  const char16_t byte = g.size() == 1 ? g[0].unicode() : 0;
+  if (byte == 0 || byte >= turnedAdvance_.size()) return Once(font, x, y, g);
+  int& advance = turnedAdvance_[byte];
+  if (advance < 0) {
+    dc_.SelectFont(font);
+    advance = dc_.GetTextExtent(g).width();
+    dc_.SelectFont(*current_);
+  }
+  const int room = HalfGlyphRoom(st);
+  if (room <= 0 || advance <= room || font.lfWidth <= 0) return Once(font, x, y, g);
+  // Narrower by as much as it is too long: the advance goes with the width.
+  LOGFONT narrowed = font;
+  narrowed.lfWidth = std::max(1, static_cast<int>(static_cast<long long>(font.lfWidth) * room / advance));
+  Once(narrowed, x, y, g);
 }
 
 void PrinterFlowFace::NameRun(FlowState&, bool open) { Select(open ? fonts_.name : fonts_.body); }
@@ -316,7 +346,7 @@ void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
     Once(fonts_.upright, X + rx_.wordPos * dpi_ / 72, Y, g);
   } else {
     const double across = d_.arrows && st.arrow ? 1.7 : d_.halfAcross;
-    Once(fonts_.rotated, static_cast<int>(X + across * h) + rx_.wordPos * dpi_ / 72, Y, g);
+    Turned(st, static_cast<int>(X + across * h) + rx_.wordPos * dpi_ / 72, Y, g);
   }
 }
 
@@ -439,7 +469,7 @@ void PrinterFlowFace::DrawOwnHalf(FlowState& st, const QString& g) {
     Once(fonts_.body, twoSteps ? X + static_cast<int>(0.6 * h) : static_cast<int>(X + 0.6 * h),
          Y - h / 2 - 5, g);
   else if (twoSteps)
-    Once(fonts_.rotated, X + 2 * h + rx_.wordPos * dpi_ / 72, Y, g);
+    Turned(st, X + 2 * h + rx_.wordPos * dpi_ / 72, Y, g);
   else
-    Once(fonts_.rotated, static_cast<int>(X + 1.8 * h), Y, g);
+    Turned(st, static_cast<int>(X + 1.8 * h), Y, g);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "flows/FlowEngine.h"
 #include "print/PrintTypes.h"
 
@@ -85,6 +87,13 @@ class PrinterFlowFace : public FlowFace {
   void Select(const LOGFONT& font);
   // Draws one glyph in `font`, then selects the current font again.
   void Once(const LOGFONT& font, int x, int y, const QString& glyph);
+  // A single-byte glyph in the turned font, narrowed where its own advance
+  // is longer than the cell it steps down the column (a turned "m" or "W"
+  // otherwise reaches into the glyph after it).
+  void Turned(const FlowState& state, int x, int y, const QString& glyph);
+  // How far a single-byte glyph of a member flow steps down the column; 0
+  // where the face does not know.
+  int HalfGlyphRoom(const FlowState& state) const;
 
   CPrintRX& rx_;
   CDC& dc_;
@@ -97,5 +106,8 @@ class PrinterFlowFace : public FlowFace {
   const bool ownPlacement_;
   int stopLine_ = 0;
   int columnStep_ = 0;  // device units
+  int glyphStep_ = 0;   // the call's glyph step
+  // The advance of each ASCII glyph in the turned font; -1 not yet measured.
+  std::array<int, 128> turnedAdvance_;
   bool wasQuiet_;       // the context's quiet state before the flow
 };

@@ -2,6 +2,9 @@
 #include <functional>
 
 #include "flows/FullColumnFlow.h"
+#include "flows/RunFlow.h"
+#include "print/ImageDevice.h"
+#include "print/MirrorDevice.h"
 #include "ColumnPages.h"
 #include "PageLayout.h"
 #include "platform/MarkupData.h"
@@ -174,7 +177,7 @@ namespace {
 
 // The printer members of the short column routines, at the sizes and in
 // the runs their books hand them (a name member gets a bracketed name; the
-// width/height ratio is the book's), `count` glyphs a column.
+// width/height ratio is the book's), `count` glyphs a column, in `face`.
 struct MemberRow {
   const char* what;
   bool nameRun;
@@ -183,8 +186,7 @@ struct MemberRow {
 
 constexpr int kMemberSize = 12;
 
-std::vector<MemberRow> PrinterMembers() {
-  const QString face = QStringLiteral("宋体");
+std::vector<MemberRow> PrinterMembers(const QString& face = QStringLiteral("宋体")) {
   constexpr int w = kMemberSize;
   return {
       {"DrawVerticalColumns", false,
@@ -234,25 +236,74 @@ LaidPage DrawnPage(const RecordedSurface& rs) {
 
 }  // namespace
 
-// Short decimals, hyphenated numbers and Latin words through every printer
-// member, in a face with the metrics a new folder has: no glyph's ink meets
-// the next one's. A single-byte glyph stands upright in a cell as tall as a
-// full-width one.
+// Short decimals, hyphenated numbers, Latin words and an e-mail address
+// through every printer member and member flow, at the sizes and in the
+// runs their books hand them, in a face with the metrics a new folder has:
+// no glyph's ink meets the next one's, read by the layout rule and as the
+// installed fonts draw them (a turned "m" or "W" is longer than a turned
+// "o"). A single-byte glyph stands in a cell as tall as a full-width one and
+// never reaches past it.
 TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
-  const QString face = QStringLiteral("宋体");
-  constexpr int w = kMemberSize;
+  const QString face = QStringLiteral("黑体");
   rs.surface.SetMainFontName(face);
-  rs.surface.SetNameFontSize(w);
-  for (const MemberRow& row : PrinterMembers())
-    for (const QString& typed : {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"),
-                                 QStringLiteral("道3.5公")}) {
+  rs.surface.SetNameFontSize(kMemberSize);
+  // The member flows of the A4 Su book turn their single-byte glyphs into
+  // the column, at the book's glyph size (50 device units) and spacing.
+  const auto flow = [](FlowId id) {
+    return [id](CPrintRX& s, const QString& t, int) {
+      FlowArgs a;
+      a.x = 300;
+      a.y = 50;
+      a.columnStep = 40;
+      a.perColumn = 100;
+      a.text = t;
+      a.glyphWidth = a.glyphStep = 50;
+      s.SetBodySpacing(2.24);
+      FlowRoutineOf(id)(s, a);
+      s.SetBodySpacing(1.5);
+    };
+  };
+  std::vector<MemberRow> rows = PrinterMembers(face);
+  rows.insert(rows.end(), {{"the member text flow", false, flow(FlowId::VerticalText)},
+                           {"the member flow without a photo", false, flow(FlowId::NoPhoto)},
+                           {"the member flow beside a photo", false, flow(FlowId::BesidePhoto)},
+                           {"the wide-step member flow", false, flow(FlowId::WideStep)},
+                           {"the fixed-font member flow", false, flow(FlowId::FixedFont)}});
+  // The page measured and drawn in the installed fonts, as a printer's or
+  // a file's page is, and recorded beside.
+  ImageDevice measure;
+  rs.surface.EndPage();
+  rs.surface.EndDoc();
+  rs.surface.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
+    return std::unique_ptr<PageDevice>(
+        std::make_unique<MirrorDevice>(std::make_unique<ImageDevice>(), std::make_unique<RecordingDevice>(rs.log)));
+  });
+  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+  ASSERT_EQ(rs.surface.StartDoc(), 0);
+  ASSERT_EQ(rs.surface.StartPage(), 0);
+  for (const MemberRow& row : rows)
+    for (const QString& typed :
+         {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"), QStringLiteral("道3.5公"),
+          QStringLiteral("毕业于Amoy University's化学系"), QStringLiteral("chen.wenxiao@example.com"),
+          QStringLiteral("WWW MMM")}) {
       const QString text = row.nameRun ? u'[' + typed + u']' : typed;
       rs.Clear();
       row.draw(rs.surface, text, 100);
-      const LaidPage page = DrawnPage(rs);
-      ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
-      const QStringList faults = LayoutFaults(page);
-      EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\": " << FaultSummary(faults);
+      RecordedCall page;
+      page.op = QStringLiteral("begin-page");
+      page.size = QSizeF(595, 842);
+      CallLog log{page};
+      for (const RecordedCall& call : *rs.log)
+        if (call.op != u"begin-page" && call.op != u"end-page") log.push_back(call);
+      for (const bool drawn : {false, true}) {
+        const std::vector<LaidPage> pages = drawn ? LaidPages(log, measure) : LaidPages(log);
+        ASSERT_EQ(pages.size(), 1u) << row.what;
+        ASSERT_EQ(pages.front().texts.size(), size_t(typed.size()))
+            << row.what << " " << typed.toStdString();
+        const QStringList faults = LayoutFaults(pages.front());
+        EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
+                                      << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
+      }
     }
 }
 

@@ -33,12 +33,19 @@ QString Quoted(QString text) {
   return u'"' + text + u'"';
 }
 
-// The glyph cells of a text, rotated about its anchor.
-QRectF TextBox(const RecordedCall& call, const ToPoints& to) {
+// The glyph cells of a text, rotated about its anchor: as long as the
+// layout rule makes them, or as `measure` does.
+QRectF TextBox(const RecordedCall& call, const ToPoints& to, PageDevice* measure) {
   const double em = to.Length(call.font.emSize);
-  double ems = 0;
-  for (char32_t c : call.text.toUcs4()) ems += RecordingDevice::IsFullWidth(c) ? 1.0 : 0.5;
-  const double advance = ems * em * call.font.horizontalScale;
+  double advance = 0;
+  if (measure) {
+    measure->SetUnits(call.units);
+    advance = to.Length(measure->TextExtent(call.font, call.text).width());
+  } else {
+    double ems = 0;
+    for (char32_t c : call.text.toUcs4()) ems += RecordingDevice::IsFullWidth(c) ? 1.0 : 0.5;
+    advance = ems * em * call.font.horizontalScale;
+  }
   const double top = call.anchor == TextAnchor::Baseline ? -kCellAscent * em : 0.0;
   QTransform turn;
   turn.rotate(-call.font.rotation);  // counter-clockwise on a page whose y grows downwards
@@ -62,10 +69,10 @@ std::vector<QPointF> RectCorners(const RecordedCall& call) {
   return {a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())};
 }
 
-void Add(LaidPage& page, const RecordedCall& call, const ToPoints& to, int order) {
+void Add(LaidPage& page, const RecordedCall& call, const ToPoints& to, int order, PageDevice* measure) {
   if (call.op == u"text") {
     if (call.points.empty() || !(call.font.emSize > 0) || call.text.isEmpty()) return;
-    page.texts.push_back({call.text, TextBox(call, to), call.colour, call.font.face, to.Length(call.font.emSize),
+    page.texts.push_back({call.text, TextBox(call, to, measure), call.colour, call.font.face, to.Length(call.font.emSize),
                           call.font.horizontalScale, call.font.weight, call.font.rotation, order});
   } else if (call.op == u"line" || call.op == u"polyline") {
     AddRules(page, call.points, false, *call.pen, to, order);
@@ -92,7 +99,8 @@ void Add(LaidPage& page, const RecordedCall& call, const ToPoints& to, int order
 
 QString LaidPoint(const QPointF& p) { return PointText(p); }
 
-std::vector<LaidPage> LaidPages(const CallLog& log) {
+namespace {
+std::vector<LaidPage> LaidPagesMeasured(const CallLog& log, PageDevice* measure) {
   std::vector<LaidPage> pages;
   ToPoints to;
   int order = 0;
@@ -106,10 +114,15 @@ std::vector<LaidPage> LaidPages(const CallLog& log) {
     }
     if (pages.empty() || call.op.endsWith(u"document") || call.op == u"end-page") continue;
     to.units = call.units;
-    Add(pages.back(), call, to, order++);
+    Add(pages.back(), call, to, order++, measure);
   }
   return pages;
 }
+}  // namespace
+
+std::vector<LaidPage> LaidPages(const CallLog& log) { return LaidPagesMeasured(log, nullptr); }
+
+std::vector<LaidPage> LaidPages(const CallLog& log, PageDevice& measure) { return LaidPagesMeasured(log, &measure); }
 
 QString PageLayoutText(const LaidPage& page, int number) {
   QString out = QStringLiteral("page %1 %2x%3\n").arg(number).arg(Number(page.paper.width()), Number(page.paper.height()));

@@ -52,6 +52,10 @@ struct LaidPage {
 
 // The pages of a log (a page per begin-page), every figure in points.
 std::vector<LaidPage> LaidPages(const CallLog& log);
+// The same with each text as long as `measure` makes it (a device drawing
+// with the installed fonts: a Latin letter takes its own advance, not the
+// layout rule's half em).
+std::vector<LaidPage> LaidPages(const CallLog& log, PageDevice& measure);
 
 // The text form: "page N WxH" and then one line per drawn thing, numbers
 // rounded to hundredths of a point.
