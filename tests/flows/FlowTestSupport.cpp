@@ -32,12 +32,4 @@ int FlowPage::Run(Flow flow, const QString& text, int perColumn, int limitX) {
   return flow(rx(), 100, 50, 40, perColumn, text, 30, 30, &overflow, &remainder, nullptr, limitX);
 }
 
-std::vector<LaidText> DrawnCells(const RecordedSurface& rs) {
-  RecordedCall page;
-  page.op = QStringLiteral("begin-page");
-  page.size = QSizeF(595, 842);
-  CallLog log{page};
-  log.insert(log.end(), rs.log->begin(), rs.log->end());
-  const std::vector<LaidPage> pages = LaidPages(log);
-  return pages.empty() ? std::vector<LaidText>{} : pages.front().texts;
-}
+std::vector<LaidText> DrawnCells(const RecordedSurface& rs) { return LaidA4Page(*rs.log).texts; }

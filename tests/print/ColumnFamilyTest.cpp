@@ -222,18 +222,6 @@ std::vector<MemberRow> PrinterMembers(const QString& face = QStringLiteral("å®‹ä
   };
 }
 
-// The one page a member drew on the recording surface, as the page checks
-// lay it out.
-LaidPage DrawnPage(const RecordedSurface& rs) {
-  RecordedCall page;
-  page.op = QStringLiteral("begin-page");
-  page.size = QSizeF(595, 842);
-  CallLog log{page};
-  log.insert(log.end(), rs.log->begin(), rs.log->end());
-  const std::vector<LaidPage> pages = LaidPages(log);
-  return pages.size() == 1 ? pages.front() : LaidPage{};
-}
-
 }  // namespace
 
 // Short decimals, hyphenated numbers, Latin words and an e-mail address
@@ -289,18 +277,10 @@ TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
       const QString text = row.nameRun ? u'[' + typed + u']' : typed;
       rs.Clear();
       row.draw(rs.surface, text, 100);
-      RecordedCall page;
-      page.op = QStringLiteral("begin-page");
-      page.size = QSizeF(595, 842);
-      CallLog log{page};
-      for (const RecordedCall& call : *rs.log)
-        if (call.op != u"begin-page" && call.op != u"end-page") log.push_back(call);
       for (const bool drawn : {false, true}) {
-        const std::vector<LaidPage> pages = drawn ? LaidPages(log, measure) : LaidPages(log);
-        ASSERT_EQ(pages.size(), 1u) << row.what;
-        ASSERT_EQ(pages.front().texts.size(), size_t(typed.size()))
-            << row.what << " " << typed.toStdString();
-        const QStringList faults = LayoutFaults(pages.front());
+        const LaidPage page = LaidA4Page(*rs.log, drawn ? &measure : nullptr);
+        ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
+        const QStringList faults = LayoutFaults(page);
         EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
                                       << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
       }
@@ -324,13 +304,13 @@ TEST_F(FamilyColumns, ASingleByteGlyphTakesAPlaceOfItsColumnsCount) {
       const auto wrap = [&](const QString& t) { return row.nameRun ? u'[' + t + u']' : t; };
       rs.Clear();
       row.draw(rs.surface, wrap(full), kCount);
-      const LaidPage reference = DrawnPage(rs);
+      const LaidPage reference = LaidA4Page(*rs.log);
       ASSERT_EQ(reference.texts.size(), size_t(kCount));
       double foot = 0;
       for (const LaidText& t : reference.texts) foot = std::max(foot, t.box.bottom());
       rs.Clear();
       row.draw(rs.surface, wrap(typed), kCount);
-      const LaidPage page = DrawnPage(rs);
+      const LaidPage page = LaidA4Page(*rs.log);
       ASSERT_FALSE(page.texts.empty());
       for (const LaidText& t : page.texts)
         EXPECT_LE(t.box.bottom(), foot + 0.5) << "\"" << t.text.toStdString() << "\" past the column's foot";

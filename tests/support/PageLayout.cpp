@@ -124,6 +124,17 @@ std::vector<LaidPage> LaidPages(const CallLog& log) { return LaidPagesMeasured(l
 
 std::vector<LaidPage> LaidPages(const CallLog& log, PageDevice& measure) { return LaidPagesMeasured(log, &measure); }
 
+LaidPage LaidA4Page(const CallLog& calls, PageDevice* measure) {
+  RecordedCall page;
+  page.op = QStringLiteral("begin-page");
+  page.size = QSizeF(595, 842);
+  CallLog log{page};
+  for (const RecordedCall& call : calls)
+    if (call.op != u"begin-page" && call.op != u"end-page") log.push_back(call);
+  std::vector<LaidPage> pages = LaidPagesMeasured(log, measure);
+  return pages.size() == 1 ? std::move(pages.front()) : LaidPage{};
+}
+
 QString PageLayoutText(const LaidPage& page, int number) {
   QString out = QStringLiteral("page %1 %2x%3\n").arg(number).arg(Number(page.paper.width()), Number(page.paper.height()));
   // In drawing order, whatever the kind.

@@ -56,6 +56,10 @@ std::vector<LaidPage> LaidPages(const CallLog& log);
 // with the installed fonts: a Latin letter takes its own advance, not the
 // layout rule's half em).
 std::vector<LaidPage> LaidPages(const CallLog& log, PageDevice& measure);
+// The calls of one drawing laid out on an A4 page, as the page checks read a
+// page (page marks among the calls are passed over); with `measure`, each
+// text as long as it draws.
+LaidPage LaidA4Page(const CallLog& calls, PageDevice* measure = nullptr);
 
 // The text form: "page N WxH" and then one line per drawn thing, numbers
 // rounded to hundredths of a point.
