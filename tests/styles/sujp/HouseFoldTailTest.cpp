@@ -45,6 +45,10 @@ TEST(HouseFoldTail, TheHallNameStandsBelowAFishTailALongBookNamePushedDown) {
       {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=4"}, false},
       {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=3"}, false},
       {"颍川敦睦谱牒卷帙续梓甲辰", "鹭岛凤池颍川敦睦谱牒卷帙", {"CHECK_RADIO=0"}, false},
+      // No hall name: the page numerals rising from its place stay off the tail.
+      {"颍川敦睦谱牒卷帙续梓甲辰", "", {"CHECK_RADIO=4"}, false},
+      {"颍川敦睦谱牒卷帙续梓甲辰", "", {"CHECK_RADIO=3"}, false},
+      {"颍川敦睦谱牒卷帙续梓甲辰", "", {"CHECK_RADIO=0"}, true},
   };
   const QString pdf = QDir(dir.path()).filePath(QStringLiteral("house.pdf"));
   for (const auto& c : cases) {
