@@ -80,7 +80,9 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
     const bool last = attempt == kAttempts;
     std::optional<CReadSnapshot> oneState;
     if (last) oneState.emplace();
-    const std::optional<long long> before = last ? std::nullopt : DatabaseDataVersion();
+    // The state the rows are read in: on the last attempt, the one state
+    // the read transaction holds.
+    const std::optional<DatabaseState> before = DatabaseStateNow();
     m_tree.DeleteAllItems();
     StartSession(keptName, keptOptions);
     // The spouse rows are read beside the tree's.
@@ -88,8 +90,9 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
     whole = LoadTree();
     whole = LoadSpouseMap(spouses.get()) && whole;
     whole = LoadPortraitMarks() && whole;
+    if (whole && m_genesRead) m_genesRead->state = before;
     if (!whole || last) break;
-    if (before.has_value() && DatabaseDataVersion() == before) break;
+    if (before.has_value() && DatabaseDataVersion() == before->dataVersion) break;
   }
   if (!whole) {
     m_tree.EndReset();

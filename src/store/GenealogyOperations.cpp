@@ -1,8 +1,10 @@
 // Operations on a genealogy as a whole: whether it exists, its root row, the
 // free-name test, renaming, its overview text and its generation range.
 #include "platform/MessageService.h"
+#include "store/GeneRangeFold.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
+#include "store/ReadSnapshot.h"
 #include "store/StoreQuery.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
@@ -163,7 +165,31 @@ QString CTreeListData::GetMinGene() const {
                     "gene");
 }
 
+std::optional<CTreeListData::GeneRange> CTreeListData::GeneRangeFromOpen() const {
+  if (!m_genesRead || !m_genesRead->state) return std::nullopt;
+  // The check that nothing was written and the read of the rows without a
+  // name (the open reads only named rows) see one state of the file.
+  CReadSnapshot oneState;
+  if (DatabaseStateNow() != m_genesRead->state) return std::nullopt;
+  CQXDataBase db;
+  if (!db.Connection()) return std::nullopt;
+  if (!db.Open("select min(gene) as lowest, max(gene) as highest from info where bname=? and name is null",
+               {m_strGenealogy}) ||
+      db.Eof())
+    return std::nullopt;
+  GeneRangeFold genes = m_genesRead->named;
+  for (const char* column : {"lowest", "highest"}) {
+    const int at = db.ColumnIndex(column);
+    // The kind first: reading the text may convert the value.
+    const std::string type(db.TypeAt(at));
+    genes.Add(type, db.TextAt(at));
+  }
+  if (db.ReadFailed()) return std::nullopt;
+  return GeneRange{genes.Lowest(), genes.Highest()};
+}
+
 CTreeListData::GeneRange CTreeListData::GetGeneRange() const {
+  if (std::optional<GeneRange> read = GeneRangeFromOpen()) return *std::move(read);
   CQXDataBase db;
   if (!db.Connection()) return {};
   if (!db.Open("select min(gene) as lowest, max(gene) as highest from info where bname=?  ",

@@ -2,6 +2,7 @@
 #include <QString>
 #include <atomic>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "store/MemberRecord.h"
 #include "store/PackedRecords.h"
 #include "store/GenealogyOpenOptions.h"
+#include "store/GeneRangeFold.h"
 #include "store/PrintConfig.h"
+#include "store/ReadSnapshot.h"
 #include "store/TreeModel.h"
 
 // Everything the program holds about the one open genealogy: its name, the
@@ -78,6 +81,16 @@ struct GenealogySession : CTreeListOpenOptions {
   std::map<int, QString> theGenerationNameMap;           // generation -> generation name
   MemberNodeMap theMemberNodeMap;                        // tre id -> item
   int theMaxMemberId = 0;                                // largest tre id of the genealogy
+
+  // The generations of the genealogy's named member rows as the tree load
+  // read them, and the state of the database they were read in (known once
+  // the open has them whole): the generation range is made from them, not
+  // from a second pass over the rows, while nothing was written since.
+  struct GenesRead {
+    GeneRangeFold named;
+    std::optional<DatabaseState> state;
+  };
+  std::optional<GenesRead> m_genesRead;
 
  private:
   static unsigned long long NextSessionNumber() {

@@ -25,6 +25,7 @@ namespace {
 
 struct SharedConnection {
   sqlite3* db = nullptr;
+  unsigned long long number = 0;  // CQXDataBase::ConnectionNumber
   QString path;
   bool inTransaction = false;  // a Begin not yet ended by Commit or Rollback
   bool rollbackOnly = false;   // a write failed inside it: it cannot commit
@@ -48,6 +49,11 @@ std::map<QString, SharedConnection>& Connections() {
 std::vector<sqlite3*>& RetiredConnections() {
   static std::vector<sqlite3*> retired;
   return retired;
+}
+
+unsigned long long NextConnectionNumber() {
+  static unsigned long long next = 0;
+  return ++next;
 }
 
 SharedConnection* Shared(sqlite3* db) {
@@ -264,6 +270,7 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
       check = {};
       SharedConnection& shared = all[path];
       shared.db = db;
+      shared.number = NextConnectionNumber();
       shared.path = path;
       shared.readOnly = readOnly;
       shared.trouble = readOnly ? FolderTrouble::None : trouble;
@@ -276,6 +283,7 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
   if (!readOnly && sqlite3_db_readonly(db, "main") == 1) shared.trouble = FolderTrouble::ReadOnly;
   if (!readOnly && shared.trouble == FolderTrouble::None) ApplyPragmas(db);
   shared.db = db;
+  shared.number = NextConnectionNumber();
   shared.path = path;
   shared.readOnly = readOnly;
   shared.check = std::move(check);
@@ -538,6 +546,11 @@ std::string_view CQXDataBase::TextAt(int index, std::string_view type,
                                      std::array<char, 24>& scratch) {
   if (!stmt_ || eof_ || index < 0) return {};
   return ColumnText(stmt_, index, type, scratch);
+}
+
+unsigned long long CQXDataBase::ConnectionNumber() const {
+  const SharedConnection* shared = db_ ? Shared(db_) : nullptr;
+  return shared ? shared->number : 0;
 }
 
 bool CQXDataBase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }

@@ -87,6 +87,10 @@ class CQXDataBase {
   // Rows changed by the last ExecSQL.
   int Changes() const;
   sqlite3* Handle() const { return db_; }
+  // Sets each opening of a shared connection apart, for the life of the
+  // process (a closed connection's handle may be handed out again); 0
+  // without one.
+  unsigned long long ConnectionNumber() const;
   // Whether a transaction is open on the connection (its writes are seen
   // by no other connection yet).
   bool InTransaction() const;

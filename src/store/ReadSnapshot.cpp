@@ -17,3 +17,11 @@ std::optional<long long> DatabaseDataVersion() {
   if (!db.Connection() || !db.Open(QStringLiteral("pragma data_version")) || db.Eof()) return std::nullopt;
   return db.Int64At(0);
 }
+
+std::optional<DatabaseState> DatabaseStateNow() {
+  CQXDataBase db;
+  if (!db.Connection() || db.ConnectionNumber() == 0) return std::nullopt;
+  const std::optional<long long> version = DatabaseDataVersion();
+  if (!version) return std::nullopt;
+  return DatabaseState{db.ConnectionNumber(), sqlite3_total_changes64(db.Handle()), *version};
+}

@@ -27,3 +27,16 @@ class CReadSnapshot {
 // connection, of this program or another, commits to it; nothing when it
 // cannot be read. Two equal answers: nothing was committed in between.
 std::optional<long long> DatabaseDataVersion();
+
+// Where the working folder's database stands: the shared connection it is
+// read through, the rows that connection has changed, and the commits of
+// other connections (DatabaseDataVersion). Two equal answers: nothing was
+// written to the file in between, by this program or another. Nothing when
+// it cannot be read.
+struct DatabaseState {
+  unsigned long long connection = 0;
+  long long changes = 0;
+  long long dataVersion = 0;
+  bool operator==(const DatabaseState&) const = default;
+};
+std::optional<DatabaseState> DatabaseStateNow();

@@ -86,6 +86,8 @@ class CTreeListData : public GenealogyData {
   struct GeneRange {
     QString lowest, highest;
   };
+  // Made from the rows the open read while nothing was written since;
+  // else read.
   GeneRange GetGeneRange() const;
   QString GetLowestRankName() const;
   // Shows why a name cannot name a new genealogy and returns false. The
@@ -381,4 +383,7 @@ class CTreeListData : public GenealogyData {
  private:
   // Replaces the session with a fresh one of the name and options.
   void StartSession(const QString& name, const CTreeListOpenOptions& options);
+  // The generation range from the generations the open read, while the
+  // database stands where it stood then; nothing otherwise.
+  std::optional<GeneRange> GeneRangeFromOpen() const;
 };

@@ -18,6 +18,7 @@
 #include "platform/HoldPoint.h"
 #include "platform/NumberParse.h"
 #include "store/GrowingArray.h"
+#include "store/GeneRangeFold.h"
 #include "store/GrowingBytes.h"
 #include "store/InfoDetailColumns.h"
 #include "store/ItemTextFormat.h"
@@ -111,6 +112,7 @@ class TreeLoad {
     d_.theMemberMap.clear();
     d_.m_hiddenWomen.clear();
     d_.m_hiddenHeirs.clear();
+    d_.m_genesRead.reset();
   }
 
   // The hide-women and hide-counted tests, which need only these columns.
@@ -615,17 +617,21 @@ std::optional<bool> LoadFromViewOnce(CTreeListData& d, bool simple, bool followi
   order.reserve(tre.Size());
   std::vector<std::array<SqlOrderValue, 3>> odd;
   int largestId = -1;
+  // Every named row's generation counts for the genealogy's range, also
+  // of rows the tree leaves out.
+  GeneRangeFold genes;
   for (; !db.Eof(); db.MoveNext()) {
     const std::string_view geneType = db.TypeAt(gene), rankType = db.TypeAt(rank);
-    const std::string_view memberName = db.TextAt(name);
-    int first = tre.First(memberName);
-    if (first < 0) continue;
     // The texts of these two numbers are kept apart: both are read again.
     std::array<char, 24> geneScratch, rankScratch;
     const std::string_view geneText = db.TextAt(gene, geneType, geneScratch);
-    const std::string_view rankText = db.TextAt(rank, rankType, rankScratch);
     const SqlOrderValue geneValue =
         geneType == "integer" ? SqlOrderValue(db.Int64At(gene)) : SqlOrderValue(geneType, geneText);
+    genes.Add(geneValue, geneText);
+    const std::string_view memberName = db.TextAt(name);
+    int first = tre.First(memberName);
+    if (first < 0) continue;
+    const std::string_view rankText = db.TextAt(rank, rankType, rankScratch);
     const SqlOrderValue rankValue =
         rankType == "integer" ? SqlOrderValue(db.Int64At(rank)) : SqlOrderValue(rankType, rankText);
     QString decodedName;
@@ -686,6 +692,7 @@ std::optional<bool> LoadFromViewOnce(CTreeListData& d, bool simple, bool followi
     });
   }
   const bool whole = !db.ReadFailed();
+  if (whole) d.m_genesRead = GenealogySession::GenesRead{std::move(genes), std::nullopt};
   if (following) {
     // Every tre row counts for the largest parent id.
     if (!tre.ReadRest()) {

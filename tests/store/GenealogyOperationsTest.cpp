@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
 
 #include <vector>
 
@@ -65,6 +67,125 @@ TEST(GenealogyOperationsTest, GenerationRangeInOnePassMatchesTheSingleReads) {
   t.Open(data);
   EXPECT_EQ(data.GetGeneRange().lowest, "3");
   EXPECT_EQ(data.GetGeneRange().highest, "3");
+}
+
+// Members with generations 1..count in one statement (tre and info rows).
+void AddMembers(GenealogyTest& t, int count) {
+  t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid,flag) "
+         "select ?, '员' || i, '男', ?, i, '男', -1, 0 from "
+         "(with recursive c(i) as (select 1 union all select i + 1 from c where i < ?) select i from c)",
+         {t.genealogy, t.genealogy, count});
+  t.Exec("insert into info (bname,name,sex,up,upsex,gene,listnum) "
+         "select bname, name, sex, up, upsex, id, 1 from tre where bname=?",
+         {t.genealogy});
+}
+
+// The range the open hands on is the one the query over all the genealogy's
+// rows gives: rows the tree leaves out (no tree row, a woman hidden by the
+// open options, no name at all) count, values of every kind order as SQLite
+// orders them, and a write after the open, by this program or another, is
+// seen.
+TEST(GenealogyOperationsTest, GenerationRangeAfterAnOpenIsTheQuerys) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> genes;  // SQL literals of named rows without a tree row
+    std::vector<const char*> unnamed;  // of rows without a name
+    bool hideWomen = false;
+    const char* laterWrite = nullptr;  // run after the open (bname bound)
+    bool writeElsewhere = false;       // through a connection of its own
+  };
+  const Case cases[] = {
+      {"tree rows only", {}, {}},
+      {"mixed kinds", {"'十'", "-3", "2.5", "x'00ff'", "null", "'2'"}, {}},
+      {"unnamed rows hold both ends", {"5"}, {"-7", "'甲'"}},
+      {"unnamed rows only null", {}, {"null"}},
+      {"unnamed blob above named text", {"'乙'"}, {"x'01'"}},
+      {"hidden women count", {}, {}, true},
+      {"later write here", {}, {}, false, "insert into info (bname,name,gene) values (?,'后人',-40)"},
+      {"later write elsewhere", {}, {}, false, "insert into info (bname,name,gene) values (?,'后人','末')", true},
+      {"later unnamed write", {}, {}, false, "insert into info (bname,gene) values (?,99)"},
+      {"later delete", {}, {}, false, "delete from info where bname=? and gene=1"},
+  };
+  for (const Case& c : cases) {
+    GenealogyTest t(QStringLiteral("陈氏"));
+    t.Exec("insert into info (bname,name,gene) values ('别谱','外人',-50)");
+    t.Exec("insert into info (bname,gene) values ('别谱',500)");
+    AddMembers(t, 4);
+    t.Add({.name = "陈女", .sex = "女", .id = 9, .gene = "6"});
+    int n = 0;
+    for (const char* gene : c.genes)
+      t.Exec(QStringLiteral("insert into info (bname,name,gene) values (?,?,%1)").arg(QLatin1String(gene)),
+             {t.genealogy, QStringLiteral("外%1").arg(++n)});
+    for (const char* gene : c.unnamed)
+      t.Exec(QStringLiteral("insert into info (bname,gene) values (?,%1)").arg(QLatin1String(gene)), {t.genealogy});
+    CTreeListData data;
+    if (c.hideWomen) data.m_nHideWomen = 1;
+    t.Open(data);
+    ASSERT_TRUE(data.IsGenealogyOpen()) << c.name;
+    if (c.laterWrite && c.writeElsewhere) {
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open(t.folder.file("systeminfo.db").toUtf8().constData(), &other),
+                SQLITE_OK);
+      sqlite3_stmt* stmt = nullptr;
+      ASSERT_EQ(sqlite3_prepare_v2(other, c.laterWrite, -1, &stmt, nullptr), SQLITE_OK);
+      const QByteArray name = t.genealogy.toUtf8();
+      sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE) << c.name;
+      sqlite3_finalize(stmt);
+      sqlite3_close(other);
+    } else if (c.laterWrite) {
+      t.Exec(QString::fromUtf8(c.laterWrite), {t.genealogy});
+    }
+    const CTreeListData::GeneRange range = data.GetGeneRange();
+    EXPECT_EQ(range.lowest, data.GetMinGene()) << c.name;
+    EXPECT_EQ(range.highest, data.GetMaxGene()) << c.name;
+    EXPECT_FALSE(range.lowest.isNull()) << c.name;
+  }
+}
+
+// Counts the virtual machine steps of the statements a connection runs.
+class StepCount {
+ public:
+  explicit StepCount(sqlite3* db) : db_(db) { sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, &Note, this); }
+  ~StepCount() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  long long Steps() const { return steps_; }
+
+ private:
+  static int Note(unsigned, void* self, void* stmt, void*) {
+    static_cast<StepCount*>(self)->steps_ +=
+        sqlite3_stmt_status(static_cast<sqlite3_stmt*>(stmt), SQLITE_STMTSTATUS_VM_STEP, 0);
+    return 0;
+  }
+  sqlite3* db_;
+  long long steps_ = 0;
+};
+
+// The open has read every member's generation: the range after it is made
+// from those, not from a second pass over the member rows, and it is the
+// range of the rows.
+TEST(GenealogyOperationsTest, GenerationRangeAfterAnOpenReadsNoMemberRowAgain) {
+  constexpr int kMembers = 3000;
+  GenealogyTest t(QStringLiteral("陈氏"));
+  AddMembers(t, kMembers);
+  CTreeListData data;
+  t.Open(data);
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  CTreeListData::GeneRange range;
+  long long steps = 0;
+  {
+    StepCount count(db.Handle());
+    range = data.GetGeneRange();
+    steps = count.Steps();
+  }
+  EXPECT_EQ(range.lowest, data.GetMinGene());
+  EXPECT_EQ(range.highest, QString::number(kMembers));
+  EXPECT_LT(steps, kMembers);
+  // Once the rows changed it reads them.
+  t.Exec("update info set gene=gene+10 where bname=?", {t.genealogy});
+  range = data.GetGeneRange();
+  EXPECT_EQ(range.lowest, data.GetMinGene());
+  EXPECT_EQ(range.highest, QString::number(kMembers + 10));
 }
 
 TEST(GenealogyOperationsTest, NewGenealogyStartsWithTheDefaultRows) {
