@@ -82,6 +82,12 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
   // taking one fault instead of one per small page. What the open keeps
   // comes to about the size of the database file.
   const LargePageHeapRoom room(static_cast<std::size_t>(std::max<qint64>(QFileInfo(DatabasePath()).size(), 0)));
+  // Rows read inside a unit of writes not yet committed may be taken back
+  // by its rollback: the generations read then are not kept for later.
+  const bool writesPending = [] {
+    CQXDataBase db;
+    return db.Connection() && db.InTransaction();
+  }();
   constexpr int kAttempts = 3;
   bool whole = false;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -98,7 +104,7 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
     whole = LoadTree();
     whole = LoadSpouseMap(spouses.get()) && whole;
     whole = LoadPortraitMarks() && whole;
-    if (whole && m_genesRead) m_genesRead->state = before;
+    if (whole && m_genesRead && !writesPending) m_genesRead->state = before;
     if (!whole || last) break;
     if (before.has_value() && DatabaseDataVersion() == before->dataVersion) break;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GenealogyFixture.h"
+#include "store/Transaction.h"
 
 namespace {
 
@@ -141,6 +142,26 @@ TEST(GenealogyOperationsTest, GenerationRangeAfterAnOpenIsTheQuerys) {
     EXPECT_EQ(range.highest, data.GetMaxGene()) << c.name;
     EXPECT_FALSE(range.lowest.isNull()) << c.name;
   }
+}
+
+// An open inside a unit of writes reads the unit's rows, which a rollback
+// then takes back: the range asked after is that of the rows that stayed.
+TEST(GenealogyOperationsTest, GenerationRangeAfterAnOpenInsideRolledBackWrites) {
+  GenealogyTest t(QStringLiteral("陈氏"));
+  AddMembers(t, 4);
+  CTreeListData data;
+  CQXDataBase db;
+  ASSERT_TRUE(db.Connection());
+  {
+    CTransaction tx(db);
+    ASSERT_TRUE(tx.Exec("insert into info (bname,name,gene) values (?,'暂人',88)", {t.genealogy}));
+    t.Open(data);
+    ASSERT_TRUE(data.IsGenealogyOpen());
+    EXPECT_EQ(data.GetGeneRange().highest, "88");
+    tx.Rollback();
+  }
+  EXPECT_EQ(data.GetGeneRange().highest, "4");
+  EXPECT_EQ(data.GetGeneRange().highest, data.GetMaxGene());
 }
 
 // Counts the virtual machine steps of the statements a connection runs.
