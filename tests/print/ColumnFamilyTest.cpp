@@ -6,6 +6,7 @@
 #include "print/ImageDevice.h"
 #include "print/MirrorDevice.h"
 #include "ColumnPages.h"
+#include "DrawnInk.h"
 #include "PageLayout.h"
 #include "platform/MarkupData.h"
 
@@ -21,6 +22,19 @@ class FamilyColumns : public PrinterPage {
     rs.surface.SetNameFontSize(12);
     rs.surface.SetBodySpacing(1.5);
     rs.surface.SetNameSpacing(3.0);
+  }
+  // The page drawn in the installed fonts, as a printer's or a file's page
+  // is, and recorded beside.
+  void DrawOnImages() {
+    rs.surface.EndPage();
+    rs.surface.EndDoc();
+    rs.surface.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::unique_ptr<PageDevice>(
+          std::make_unique<MirrorDevice>(std::make_unique<ImageDevice>(), std::make_unique<RecordingDevice>(rs.log)));
+    });
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
   }
   int Draw(const QString& text, int count) {
     rs.Clear();
@@ -185,6 +199,11 @@ struct MemberRow {
 };
 
 constexpr int kMemberSize = 12;
+// Pages are looked at (and compared) at 150 dpi, where ink closer than a
+// pixel shows as one stroke.
+constexpr double kInkDpi = 150;
+
+bool IsSingleByte(const QString& t) { return t.size() == 1 && t[0].unicode() < 0x80; }
 
 std::vector<MemberRow> PrinterMembers(const QString& face = QStringLiteral("宋体")) {
   constexpr int w = kMemberSize;
@@ -252,35 +271,31 @@ TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
     };
   };
   std::vector<MemberRow> rows = PrinterMembers(face);
+  const size_t firstFlow = rows.size();
   rows.insert(rows.end(), {{"the member text flow", false, flow(FlowId::VerticalText)},
                            {"the member flow without a photo", false, flow(FlowId::NoPhoto)},
                            {"the member flow beside a photo", false, flow(FlowId::BesidePhoto)},
                            {"the wide-step member flow", false, flow(FlowId::WideStep)},
                            {"the fixed-font member flow", false, flow(FlowId::FixedFont)}});
-  // The page measured and drawn in the installed fonts, as a printer's or
-  // a file's page is, and recorded beside.
   ImageDevice measure;
-  rs.surface.EndPage();
-  rs.surface.EndDoc();
-  rs.surface.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
-    return std::unique_ptr<PageDevice>(
-        std::make_unique<MirrorDevice>(std::make_unique<ImageDevice>(), std::make_unique<RecordingDevice>(rs.log)));
-  });
-  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-  ASSERT_EQ(rs.surface.StartDoc(), 0);
-  ASSERT_EQ(rs.surface.StartPage(), 0);
-  for (const MemberRow& row : rows)
+  DrawOnImages();
+  for (size_t r = 0; r < rows.size(); ++r)
     for (const QString& typed :
          {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"), QStringLiteral("道3.5公"),
           QStringLiteral("毕业于Amoy University's化学系"), QStringLiteral("chen.wenxiao@example.com"),
           QStringLiteral("WWW MMM")}) {
+      const MemberRow& row = rows[r];
       const QString text = row.nameRun ? u'[' + typed + u']' : typed;
       rs.Clear();
       row.draw(rs.surface, text, 100);
       for (const bool drawn : {false, true}) {
         const LaidPage page = LaidA4Page(*rs.log, drawn ? &measure : nullptr);
         ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
-        const QStringList faults = LayoutFaults(page);
+        QStringList faults = LayoutFaults(page);
+        // The flows, as drawn, by the outlines themselves beside a
+        // single-byte glyph: a turned capital's legs reach before its
+        // origin, onto the hook of the glyph above.
+        if (drawn && r >= firstFlow) faults << InkTouches(*rs.log, IsSingleByte, kInkDpi);
         EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
                                       << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
       }
