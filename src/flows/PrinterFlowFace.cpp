@@ -166,11 +166,9 @@ void PrinterFlowFace::Once(const LOGFONT& font, int x, int y, const QString& gly
   dc_.SelectFont(*current_);
 }
 
-// The column flows step their single-byte glyphs by rules of their own
-// (half places, counted rows): no room is told for them (0).
 int PrinterFlowFace::HalfGlyphRoom(const FlowState& st) const {
   const int pitch = FromPoints(d_.pitchTenths) / 10;
-  if (ColumnFlow()) return 0;
+  if (ColumnFlow()) return ColumnHalfGlyphAdvance(d_, st.h, st.s, pitch, glyphStep_, rx_.halfStepMode == 1, false);
   if (d_.halfStep > 0) return static_cast<int>(d_.halfStep * st.h);
   if (d_.halfDoubleStep) return 2 * st.h;
   return GlyphAdvance(d_, st.h, st.s, pitch, glyphStep_);

@@ -96,8 +96,8 @@ class PrinterFlowFace : public FlowFace {
   // that room clear of either end (a turned "A" inks from its origin, onto
   // the foot of the glyph above).
   void Turned(const FlowState& state, int x, int y, const QString& glyph);
-  // How far a single-byte glyph of a member flow steps down the column; 0
-  // where the face does not know.
+  // How far a single-byte glyph steps down the column; 0 where the face
+  // does not know.
   int HalfGlyphRoom(const FlowState& state) const;
 
   CPrintRX& rx_;

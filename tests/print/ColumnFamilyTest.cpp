@@ -302,6 +302,74 @@ TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
     }
 }
 
+// Wide Latin letters, an e-mail address and a word with an apostrophe
+// through every column flow (the Ou columns, the page index, the boxed
+// index), as stored text reaches them: a turned "W", "M", "m" or "@" is
+// longer than the step a single-byte glyph takes, and is set to fit it,
+// clear of the glyphs before and after it, by the layout rule, as drawn and
+// by its outlines.
+TEST_F(FamilyColumns, EveryColumnFlowStepsWideLettersClearOfEachOther) {
+  rs.surface.SetMainFontName(QStringLiteral("黑体"));
+  rs.surface.SetBodySpacing(2);
+  struct Row {
+    const char* what;
+    FlowId id;
+    std::function<void(FlowArgs&)> more;
+    bool halfSteps = false;  // the surface's half steps: a single-byte glyph steps half an advance
+  };
+  const auto open = [](FlowArgs& a) { a.foldWidth = a.pageWidth = -2000; };
+  const Row rows[] = {
+      {"Ou", FlowId::Ou, open},
+      {"OuSmall", FlowId::OuSmall, open},
+      {"OuFold", FlowId::OuFold, open},
+      {"Ou2", FlowId::Ou2, open},
+      {"Ou2Alt", FlowId::Ou2Alt, open},
+      {"OuFixedFont", FlowId::OuFixedFont, open},
+      {"OuPlain", FlowId::OuPlain, open},
+      {"OuPlain2", FlowId::OuPlain2, open},
+      {"OuPlainFixed", FlowId::OuPlainFixed, open},
+      {"Ou2Plain", FlowId::Ou2Plain, open},
+      {"Index (the page index)", FlowId::Index, open},
+      {"IndexLines (the page index in lines)", FlowId::IndexLines, [](FlowArgs& a) { a.leftX = 100; }},
+      {"IndexPos (the page index's five generations)", FlowId::IndexPos, open},
+      {"IndexBoxed (the boxed index)", FlowId::IndexBoxed, open},
+      {"IndexBoxed2 (the boxed index in leaves)", FlowId::IndexBoxed2, [](FlowArgs& a) { a.leftX = 50; }},
+      {"IndexBoxed (the boxed index), half steps", FlowId::IndexBoxed, open, true},
+      {"IndexBoxed2 (the boxed index in leaves), half steps", FlowId::IndexBoxed2, [](FlowArgs& a) { a.leftX = 50; },
+       true},
+      {"BoxedOu (the printing house's Ou columns)", FlowId::BoxedOu,
+       [open](FlowArgs& a) {
+         open(a);
+         a.pitch = 100;
+       }},
+  };
+  ImageDevice measure;
+  DrawOnImages();
+  for (const Row& row : rows)
+    for (const QString& typed :
+         {QStringLiteral("WWW MMM"), QStringLiteral("chen@example.com"), QStringLiteral("Amoy University's")}) {
+      FlowArgs a;
+      a.x = 300;
+      a.y = 50;
+      a.columnStep = 40;
+      a.perColumn = 100;
+      a.glyphWidth = a.glyphStep = 40;
+      a.text = EscapeMarkupData(typed);
+      row.more(a);
+      rs.surface.SetHalfStepMode(row.halfSteps ? 1 : 0);
+      rs.Clear();
+      FlowRoutineOf(row.id)(rs.surface, a);
+      for (const bool drawn : {false, true}) {
+        const LaidPage page = LaidA4Page(*rs.log, drawn ? &measure : nullptr);
+        ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
+        QStringList faults = LayoutFaults(page);
+        if (drawn) faults << InkTouches(*rs.log, IsSingleByte, kInkDpi);
+        EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
+                                      << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
+      }
+    }
+}
+
 // A column of Latin letters, digits and signs ends where a column of as
 // many full-width glyphs would: every glyph's cell stays above the foot of
 // the column its count gives, so that nothing runs past a frame sized by
