@@ -288,3 +288,16 @@ inline int GlyphAdvance(const FlowDescription& d, int h, double s, int pitch, in
   }
   return 0;
 }
+
+// How far a single-byte glyph steps down a column of the column flows
+// (`space` a space): a full-width glyph's advance, or half of it where the
+// flow halves its turned glyphs or `surfaceHalfSteps` (the surface's
+// half-step mode) asks for half steps; the arguments as GlyphAdvance's.
+inline int ColumnHalfGlyphAdvance(const FlowDescription& d, int h, double s, int pitch, int glyphStep,
+                                  bool surfaceHalfSteps, bool space) {
+  const bool halved = d.halfWidthHalfAdvance && !space;
+  const bool halfStep = halved || (d.halfStepMode && surfaceHalfSteps);
+  if (halfStep && d.advance == Advance::Spaced) return static_cast<int>(h * s / 2);
+  const int full = GlyphAdvance(d, h, s, pitch, glyphStep);
+  return halved ? full / 2 : full;
+}

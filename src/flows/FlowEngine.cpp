@@ -1020,14 +1020,10 @@ class Walk {
       st_.X += st_.h;
       return;
     }
-    const bool halved = d_.halfWidthHalfAdvance && glyph != u" ";
-    const bool halfStep = halved || (d_.halfStepMode && rx_.halfStepMode == 1);
-    if (halfStep && d_.advance == Advance::Spaced)
-      Down(static_cast<int>(st_.h * st_.s / 2));
-    else if (halved)
-      Down(AdvanceOf(st_.h) / 2);
-    else
-      Down(AdvanceOf(st_.h));
+    const bool space = glyph == u" ";
+    const bool halfStep = (d_.halfWidthHalfAdvance && !space) || (d_.halfStepMode && rx_.halfStepMode == 1);
+    Down(ColumnHalfGlyphAdvance(d_, st_.h, st_.s, face_.FromPoints(d_.pitchTenths) / 10, args_.glyphStep,
+                                rx_.halfStepMode == 1, space));
     st_.rows += halfStep ? 0.5 : 1;
     ColumnEndAfterHalfOwn();
   }

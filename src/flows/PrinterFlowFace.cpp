@@ -1,7 +1,9 @@
 #include "flows/PrinterFlowFace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "flows/ColumnFlowDescriptions.h"
 #include "print/ColumnGlyphs.h"
@@ -123,9 +125,7 @@ PrinterFlowFace::PrinterFlowFace(CPrintRX& rx, const FlowDescription& d, const F
       dpi_(dc_.unitsPerInch()),
       current_(&fonts_.body),
       ownPlacement_(d.boxed || d.columns.layout != ColumnLayout::Member),
-      wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {
-  turnedAdvance_.fill(-1);
-}
+      wasQuiet_(dc_.SetQuiet(d.layoutOnly)) {}
 
 PrinterFlowFace::~PrinterFlowFace() { dc_.SetQuiet(wasQuiet_); }
 
@@ -166,31 +166,52 @@ void PrinterFlowFace::Once(const LOGFONT& font, int x, int y, const QString& gly
   dc_.SelectFont(*current_);
 }
 
-// The column flows step their single-byte glyphs by rules of their own
-// (half places, counted rows): no room is told for them (0).
 int PrinterFlowFace::HalfGlyphRoom(const FlowState& st) const {
-  if (ColumnFlow()) return 0;
+  const int pitch = FromPoints(d_.pitchTenths) / 10;
+  if (ColumnFlow()) return ColumnHalfGlyphAdvance(d_, st.h, st.s, pitch, glyphStep_, rx_.halfStepMode == 1, false);
   if (d_.halfStep > 0) return static_cast<int>(d_.halfStep * st.h);
   if (d_.halfDoubleStep) return 2 * st.h;
-  return GlyphAdvance(d_, st.h, st.s, FromPoints(d_.pitchTenths) / 10, glyphStep_);
+  return GlyphAdvance(d_, st.h, st.s, pitch, glyphStep_);
 }
 
 void PrinterFlowFace::Turned(const FlowState& st, int x, int y, const QString& g) {
   const LOGFONT& font = fonts_.rotated;
   const char16_t byte = g.size() == 1 ? g[0].unicode() : 0;
-  if (byte == 0 || byte >= turnedAdvance_.size()) return Once(font, x, y, g);
-  int& advance = turnedAdvance_[byte];
-  if (advance < 0) {
+  if (byte == 0 || byte >= turned_.size()) return Once(font, x, y, g);
+  TurnedMeasure& m = turned_[byte];
+  if (m.advance < 0) {
     dc_.SelectFont(font);
-    advance = dc_.GetTextExtent(g).width();
+    m.advance = dc_.GetTextExtent(g).width();
+    m.ink = dc_.GetTextInk(g);
     dc_.SelectFont(*current_);
   }
   const int room = HalfGlyphRoom(st);
-  if (room <= 0 || advance <= room || font.lfWidth <= 0) return Once(font, x, y, g);
-  // Narrower by as much as it is too long: the advance goes with the width.
-  LOGFONT narrowed = font;
-  narrowed.lfWidth = std::max(1, static_cast<int>(static_cast<long long>(font.lfWidth) * room / advance));
-  Once(narrowed, x, y, g);
+  if (room <= 0 || font.lfWidth <= 0) return Once(font, x, y, g);
+  // Narrower by as much as it is too long: the advance and the ink go with
+  // the width.
+  const auto narrowedTo = [&font](long long have, long long fit) {
+    LOGFONT narrowed = font;
+    narrowed.lfWidth = std::max(1, static_cast<int>(font.lfWidth * fit / have));
+    return narrowed;
+  };
+  LOGFONT drawn = m.advance > room ? narrowedTo(m.advance, room) : font;
+  // Right after a full-width glyph, whose ink reaches near the foot of its
+  // cell, the ink begins a tenth of the room down, and ends as far clear
+  // of the room's end, narrowed where it has not that much room.
+  if (!afterFull_ || !m.ink || m.ink->second <= m.ink->first || d_.upward) return Once(drawn, x, y, g);
+  const int clear = room / 10;
+  const auto inked = [&](const LOGFONT& f) {
+    const double scale = static_cast<double>(f.lfWidth) / font.lfWidth;
+    return std::make_pair(static_cast<int>(std::floor(m.ink->first * scale)),
+                          static_cast<int>(std::ceil(m.ink->second * scale)));
+  };
+  auto [from, to] = inked(drawn);
+  if (from >= clear) return Once(drawn, x, y, g);
+  if (to - from > room - 2 * clear) {
+    drawn = narrowedTo(m.ink->second - m.ink->first, room - 2 * clear);
+    std::tie(from, to) = inked(drawn);
+  }
+  Once(drawn, x, y + std::max(0, std::min(clear - from, room - clear - to)), g);
 }
 
 void PrinterFlowFace::NameRun(FlowState&, bool open) { Select(open ? fonts_.name : fonts_.body); }
@@ -297,6 +318,7 @@ void PrinterFlowFace::DrawSqueezedMark(FlowState& st, const QString& g, int inkF
 }
 
 void PrinterFlowFace::DrawFull(FlowState& st, const QString& g) {
+  afterFull_ = true;
   if (ownPlacement_) return d_.boxed ? DrawBoxedFull(st, g) : DrawColumnFull(st, g);
   const int X = st.X, Y = st.Y, h = st.h;
   const GlyphClass kind = ClassOf(g);
@@ -348,6 +370,7 @@ void PrinterFlowFace::DrawHalf(FlowState& st, const QString& g) {
     const double across = d_.arrows && st.arrow ? 1.7 : d_.halfAcross;
     Turned(st, static_cast<int>(X + across * h) + rx_.wordPos * dpi_ / 72, Y, g);
   }
+  afterFull_ = false;
 }
 
 FlowOutcome RunPrinterFlow(CPrintRX& rx, const FlowDescription& description, FlowArgs args) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "flows/FlowEngine.h"
 #include "print/PrintTypes.h"
@@ -88,11 +90,14 @@ class PrinterFlowFace : public FlowFace {
   // Draws one glyph in `font`, then selects the current font again.
   void Once(const LOGFONT& font, int x, int y, const QString& glyph);
   // A single-byte glyph in the turned font, narrowed where its own advance
-  // is longer than the cell it steps down the column (a turned "m" or "W"
-  // otherwise reaches into the glyph after it).
+  // is longer than the room it steps down the column (a turned "m" or "W"
+  // otherwise reaches into the glyph after it). Right after a full-width
+  // glyph, where the device knows its outlines, its ink keeps a tenth of
+  // that room clear of either end (a turned "A" inks from its origin, onto
+  // the foot of the glyph above).
   void Turned(const FlowState& state, int x, int y, const QString& glyph);
-  // How far a single-byte glyph of a member flow steps down the column; 0
-  // where the face does not know.
+  // How far a single-byte glyph steps down the column; 0 where the face
+  // does not know.
   int HalfGlyphRoom(const FlowState& state) const;
 
   CPrintRX& rx_;
@@ -107,7 +112,13 @@ class PrinterFlowFace : public FlowFace {
   int stopLine_ = 0;
   int columnStep_ = 0;  // device units
   int glyphStep_ = 0;   // the call's glyph step
-  // The advance of each ASCII glyph in the turned font; -1 not yet measured.
-  std::array<int, 128> turnedAdvance_;
+  // Each ASCII glyph in the turned font, measured once a call: its advance
+  // (-1 not yet measured) and where it inks along it, where known.
+  struct TurnedMeasure {
+    int advance = -1;
+    std::optional<std::pair<int, int>> ink;
+  };
+  std::array<TurnedMeasure, 128> turned_;
+  bool afterFull_ = false;  // the glyph drawn last was a full-width one
   bool wasQuiet_;       // the context's quiet state before the flow
 };

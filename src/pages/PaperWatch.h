@@ -111,6 +111,9 @@ class PaperWatch {
     void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                   const QColor& colour) override;
     QSizeF TextExtent(const FontStyle& font, const QString& text) override { return inner_.TextExtent(font, text); }
+    std::optional<InkSpan> TextInk(const FontStyle& font, const QString& text) override {
+      return inner_.TextInk(font, text);
+    }
     void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override {
       inner_.DrawImage(image, corner1, corner2);
     }

@@ -86,6 +86,7 @@ struct CairoDevice::AdvanceHash {
 };
 
 struct CairoDevice::AdvanceCache : std::unordered_map<AdvanceKey, double, AdvanceHash> {};
+struct CairoDevice::InkCache : std::unordered_map<AdvanceKey, std::optional<InkSpan>, AdvanceHash> {};
 
 // The measuring fonts, kept by face and size: asking cairo for a scaled font
 // goes through its font map and, for a face it has let go, FreeType opening
@@ -124,6 +125,7 @@ CairoDevice::CairoDevice()
     : held_(std::make_unique<HeldText>()),
       shapes_(std::make_unique<ShapeCache>()),
       advances_(std::make_unique<AdvanceCache>()),
+      inks_(std::make_unique<InkCache>()),
       measuring_(std::make_unique<MeasuringFonts>()) {}
 
 CairoDevice::~CairoDevice() = default;
@@ -390,6 +392,35 @@ QSizeF CairoDevice::TextExtent(const FontStyle& font, const QString& text) {
   const double em = Length(font.emSize);
   if (!(em > 0) || !(font.horizontalScale > 0) || text.isEmpty()) return {0, font.emSize > 0 ? font.emSize : 0};
   return {Advance(font, em, text) * units_.perInch / 72.0, font.emSize};
+}
+
+std::optional<InkSpan> CairoDevice::TextInk(const FontStyle& font, const QString& text) {
+  const double em = Length(font.emSize);
+  if (!(em > 0) || !(font.horizontalScale > 0) || text.isEmpty()) return std::nullopt;
+  const double toUnits = units_.perInch / 72.0;
+  const auto inUnits = [toUnits](const std::optional<InkSpan>& ink) {
+    return ink ? std::optional<InkSpan>(InkSpan{ink->from * toUnits, ink->to * toUnits}) : std::nullopt;
+  };
+  AdvanceKey key{font.face, font.bold(), font.italic, em, font.horizontalScale, text};
+  const auto found = inks_->find(key);
+  if (found != inks_->end()) return inUnits(found->second);
+  FontLibrary::Instance().Runs(font.face, font.bold(), font.italic, text, runs_);
+  std::optional<InkSpan> ink;
+  double origin = 0;
+  for (const FontLibrary::Run& run : runs_) {
+    cairo_scaled_font_t* scaled = measuring_->Get(run.face, em * font.horizontalScale, em);
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(scaled, run.utf8.constData(), &extents);
+    if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) continue;
+    if (extents.width > 0) {
+      const InkSpan span{origin + extents.x_bearing, origin + extents.x_bearing + extents.width};
+      ink = ink ? InkSpan{std::min(ink->from, span.from), std::max(ink->to, span.to)} : span;
+    }
+    origin += extents.x_advance;
+  }
+  if (inks_->size() > 20000) inks_->clear();
+  inks_->emplace(std::move(key), ink);
+  return inUnits(ink);
 }
 
 double CairoDevice::Advance(const FontStyle& font, double em, const QString& text) {

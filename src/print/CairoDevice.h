@@ -31,6 +31,7 @@ class CairoDevice : public PageDevice {
   void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                 const QColor& colour) override;
   QSizeF TextExtent(const FontStyle& font, const QString& text) override;
+  std::optional<InkSpan> TextInk(const FontStyle& font, const QString& text) override;
   void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override;
 
  protected:
@@ -71,6 +72,7 @@ class CairoDevice : public PageDevice {
   struct AdvanceKey;
   struct AdvanceHash;
   struct AdvanceCache;
+  struct InkCache;  // where texts ink, kept as their advances are
   struct MeasuringFonts;
   // The advance in points of `text` in `font` at `em` points.
   double Advance(const FontStyle& font, double em, const QString& text);
@@ -85,5 +87,6 @@ class CairoDevice : public PageDevice {
   std::unique_ptr<HeldText> held_;
   std::unique_ptr<ShapeCache> shapes_;
   std::unique_ptr<AdvanceCache> advances_;
+  std::unique_ptr<InkCache> inks_;
   std::unique_ptr<MeasuringFonts> measuring_;
 };

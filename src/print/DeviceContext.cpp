@@ -121,6 +121,14 @@ QSize CDC::GetTextExtent(const QString& given) {
   return {int(std::lround(extent.width())), int(std::lround(extent.height()))};
 }
 
+std::optional<std::pair<int, int>> CDC::GetTextInk(const QString& given) {
+  const FontStyle font = ToFontStyle(font_);
+  if (!(font.emSize > 0) || !Ready(false)) return std::nullopt;
+  const std::optional<InkSpan> ink = device_->TextInk(font, UnescapeMarkupData(given));
+  if (!ink) return std::nullopt;
+  return std::make_pair(int(std::floor(ink->from)), int(std::ceil(ink->to)));
+}
+
 void CDC::StretchPicture(const QImage& picture, const RECT& rect) {
   if (picture.isNull() || !Ready()) return;
   device_->DrawImage(picture, QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom));

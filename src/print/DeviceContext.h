@@ -46,6 +46,10 @@ class CDC {
   // The text with the top-left corner of its first glyph cell at (x, y).
   void TextOut(int x, int y, const QString& text);
   QSize GetTextExtent(const QString& text);
+  // Where the text inks along its advance in the selected font, in device
+  // units from its origin (widened to whole units); none where the device
+  // does not know its outlines.
+  std::optional<std::pair<int, int>> GetTextInk(const QString& text);
   // The picture stretched over the rectangle (its aspect ratio not kept).
   void StretchPicture(const QImage& picture, const RECT& rect);
 

@@ -64,6 +64,10 @@ QSizeF MirrorDevice::TextExtent(const FontStyle& font, const QString& text) {
   return first_->TextExtent(font, text);
 }
 
+std::optional<InkSpan> MirrorDevice::TextInk(const FontStyle& font, const QString& text) {
+  return first_->TextInk(font, text);
+}
+
 void MirrorDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {
   first_->DrawImage(image, corner1, corner2);
   second_->DrawImage(image, corner1, corner2);

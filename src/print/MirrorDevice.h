@@ -32,6 +32,7 @@ class MirrorDevice : public PageDevice {
   void DrawText(const QPointF& at, TextAnchor anchor, const FontStyle& font, const QString& text,
                 const QColor& colour) override;
   QSizeF TextExtent(const FontStyle& font, const QString& text) override;
+  std::optional<InkSpan> TextInk(const FontStyle& font, const QString& text) override;
   void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) override;
 
  private:

@@ -49,6 +49,14 @@ enum class TextAnchor { CellTopLeft, Baseline };
 // The baseline's distance below the top of a glyph cell, in ems.
 inline constexpr double kCellAscent = 0.88;
 
+// Where a text's outlines ink along its advance, measured from its
+// reference point in units: a glyph may ink before its origin (a capital
+// "A" in some faces) or short of its advance.
+struct InkSpan {
+  double from = 0;
+  double to = 0;
+};
+
 struct DocumentInfo {
   QString title;
   QString creator;
@@ -96,6 +104,9 @@ class PageDevice {
                         const QString& text, const QColor& colour) = 0;
   // The advance width and the cell height (one em) of a text, in units.
   virtual QSizeF TextExtent(const FontStyle& font, const QString& text) = 0;
+  // Where a text inks along its advance; none where the device lays text
+  // out by a rule and does not know the outlines.
+  virtual std::optional<InkSpan> TextInk(const FontStyle&, const QString&) { return std::nullopt; }
   // The image stretched over the rectangle between two opposite corners.
   virtual void DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) = 0;
 };

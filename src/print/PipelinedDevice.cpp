@@ -196,6 +196,10 @@ QSizeF PipelinedDevice::TextExtent(const FontStyle& font, const QString& text) {
   return measure_->TextExtent(font, text);
 }
 
+std::optional<InkSpan> PipelinedDevice::TextInk(const FontStyle& font, const QString& text) {
+  return measure_->TextInk(font, text);
+}
+
 void PipelinedDevice::DrawImage(const QImage& image, const QPointF& corner1, const QPointF& corner2) {
   kept_->Image(units_, image, corner1, corner2);
 }

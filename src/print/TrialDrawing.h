@@ -32,6 +32,9 @@ class TrialDrawing {
     void SetUnits(const DeviceUnits& units) override { real_.SetUnits(units); }
     DeviceUnits Units() const override { return real_.Units(); }
     QSizeF TextExtent(const FontStyle& font, const QString& text) override { return real_.TextExtent(font, text); }
+    std::optional<InkSpan> TextInk(const FontStyle& font, const QString& text) override {
+      return real_.TextInk(font, text);
+    }
 
    private:
     PageDevice& real_;

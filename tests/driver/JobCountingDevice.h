@@ -58,6 +58,9 @@ class JobCountingDevice : public PageDevice {
     pdf_.DrawText(at, anchor, font, text, colour);
   }
   QSizeF TextExtent(const FontStyle& font, const QString& text) override { return pdf_.TextExtent(font, text); }
+  std::optional<InkSpan> TextInk(const FontStyle& font, const QString& text) override {
+    return pdf_.TextInk(font, text);
+  }
   void DrawImage(const QImage& image, const QPointF& a, const QPointF& b) override { pdf_.DrawImage(image, a, b); }
 
  private:

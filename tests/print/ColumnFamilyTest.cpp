@@ -6,6 +6,7 @@
 #include "print/ImageDevice.h"
 #include "print/MirrorDevice.h"
 #include "ColumnPages.h"
+#include "DrawnInk.h"
 #include "PageLayout.h"
 #include "platform/MarkupData.h"
 
@@ -21,6 +22,19 @@ class FamilyColumns : public PrinterPage {
     rs.surface.SetNameFontSize(12);
     rs.surface.SetBodySpacing(1.5);
     rs.surface.SetNameSpacing(3.0);
+  }
+  // The page drawn in the installed fonts, as a printer's or a file's page
+  // is, and recorded beside.
+  void DrawOnImages() {
+    rs.surface.EndPage();
+    rs.surface.EndDoc();
+    rs.surface.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
+      return std::unique_ptr<PageDevice>(
+          std::make_unique<MirrorDevice>(std::make_unique<ImageDevice>(), std::make_unique<RecordingDevice>(rs.log)));
+    });
+    ASSERT_EQ(rs.surface.OpenPrinter(), 0);
+    ASSERT_EQ(rs.surface.StartDoc(), 0);
+    ASSERT_EQ(rs.surface.StartPage(), 0);
   }
   int Draw(const QString& text, int count) {
     rs.Clear();
@@ -185,6 +199,11 @@ struct MemberRow {
 };
 
 constexpr int kMemberSize = 12;
+// Pages are looked at (and compared) at 150 dpi, where ink closer than a
+// pixel shows as one stroke.
+constexpr double kInkDpi = 150;
+
+bool IsSingleByte(const QString& t) { return t.size() == 1 && t[0].unicode() < 0x80; }
 
 std::vector<MemberRow> PrinterMembers(const QString& face = QStringLiteral("宋体")) {
   constexpr int w = kMemberSize;
@@ -252,35 +271,99 @@ TEST_F(FamilyColumns, EveryMemberStepsSingleByteGlyphsClearOfEachOther) {
     };
   };
   std::vector<MemberRow> rows = PrinterMembers(face);
+  const size_t firstFlow = rows.size();
   rows.insert(rows.end(), {{"the member text flow", false, flow(FlowId::VerticalText)},
                            {"the member flow without a photo", false, flow(FlowId::NoPhoto)},
                            {"the member flow beside a photo", false, flow(FlowId::BesidePhoto)},
                            {"the wide-step member flow", false, flow(FlowId::WideStep)},
                            {"the fixed-font member flow", false, flow(FlowId::FixedFont)}});
-  // The page measured and drawn in the installed fonts, as a printer's or
-  // a file's page is, and recorded beside.
   ImageDevice measure;
-  rs.surface.EndPage();
-  rs.surface.EndDoc();
-  rs.surface.SetOutputFactory([this](CPrintRX::OutputKind, const PrinterChoice&) {
-    return std::unique_ptr<PageDevice>(
-        std::make_unique<MirrorDevice>(std::make_unique<ImageDevice>(), std::make_unique<RecordingDevice>(rs.log)));
-  });
-  ASSERT_EQ(rs.surface.OpenPrinter(), 0);
-  ASSERT_EQ(rs.surface.StartDoc(), 0);
-  ASSERT_EQ(rs.surface.StartPage(), 0);
-  for (const MemberRow& row : rows)
+  DrawOnImages();
+  for (size_t r = 0; r < rows.size(); ++r)
     for (const QString& typed :
          {QStringLiteral("3.5"), QStringLiteral("A-1024"), QStringLiteral("Amoy"), QStringLiteral("道3.5公"),
           QStringLiteral("毕业于Amoy University's化学系"), QStringLiteral("chen.wenxiao@example.com"),
           QStringLiteral("WWW MMM")}) {
+      const MemberRow& row = rows[r];
       const QString text = row.nameRun ? u'[' + typed + u']' : typed;
       rs.Clear();
       row.draw(rs.surface, text, 100);
       for (const bool drawn : {false, true}) {
         const LaidPage page = LaidA4Page(*rs.log, drawn ? &measure : nullptr);
         ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
-        const QStringList faults = LayoutFaults(page);
+        QStringList faults = LayoutFaults(page);
+        // The flows, as drawn, by the outlines themselves beside a
+        // single-byte glyph: a turned capital's legs reach before its
+        // origin, onto the hook of the glyph above.
+        if (drawn && r >= firstFlow) faults << InkTouches(*rs.log, IsSingleByte, kInkDpi);
+        EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
+                                      << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
+      }
+    }
+}
+
+// Wide Latin letters, an e-mail address and a word with an apostrophe
+// through every column flow (the Ou columns, the page index, the boxed
+// index), as stored text reaches them: a turned "W", "M", "m" or "@" is
+// longer than the step a single-byte glyph takes, and is set to fit it,
+// clear of the glyphs before and after it, by the layout rule, as drawn and
+// by its outlines.
+TEST_F(FamilyColumns, EveryColumnFlowStepsWideLettersClearOfEachOther) {
+  rs.surface.SetMainFontName(QStringLiteral("黑体"));
+  rs.surface.SetBodySpacing(2);
+  struct Row {
+    const char* what;
+    FlowId id;
+    std::function<void(FlowArgs&)> more;
+    bool halfSteps = false;  // the surface's half steps: a single-byte glyph steps half an advance
+  };
+  const auto open = [](FlowArgs& a) { a.foldWidth = a.pageWidth = -2000; };
+  const Row rows[] = {
+      {"Ou", FlowId::Ou, open},
+      {"OuSmall", FlowId::OuSmall, open},
+      {"OuFold", FlowId::OuFold, open},
+      {"Ou2", FlowId::Ou2, open},
+      {"Ou2Alt", FlowId::Ou2Alt, open},
+      {"OuFixedFont", FlowId::OuFixedFont, open},
+      {"OuPlain", FlowId::OuPlain, open},
+      {"OuPlain2", FlowId::OuPlain2, open},
+      {"OuPlainFixed", FlowId::OuPlainFixed, open},
+      {"Ou2Plain", FlowId::Ou2Plain, open},
+      {"Index (the page index)", FlowId::Index, open},
+      {"IndexLines (the page index in lines)", FlowId::IndexLines, [](FlowArgs& a) { a.leftX = 100; }},
+      {"IndexPos (the page index's five generations)", FlowId::IndexPos, open},
+      {"IndexBoxed (the boxed index)", FlowId::IndexBoxed, open},
+      {"IndexBoxed2 (the boxed index in leaves)", FlowId::IndexBoxed2, [](FlowArgs& a) { a.leftX = 50; }},
+      {"IndexBoxed (the boxed index), half steps", FlowId::IndexBoxed, open, true},
+      {"IndexBoxed2 (the boxed index in leaves), half steps", FlowId::IndexBoxed2, [](FlowArgs& a) { a.leftX = 50; },
+       true},
+      {"BoxedOu (the printing house's Ou columns)", FlowId::BoxedOu,
+       [open](FlowArgs& a) {
+         open(a);
+         a.pitch = 100;
+       }},
+  };
+  ImageDevice measure;
+  DrawOnImages();
+  for (const Row& row : rows)
+    for (const QString& typed :
+         {QStringLiteral("WWW MMM"), QStringLiteral("chen@example.com"), QStringLiteral("Amoy University's")}) {
+      FlowArgs a;
+      a.x = 300;
+      a.y = 50;
+      a.columnStep = 40;
+      a.perColumn = 100;
+      a.glyphWidth = a.glyphStep = 40;
+      a.text = EscapeMarkupData(typed);
+      row.more(a);
+      rs.surface.SetHalfStepMode(row.halfSteps ? 1 : 0);
+      rs.Clear();
+      FlowRoutineOf(row.id)(rs.surface, a);
+      for (const bool drawn : {false, true}) {
+        const LaidPage page = LaidA4Page(*rs.log, drawn ? &measure : nullptr);
+        ASSERT_EQ(page.texts.size(), size_t(typed.size())) << row.what << " " << typed.toStdString();
+        QStringList faults = LayoutFaults(page);
+        if (drawn) faults << InkTouches(*rs.log, IsSingleByte, kInkDpi);
         EXPECT_TRUE(faults.isEmpty()) << row.what << " \"" << typed.toStdString() << "\""
                                       << (drawn ? " as drawn" : " by the layout rule") << ": " << FaultSummary(faults);
       }
