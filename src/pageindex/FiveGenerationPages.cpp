@@ -81,8 +81,16 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString glyph = text.mid(i, length);
     const int advance = name ? 2 : 1;
-    // The routine counts a single-byte glyph a place, as it steps a full cell.
-    const double counted = c == u' ' ? 0 : 1;
+    // The routine counts a single-byte glyph a place, as it steps a full
+    // cell, and a blank the same; a blank that would pass its count ends
+    // the column there.
+    const double counted = 1;
+    if (c == u' ' && count > 0 && count + counted > perColumn) {
+      out += glyph;
+      newColumn();
+      brokeAfterLast = true;
+      continue;
+    }
     // A year is read whole: the routine begins a new column before a number
     // its count cannot hold, and the band's room does the same.
     const qsizetype digits = NumberStartingAt(text, i);
@@ -123,7 +131,6 @@ QString FiveGenerationColumnsWithin(const QString& text, int maxAdvances, double
     advances += advance;
     count += counted;
     brokeAfterLast = false;
-    if (c == u' ') continue;  // a space moves down and is not counted
     if (count >= perColumn) {  // the routine breaks the column itself
       newColumn();
       brokeAfterLast = true;

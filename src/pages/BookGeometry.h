@@ -77,6 +77,9 @@ struct FrameSideReach {
   int left = 0;
   int right = 0;
 };
+// What reaches furthest on either side of `a` and `b`, standing beside the
+// same frame: a margin must leave room for both at once.
+FrameSideReach WidestReach(FrameSideReach a, FrameSideReach b);
 // The label of the field that takes a frame reaching `front` past a front
 // page's geometry and `back` past a back page's off its paper's sides:
 // 页面宽度 where no margin leaves it room, else 正面页边距 or 反面页边距;
@@ -100,6 +103,13 @@ struct BookFrameReach {
   // a fixed place further out than its glyphs ask).
   int backAddressBeside = kAddressBesideFrame;
   int backAddressOuterEdge = 0;
+  // What else stands beside a front and a back page's frame (outer rules,
+  // a table's border, rules or columns past its edge, an address set
+  // otherwise): taken with the rest, so that a frame no margin leaves room
+  // for beside all of them is refused by its width, not by a margin that
+  // would only trade one side for the other.
+  FrameSideReach frontBeside{};
+  FrameSideReach backBeside{};
 };
 // The field that takes a frame reaching `reach` off its paper, as above.
 QString BookFrameOffPaperField(const BookGeometry& geometry, const QSizeF& paper, int addressWidth,

@@ -51,8 +51,13 @@ QString BookFrameOffPaperField(const BookGeometry& g, const QSizeF& paper, int a
       addressWidth > 0
           ? AddressSideReach(std::max(reach.backAddressBeside + addressWidth, reach.backAddressOuterEdge))
           : 0;
-  return FrameSidesOffPaperField(g, paper, {reach.foldReach + reach.leftOfMargin, address},
-                                 {std::max(backAddress, reach.leftOfMargin), reach.foldReach});
+  return FrameSidesOffPaperField(
+      g, paper, WidestReach({reach.foldReach + reach.leftOfMargin, address}, reach.frontBeside),
+      WidestReach({std::max(backAddress, reach.leftOfMargin), reach.foldReach}, reach.backBeside));
+}
+
+FrameSideReach WidestReach(FrameSideReach a, FrameSideReach b) {
+  return {std::max(a.left, b.left), std::max(a.right, b.right)};
 }
 
 QString FrameSidesOffPaperField(const BookGeometry& g, const QSizeF& paper, FrameSideReach front,

@@ -1,6 +1,7 @@
 #include "print/ColumnEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -39,19 +40,34 @@ int AdvanceOf(const ColumnGeometry& geometry, const ColumnGlyph& glyph) {
   return geometry.advanceOf ? geometry.advanceOf(glyph) : Scaled(geometry.advance, glyph.step);
 }
 
+bool IsSkippedSpace(const ColumnGeometry& geometry, const QString& text) {
+  return !geometry.spaceIsGlyph && text == QLatin1String(" ");
+}
+
+// How far y moves over a space the face does not draw.
+int SpaceAdvanceOf(const ColumnGeometry& geometry, int step) {
+  return geometry.spaceAdvance ? *geometry.spaceAdvance : Scaled(geometry.advance, step);
+}
+
 // The places of a column a glyph fills: the cells it steps down, a
 // full-width glyph's step being one. A single-byte glyph stands upright in
 // a cell as tall as a full-width one's and steps as far, so it fills a
 // place as well; only a geometry that steps one shorter (the title's ASCII
 // comma) counts it for less. Counted by its step, a column of Latin letters
-// or digits ends where its count of full-width glyphs would.
+// or digits ends where its count of full-width glyphs would. A space the
+// face leaves blank takes the room it steps too, counted in whole places
+// (two where it steps one and a half), or a column of words would run past
+// its foot.
 double PlacesOf(const ColumnGeometry& geometry, const ColumnGlyph& glyph) {
-  if (glyph.fullWidth || !geometry.advanceOf) return 1;
+  const bool space = IsSkippedSpace(geometry, glyph.text);
+  if (!space && (glyph.fullWidth || !geometry.advanceOf)) return 1;
   ColumnGlyph full = glyph;
   full.text = QStringLiteral("一");
   full.fullWidth = true;
   const int cell = std::abs(AdvanceOf(geometry, full));
-  return cell > 0 ? double(std::abs(AdvanceOf(geometry, glyph))) / cell : 1;
+  if (cell <= 0) return 1;
+  if (space) return std::ceil(double(std::abs(SpaceAdvanceOf(geometry, glyph.step))) / cell);
+  return double(std::abs(AdvanceOf(geometry, glyph))) / cell;
 }
 
 // Whether the column breaks before the run that begins at token i, the
@@ -180,8 +196,17 @@ ColumnResult SetColumns(const QString& text, const ColumnGeometry& geometry,
       default:
         continue;  // a mark the routine reads but does not place
     }
-    if (token.text == QLatin1String(" ") && !geometry.spaceIsGlyph) {
-      at.y += geometry.spaceAdvance ? *geometry.spaceAdvance : Scaled(geometry.advance, step());
+    if (IsSkippedSpace(geometry, token.text)) {
+      // A blank is counted by the room it takes. One that would pass the
+      // column's foot ends the column instead, and a column it fills ends.
+      const double places = placed.places[size_t(i)];
+      if (count > 0 && count + places > start.perColumn) {
+        if (!newColumn(shiftBy(geometry.halfShift))) return stopBefore(i + 1);
+        continue;
+      }
+      at.y += SpaceAdvanceOf(geometry, step());
+      count += places;
+      if (count >= start.perColumn && !newColumn(shiftBy(geometry.halfShift))) return stopBefore(i + 1);
       continue;
     }
     // An opening bracket goes on to the next column with the glyph it opens.

@@ -9,10 +9,10 @@
 // other from the top down, in columns that follow each other from right to
 // left. It reads the markup the routine honours, counts the glyphs of a column
 // (each by the cells it steps down: a full-width or single-byte glyph 1, one
-// the geometry steps shorter less), steps down by the glyph step,
-// starts new columns, and keeps the tracker: the x, in points, the caller
-// takes as the place of its next element to the left, moved by one column
-// step for every column started.
+// the geometry steps shorter less, a blank space by the whole places it
+// moves over), steps down by the glyph step, starts new columns, and keeps
+// the tracker: the x, in points, the caller takes as the place of its next
+// element to the left, moved by one column step for every column started.
 //
 // The engine decides where; the face that draws decides how (fonts, turned
 // glyphs), through a ColumnPainter. Coordinates are those of the face: y grows
@@ -31,8 +31,10 @@ struct ColumnGeometry {
   double advance = 1.5;
   // When set, gives the y move after a glyph instead of the factors above.
   std::function<int(const ColumnGlyph&)> advanceOf;
-  // A space: skipped (y moves by spaceAdvance when set, else by the glyph
-  // advance; nothing drawn, nothing counted), or drawn and counted as a glyph.
+  // A space: left blank (y moves by spaceAdvance when set, else by the glyph
+  // advance; nothing drawn, counted by the whole places it moves over, and
+  // where it would pass the column's foot it ends the column instead), or
+  // drawn and counted as a glyph.
   bool spaceIsGlyph = false;
   std::optional<int> spaceAdvance;
   // A new column moves x left: after a column filled by a full-width glyph by

@@ -118,6 +118,10 @@ TEST(FiveGenerationMemberTexts, ColumnsKeepTheirRoomAndEveryYearWhole) {
       {"行一生纪甲1952，丁", 9, 10, "行一生纪甲T1952，丁"},
       // A mark after a column's only glyph stays where it falls.
       {"甲，乙", 1, 10, "甲T，T乙"},
+      // The routine counts a blank a place, as it moves down one: its own
+      // break after a column of five holding one comes where the room's
+      // would, and no second break leaves an empty column.
+      {"行二 生于甲辰年", 5, 5, "行二 生于甲辰年"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FiveGenerationColumnsWithin(QString::fromUtf8(c.text), c.maxAdvances, c.perColumn), QString::fromUtf8(c.set))

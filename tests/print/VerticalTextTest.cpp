@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "ColumnPages.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
 #include "platform/MarkupData.h"
+#include "print/GlyphWalk.h"
 
 namespace {
 
@@ -65,8 +69,8 @@ TEST_F(PrinterColumns, PlacesGlyphsDownAndColumnsRightToLeft) {
        1,
        {{"a", {833, 416}}, {"b", {793, 416}}, {"c", {753, 416}}},
        100 - 3 * 40 - 30 + 20},
-      {"a space steps without counting", QStringLiteral("孙 文李"), 2,
-       {{"孙", {833, 416}}, {"文", {833, 476}}, {"李", {783, 416}}}, 100 - 40 - 30 + 20},
+      {"a space takes the place it steps: filling the column it ends it, 2 x step", QStringLiteral("孙 文李"), 2,
+       {{"孙", {833, 416}}, {"文", {793, 416}}, {"李", {793, 446}}}, 100 - 2 * 40 - 30 + 20},
       {"name run: step 2 x h, a break inside moves 5 x h", QStringLiteral("[孙文李]王"), 2,
        {{"孙", {833, 416}}, {"文", {833, 476}}, {"李", {733, 416}}, {"王", {733, 476}}},
        100 - 2 * 40 - 30 + 20},
@@ -212,4 +216,79 @@ TEST_F(PrinterColumns, SecondFaceFormTurnsOnlyTheParentheses) {
   EXPECT_EQ(t[5].font.emSize, 30);
   EXPECT_DOUBLE_EQ(t[5].font.horizontalScale, 2.0 * 45 / 30);
   EXPECT_EQ(result, 100 - 30 + 20);
+}
+
+namespace {
+
+// A routine of the short columns, drawn on a page that records its glyphs.
+struct SpacedRow {
+  const char* what;
+  std::function<void(CPrintRX&, const QString&, int)> draw;
+  // Where along its column a glyph stands: its y down the printer page, x
+  // along a sideways line, its y up a PDF page.
+  std::function<double(QPointF)> along;
+};
+
+// Every glyph of a text with spaces stands within the column its count
+// gives: no further along than the last of `count` full-width glyphs, and
+// none is lost.
+void ExpectSpacedTextWithinItsColumns(RecordedSurface& rs, const SpacedRow& row) {
+  constexpr int kCount = 6;
+  rs.Clear();
+  row.draw(rs.surface, QStringLiteral("一二三四五六"), kCount);
+  const auto reference = rs.Calls(QStringLiteral("text"));
+  ASSERT_EQ(reference.size(), size_t(kCount)) << row.what;
+  double foot = row.along(reference.front().points[0]);
+  for (const RecordedCall& c : reference) foot = std::max(foot, row.along(c.points[0]));
+  for (const QString& typed : {QStringLiteral("Amoy University of Science and Technology"),
+                               QStringLiteral("厦门 Amoy 大学 化学系"), QStringLiteral("电话 0594 2681357 转 8")}) {
+    rs.Clear();
+    row.draw(rs.surface, EscapeMarkupData(typed), kCount);
+    const auto drawn = rs.Calls(QStringLiteral("text"));
+    EXPECT_EQ(drawn.size(), size_t(GlyphCount(typed) - typed.count(u' '))) << row.what << " \"" << typed.toStdString() << "\"";
+    for (const RecordedCall& c : drawn)
+      EXPECT_LE(row.along(c.points[0]), foot)
+          << row.what << " \"" << typed.toStdString() << "\": \"" << c.text.toStdString() << "\" past the column's foot";
+  }
+}
+
+double Down(QPointF p) { return p.y(); }
+double Right(QPointF p) { return p.x(); }
+double Up(QPointF p) { return -p.y(); }
+
+}  // namespace
+
+// A blank between words takes a cell of its column as it moves the pen one:
+// counted, a column of words ends where its count says, and nothing runs on
+// past a frame sized by that count.
+TEST_F(PrinterColumns, ASpaceTakesAPlaceOfItsColumnsCount) {
+  rs.surface.SetSecondFontName(QStringLiteral("楷体*1"));
+  const SpacedRow rows[] = {
+      {"DrawVerticalText",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalText(100, 50, 40, n, t, 30, 20); }, Down},
+      {"DrawVerticalTextGdi",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalTextGdi(100, 50, 40, n, t, 30, 45); }, Down},
+      {"DrawVerticalTextBold",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalTextBold(100, 50, 40, n, t, 30, 20); }, Down},
+      {"DrawVerticalTextSecondFace",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalTextSecondFace(100, 50, 40, n, t, 30, 20); }, Down},
+      {"the chart's sideways text",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalTextTree(100, 50, 15, n, t, 10, 15); }, Right},
+  };
+  for (const SpacedRow& row : rows) ExpectSpacedTextWithinItsColumns(rs, row);
+}
+
+// The PDF face steps a blank down by the glyph height, further than a glyph:
+// it takes the cells it steps, and where they would pass the column's foot
+// the column ends there.
+TEST_F(PdfColumns, ASpaceTakesThePlacesItStepsOfItsColumnsCount) {
+  const SpacedRow rows[] = {
+      {"DrawVerticalText, w 50 h 75",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalText(100, 50, 30, n, t, 50, 75); }, Up},
+      {"DrawVerticalText, w 50 h 40",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalText(100, 50, 30, n, t, 50, 40); }, Up},
+      {"the chart's sideways text",
+       [](CPrintRX& s, const QString& t, int n) { s.DrawVerticalTextTree(100, 50, 15, n, t, 50, 75); }, Up},
+  };
+  for (const SpacedRow& row : rows) ExpectSpacedTextWithinItsColumns(rs, row);
 }

@@ -1,6 +1,7 @@
 #include "styles/ou/OuOutputSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booktext/FormGenerations.h"
 #include "pages/BookFrame.h"
@@ -51,22 +52,22 @@ int LayoutBoxOf(int style) {
   }
 }
 
-// The field whose margin leaves the address beside a plain style's frame,
-// `width` points of glyphs (0: none), no room on the sheet; empty when it
-// lies on it (the frame itself is the form's check). The classic pages set
-// it 5 points beside the frame, running outwards; a PDF family page (家族
-// 版式, the 配偶打印 styles) sets a back page's from a fixed place outside
-// the frame, running in, or further out for glyphs wider than that leaves
-// them (its PDF glyphs, of the size the run sets). The lineage pages print
-// none beside the frame.
-QString AddressOffPaperField(const OuLayoutValues& values, bool pdf, int width, int foldReach) {
+// Where the address beside a plain style's frame, `width` points of glyphs
+// (0: none), reaches past a front and a back page's frame. The classic
+// pages set it 5 points beside the frame, running outwards; a PDF family
+// page (家族版式, the 配偶打印 styles) sets a back page's from a fixed place
+// outside the frame, running in, or further out for glyphs wider than that
+// leaves them (its PDF glyphs, of the size the run sets). The lineage pages
+// print none beside the frame.
+std::pair<FrameSideReach, FrameSideReach> AddressBeside(const OuLayoutValues& values, bool pdf, int width,
+                                                        int foldReach) {
   if (width <= 0 || values.lineageLayout) return {};
   const int beside = AddressSideReach(kAddressBesideFrame + width);
   const bool familyPages = pdf && (values.familyLayout || values.spousePages);
   const int back =
       familyPages ? AddressSideReach(PdfFamilyBackAddressOut(book_frame::PdfGlyphWidth(values.addressFontSize))) : beside;
   // The fold strip's rules reach past the frame on the side away from it.
-  return FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {foldReach, beside}, {back, foldReach});
+  return {{foldReach, beside}, {back, foldReach}};
 }
 
 }  // namespace
@@ -150,7 +151,9 @@ int OuOutputSettings::FoldReach() const { return OuFoldReach(style, tree && tree
 
 int OuOutputSettings::SurfaceDpi() const { return OuSurfaceDpi(tree && tree->Config().m_nPrintPdf != 0); }
 
-QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
+QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const { return Refusal(dpi, check, false); }
+
+QString OuOutputSettings::Refusal(int dpi, FrameCheck check, bool withAddress) const {
   OuLayoutValues values = OuLayoutFromForm(form, dpi);
   if (tree && tree->Config().m_fWordDiffer2 > 0) values.bodySpacing = tree->Config().m_fWordDiffer2;
   QString refusal = OuLayoutRefusal(values);
@@ -163,52 +166,51 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
   // The tables and the lineage stamp set their page numbers lower, under a
   // border below the foot; the register its date higher.
   BookFrameReach reach{.foldReach = FoldReach()};
+  const int table = StyleGroup() == OuStyleGroup::Table ? OuTableStyleOf(style, form.Checked(kOuTableLayout)) : 0;
   if (StyleGroup() == OuStyleGroup::Table) {
-    const int table = OuTableStyleOf(style, form.Checked(kOuTableLayout));
     reach.belowFoot = OuTableFrameBelowFoot(table, pdf);
     reach.aboveTop = std::max(reach.aboveTop, OuTableFrameAboveTop(table, !form.Text(kOuFrontDate).isEmpty(),
                                                                    tree ? WToI(tree->Config().m_strDateWidth) : 0, pdf));
   } else if (values.lineageLayout) {
     reach.belowFoot = OuStampNumberBelowFoot(OuStampKind::Lineage, pdf);
   }
-  if (refusal.isEmpty())
-    refusal = LayoutRefusalOf(BookFrameOffPaperField(
-        values.geometry, CPrintRX::PaperOfIndex(0), 0,
-        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), reach));
+  // What stands beside the frame, all at once: a margin that leaves one of
+  // them room may take another off the sheet, and where none leaves room
+  // for all, the frame is too wide for the sheet.
+  const auto beside = [&reach](FrameSideReach front, FrameSideReach back) {
+    reach.frontBeside = WidestReach(reach.frontBeside, front);
+    reach.backBeside = WidestReach(reach.backBeside, back);
+  };
   // The book frame's outer side rule (4 points, centred on the frame's
   // edge: right of a front page's frame, left of a back page's) would lose
   // half its width on the sheet's edge, a frame laid out to the last point
   // of the sheet; the fold strip side has no such rule.
-  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain && !values.lineageLayout && FoldReach() > 0 &&
-      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
-    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                      {FoldReach(), kOuterSideRuleHalf},
-                                                      {kOuterSideRuleHalf, FoldReach()}));
+  if (StyleGroup() == OuStyleGroup::Plain && !values.lineageLayout && FoldReach() > 0)
+    beside({FoldReach(), kOuterSideRuleHalf}, {kOuterSideRuleHalf, FoldReach()});
   // A table's frame reaches past its margins (its outer border, 表格世代's
-  // fish tails): rules past the sheet's side are lost. (A frame wider than
-  // the sheet is the check's above.)
-  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Table &&
-      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width()) {
-    const int table = OuTableStyleOf(style, form.Checked(kOuTableLayout));
-    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                      OuTableFrameReach(table, values.sideBySide, true),
-                                                      OuTableFrameReach(table, values.sideBySide, false)));
-  }
-  // 现代版式's rules above the page run on past the frame's right edge:
-  // where no margin leaves them room, the rules are lost past the sheet.
-  if (refusal.isEmpty() && values.modernLayout &&
-      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width())
-    refusal = LayoutRefusalOf(FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0),
-                                                      {0, kModernRulesPastFrame}, {0, kModernRulesPastFrame}));
+  // fish tails): rules past the sheet's side are lost.
+  if (StyleGroup() == OuStyleGroup::Table)
+    beside(OuTableFrameReach(table, values.sideBySide, true), OuTableFrameReach(table, values.sideBySide, false));
+  // 现代版式's rules above the page run on past the frame's right edge.
+  if (values.modernLayout) beside({0, kModernRulesPastFrame}, {0, kModernRulesPastFrame});
   // 世系版式's columns stand at fixed places right of the margin, past the
-  // frame's right edge on a narrow frame: where a margin takes the last
-  // column's names past the sheet, they are lost.
-  if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain && values.lineageLayout &&
-      values.geometry.frameWidth + 20 <= CPrintRX::PaperOfIndex(0).width()) {
+  // frame's right edge on a narrow frame.
+  if (StyleGroup() == OuStyleGroup::Plain && values.lineageLayout) {
     const int past = std::max(0, OuLineageColumnsEnd() - (values.geometry.frameWidth + 20));
-    refusal = LayoutRefusalOf(
-        FrameSidesOffPaperField(values.geometry, CPrintRX::PaperOfIndex(0), {0, past}, {0, past}));
+    beside({0, past}, {0, past});
   }
+  // The plain styles print the address beside the frame, and so does
+  // 表格世代's table frame (the modern styles and the other tables set it
+  // inside their frames).
+  if (withAddress && (StyleGroup() == OuStyleGroup::Plain || table == 13)) {
+    const auto [front, back] = AddressBeside(
+        values, pdf, AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)), FoldReach());
+    beside(front, back);
+  }
+  if (refusal.isEmpty())
+    refusal = LayoutRefusalOf(BookFrameOffPaperField(
+        values.geometry, CPrintRX::PaperOfIndex(0), 0,
+        OversizeLetThroughOf(check, OuFormTable(), form, kOuPageWidth, kOuPageHeight), reach));
   // The plain styles set the names between the top band's rule and the name
   // band's; the modern and table styles have no such band.
   if (refusal.isEmpty() && StyleGroup() == OuStyleGroup::Plain)
@@ -217,24 +219,15 @@ QString OuOutputSettings::Refusal(int dpi, FrameCheck check) const {
 }
 
 QString OuOutputSettings::RunRefusal(int dpi, bool branch) const {
-  if (QString refusal = Refusal(dpi, FrameCheck::Run); !refusal.isEmpty()) return refusal;
+  // Where no margin leaves the address beside the frame room on the sheet,
+  // nothing is printed rather than the address cut off.
+  if (QString refusal = Refusal(dpi, FrameCheck::Run, true); !refusal.isEmpty()) return refusal;
   // 客户家谱's branch print sets its names in the customer frame's own name
   // band, 50 points under the top margin.
   if (branch && style == 8)
-    if (QString refusal = LayoutRefusalOf(
-            OuNameBandProblem(OuLayoutFromForm(form, dpi), true, tree && tree->Config().m_nPrintPdf != 0));
-        !refusal.isEmpty())
-      return refusal;
-  // The plain styles print the address beside the frame, and so does
-  // 表格世代's table frame: where no margin leaves it room on the sheet,
-  // nothing is printed rather than the address cut off. (The modern styles
-  // and the other tables set it inside their frames.)
-  const bool tableFrame =
-      StyleGroup() == OuStyleGroup::Table && OuTableStyleOf(style, form.Checked(kOuTableLayout)) == 13;
-  if (StyleGroup() != OuStyleGroup::Plain && !tableFrame) return {};
-  return LayoutRefusalOf(AddressOffPaperField(OuLayoutFromForm(form, dpi), tree && tree->Config().m_nPrintPdf != 0,
-                                              AddressColumnWidth(form.Text(kOuAddress), form.Text(kOuAddressFontSize)),
-                                              FoldReach()));
+    return LayoutRefusalOf(
+        OuNameBandProblem(OuLayoutFromForm(form, dpi), true, tree && tree->Config().m_nPrintPdf != 0));
+  return {};
 }
 
 bool OuOutputSettings::SaveSettings(int dpi) {

@@ -55,6 +55,13 @@ class OuOutputSettings {
   // refused only when it is printed), and for 客户家谱's branch print a
   // customer name band the top band's rule leaves no room.
   QString RunRefusal(int dpi, bool branch = false) const;
+
+ private:
+  // The form's refusal, taking the address beside the frame with the rest
+  // that stands there where `withAddress`.
+  QString Refusal(int dpi, FrameCheck check, bool withAddress) const;
+
+ public:
   // The settings step of a print: the form is checked first and a value
   // that cannot be laid out is refused with a message naming the field,
   // nothing written. Otherwise the headings (stored with the genealogy) and

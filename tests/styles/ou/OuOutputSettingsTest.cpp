@@ -704,3 +704,52 @@ TEST_F(OuOutputSettingsTest, AMarginThatPutsTheFoldStripOffTheSheetIsRefused) {
 }
 
 }  // namespace
+
+// Whatever the margins, the frame and what stands beside it (the fold
+// strip's rules, the outer side rule, the address column) must fit across
+// the sheet at once: where no pair of margins leaves them room, the width
+// is named, not the margin that would only trade one side for another.
+// (205 mm is 536 points of frame: with 25 of fold strip, the outer rule's
+// half and a 12-point address 5 points out, 598 on the 595-point sheet; 203
+// mm, 530 points, leaves a front margin of 8.9 to 9.9 mm and a back one of
+// 6 to 7; 210 mm leaves none even without the address.)
+TEST_F(OuOutputSettingsTest, AFrameNoMarginsLeaveRoomForIsRefusedByItsWidth) {
+  const struct {
+    const char* width;
+    const char* front;
+    const char* back;
+    const char* address;
+    const char* bookName;
+    const char* message;
+  } cases[] = {{"205", "10", "6", "安海镇西垵", "陈氏宗谱", "页面宽度设置不正确，请修改！"},
+               {"205", "10", "6", "安海镇西垵", "", "页面宽度设置不正确，请修改！"},
+               {"205", "9", "0", "安海镇西垵", "陈氏宗谱", "页面宽度设置不正确，请修改！"},
+               {"205", "8", "1", "安海镇西垵", "", "页面宽度设置不正确，请修改！"},
+               {"215", "10", "6", "安海镇西垵", "陈氏宗谱", "页面宽度设置不正确，请修改！"},
+               {"210", "10", "6", "", "陈氏宗谱", "页面宽度设置不正确，请修改！"},
+               {"210", "10", "6", "", "", "页面宽度设置不正确，请修改！"},
+               // With room for the frame on some margins the margin is named.
+               {"205", "10", "6", "", "陈氏宗谱", "反面页边距设置不正确，请修改！"},
+               {"205", "10", "3", "", "", ""},
+               {"203", "10", "6", "安海镇西垵", "陈氏宗谱", ""},
+               {"203", "10", "3", "安海镇西垵", "", "反面页边距设置不正确，请修改！"},
+               {"203", "12", "6", "安海镇西垵", "", "正面页边距设置不正确，请修改！"},
+               {"200", "10", "10", "安海镇西垵", "陈氏宗谱", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " " + c.front + "/" + c.back + " \"" + c.address + "\" \"" + c.bookName +
+                 "\"");
+    settings.style = 0;
+    settings.LoadForm();
+    TypeAFittingPage(settings);
+    settings.form.SetText(kOuBookName, QString::fromUtf8(c.bookName));
+    settings.form.SetText(kOuAddress, QString::fromUtf8(c.address));
+    settings.form.SetText(kOuPageWidth, QString::fromUtf8(c.width));
+    settings.form.SetText(kOuFrontMargin, QString::fromUtf8(c.front));
+    settings.form.SetText(kOuBackMargin, QString::fromUtf8(c.back));
+    EXPECT_EQ(settings.RunRefusal(settings.SurfaceDpi()), QString::fromUtf8(c.message));
+    // The form itself leaves the address to the run.
+    if (!*c.address) {
+      EXPECT_EQ(settings.Refusal(settings.SurfaceDpi()), QString::fromUtf8(c.message));
+    }
+  }
+}
