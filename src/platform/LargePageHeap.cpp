@@ -36,18 +36,20 @@ void KeepLargeBlocksOnTheHeap() {
 namespace {
 
 // The bounds of the process's heap, from its memory map; false when it is
-// not found.
+// not found. Advice given to part of the heap splits it into several
+// mappings, each named the heap: the bounds span them all, or a second
+// room would advise only the part below the first one's end.
 bool HeapBounds(std::uintptr_t* from, std::uintptr_t* to) {
   std::FILE* maps = std::fopen("/proc/self/maps", "re");
   if (!maps) return false;
   bool found = false;
   char line[512];
-  while (!found && std::fgets(line, sizeof line, maps)) {
+  while (std::fgets(line, sizeof line, maps)) {
     unsigned long long start = 0, end = 0;
     char name[32] = {};
     if (std::sscanf(line, "%llx-%llx %*s %*s %*s %*s %31s", &start, &end, name) == 3 &&
         std::string_view(name) == "[heap]") {
-      *from = static_cast<std::uintptr_t>(start);
+      if (!found) *from = static_cast<std::uintptr_t>(start);
       *to = static_cast<std::uintptr_t>(end);
       found = true;
     }
@@ -77,6 +79,9 @@ constexpr std::size_t kRoomTrimThreshold = std::size_t(1) << 30;
 }  // namespace
 
 LargePageHeapRoom::LargePageHeapRoom(std::size_t bytes) {
+  // A small operation takes few faults either way, and the advice given and
+  // taken back would only split the heap's mapping.
+  if (bytes < kGrowthStep) return;
   KeepLargeBlocksOnTheHeap();
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(kRoomTrimThreshold));
   // Grow the heap by the room (the blocks come from its top, one after the

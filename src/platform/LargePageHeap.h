@@ -20,7 +20,9 @@ void KeepLargeBlocksOnTheHeap();
 // import's members, names and keys, SQLite's pages) takes them from there,
 // where each of its small pages would otherwise be faulted in on its own,
 // the larger part of such an operation's time on a busy machine. Memory it
-// does not touch is never resident. Without glibc and Linux it does nothing.
+// does not touch is never resident. Room of less than 16 MiB is not made:
+// so few faults are not worth the advice. Without glibc and Linux it does
+// nothing.
 class LargePageHeapRoom {
  public:
   explicit LargePageHeapRoom(std::size_t bytes);

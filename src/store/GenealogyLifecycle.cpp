@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
+
 #include "store/DefaultRows.h"
 #include "platform/IniFile.h"
+#include "platform/LargePageHeap.h"
 #include "platform/WorkingFolder.h"
 #include "platform/MessageService.h"
 #include "store/QXDataBase.h"
@@ -74,6 +77,11 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
   // tree row renamed, his member row not). One open shows one state: the
   // rows are read again when something was committed meanwhile, the last
   // time all through the shared connection in one read transaction.
+  // The items, names and texts of a large genealogy are many small blocks
+  // the open keeps: they come from heap room backed with large pages, each
+  // taking one fault instead of one per small page. What the open keeps
+  // comes to about the size of the database file.
+  const LargePageHeapRoom room(static_cast<std::size_t>(std::max<qint64>(QFileInfo(DatabasePath()).size(), 0)));
   // Rows read inside a unit of writes not yet committed may be taken back
   // by its rollback: the generations read then are not kept for later.
   const bool writesPending = [] {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "MappingFlags.h"
 #include "platform/LargePageHeap.h"
@@ -30,6 +31,26 @@ TEST(LargePageHeapRoom, BlocksTakenWhileItLivesAskForLargePages) {
   // Once it goes, the heap asks for small pages again.
   EXPECT_EQ(MappingFlags(kept).find(" hg"), std::string::npos) << MappingFlags(kept);
   std::free(kept);
+}
+
+// An open makes a room of its own before an import makes its room: the
+// first room's advice splits the heap into several mappings, and the
+// second room must still reach the blocks it hands out past the first
+// one's end.
+TEST(LargePageHeapRoom, ARoomAfterAnotherStillAdvisesTheWholeHeap) {
+  if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"))
+    GTEST_SKIP() << "this kernel has no transparent large pages";
+  { const LargePageHeapRoom first(16 << 20); }
+  const LargePageHeapRoom second(128 << 20);
+  // Blocks from the far end of the second room's heap, where the first
+  // room never reached.
+  std::vector<void*> blocks;
+  for (int i = 0; i < 48; ++i) blocks.push_back(std::malloc(std::size_t(2) << 20));
+  for (void* block : {blocks.front(), blocks.back()}) {
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(MappingFlags(block).find(" hg"), std::string::npos) << MappingFlags(block);
+  }
+  for (void* block : blocks) std::free(block);
 }
 #endif
 
