@@ -477,13 +477,37 @@ TEST(TreeLoadingTest, TreeRowsTakenAsAskedForLoseNoMemberWhateverTheOrder) {
     t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) select bname,name,sex,up,id+20000,upsex,upid "
            "from tre where bname='大族' and id>0 and id%700=0");
     t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values ('大族','龥末','男','大族',30000,'男',40000)");
+    // Texts of every length and kind among the rows dropped and kept: an
+    // empty sex, names in Extension B and in Latin letters, a name past the
+    // short texts' length, and their children naming them as parent.
+    const QString longName = QStringLiteral("陈") + QString(150, u'长') + u'A';
+    const struct {
+      QString name, sex, up;
+      int id;
+    } odd[] = {
+        {QStringLiteral("𠀋𠀌陈"), QString(), QString(), 10001},
+        {QStringLiteral("Amoy Chen"), QStringLiteral("女"), QString(), 10002},
+        {longName, QStringLiteral("男"), QString(), 10003},
+        {QStringLiteral("陈𠀍"), QStringLiteral("男"), QStringLiteral("𠀋𠀌陈"), 10004},
+        {QStringLiteral("Univer sity"), QStringLiteral("男"), QStringLiteral("Amoy Chen"), 10005},
+        {QStringLiteral("陈末子"), QStringLiteral("男"), longName, 10006},
+    };
+    for (const auto& m : odd) {
+      const int parent = m.up.isEmpty() ? -1 : m.id - 3;
+      t.Add({.name = m.name, .sex = m.sex, .up = m.up, .id = m.id, .upid = QString::number(parent),
+             .gene = m.up.isEmpty() ? QStringLiteral("1") : QStringLiteral("2")});
+    }
     if (c.dropIndex) t.Exec(QStringLiteral("drop index %1").arg(QLatin1String(c.dropIndex)));
     loads.push_back(open(t));
-    EXPECT_EQ(std::get<3>(loads.back()), static_cast<std::size_t>(kMembers)) << c.what;
+    EXPECT_EQ(std::get<3>(loads.back()), static_cast<std::size_t>(kMembers) + std::size(odd)) << c.what;
     EXPECT_EQ(std::get<2>(loads.back()), 40000) << c.what;
     EXPECT_EQ(std::count(std::get<0>(loads.back()).begin(), std::get<0>(loads.back()).end(), '\n'),
-              kMembers + kMembers / 700)
+              kMembers + kMembers / 700 + std::ssize(odd))
         << c.what;
+    for (const auto& m : odd)
+      EXPECT_NE(std::get<1>(loads.back()).find((m.name + u'|' + QString::number(m.id) + u'|').toStdString()),
+                std::string::npos)
+          << c.what << ' ' << m.name.toStdString();
   }
   // The tre rows out of order are read whole before the info rows.
   for (std::size_t i = 0; i + 1 < loads.size(); ++i) EXPECT_EQ(loads[i], loads.back()) << cases[i].what;
