@@ -38,6 +38,8 @@ class GrowingArray {
   const T* begin() const { return data(); }
   const T* end() const { return data() + size(); }
 
+  // Drops the values before `count`: the rest move to the front.
+  void EraseFront(std::size_t count) { bytes_.EraseFront(count * sizeof(T)); }
   // The values before `count` are read no more: their memory goes back
   // (when the array is in a mapping); they read as zeros after.
   void ReleaseFront(std::size_t count) { bytes_.ReleaseFront(count * sizeof(T)); }

@@ -45,6 +45,16 @@ class GrowingBytes {
     size_ += count;
     return at;
   }
+  // Drops the first `bytes`: the rest moves to the front, and the room they
+  // took is written again by later appends (not after ReleaseFront).
+  void EraseFront(std::size_t bytes) {
+    if (bytes >= size_) {
+      size_ = 0;
+      return;
+    }
+    std::memmove(data_, data_ + bytes, size_ - bytes);
+    size_ -= bytes;
+  }
   // The first `bytes` are read no more: the whole pages they fill are given
   // back (of a buffer in a mapping; one on the heap keeps them). The size
   // stays; those bytes read as zeros after.

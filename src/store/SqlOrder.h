@@ -65,6 +65,15 @@ class SqlOrderColumn {
     }
     return SqlOrderValue(integers_[row]);
   }
+  // Drops the values of the rows before `rows`: the row after them is row 0.
+  void EraseFront(std::size_t rows) {
+    integers_.EraseFront(rows);
+    const auto kept = std::lower_bound(oddRows_.begin(), oddRows_.end(), rows);
+    const auto dropped = kept - oddRows_.begin();
+    oddRows_.erase(oddRows_.begin(), kept);
+    odd_.erase(odd_.begin(), odd_.begin() + dropped);
+    for (std::uint32_t& row : oddRows_) row -= static_cast<std::uint32_t>(rows);
+  }
 
  private:
   GrowingArray<long long> integers_;

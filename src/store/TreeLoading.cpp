@@ -342,6 +342,10 @@ struct SortKey {
 
 // The tre rows of a genealogy, kept until the info rows are read: name, id,
 // upid, up, sex and upsex of each row, back to back in one byte string.
+// Taken as the lookups ask for them, only the rows from the name looked up
+// last on are kept: those before it are asked for no more, and the room
+// they took is written again by the rows that follow, never fresh pages
+// for every row of the genealogy.
 class TreRows {
  public:
   enum Text { kName, kId, kUpid, kUp, kSex, kUpsex, kTexts };
@@ -355,19 +359,24 @@ class TreRows {
   // Takes the rows as the lookups ask for them, while the info rows are
   // read: the rows come in name order (the name index serves the query), so
   // a name's rows are all in once a later name has come. Rows out of that
-  // order end the following: Sorted() then says the lookups may have missed
-  // rows, and the load reads the tre rows whole first instead.
+  // order end the following, and so does a name looked up after a later one
+  // whose rows were dropped already: Sorted() then says the lookups may
+  // have missed rows, and the load reads the tre rows whole first instead.
   void Follow(RowsReadAside& db) { source_ = &db; }
-  // Reads the rows not yet taken; false when the read failed.
+  // Reads the rows not yet taken; false when the read failed. No row is
+  // looked up after: only the last one read is kept.
   bool ReadRest() {
     if (!source_) return true;
     RowsReadAside& db = *source_;
     source_ = nullptr;
     if (!db.Opened()) return false;
-    while (sorted_ && !db.Eof()) TakeRow(db);
+    while (sorted_ && !db.Eof()) {
+      TakeRow(db);
+      if (rows_.size() > kDropStep) DropBefore(rows_.size() - 1);
+    }
     return !db.ReadFailed();
   }
-  bool Sorted() const { return sorted_; }
+  bool Sorted() const { return sorted_ && !missed_; }
 
   bool Read(RowsReadAside& db) {
     if (!db.Opened()) return false;
@@ -383,8 +392,12 @@ class TreRows {
   // hashed.
   int First(std::string_view name) {
     if (source_) {
+      // The rows of names before the last one looked up go, unless the
+      // rows kept are few.
+      if (cursor_ > kDropStep) DropBefore(std::min(cursor_, rows_.size() - 1));
+      if (dropped_ && name <= lastDropped_) missed_ = true;
       ReadThrough(name);
-      if (!sorted_) return -1;  // the load starts again
+      if (!Sorted()) return -1;  // the load starts again
     }
     if (!sorted_) {
       ChainByName();
@@ -454,6 +467,19 @@ class TreRows {
     if (last > 0 && sorted_) sorted_ = NameOf(last - 1) <= NameOf(last);
     db.MoveNext();
   }
+  // Drops the rows before `row` (there is one), which are in name order.
+  // The last row read is always kept: the next one is checked against it.
+  void DropBefore(std::size_t row) {
+    if (row == 0) return;
+    lastDropped_.assign(NameOf(row - 1));
+    dropped_ = true;
+    const std::size_t bytes = rows_[row].at;
+    texts_.EraseFront(bytes);
+    rows_.EraseFront(row);
+    for (Row& kept : rows_) kept.at -= bytes;
+    ids_.EraseFront(row);
+    cursor_ -= std::min(cursor_, row);
+  }
   // Takes rows until one named after `name` has come (or the rows end).
   void ReadThrough(std::string_view name) {
     RowsReadAside& db = *source_;
@@ -490,10 +516,16 @@ class TreRows {
     }
   }
 
+  // How many rows before the name looked up last may stay before they go.
+  static constexpr std::size_t kDropStep = 1024;
+
   GrowingBytes texts_;
   GrowingArray<Row> rows_;
   SqlOrderColumn ids_;
   bool sorted_ = true;
+  bool dropped_ = false;     // rows were dropped: lastDropped_ is the last one's name
+  bool missed_ = false;      // a name was looked up whose rows may have been dropped
+  std::string lastDropped_;
   std::size_t cursor_ = 0;
   std::optional<long long> largestUpid_;
   bool upidsAreIntegers_ = true;

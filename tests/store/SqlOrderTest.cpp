@@ -129,4 +129,27 @@ TEST(SqlOrderColumnTest, EveryRowKeepsItsValue) {
   }
 }
 
+// Rows dropped from the front take their odd values along; every row after
+// them keeps its own value under its new number, and rows added later too.
+TEST(SqlOrderColumnTest, RowsAfterThoseDroppedKeepTheirValues) {
+  const std::vector<SqlOrderValue> values = {SqlOrderValue("text", "甲"), SqlOrderValue(3), SqlOrderValue("null", ""),
+                                             SqlOrderValue(-7), SqlOrderValue("real", "2.5"),
+                                             SqlOrderValue(1LL << 40), SqlOrderValue("blob", "ab")};
+  for (std::size_t dropped = 0; dropped <= values.size(); ++dropped) {
+    SCOPED_TRACE(dropped);
+    SqlOrderColumn column;
+    for (const SqlOrderValue& value : values) column.Add(value);
+    column.EraseFront(dropped);
+    const SqlOrderValue later("text", "乙");
+    column.Add(later);
+    std::vector<SqlOrderValue> kept(values.begin() + static_cast<std::ptrdiff_t>(dropped), values.end());
+    kept.push_back(later);
+    for (std::size_t row = 0; row < kept.size(); ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(SqlOrderValue::Compare(column.At(row), kept[row]), 0);
+      EXPECT_EQ(column.At(row).IsInteger(), kept[row].IsInteger());
+    }
+  }
+}
+
 }  // namespace

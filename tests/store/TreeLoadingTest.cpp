@@ -442,6 +442,77 @@ TEST(TreeLoadingTest, TreeRowsOutOfNameOrderLoadTheSameTree) {
   EXPECT_EQ(open(unindexed), expected);
 }
 
+// The tre rows are taken as the info rows ask for them, and those of names
+// already passed are dropped as the read goes on. Whichever of the two
+// reads comes out of name order, the open gives the same tree, records and
+// largest id as one that reads the tre rows whole first, and loses nobody:
+// a name asked for again after its rows were dropped starts the load over.
+TEST(TreeLoadingTest, TreeRowsTakenAsAskedForLoseNoMemberWhateverTheOrder) {
+  constexpr int kMembers = 5000;  // several times the rows kept at a time
+  const struct {
+    const char* what;
+    const char* dropIndex;
+  } cases[] = {
+      {"both reads in name order", nullptr},
+      {"info rows out of name order", "idx_info_bname_name"},
+      {"tre rows out of name order", "idx_tre_bname_name"},
+  };
+  auto open = [](GenealogyTest& t) {
+    CTreeListData data;
+    t.Open(data);
+    QString records;
+    for (const auto& [name, record] : data.theMemberMap)
+      records += name + u'|' + record.id + u'|' + record.upid + u'|' + record.up + u'|' + record.gene + u'|' +
+                 record.sex + u'|' + record.upsex + u'\n';
+    return std::tuple(GenealogyTest::Dump(data.Tree()).toStdString(), records.toStdString(), data.theMaxMemberId,
+                      data.theMemberMap.size());
+  };
+  std::vector<std::tuple<std::string, std::string, int, std::size_t>> loads;
+  for (const auto& c : cases) {
+    GenealogyTest t(QStringLiteral("大族"));
+    ASSERT_TRUE(GenerateSyntheticMembers(t.genealogy, kMembers)) << c.what;
+    // Names of two rows spread over the read, each row with a parent of
+    // its own; and a named row without a member row, last in name order,
+    // whose parent id is the largest.
+    t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) select bname,name,sex,up,id+20000,upsex,upid "
+           "from tre where bname='大族' and id>0 and id%700=0");
+    t.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values ('大族','龥末','男','大族',30000,'男',40000)");
+    // Texts of every length and kind among the rows dropped and kept: an
+    // empty sex, names in Extension B and in Latin letters, a name past the
+    // short texts' length, and their children naming them as parent.
+    const QString longName = QStringLiteral("陈") + QString(150, u'长') + u'A';
+    const struct {
+      QString name, sex, up;
+      int id;
+    } odd[] = {
+        {QStringLiteral("𠀋𠀌陈"), QString(), QString(), 10001},
+        {QStringLiteral("Amoy Chen"), QStringLiteral("女"), QString(), 10002},
+        {longName, QStringLiteral("男"), QString(), 10003},
+        {QStringLiteral("陈𠀍"), QStringLiteral("男"), QStringLiteral("𠀋𠀌陈"), 10004},
+        {QStringLiteral("Univer sity"), QStringLiteral("男"), QStringLiteral("Amoy Chen"), 10005},
+        {QStringLiteral("陈末子"), QStringLiteral("男"), longName, 10006},
+    };
+    for (const auto& m : odd) {
+      const int parent = m.up.isEmpty() ? -1 : m.id - 3;
+      t.Add({.name = m.name, .sex = m.sex, .up = m.up, .id = m.id, .upid = QString::number(parent),
+             .gene = m.up.isEmpty() ? QStringLiteral("1") : QStringLiteral("2")});
+    }
+    if (c.dropIndex) t.Exec(QStringLiteral("drop index %1").arg(QLatin1String(c.dropIndex)));
+    loads.push_back(open(t));
+    EXPECT_EQ(std::get<3>(loads.back()), static_cast<std::size_t>(kMembers) + std::size(odd)) << c.what;
+    EXPECT_EQ(std::get<2>(loads.back()), 40000) << c.what;
+    EXPECT_EQ(std::count(std::get<0>(loads.back()).begin(), std::get<0>(loads.back()).end(), '\n'),
+              kMembers + kMembers / 700 + std::ssize(odd))
+        << c.what;
+    for (const auto& m : odd)
+      EXPECT_NE(std::get<1>(loads.back()).find((m.name + u'|' + QString::number(m.id) + u'|').toStdString()),
+                std::string::npos)
+          << c.what << ' ' << m.name.toStdString();
+  }
+  // The tre rows out of order are read whole before the info rows.
+  for (std::size_t i = 0; i + 1 < loads.size(); ++i) EXPECT_EQ(loads[i], loads.back()) << cases[i].what;
+}
+
 // A name with two tre rows gives two items; its record is the row first in
 // the tree's order, whether the open options filter rows or not.
 TEST(TreeLoadingTest, ANameOfTwoRowsKeepsTheFirstInTreeOrder) {
