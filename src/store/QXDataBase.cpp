@@ -17,6 +17,7 @@
 #include "store/DefaultRows.h"
 #include "store/PrintDefaults.h"
 #include "store/ReadingConnection.h"
+#include "store/RowCells.h"
 #include "store/Transaction.h"
 #include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
@@ -526,6 +527,30 @@ int CQXDataBase::ColumnIndex(const char* column) const {
   return it == columns_.end() ? -1 : it->second;
 }
 
+namespace {
+
+// The current row's column readers over a statement.
+std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index) {
+  return SqlTypeName(sqlite3_column_type(stmt, index));
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int index) {
+  const unsigned char* text = sqlite3_column_text(stmt, index);
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))};
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
+                            std::array<char, 24>& scratch) {
+  if (type != "integer") return ColumnText(stmt, index);
+  const auto [end, error] = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
+                                          sqlite3_column_int64(stmt, index));
+  if (error != std::errc()) return ColumnText(stmt, index);
+  return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+}
+
+}  // namespace
+
 std::string_view CQXDataBase::TextAt(int index) {
   if (!stmt_ || eof_ || index < 0) return {};
   return ColumnText(stmt_, index);
@@ -554,31 +579,6 @@ unsigned long long CQXDataBase::ConnectionNumber() const {
 }
 
 bool CQXDataBase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
-
-std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index) {
-  switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: return "integer";
-    case SQLITE_FLOAT: return "real";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "blob";
-    default: return "null";
-  }
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int index) {
-  const unsigned char* text = sqlite3_column_text(stmt, index);
-  if (!text) return {};
-  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))};
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
-                            std::array<char, 24>& scratch) {
-  if (type != "integer") return ColumnText(stmt, index);
-  const auto [end, error] = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
-                                          sqlite3_column_int64(stmt, index));
-  if (error != std::errc()) return ColumnText(stmt, index);
-  return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
-}
 
 long long CQXDataBase::Int64At(int index) {
   if (!stmt_ || eof_ || index < 0) return 0;
