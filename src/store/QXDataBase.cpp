@@ -89,8 +89,14 @@ Failure& LastFailure() {
   return failure;
 }
 
-QString DamagedText(const QString& path) {
-  return QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName();
+unsigned long long& DamageSaid() {
+  static unsigned long long said = 0;
+  return said;
+}
+
+void SayDamaged(const QString& path) {
+  ++DamageSaid();
+  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName());
 }
 
 // Files found damaged in this process (true once reported): every later
@@ -107,7 +113,7 @@ void ReportDamaged(const QString& path) {
   if (it->second) return;
   it->second = true;
   LastFailure().announced = true;
-  ShowMessage(DamagedText(path));
+  SayDamaged(path);
 }
 
 QString TroubleText(FolderTrouble trouble, const QString& path) {
@@ -699,7 +705,7 @@ void ShowWriteFailure() {
   switch (failure.kind) {
     case Failure::Damaged:
       // Said once only when the damage was found during this very write.
-      if (!failure.announced) ShowMessage(DamagedText(failure.file));
+      if (!failure.announced) SayDamaged(failure.file);
       failure.announced = false;
       break;
     case Failure::Busy:
@@ -729,6 +735,8 @@ void NoteChangedElsewhere() { LastFailure() = {Failure::ChangedElsewhere, {}, fa
 bool LastWriteFoundChangedElsewhere() { return LastFailure().kind == Failure::ChangedElsewhere; }
 
 void NoteStepFailure(sqlite3* db, int rc) { NoteFailure(db, rc); }
+
+unsigned long long DamageSaidCount() { return DamageSaid(); }
 
 bool AwaitDatabaseCheck() {
   const auto it = Connections().find(CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db")));
