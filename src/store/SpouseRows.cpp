@@ -150,10 +150,13 @@ void SpouseRows::Group() {
       place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
     order.push_back(place);
   }
-  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+  // Runs of one husband keep the table's order (the run's number settles
+  // them): sorted in place, without the copy a stable sort makes.
+  std::sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    return husbandOf(runs[a.run]) < husbandOf(runs[b.run]);
+    if (const int names = husbandOf(runs[a.run]).compare(husbandOf(runs[b.run])); names != 0) return names < 0;
+    return a.run < b.run;
   });
   for (std::size_t i = 1; inRuns && i < order.size(); ++i)
     inRuns = husbandOf(runs[order[i - 1].run]) != husbandOf(runs[order[i].run]);

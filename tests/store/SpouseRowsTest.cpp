@@ -67,4 +67,48 @@ TEST(SpouseRowsTest, ReadAsideGivesTheValuesTheSharedConnectionGives) {
   EXPECT_EQ(GroupsAsText(aside), GroupsAsText(shared));
 }
 
+// A husband whose spouses are spread over the table with the same spouse
+// order (one run of rows each, between other husbands' rows): his group
+// keeps them in the table's order.
+TEST(SpouseRowsTest, SpreadSpousesOfOneOrderKeepTheTablesOrder) {
+  GenealogyTest t;
+  std::vector<std::string> expected;
+  {
+    CQXDataBase db;
+    ASSERT_TRUE(db.Connection());
+    CTransaction tx(db);
+    for (int spouse = 0; spouse < 40; ++spouse) {
+      const QString name = QStringLiteral("妻%1").arg(spouse, 2, 10, QLatin1Char('0'));
+      ASSERT_TRUE(tx.Exec("insert into wife (bname, husband, name, marrylist) values (?, '甲', ?, 1)",
+                          {t.genealogy, name}));
+      ASSERT_TRUE(tx.Exec("insert into wife (bname, husband, name, marrylist) values (?, ?, '某', 1)",
+                          {t.genealogy, QStringLiteral("乙%1").arg(spouse)}));
+      expected.push_back(name.toStdString());
+    }
+    ASSERT_TRUE(tx.Commit());
+  }
+  const int nameColumn = [] {
+    for (std::size_t column = 0; column < PackedSpouseColumns().size(); ++column)
+      if (std::string_view(PackedSpouseColumns()[column].name) == "name") return static_cast<int>(column);
+    return -1;
+  }();
+  ASSERT_GE(nameColumn, 0);
+  for (const bool aside : {false, true}) {
+    SCOPED_TRACE(aside ? "read aside" : "read on the shared connection");
+    SpouseRows read = aside ? ReadSpouseRowsAside(t.genealogy).get() : ReadSpouseRows(t.genealogy);
+    ASSERT_TRUE(read.whole);
+    std::vector<std::string> names;
+    for (std::size_t group = 0; group < read.groups.size(); ++group) {
+      if (read.HusbandOf(read.groupHusband[group]) != "甲") continue;
+      PackedTexts::Reader reader(read.texts, read.groups[group].offset);
+      for (int spouse = 0; spouse < read.groups[group].count; ++spouse)
+        for (int column = 0; column < static_cast<int>(PackedSpouseColumns().size()); ++column) {
+          const std::string_view text = reader.NextUtf8();
+          if (column == nameColumn) names.emplace_back(text);
+        }
+    }
+    EXPECT_EQ(names, expected);
+  }
+}
+
 }  // namespace
