@@ -103,12 +103,16 @@ class OwnConnectionCursor {
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed_ = true;
     for (std::size_t column = 0; row_ && column < cells_.size(); ++column) {
       // A value whose text could not be made ends the rows as a failed read.
-      if (!ReadRowCell(stmt_, static_cast<int>(column), digits_[column], cells_[column]))
-        row_ = false, failed_ = true;
+      if (!ReadRowCell(stmt_, static_cast<int>(column), digits_[column], cells_[column])) {
+        row_ = false;
+        failed_ = true;
+      }
     }
   }
   bool ReadFailed() const { return failed_; }
-  std::string_view TypeAt(int index) const { return SqlTypeName(row_ && index >= 0 ? cells_[static_cast<std::size_t>(index)].type : SQLITE_NULL); }
+  std::string_view TypeAt(int index) const {
+    return SqlTypeName(row_ && index >= 0 ? cells_[static_cast<std::size_t>(index)].type : SQLITE_NULL);
+  }
   std::string_view TextAt(int index) const {
     return row_ && index >= 0 ? cells_[static_cast<std::size_t>(index)].text : std::string_view();
   }
@@ -155,7 +159,8 @@ void SpouseRows::Group() {
   std::sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    if (const int names = husbandOf(runs[a.run]).compare(husbandOf(runs[b.run])); names != 0) return names < 0;
+    if (const int names = husbandOf(runs[a.run]).compare(husbandOf(runs[b.run])); names != 0)
+      return names < 0;
     return a.run < b.run;
   });
   for (std::size_t i = 1; inRuns && i < order.size(); ++i)
