@@ -70,6 +70,7 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
   // Copied first: both may be this session's own.
   const QString keptName = name;
   const CTreeListOpenOptions keptOptions = options;
+  const unsigned long long damageSaid = DamageSaidCount();
   m_tree.BeginReset();
   // The tree, member and spouse rows come through connections of their own,
   // each reading in a transaction of its own: when another program commits
@@ -110,7 +111,12 @@ bool CTreeListData::OpenGenealogy(const QString& name, const CTreeListOpenOption
   }
   if (!whole) {
     m_tree.EndReset();
-    CloseUnreadableGenealogy();
+    // A read that found the file damaged (or the file check beside the
+    // open) has said so already: the open says it once.
+    if (DamageSaidCount() != damageSaid)
+      CloseGenealogy();
+    else
+      CloseUnreadableGenealogy();
     return false;
   }
   ExpandBranch(m_tree.GetRootItem());

@@ -17,6 +17,7 @@
 #include "store/DefaultRows.h"
 #include "store/PrintDefaults.h"
 #include "store/ReadingConnection.h"
+#include "store/RowCells.h"
 #include "store/Transaction.h"
 #include "store/WriteChecks.h"
 #include "platform/WorkingFolder.h"
@@ -88,8 +89,14 @@ Failure& LastFailure() {
   return failure;
 }
 
-QString DamagedText(const QString& path) {
-  return QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName();
+unsigned long long& DamageSaid() {
+  static unsigned long long said = 0;
+  return said;
+}
+
+void SayDamaged(const QString& path) {
+  ++DamageSaid();
+  ShowMessage(QStringLiteral("数据库文件已损坏，无法打开：") + QFileInfo(path).fileName());
 }
 
 // Files found damaged in this process (true once reported): every later
@@ -106,7 +113,7 @@ void ReportDamaged(const QString& path) {
   if (it->second) return;
   it->second = true;
   LastFailure().announced = true;
-  ShowMessage(DamagedText(path));
+  SayDamaged(path);
 }
 
 QString TroubleText(FolderTrouble trouble, const QString& path) {
@@ -526,6 +533,30 @@ int CQXDataBase::ColumnIndex(const char* column) const {
   return it == columns_.end() ? -1 : it->second;
 }
 
+namespace {
+
+// The current row's column readers over a statement.
+std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index) {
+  return SqlTypeName(sqlite3_column_type(stmt, index));
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int index) {
+  const unsigned char* text = sqlite3_column_text(stmt, index);
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))};
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
+                            std::array<char, 24>& scratch) {
+  if (type != "integer") return ColumnText(stmt, index);
+  const auto [end, error] = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
+                                          sqlite3_column_int64(stmt, index));
+  if (error != std::errc()) return ColumnText(stmt, index);
+  return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+}
+
+}  // namespace
+
 std::string_view CQXDataBase::TextAt(int index) {
   if (!stmt_ || eof_ || index < 0) return {};
   return ColumnText(stmt_, index);
@@ -554,31 +585,6 @@ unsigned long long CQXDataBase::ConnectionNumber() const {
 }
 
 bool CQXDataBase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
-
-std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index) {
-  switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: return "integer";
-    case SQLITE_FLOAT: return "real";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "blob";
-    default: return "null";
-  }
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int index) {
-  const unsigned char* text = sqlite3_column_text(stmt, index);
-  if (!text) return {};
-  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))};
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
-                            std::array<char, 24>& scratch) {
-  if (type != "integer") return ColumnText(stmt, index);
-  const auto [end, error] = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
-                                          sqlite3_column_int64(stmt, index));
-  if (error != std::errc()) return ColumnText(stmt, index);
-  return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
-}
 
 long long CQXDataBase::Int64At(int index) {
   if (!stmt_ || eof_ || index < 0) return 0;
@@ -699,7 +705,7 @@ void ShowWriteFailure() {
   switch (failure.kind) {
     case Failure::Damaged:
       // Said once only when the damage was found during this very write.
-      if (!failure.announced) ShowMessage(DamagedText(failure.file));
+      if (!failure.announced) SayDamaged(failure.file);
       failure.announced = false;
       break;
     case Failure::Busy:
@@ -729,6 +735,8 @@ void NoteChangedElsewhere() { LastFailure() = {Failure::ChangedElsewhere, {}, fa
 bool LastWriteFoundChangedElsewhere() { return LastFailure().kind == Failure::ChangedElsewhere; }
 
 void NoteStepFailure(sqlite3* db, int rc) { NoteFailure(db, rc); }
+
+unsigned long long DamageSaidCount() { return DamageSaid(); }
 
 bool AwaitDatabaseCheck() {
   const auto it = Connections().find(CQXDataBase::ResolveDatabaseFile(QStringLiteral("systeminfo.db")));

@@ -134,13 +134,6 @@ class CQXDataBase {
   std::string scratch_;
 };
 
-// The current row's column readers of CQXDataBase (TypeAt, TextAt) over any
-// statement, for readers with a connection of their own.
-std::string_view ColumnTypeName(sqlite3_stmt* stmt, int index);
-std::string_view ColumnText(sqlite3_stmt* stmt, int index);
-std::string_view ColumnText(sqlite3_stmt* stmt, int index, std::string_view type,
-                            std::array<char, 24>& scratch);
-
 // Binds the values to the statement's '?' places in order (for a statement
 // prepared once and run many times); false when one cannot be bound.
 bool BindSqlArgs(sqlite3_stmt* stmt, const SqlArgs& args);

@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <charconv>
 
 #include "store/QXDataBase.h"
 #include "store/ReadingConnection.h"
+#include "store/RowCells.h"
 #include "store/WriteChecks.h"
 
 namespace {
@@ -109,6 +109,7 @@ int RowsReadAside::ColumnIndex(const char* column) const {
 }
 
 bool RowsReadAside::Fill(Batch& batch) {
+  std::array<char, 24> digits;
   while (batch.rows < kBatchRows) {
     const int rc = sqlite3_step(stmt_);
     if (rc != SQLITE_ROW) {
@@ -116,36 +117,23 @@ bool RowsReadAside::Fill(Batch& batch) {
       return false;
     }
     for (int column = 0; column < columns_; ++column) {
-      // The column's value is read through one handle: the statement's
-      // readers would look the column up again for its type, its text and
-      // its size. Only this thread uses the statement's connection.
-      sqlite3_value* value = sqlite3_column_value(stmt_, column);
-      Cell cell;
-      cell.type = sqlite3_value_type(value);
-      cell.at = static_cast<std::uint32_t>(batch.bytes.size());
-      const int slot = numberSlot_[static_cast<std::size_t>(column)];
-      if (cell.type == SQLITE_INTEGER) {
-        const long long number = sqlite3_value_int64(value);
-        std::array<char, 24> digits;
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        batch.bytes.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
-        if (slot >= 0) batch.numbers.push_back(number);
-      } else {
-        // The text first, then the number: the order the connection's
-        // readers convert a value in.
-        if (cell.type != SQLITE_NULL) {
-          const unsigned char* text = sqlite3_value_text(value);
-          // No text for a value that has one: memory ran out.
-          if (!text) {
-            batch.endCode = SQLITE_NOMEM;
-            return false;
-          }
-          batch.bytes.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_value_bytes(value)));
-        }
-        if (slot >= 0) batch.numbers.push_back(cell.type == SQLITE_NULL ? 0 : sqlite3_value_int64(value));
+      RowCell read;
+      if (!ReadRowCell(stmt_, column, digits, read)) {
+        batch.endCode = SQLITE_NOMEM;
+        return false;
       }
-      cell.size = static_cast<std::uint32_t>(batch.bytes.size() - cell.at);
+      Cell cell;
+      cell.type = read.type;
+      cell.at = static_cast<std::uint32_t>(batch.bytes.size());
+      cell.size = static_cast<std::uint32_t>(read.text.size());
+      batch.bytes.append(read.text);
       batch.cells.push_back(cell);
+      // The number after the text: the order the connection's readers
+      // convert a value in.
+      if (const int slot = numberSlot_[static_cast<std::size_t>(column)]; slot >= 0)
+        batch.numbers.push_back(read.type == SQLITE_INTEGER ? read.integer
+                                : read.type == SQLITE_NULL  ? 0
+                                                            : sqlite3_value_int64(read.value));
     }
     ++batch.rows;
   }
@@ -228,13 +216,7 @@ const RowsReadAside::Cell* RowsReadAside::CellAt(int index) const {
 
 std::string_view RowsReadAside::TypeAt(int index) const {
   const Cell* cell = CellAt(index);
-  switch (cell ? cell->type : SQLITE_NULL) {
-    case SQLITE_INTEGER: return "integer";
-    case SQLITE_FLOAT: return "real";
-    case SQLITE_TEXT: return "text";
-    case SQLITE_BLOB: return "blob";
-    default: return "null";
-  }
+  return SqlTypeName(cell ? cell->type : SQLITE_NULL);
 }
 
 std::string_view RowsReadAside::TextAt(int index) const {

@@ -13,6 +13,7 @@
 #include "store/PackedRecords.h"
 #include "store/QXDataBase.h"
 #include "store/ReadingConnection.h"
+#include "store/RowCells.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void ReadRows(Cursor& cursor, SpouseRows& read) {
 }
 
 // The few reads ReadRows makes, over a read-only connection of its own that
-// only the reading thread uses.
+// only the reading thread uses. Each row's values are read once as it comes.
 class OwnConnectionCursor {
  public:
   OwnConnectionCursor(const QString& path, int busyMilliseconds)
@@ -85,6 +86,8 @@ class OwnConnectionCursor {
       return false;
     for (int column = 0; column < sqlite3_column_count(stmt_); ++column)
       names_.emplace_back(sqlite3_column_name(stmt_, column));
+    cells_.resize(names_.size());
+    digits_.resize(names_.size());
     MoveNext();
     return true;
   }
@@ -98,21 +101,30 @@ class OwnConnectionCursor {
     const int rc = sqlite3_step(stmt_);
     row_ = rc == SQLITE_ROW;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) failed_ = true;
+    for (std::size_t column = 0; row_ && column < cells_.size(); ++column) {
+      // A value whose text could not be made ends the rows as a failed read.
+      if (!ReadRowCell(stmt_, static_cast<int>(column), digits_[column], cells_[column])) {
+        row_ = false;
+        failed_ = true;
+      }
+    }
   }
   bool ReadFailed() const { return failed_; }
-  std::string_view TypeAt(int index) const { return row_ && index >= 0 ? ColumnTypeName(stmt_, index) : "null"; }
+  std::string_view TypeAt(int index) const {
+    return SqlTypeName(row_ && index >= 0 ? cells_[static_cast<std::size_t>(index)].type : SQLITE_NULL);
+  }
   std::string_view TextAt(int index) const {
-    return row_ && index >= 0 ? ColumnText(stmt_, index) : std::string_view();
+    return row_ && index >= 0 ? cells_[static_cast<std::size_t>(index)].text : std::string_view();
   }
-  std::string_view TextAt(int index, std::string_view type, std::array<char, 24>& scratch) const {
-    return row_ && index >= 0 ? ColumnText(stmt_, index, type, scratch) : std::string_view();
-  }
+  std::string_view TextAt(int index, std::string_view, std::array<char, 24>&) const { return TextAt(index); }
 
  private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
   bool opened_ = false, row_ = false, failed_ = false;
   std::vector<std::string> names_;
+  std::vector<RowCell> cells_;
+  std::vector<std::array<char, 24>> digits_;  // each integer column's digits
 };
 
 }  // namespace
@@ -142,10 +154,14 @@ void SpouseRows::Group() {
       place.head[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * (i % 8));
     order.push_back(place);
   }
-  std::stable_sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
+  // Runs of one husband keep the table's order (the run's number settles
+  // them): sorted in place, without the copy a stable sort makes.
+  std::sort(order.begin(), order.end(), [&](const Place& a, const Place& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    return husbandOf(runs[a.run]) < husbandOf(runs[b.run]);
+    if (const int names = husbandOf(runs[a.run]).compare(husbandOf(runs[b.run])); names != 0)
+      return names < 0;
+    return a.run < b.run;
   });
   for (std::size_t i = 1; inRuns && i < order.size(); ++i)
     inRuns = husbandOf(runs[order[i - 1].run]) != husbandOf(runs[order[i].run]);

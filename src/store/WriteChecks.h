@@ -46,3 +46,8 @@ void NoteStepFailure(sqlite3* db, int rc);
 // beside the program's work once the file is open: false, with the damage
 // said, when the file is damaged.
 bool AwaitDatabaseCheck();
+
+// How many times this process has said that a database file is damaged: an
+// operation of several reads that fails says so itself only when none of
+// its reads has said it already.
+unsigned long long DamageSaidCount();

@@ -246,6 +246,33 @@ TEST(DatabaseDamageTest, DamageMetDuringUseRefusesEveryLaterWrite) {
   EXPECT_EQ(ReadFileBytes(path), damaged);
 }
 
+// A page only the whole file's check reads (the root of an index that
+// neither the open nor a member's write reaches) is found by the check that
+// runs beside the open of a file in WAL mode. Whether its verdict comes
+// before the open's reads (the open is refused) or after them (the first
+// write waits for it and is refused), the damage is said once and nothing
+// is written.
+TEST(DatabaseDamageTest, DamageOnlyTheFileCheckReadsIsSaidOnceAndRefusesWrites) {
+  GenealogyTest t;
+  t.Add({.name = "甲", .id = 1});
+  CQXDataBase::CloseAll();
+  const QString path = t.folder.file("systeminfo.db");
+  const int page = RootPageOf(ReadFileBytes(path), "idx_people_bname");
+  ASSERT_GT(page, 1);
+  const QByteArray damaged = WithPageZeroed(ReadFileBytes(path), page);
+  WriteFileBytes(path, damaged);
+
+  CTreeListData data;
+  t.Open(data);
+  if (data.IsGenealogyOpen()) {
+    ASSERT_TRUE(GenealogyTest::Select(data, "甲"));
+    EXPECT_FALSE(data.AddMember("乙", 0));
+  }
+  EXPECT_EQ(t.messages.texts(), QStringList{"数据库文件已损坏，无法打开：systeminfo.db"});
+  CQXDataBase::CloseAll();
+  EXPECT_EQ(ReadFileBytes(path), damaged);
+}
+
 // SQLite's default file system with its sleeps counted: a connection
 // that finds a file locked sleeps between its tries, so a sleep tells that
 // an open has begun to wait for the lock. Made the default while it lives;
