@@ -49,6 +49,7 @@ bool IsMissingLockKind(int error) {
 }
 
 std::atomic<bool> g_locksMissing{false};
+std::atomic<bool> g_descriptionLocksRefused{false};
 
 struct LockHolders {
   std::mutex mutex;  // SQLite locks from the program's reading threads too
@@ -130,6 +131,15 @@ int DescriptionLockCommand(int command) {
   }
 }
 
+// A description-lock call, or its failure where a test has them refused.
+int DescriptionLockCall(int descriptor, int command, struct flock* lock) {
+  if (g_descriptionLocksRefused) {
+    errno = EINVAL;  // as a kernel without them answers
+    return -1;
+  }
+  return g_systemFcntl(descriptor, DescriptionLockCommand(command), lock);
+}
+
 // A lock request on the file's holder: a description lock, or a record lock
 // where the file system has none of those. A file system that has neither
 // fails the request at once (not as "busy", which SQLite would wait out)
@@ -140,7 +150,7 @@ int LockRequest(int descriptor, int command, struct flock* lock) {
   if (!holder.recordLocks) {
     lock->l_pid = 0;  // asked of description locks
     struct flock asked = *lock;
-    const int rc = g_systemFcntl(holder.descriptor, DescriptionLockCommand(command), lock);
+    const int rc = DescriptionLockCall(holder.descriptor, command, lock);
     if (rc == 0) {
       if (!holder.descriptionLocked && command != F_GETLK) NoteLockKind(descriptor, false, true);
       g_locksMissing = false;
@@ -247,6 +257,8 @@ void KeepConnectionLocksOnOwnDescriptions() {
 }
 
 bool LocksMissing() { return g_locksMissing; }
+
+void RefuseDescriptionLocksForTests(bool refuse) { g_descriptionLocksRefused = refuse; }
 
 int OpenSqliteConnection(const QString& path, sqlite3** db, int flags) {
   KeepConnectionLocksOnOwnDescriptions();

@@ -33,3 +33,8 @@ void KeepConnectionLocksOnOwnDescriptions();
 // Whether the last lock call failed because the file system offers no lock
 // of either kind: the database cannot be locked there.
 bool LocksMissing();
+
+// Tests of the record-lock fallback: while set, the description-lock calls
+// fail as on a file system without them, so a file first locked meanwhile
+// takes record locks for as long as SQLite keeps it open.
+void RefuseDescriptionLocksForTests(bool refuse);

@@ -6,7 +6,9 @@
 // peeks into the files it lists (for their type) closes its descriptors of
 // the database; record locks would all go with such a close, and the other
 // copy would believe it was the last user and remove the log the window
-// still writes to.
+// still writes to. So no dialog opens those files at all, and each case runs
+// twice: with description locks, and with the record locks a file system
+// without them leaves the program (both copies alike).
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
@@ -23,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "../app/AppTestSupport.h"
@@ -46,6 +50,7 @@
 #include "print/dialog/PrintDialogChooser.h"
 #include "shell/CommandIds.h"
 #include "store/DatabaseBackup.h"
+#include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/PictureStore.h"
 #include "store/QXDataBase.h"
@@ -56,6 +61,30 @@
 #include "tree/TreeList.h"
 
 namespace {
+
+enum class LockKind { Description, Record };
+
+// The kinds of lock held on the working database now, by any process, as
+// /proc/locks names them: "OFDLCK" (description locks), "POSIX" (record
+// locks).
+QStringList LockKindsOnDatabase() {
+  struct stat database {};
+  if (::stat(QFile::encodeName(DatabasePath()).constData(), &database) != 0) return {};
+  const QString file = QString::asprintf("%02x:%02x:%llu", major(database.st_dev), minor(database.st_dev),
+                                         static_cast<unsigned long long>(database.st_ino));
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return {};
+  QStringList kinds;
+  // "1: POSIX  ADVISORY  READ 4711 08:02:1234 128 128"; a waiter's line has "->" after the number.
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QStringList fields = QString::fromLatin1(line).simplified().split(u' ');
+    if (fields.size() > 5 && fields.at(1) != QLatin1String("->") && fields.at(5) == file &&
+        !kinds.contains(fields.at(1)))
+      kinds << fields.at(1);
+  }
+  kinds.sort();
+  return kinds;
+}
 
 // Whether other processes find the database and its shared memory locked,
 // asking as record locks and as description locks.
@@ -101,12 +130,19 @@ DialogAnswer CancelFileDialog(int* listed, std::source_location where = std::sou
       where);
 }
 
+// The database's files, watched for any open (a print run's own reading
+// connections open them through SQLite: the watch is kept to the dialogs).
+FileOpenWatch WatchDatabaseFiles() {
+  return FileOpenWatch({DatabasePath(), DatabasePath() + QStringLiteral("-wal"), DatabasePath() + QStringLiteral("-shm")});
+}
+
 // In the system's print dialog: prints to a PDF file, types `file` into the
 // output file field key by key, so its completer lists each folder on the
 // way (counted in `listed` when it listed the working folder), and with
 // `browse` opens the field's file browser on it and cancels it.
 std::function<void(QPrintDialog*)> OutputFileWork(const QString& file, bool browse, int* listed) {
   return [file, browse, listed](QPrintDialog* dialog) {
+    FileOpenWatch watch = WatchDatabaseFiles();
     auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
     ASSERT_TRUE(printers && field) << "no printer list or output file field";
@@ -126,19 +162,22 @@ std::function<void(QPrintDialog*)> OutputFileWork(const QString& file, bool brow
     const QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     QTest::keyClicks(field, file.mid(folderEnd));
     EXPECT_TRUE(ListedFolder(model, QFileInfo(file).absolutePath(), &loaded)) << "the completer never listed the file's folder";
-    if (!browse) return;
-    auto* browser = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
-    ASSERT_NE(browser, nullptr) << "no file browser";
-    const auto cancel = CancelFileDialog(listed);
-    browser->click();
+    if (browse) {
+      auto* browser = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+      ASSERT_NE(browser, nullptr) << "no file browser";
+      const auto cancel = CancelFileDialog(listed);
+      browser->click();
+    }
+    EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "") << "the print dialog opened the database's files";
   };
 }
 
-class FileDialogDatabaseLocks : public ::testing::Test {
+class FileDialogDatabaseLocks : public ::testing::TestWithParam<LockKind> {
  protected:
   void SetUp() override {
     // The print dialogs of this binary all talk to the test scheduler.
     CupsServer::Instance();
+    RefuseDescriptionLocksForTests(GetParam() == LockKind::Record);
     CTreeListData data;
     ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 6));
@@ -154,8 +193,23 @@ class FileDialogDatabaseLocks : public ::testing::Test {
     savedSpooler_ = CurrentPrintSpooler();
     InstallPrintDialogChooser(Frame());
     messages_.clear();
+    ASSERT_EQ(LockKindsOnDatabase(),
+              QStringList{GetParam() == LockKind::Record ? QStringLiteral("POSIX") : QStringLiteral("OFDLCK")});
   }
-  void TearDown() override { SetPrintSpooler(savedSpooler_); }
+  void TearDown() override {
+    SetPrintSpooler(savedSpooler_);
+    RefuseDescriptionLocksForTests(false);
+  }
+  // Another copy of the program on the folder, on the same file system.
+  int OtherCopy(const QStringList& args, QString* out = nullptr) {
+    ProcessOptions options;
+    if (GetParam() == LockKind::Record)
+      options.environment = {QStringLiteral("LD_PRELOAD=" CLANBOOK_NO_LOCK_KINDS),
+                             QStringLiteral("NO_LOCK_KINDS=description")};
+    const ProcessOutput run = RunDriver(QStringList{QStringLiteral("--dir"), folder_.path()} + args, options);
+    if (out) *out = run.out;
+    return run.exitCode;
+  }
   CMainFrame* Frame() { return app_.MainFrame(); }
   template <class Page>
   Page* PageOf(int index) {
@@ -177,18 +231,20 @@ class FileDialogDatabaseLocks : public ::testing::Test {
   PrintSpooler savedSpooler_;
 };
 
-TEST_F(FileDialogDatabaseLocks, TheChooserKeepsTheLocksOfAnOpenConnection) {
+TEST_P(FileDialogDatabaseLocks, TheChooserKeepsTheLocksOfAnOpenConnection) {
   ASSERT_TRUE(DatabaseLockedForOtherProcesses());
   int listed = 0;
+  FileOpenWatch watch = WatchDatabaseFiles();
   {
     const auto cancel = CancelFileDialog(&listed);
     EXPECT_TRUE(ChooseExistingFile(nullptr, QString(), QStringLiteral("所有文件 (*.*)")).isEmpty());
   }
   EXPECT_EQ(listed, 1);
+  EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "");
   EXPECT_TRUE(DatabaseLockedForOtherProcesses());
 }
 
-TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWriteAndItsOwnIntact) {
+TEST_P(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWriteAndItsOwnIntact) {
   ASSERT_TRUE(DatabaseLockedForOtherProcesses());
   int listed = 0;
   // Each opening answers its own dialogs; `dialogs` file dialogs list the folder.
@@ -197,10 +253,15 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
     int dialogs;
     std::function<void()> open;
   };
+  // Nothing opens the database's files while the dialog is open.
   auto cancelled = [&](std::function<void()> open) {
     return [&listed, open] {
-      const auto cancel = CancelFileDialog(&listed);
-      open();
+      FileOpenWatch watch = WatchDatabaseFiles();
+      {
+        const auto cancel = CancelFileDialog(&listed);
+        open();
+      }
+      EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "") << "a dialog opened the database's files";
     };
   };
   // 普通苏式 → 打印输出, the system's print dialog worked, then cancelled.
@@ -237,8 +298,12 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
              [&](QDialog* d) {
                auto* dialog = dynamic_cast<CDialogBfile*>(d);
                for (int button : {1235, 1236}) {
-                 const auto cancel = CancelFileDialog(&listed);
-                 dialog->SendCommand(button);
+                 FileOpenWatch watch = WatchDatabaseFiles();
+                 {
+                   const auto cancel = CancelFileDialog(&listed);
+                   dialog->SendCommand(button);
+                 }
+                 EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "") << "a dialog opened the database's files";
                }
                d->reject();
              },
@@ -251,10 +316,12 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
              QStringLiteral("族人图形"), [](QDialog* d) { return dynamic_cast<CDialog9*>(d) != nullptr; },
              [&](QDialog* d) {
                auto* dialog = dynamic_cast<CDialog9*>(d);
+               FileOpenWatch watch = WatchDatabaseFiles();
                {
                  const auto cancel = CancelFileDialog(&listed);
                  dialog->SendCommand(CDialog9::kAdd);
                }
+               EXPECT_EQ(watch.Opened().join(u' ').toStdString(), "") << "a dialog opened the database's files";
                d->reject();
              },
              std::source_location::current());
@@ -271,7 +338,7 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
 
   // Another copy writes and closes; the window writes after it.
   const QString other = tree_->GetItemMemberName(member_->firstChild ? member_->firstChild->text : member_->text);
-  ASSERT_EQ(RunDriverIn(folder_.path(), {"save-member", "陈氏", other, "memo=另一个程序写的"}).exitCode, 0);
+  ASSERT_EQ(OtherCopy({"save-member", "陈氏", other, "memo=另一个程序写的"}), 0);
   EXPECT_TRUE(QFileInfo::exists(DatabasePath() + QStringLiteral("-wal")));
   {
     CQXDataBase db;
@@ -281,9 +348,9 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
   EXPECT_EQ(Memo(other), QStringLiteral("另一个程序写的"));
   // A third copy, started now, sees both writes.
   QString fields;
-  ASSERT_EQ(DriverExitIn(folder_.path(), {"fields", "陈氏", name_}, &fields), 0);
+  ASSERT_EQ(OtherCopy({"fields", "陈氏", name_}, &fields), 0);
   EXPECT_TRUE(fields.contains(QStringLiteral("窗口写的"))) << fields.toStdString();
-  ASSERT_EQ(DriverExitIn(folder_.path(), {"fields", "陈氏", other}, &fields), 0);
+  ASSERT_EQ(OtherCopy({"fields", "陈氏", other}, &fields), 0);
   EXPECT_TRUE(fields.contains(QStringLiteral("另一个程序写的"))) << fields.toStdString();
 
   // The window's last close folds the log into a sound file.
@@ -301,7 +368,7 @@ TEST_F(FileDialogDatabaseLocks, EveryFileDialogOfTheWindowLeavesTheOtherCopysWri
 // to merge is asked for, or lying where a picture is looked for: refused or
 // read through SQLite, never opened by a plain read (whose close would drop
 // record locks, and reads the database as something it is not).
-TEST_F(FileDialogDatabaseLocks, TheDatabaseChosenAsAFileKeepsItsLocks) {
+TEST_P(FileDialogDatabaseLocks, TheDatabaseChosenAsAFileKeepsItsLocks) {
   const QString database = DatabasePath();
   const QString linked = folder_.file(QStringLiteral("file/photo.jpg"));
   ASSERT_EQ(::link(QFile::encodeName(database).constData(), QFile::encodeName(linked).constData()), 0);
@@ -342,5 +409,11 @@ TEST_F(FileDialogDatabaseLocks, TheDatabaseChosenAsAFileKeepsItsLocks) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LockKinds, FileDialogDatabaseLocks,
+                         ::testing::Values(LockKind::Description, LockKind::Record),
+                         [](const ::testing::TestParamInfo<LockKind>& info) {
+                           return info.param == LockKind::Record ? "RecordLocks" : "DescriptionLocks";
+                         });
 
 }  // namespace

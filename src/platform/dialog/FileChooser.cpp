@@ -1,5 +1,6 @@
 #include "platform/dialog/FileChooser.h"
 
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
+#include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
 #include "platform/WorkingFolder.h"
 
@@ -28,16 +30,31 @@ class NameOnlyIconProvider final : public QFileIconProvider {
   }
 };
 
+// One for the process: the models that use it may outlive any dialog.
+NameOnlyIconProvider& NameOnlyIcons() {
+  static auto* icons = new NameOnlyIconProvider;
+  return *icons;
+}
+
 // Leaves out the copies a writer has not finished (a backup's ".partial"
-// and its journal): half a database is nothing to open or restore.
-class FinishedFilesOnly final : public QSortFilterProxyModel {
+// and its journal): half a database is nothing to open or restore; and,
+// where asked, the working database and the files SQLite keeps beside it.
+class OfferedFilesOnly final : public QSortFilterProxyModel {
+ public:
+  explicit OfferedFilesOnly(bool withoutDatabase) : withoutDatabase_(withoutDatabase) {}
+
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (!files) return true;
     const QModelIndex index = files->index(row, 0, parent);
-    return files->isDir(index) || PartialCopyName(files->fileName(index)).isEmpty();
+    if (files->isDir(index)) return true;
+    if (!PartialCopyName(files->fileName(index)).isEmpty()) return false;
+    return !withoutDatabase_ || !IsDatabaseFileOrCompanion(files->filePath(index));
   }
+
+ private:
+  bool withoutDatabase_;
 };
 
 // "*.*" names every file, as on the system the filters were written for;
@@ -47,17 +64,39 @@ QString EveryFileAsStar(QString filter) {
   return filter.replace(kEveryFile, QStringLiteral("*"));
 }
 
-}  // namespace
-
-QString ChooseExistingFile(QWidget* parent, const QString& folder, const QString& filter) {
-  NameOnlyIconProvider icons;
-  QFileDialog dialog(parent, QString(), folder.isEmpty() ? WorkingFolder() : folder, EveryFileAsStar(filter));
+// Qt's own dialog (never the desktop's), telling files by their names.
+void TellFilesByName(QFileDialog& dialog, bool withoutDatabase) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setIconProvider(&icons);
-  dialog.setProxyModel(new FinishedFilesOnly);  // the dialog takes it
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setIconProvider(&NameOnlyIcons());
+  dialog.setProxyModel(new OfferedFilesOnly(withoutDatabase));  // the dialog takes it
+}
+
+QString ChosenFile(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.front();
+}
+
+}  // namespace
+
+QString ChooseExistingFile(QWidget* parent, const QString& folder, const QString& filter) {
+  QFileDialog dialog(parent, QString(), folder.isEmpty() ? WorkingFolder() : folder, EveryFileAsStar(filter));
+  TellFilesByName(dialog, false);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  return ChosenFile(dialog);
+}
+
+QString ChooseFileToWrite(QWidget* parent, const QString& title, const QString& file) {
+  QFileDialog dialog(parent, title, file.isEmpty() ? WorkingFolder() : file);
+  TellFilesByName(dialog, true);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return ChosenFile(dialog);
+}
+
+void CompleteFileNamesByNameOnly(QCompleter* completer) {
+  if (auto* files = completer ? qobject_cast<QFileSystemModel*>(completer->model()) : nullptr)
+    files->setIconProvider(&NameOnlyIcons());
 }

@@ -12,11 +12,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/DatabaseFileIdentity.h"
 #include "platform/MessageService.h"
 #include "platform/ReplacingFile.h"
+#include "platform/dialog/FileChooser.h"
 
 PrinterChoice ChoiceFromPrinter(const QPrinter& printer) {
   PrinterChoice choice;
@@ -103,6 +105,29 @@ void RefuseDatabaseOutputBeforeTheDialogsCheck(QPrintDialog& dialog) {
   });
 }
 
+// The output file field completes names over a file system model of its
+// own, and its "…" browser is Qt's save dialog: both would tell the files
+// they list by their contents, opening and closing the database and its
+// companions (and so dropping the record locks SQLite holds where the file
+// system has no description locks). The completer is made to tell files by
+// their names; the browser is the program's own file dialog, doing what
+// Qt's did: the chosen name into the field, and print to a PDF file.
+void TellOutputFilesByName(QPrintDialog& dialog) {
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!field) return;
+  CompleteFileNamesByNameOnly(field->completer());
+  auto* browser = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+  auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  if (!browser || !printers) return;
+  QObject::disconnect(browser, &QToolButton::clicked, nullptr, nullptr);
+  QObject::connect(browser, &QToolButton::clicked, &dialog, [&dialog, field, printers] {
+    const QString chosen = ChooseFileToWrite(&dialog, QPrintDialog::tr("Print To File ..."), field->text());
+    if (chosen.isEmpty()) return;
+    field->setText(chosen);
+    printers->setCurrentIndex(printers->count() - 1);  // print to a PDF file, the last entry
+  });
+}
+
 // Watches the print dialog's own page set-up (its Properties) as it shows:
 // it opens on the pages' paper, as the dialog itself does.
 class PaperSetupWatch : public QObject {
@@ -145,6 +170,7 @@ void InstallPrintDialogChooser(QWidget* parent) {
     QPrintDialog dialog(&printer, owner.data());
     const PaperSetupWatch setup(&dialog, page);
     RefuseDatabaseOutputBeforeTheDialogsCheck(dialog);
+    TellOutputFilesByName(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     PrinterChoice choice = ChoiceFromPrinter(printer);
     if (choice.name.isEmpty() && choice.outputFile.isEmpty()) return std::nullopt;
