@@ -17,6 +17,7 @@
 #include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
+#include "store/ReadingConnection.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -164,7 +165,7 @@ bool RestoreDatabase(const QString& from) {
   CQXDataBase target;
   if (!target.Connection()) return false;
   sqlite3* source = nullptr;
-  if (OpenSqliteConnection(ResolvePath(from), &source, SQLITE_OPEN_READONLY) != SQLITE_OK) {
+  if (OpenConnectionOnlyReading(ResolvePath(from), &source, 0) != SQLITE_OK) {
     sqlite3_close(source);
     return false;
   }

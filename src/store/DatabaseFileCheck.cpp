@@ -15,6 +15,7 @@
 #include "platform/DatabaseFileIdentity.h"
 #include "store/ConnectionLocks.h"
 #include "store/DatabaseSchema.h"
+#include "store/ReadingConnection.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ bool HoldsGenealogyTables(sqlite3* db) {
 bool IsGenealogyDatabaseFile(const QString& path) {
   if (!HasWholeDatabaseHeader(path)) return false;
   sqlite3* db = nullptr;
-  if (OpenSqliteConnection(path, &db, SQLITE_OPEN_READONLY) != SQLITE_OK) {
+  if (OpenConnectionOnlyReading(path, &db, 0) != SQLITE_OK) {
     sqlite3_close(db);
     return false;
   }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "store/ConnectionLocks.h"
 #include "store/DatabaseSchema.h"
 #include "store/DefaultRows.h"
 #include "platform/MessageService.h"
@@ -17,6 +16,7 @@
 #include "store/TextConvert.h"
 #include "store/TreeListData.h"
 #include "store/Transaction.h"
+#include "store/ReadingConnection.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -192,7 +192,7 @@ bool ConvertDataFormat(CTreeListData& tree, TextFormatDirection direction,
   const QString sourcePath = SourceFile();
   sqlite3* source = nullptr;
   if (sourcePath.isEmpty() ||
-      OpenSqliteConnection(sourcePath, &source, SQLITE_OPEN_READONLY) != SQLITE_OK) {
+      OpenConnectionOnlyReading(sourcePath, &source, 0) != SQLITE_OK) {
     sqlite3_close(source);
     ShowMessage(QStringLiteral("打开原数据库失败  "));
     return false;

@@ -232,9 +232,12 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
   // The cached connections are reached from one thread only (the cache
   // itself has no lock), so SQLite's own per-call locking is left out: it
   // costs a lock and an unlock on every column read of a large load.
-  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
-                    (create ? SQLITE_OPEN_CREATE : 0);
-  if (OpenSqliteConnection(path, &db, flags) != SQLITE_OK) {
+  // A file only read is left as it was, with nothing of SQLite's beside it.
+  const int opened = readOnly ? OpenConnectionOnlyReading(path, &db, SQLITE_OPEN_NOMUTEX)
+                              : OpenSqliteConnection(path, &db,
+                                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                                                         (create ? SQLITE_OPEN_CREATE : 0));
+  if (opened != SQLITE_OK) {
     sqlite3_close(db);
     return nullptr;
   }
@@ -254,7 +257,10 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
       check = std::async(std::launch::async, QuickCheckDatabaseFile, path, BusyTimeout());
     } else if (verdict == DatabaseVerdict::Sound) {
       verdict = QuickCheckDatabase(db);
-      if (verdict == DatabaseVerdict::Sound && !readOnly)
+      // A sound file's close may fold the log into it. A file only read
+      // through a connection that could write (nobody had it open) has no
+      // log of its own to fold: its close removes the log's files.
+      if (verdict == DatabaseVerdict::Sound && (!readOnly || sqlite3_db_readonly(db, "main") == 0))
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     if (verdict != DatabaseVerdict::Sound) {

@@ -3,6 +3,17 @@
 
 struct sqlite3;
 
+// Opens a connection that only reads `path` (sqlite3_open_v2 with `flags`,
+// read-only whatever they say) and leaves nothing beside the file once it is
+// closed. SQLite makes a write-ahead log and its shared memory beside a file
+// in WAL mode for any connection that reads it, and only a connection that
+// may write removes them at its close. So where no file of SQLite's lies
+// beside the file yet (nobody has it open), it is opened for writing with
+// every write refused (query_only): nothing is written to it, and its last
+// close removes what SQLite made. Otherwise it is opened read-only, next to
+// the files already there. The caller closes it with sqlite3_close.
+int OpenConnectionOnlyReading(const QString& path, sqlite3** db, int flags);
+
 // A read-only connection of its own to a database file, for one large read
 // on a thread beside the shared connection: it waits for writers as the
 // shared connection does (busyMilliseconds), and keeps a small page cache,

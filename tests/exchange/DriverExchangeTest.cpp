@@ -171,35 +171,55 @@ TEST_F(DriverExchange, MergeWithoutRenamingMarksTakenNamesAndRefusesASecondMerge
   EXPECT_EQ(Driver({"merge", "systeminfo.db", "陈氏", "systeminfo.db", "王氏", "--rename"}), 2);
 }
 
-// A database file read as the source of a merge (a backup, say) is only
+// A database file read as the source of a merge (a backup, or another
+// working folder's database, which is in write-ahead log mode) is only
 // read: listing its genealogies in the dialog and merging from it leave it
-// byte for byte as it was, in its own journal mode, with no file beside it.
+// byte for byte as it was, in its own journal mode, with no file beside it
+// (SQLite makes a log and its shared memory beside a file in WAL mode for
+// any connection that reads it).
 TEST_F(DriverExchange, AMergeSourceFileIsLeftAsItWas) {
   ASSERT_EQ(Driver({"create", "王氏"}), 0);
   const ProcessOutput backup = RunDriverIn(dir.path(), {"backup"});
   ASSERT_EQ(backup.exitCode, 0);
-  const QString source = backup.out.trimmed();
-  const QByteArray before = ReadFileBytes(source);
-  ASSERT_EQ(before.mid(18, 2), QByteArray("\x01\x01", 2)) << "a backup is no write-ahead log database";
-  struct Case {
+  QTemporaryDir otherFolder;
+  const QString other = otherFolder.filePath("systeminfo.db");
+  ASSERT_EQ(RunProgram("sqlite3", {dir.filePath("systeminfo.db"), ".backup '" + other + "'"}).exitCode, 0);
+  ASSERT_EQ(RunProgram("sqlite3", {other, "pragma journal_mode=wal"}).out.trimmed(), "wal");
+  struct Source {
     const char* what;
-    QStringList args;
-    QStringList lines;
+    QString file;
+    QByteArray journal;  // the header's bytes 18 and 19: 1 a rollback journal, 2 a write-ahead log
   };
-  const Case cases[] = {
-      {"the dialog's list", {"merge-list", source}, {"王氏", "陈氏"}},
-      {"the merge", {"merge", source, "陈氏", "systeminfo.db", "王氏"}, {"opened=王氏", "box: 族谱编印|族谱合并完成"}},
+  const Source sources[] = {
+      {"a backup", backup.out.trimmed(), QByteArray("\x01\x01", 2)},
+      {"another folder's database", other, QByteArray("\x02\x02", 2)},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QStringList lines;
-    EXPECT_EQ(Driver(c.args, &lines), 0);
-    EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(ReadFileBytes(source), before);
-    EXPECT_EQ(QDir(QFileInfo(source).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(source).fileName()});
+  for (const Source& source : sources) {
+    SCOPED_TRACE(source.what);
+    const QByteArray before = ReadFileBytes(source.file);
+    ASSERT_EQ(before.mid(18, 2), source.journal);
+    ASSERT_EQ(QDir(QFileInfo(source.file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(source.file).fileName()});
+    struct Case {
+      const char* what;
+      QStringList args;
+      QStringList lines;
+    };
+    const Case cases[] = {
+        {"the dialog's list", {"merge-list", source.file}, {"王氏", "陈氏"}},
+        {"the merge", {"merge", source.file, "陈氏", "systeminfo.db", "王氏"}, {"opened=王氏", "box: 族谱编印|族谱合并完成"}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      QStringList lines;
+      EXPECT_EQ(Driver(c.args, &lines), 0);
+      EXPECT_EQ(lines, c.lines);
+      EXPECT_EQ(ReadFileBytes(source.file), before);
+      EXPECT_EQ(QDir(QFileInfo(source.file).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                QStringList{QFileInfo(source.file).fileName()});
+    }
   }
-  EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "3");
+  EXPECT_EQ(Value("select count(*) from info where bname='王氏'"), "6");
 }
 
 // A NUL already stored in a memo or a spouse name is written as the books
