@@ -177,7 +177,10 @@ class FileDialogDatabaseLocks : public ::testing::TestWithParam<LockKind> {
   void SetUp() override {
     // The print dialogs of this binary all talk to the test scheduler.
     CupsServer::Instance();
+    // The folder's database was made and locked already: its next first
+    // lock, after every connection closed, takes the kind asked for.
     RefuseDescriptionLocksForTests(GetParam() == LockKind::Record);
+    CQXDataBase::CloseAll();
     CTreeListData data;
     ASSERT_TRUE(data.CreateGenealogy(QStringLiteral("陈氏")));
     ASSERT_TRUE(GenerateSyntheticMembers(QStringLiteral("陈氏"), 6));
