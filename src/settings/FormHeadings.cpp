@@ -1,5 +1,9 @@
 #include "settings/FormHeadings.h"
 
+#include <QDir>
+
+#include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 #include "settings/PrintSettingsForm.h"
 #include "store/GenealogyData.h"
 #include "store/PrintHeadingRows.h"
@@ -27,7 +31,17 @@ void ShowHeadingTexts(const PrintHeadings& headings, const HeadingControls& ids,
   form.SetText(ids.backDate, headings.backDate);
 }
 
+QString NothingRecordedText(const QString& folder) {
+  return QStringLiteral("文件夹无法写入：%1\n族谱照常打印，但本次的打印设置和页码索引都不会记录。")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
 bool SaveKeysWithHeadings(SettingsWriteSet& keys, GenealogyData* tree, const PrintHeadings& headings) {
+  // A read-only copy still prints: what it cannot keep is left unwritten.
+  if (CQXDataBase::FolderIsReadOnly()) {
+    ShowMessage(NothingRecordedText(WorkingFolder()));
+    return true;
+  }
   const bool saved =
       tree ? keys.Commit([&](CTransaction& tx) { return WritePrintHeadingRows(tx, tree->GenealogyName(), headings); })
            : keys.Commit();

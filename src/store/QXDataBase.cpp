@@ -696,6 +696,11 @@ QString CQXDataBase::ReadOnlyCause() {
   return TroubleText(it->second.trouble, it->second.path);
 }
 
+bool CQXDataBase::FolderIsReadOnly() {
+  const auto it = Connections().find(ResolveDatabaseFile(QStringLiteral("systeminfo.db")));
+  return it != Connections().end() && it->second.trouble == FolderTrouble::ReadOnly;
+}
+
 void ReportDatabaseTroubleAtStart() {
   if (!QFileInfo(DatabasePath()).isFile()) return;
   CQXDataBase db;

@@ -118,6 +118,10 @@ class CQXDataBase {
   // write permission) or its disk is full, and every write is refused with
   // this message. Empty when it is writable or not open.
   static QString ReadOnlyCause();
+  // Whether the working folder's database is open for reading only because
+  // its folder cannot be written (a read-only medium or mount, no write
+  // permission); a full disk is not that.
+  static bool FolderIsReadOnly();
 
  private:
   void Finalize();

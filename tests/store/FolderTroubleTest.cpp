@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -47,6 +48,9 @@ QString ReadOnlyText(const QString& folder) {
 }
 QString DiskFullText(const QString& folder) {
   return Box(QStringLiteral("磁盘已满，无法写入文件夹：%1\n请删除不用的文件，腾出磁盘空间后再试。").arg(folder));
+}
+QString NothingRecordedText(const QString& folder) {
+  return Box(QStringLiteral("文件夹无法写入：%1\n族谱照常打印，但本次的打印设置和页码索引都不会记录。").arg(folder));
 }
 QString NoLocksText(const QString& folder) {
   return Box(QStringLiteral("文件夹所在的文件系统无法锁定数据库：%1\n请把该文件夹复制到本机磁盘上再打开。").arg(folder));
@@ -236,6 +240,54 @@ TEST_F(FolderTrouble, APrintOnAFullDiskSaysSoOnceAndLeavesNoFile) {
       EXPECT_FALSE(QFileInfo(name).fileName().startsWith(u'.')) << "a print's temporary left behind";
     }
   }
+}
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> FolderFiles(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    files.insert(name, ReadFileBytes(QDir(folder).filePath(name)));
+  return files;
+}
+
+// A genealogy on a read-only medium, or in a folder without write
+// permission, printed into a folder that can be written: the book is
+// printed on the form's values, the user told once that neither the print's
+// settings nor its page index are recorded, and nothing in the working
+// folder changes.
+TEST_F(FolderTrouble, AReadOnlyCopyPrintsIntoAWritableFolderAndRecordsNothing) {
+  const QMap<QString, QByteArray> before = FolderFiles(folder_);
+  struct Case {
+    const char* what;
+    Trouble trouble;
+    QStringList args;  // OUT stands for the output file
+  };
+  const Case cases[] = {
+      {"su-book, no write permission", Trouble::NoPermission, {"su-book", "甲谱", "OUT"}},
+      {"su-book on the printer face, a read-only mount", Trouble::ReadOnlyMount, {"su-book", "甲谱", "OUT", "--printer"}},
+      {"ou-book, a read-only mount", Trouble::ReadOnlyMount, {"ou-book", "甲谱", "OUT"}},
+      {"the window's print to a file, no write permission", Trouble::NoPermission,
+       {"window-print", "普通苏式", "甲谱", "--select", "始祖", "--button", "连续打印", "--file", "OUT"}},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.trouble != Trouble::NoPermission && !PrivateMountsAllowed()) {
+      ADD_FAILURE() << "private mounts are not allowed here: unshare -rm fails";
+      continue;
+    }
+    const QString out = dir_.path() + QStringLiteral("/out%1.pdf").arg(++made);
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), out);
+    QString folder;
+    const ProcessOutput run = Run(c.trouble, args, &folder);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(run.Lines().count(NothingRecordedText(folder)), 1) << run.out.toStdString();
+    EXPECT_TRUE(run.Lines().filter(QStringLiteral("族谱只能查看")).size() <= 1) << run.out.toStdString();
+    EXPECT_TRUE(ReadFileBytes(out).startsWith("%PDF")) << "no book printed";
+    EXPECT_TRUE(FolderFiles(folder_) == before) << "the working folder changed";
+  }
+  EXPECT_EQ(Sql(folder_, "pragma integrity_check"), "ok");
 }
 
 // A file system without any lock: every command, the window's start too,
