@@ -12,6 +12,7 @@
 
 #include "chart/ChartPageFrames.h"
 #include "chart/VerticalTree.h"
+#include "pages/BookPageSequence.h"
 #include "pages/BookRunSurface.h"
 #include "pages/LayoutRefusal.h"
 #include "pages/LegibleTextSize.h"
@@ -677,7 +678,12 @@ ChartPrintResult PrintChart(CVerticalTree& chart, const GenealogyData& tree, CPr
     return {};
   }
   if (!OpenChartPrinter(tree, rx, options)) return {};
-  return PrintChartPages(chart, tree, rx, start, options);
+  ChartPrintResult result = PrintChartPages(chart, tree, rx, start, options);
+  // Members of the branch below the generations printed, or that no page
+  // took, are named as the books name the members they could not place.
+  if (result.printed && !result.unplaced.isEmpty())
+    ShowMessage(BookPageSequence::LeftOutMessage(result.unplaced), AppTitle(), MessageIcon::Warning);
+  return result;
 }
 
 TreeItem* LineageChartPrintStart(CVerticalTree& chart, const GenealogyData& tree) {

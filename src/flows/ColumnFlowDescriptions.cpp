@@ -210,7 +210,10 @@ FlowDescription BoxedIndex(FlowId id, const FlowArgs& a) {
                                 leaves ? ColumnShift{ColumnShift::Fitted, 0} : kColumnStep,
                                 ColumnFontSet::BoxedIndex);
   d.marks |= Mark::ReverseRun;
-  d.squeeze = true;
+  // Every column steps its glyphs a whole cell apart: a pause mark standing
+  // one column's count into the text hangs below its column as in the other
+  // flows, rather than stepping every glyph of the run closer than its cell
+  // (they stood on each other down every column).
   d.halfBreakWaitsForLetter = false;
   d.nameRemainderPrefix = true;
   if (leaves) return d;

@@ -264,7 +264,6 @@ struct FlowDescription {
   bool halfBreakWaitsForLetter = true;  // a full column behind a half-width glyph waits for a "T"
   bool halfBreakWaitsForEnd = true;     // ... and for the end of the text
   bool hangOnlyOneOver = false;  // a full column breaks when exactly one row over, not more
-  bool squeeze = false;  // a pause mark at index N squeezes the step to N / (N + 1)
   bool dropLeadingLineEnd = false;  // a remainder loses a leading CR LF
 };
 

@@ -1046,9 +1046,6 @@ class Walk {
     grownTop_ = c.grownRaised ? face_.FromPoints(args_.y) - face_.FromPoints(85) : st_.Y0;
     if (c.layout == ColumnLayout::Fitted) FitColumns();
     if (c.layout == ColumnLayout::Leaves) FitLeaves();
-    if (d_.squeeze && perColumn_ >= 0 && perColumn_ < text_.size() &&
-        QStringView(u"。，、；：").contains(text_[perColumn_]))
-      st_.h = args_.glyphStep * perColumn_ / (perColumn_ + 1);
   }
 
   // As many columns as two glyph widths fit between leftX and x, evenly apart.

@@ -25,6 +25,10 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
   // paper the pages do not fit. A PDF file is started on every run.
   if (printerOpen && !pdf && !rx.PrinterOpenedForOtherPages(CPrintRX::PaperOfIndex(rx.paperIndex))) return true;
   if (rx.OpenPrinter(QString(), 1) < 0) {
+    // No printer stands chosen after a refusal or a cancel: the next run
+    // asks again rather than sending its pages to the printer of an earlier
+    // run, on a paper they may not fit.
+    printerOpen = false;
     // A paper refused has been named to the user already: no second box.
     const bool told = !rx.paperRefusal.isEmpty();
     const QString message = told ? rx.paperRefusal : QStringLiteral(" 打印机打开失败！ ");

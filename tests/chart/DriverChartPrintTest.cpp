@@ -758,4 +758,49 @@ TEST_F(DriverChartPrint, TextComesInDrawingOrder) {
   EXPECT_LT(flat.indexOf("陈甲"), flat.indexOf("陈父"));
 }
 
+// 打印世系图 of a branch deeper than the generations it prints: the members
+// below them are named once the pages are out, as the books name the members
+// they could not place, and a branch the pages hold whole says nothing.
+class ChartMembersLeftOut : public DriverChartFixture {
+ protected:
+  QStringList Boxes(const QStringList& settings) {
+    const ProcessOutput run =
+        RunDriverIn(dir.path(), QStringList{"chart-pdf", "陈氏", "陈父", dir.filePath("out.pdf"), "打印世代数=5"} + settings);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QStringList boxes;
+    for (const QString& line : run.Lines())
+      if (line.startsWith(u"box: ")) boxes << line;
+    return boxes;
+  }
+};
+
+TEST_F(ChartMembersLeftOut, TheMembersBelowThePrintedGenerationsAreNamed) {
+  const struct {
+    const char* what;
+    int depth;  // generations of sons below 陈丙
+    QStringList settings;
+    QStringList boxes;
+  } cases[] = {
+      {"a branch of three generations", 0, {}, {}},
+      {"a branch of five generations", 2, {}, {}},
+      {"two generations below the five printed", 4, {},
+       {QStringLiteral("box: 族谱编印|陈后3、陈后4未排入页面，请修改打印设置！")}},
+      {"six below, the first five named", 8, {},
+       {QStringLiteral("box: 族谱编印|陈后3、陈后4、陈后5、陈后6、陈后7等6人未排入页面，请修改打印设置！")}},
+      {"six below, on several pages", 8, {"打印多页=1", "PAGE_WIDTH=800"},
+       {QStringLiteral("box: 族谱编印|陈后3、陈后4、陈后5、陈后6、陈后7等6人未排入页面，请修改打印设置！")}},
+  };
+  int added = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A line of sons below 陈丙 (generation 3), grown from case to case.
+    for (int g = added + 1; g <= c.depth; ++g) {
+      const QString father = g == 1 ? QStringLiteral("陈丙") : QStringLiteral("陈后%1").arg(g - 1);
+      ASSERT_EQ(Driver({"add-member", "陈氏", father, QStringLiteral("陈后%1").arg(g), "男"}), 0);
+    }
+    added = std::max(added, c.depth);
+    EXPECT_EQ(Boxes(c.settings).join(u'\n').toStdString(), c.boxes.join(u'\n').toStdString());
+  }
+}
+
 }  // namespace

@@ -168,10 +168,11 @@ TEST_F(IndexPaths, HalfStepMode) {
   }
 }
 
-// The boxed flow: a pause mark at index N squeezes the glyph step to
-// h x N / (N + 1) = 20 until the first name run sets it anew (1.7 x 30 = 51
-// in the run, the glyph width after it).
-TEST_F(IndexPaths, SqueezeBeforeTheFirstNameRun) {
+// No flow squeezes its glyph step for a pause mark at index N: the boxed
+// flow stepped every glyph of the run h x N / (N + 1) = 20 apart, closer
+// than their cells, until a name run set the step anew; its mark hangs
+// below the full column as the index flow's does.
+TEST_F(IndexPaths, APauseMarkAtTheColumnsCountSqueezesNoStep) {
   struct Case {
     const NamedFlow& flow;
     QString text;
@@ -179,10 +180,8 @@ TEST_F(IndexPaths, SqueezeBeforeTheFirstNameRun) {
   };
   const Case cases[] = {
       {kBoxed, QStringLiteral("甲乙，丙[丁]戊"),
-       QStringLiteral("甲@833,416 乙@833,456 ，@853,476 丙@500,416 丁@475,456 戊@167,416")},
-      // No mark at index N: no squeeze.
+       QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@500,416 丁@475,476 戊@167,416")},
       {kBoxed, QStringLiteral("甲乙丙，"), QStringLiteral("甲@833,416 乙@833,476 丙@500,416 ，@530,446")},
-      // The index flow never squeezes.
       {kIndex, QStringLiteral("甲乙，丙"), QStringLiteral("甲@833,416 乙@833,476 ，@863,506 丙@500,416")},
   };
   for (const Case& c : cases) {

@@ -182,24 +182,30 @@ TEST_F(WindowPaperPrint, PrintToFileWritesTheFormsPaper) {
 // The page-number form chooses its printer once while it is open, but a run
 // on another paper asks again: after its A4 pages, the A3 sheet's print
 // dialog opens on A3 landscape, and an A4 paper chosen there is refused
-// before anything is sent.
+// before anything is sent; after a refusal no printer stands chosen, so
+// each later press asks again and is refused again, never sending the
+// sheet on the A4 printer of the first run.
 TEST_F(WindowPaperPrint, ThePageNumberFormAsksAgainForTheSheetsPaper) {
+  const QString tooSmall = QStringLiteral("所选纸张小于版面，请选择a3横向纸张！");
   const struct {
     const char* what;
     const char* paper;  // empty: as the dialog opens
+    int sheetPresses;   // presses of 打印概况 on the A3 sheet
     int printDialogs;
     QStringList media;
     QStringList messages;
   } cases[] = {
-      {"as the dialog opens", "", 2, {"iso_a4_210x297mm portrait", "iso_a3_297x420mm landscape"}, {}},
-      {"A4 chosen each time", "A4", 2, {"iso_a4_210x297mm portrait"},
-       {QStringLiteral("所选纸张小于版面，请选择a3横向纸张！")}},
+      {"as the dialog opens", "", 1, 2, {"iso_a4_210x297mm portrait", "iso_a3_297x420mm landscape"}, {}},
+      {"A4 chosen each time", "A4", 1, 2, {"iso_a4_210x297mm portrait"}, {tooSmall}},
+      {"A4 chosen each time, pressed three times", "A4", 3, 4, {"iso_a4_210x297mm portrait"},
+       {tooSmall, tooSmall, tooSmall}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     messages_.clear();
     WindowPrintRequest request = Request("家谱页码概况", "双面(a4纸张)");
-    request.buttons << QStringLiteral("打印概况") << QStringLiteral("单面(a3纸张)") << QStringLiteral("打印概况");
+    request.buttons << QStringLiteral("打印概况") << QStringLiteral("单面(a3纸张)");
+    for (int press = 0; press < c.sheetPresses; ++press) request.buttons << QStringLiteral("打印概况");
     request.file = Out();
     request.paper = QString::fromUtf8(c.paper);
     const WindowPrintResult r = RunWindowPrint(*Frame(), request);

@@ -1,6 +1,7 @@
 #include "styles/ou/OuClassicDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "booktext/PageMaps.h"
 #include "print/PrintRX.h"
@@ -55,6 +56,10 @@ OuClassicRoutine OuClassicRoutine::PictureFrame() {
   r.separators = false;
   r.skipHidden = false;
   r.generationLabel = true;
+  // The taboo column sets the name at one and a half times its size; the
+  // generations run on, so every member is checked against the rules.
+  r.nameClearOfRules = true;
+  r.nameScale = 1.5;
   return r;
 }
 
@@ -142,9 +147,16 @@ bool OuClassicDriver::PageFull(int x, bool front) const { return x <= columns_.P
 
 bool OuClassicDriver::NoRoomForNext(int x, bool front, const OuClassicRoutine& routine) const {
   if (PageFull(x, front)) return true;
-  if (routine.nameClearOfRules && x != 0 &&
-      !columns_.NameClearOfRules(routine.entryAt(columns_, OuColumnSlot{x, front, false, {}}).x, front))
-    return true;
+  if (routine.nameClearOfRules && x != 0) {
+    // A larger name's ink reaches its cell's edge: the points the measure
+    // leaves for the ink's inset are kept clear as well.
+    constexpr int kLargerNameInk = 3;
+    const int reach = routine.nameScale > 1
+                          ? int(std::ceil((routine.nameScale - 1) * columns_.NameHalfGlyph())) + kLargerNameInk
+                          : 0;
+    if (!columns_.NameClearOfRules(routine.entryAt(columns_, OuColumnSlot{x, front, false, {}}).x - reach, front))
+      return true;
+  }
   return routine.entryReach > 0 && x - routine.entryReach < columns_.RuleClearX(front);
 }
 
@@ -171,8 +183,10 @@ bool OuClassicDriver::LookAhead(const PrintRecord& next, int x0, int indent, OuC
 }
 
 bool OuClassicDriver::LabelGeneration(int generation, const OuClassicRoutine& routine) {
-  // A fresh page always has room for the label.
-  if (x_ != 0 && PageFull(x_, run_.FrontPage())) {
+  // A fresh page always has room for the label; elsewhere the page turns
+  // before it unless the member after it (a label column further left)
+  // has room too, so that the label stays with its generation.
+  if (x_ != 0 && (PageFull(x_, run_.FrontPage()) || NoRoomForNext(x_ - kOuLabelColumnStep, run_.FrontPage(), routine))) {
     x_ = 0;
     if (!TurnPage(generation, routine)) return false;
   }

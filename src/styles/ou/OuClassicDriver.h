@@ -62,6 +62,9 @@ struct OuClassicRoutine {
   // limit of the form's values (a negative LEFT_DIFFER) can fall left of
   // the rules.
   bool nameClearOfRules = false;
+  // How much larger than the form's name size the name column sets the
+  // name: its glyphs reach that much further left of the column's centre.
+  double nameScale = 1;
   // The driver's printer of one generation for this routine.
   GenerationPrinter generation = nullptr;
 

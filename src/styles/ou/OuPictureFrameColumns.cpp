@@ -69,7 +69,7 @@ void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, co
 
 void DrawGenerationLabelColumn(const OuColumnContext& c, OuColumnSlot& slot, int generation) {
   const OuLayoutValues& v = c.values;
-  int columnX = slot.x == 0 ? c.StartX(slot.front) + 16 : slot.x - 40;
+  int columnX = slot.x == 0 ? c.StartX(slot.front) + 16 : slot.x - kOuLabelColumnStep;
   const CBookText words(c.tree, c.config);
   const QString label =
       (words.FormatGenerationLabel(generation) + u' ' + EscapeMarkupData(c.tree.QueryGenerationName(generation)))

@@ -12,6 +12,9 @@ struct OuColumnSlot;
 // the top margin. x and the overflow as the customer book's name column.
 void DrawMemberNameColumnTaboo(const OuColumnContext& c, const QString& name, const QString& text,
                                OuColumnSlot& slot);
+// How far left of the member before it a generation's label column stands, points.
+constexpr int kOuLabelColumnStep = 40;
+
 // The generation's label ("五世" and the generation name) at the page's
 // first column (16 points right of the start x) or 40 points left of x; the
 // run's first generation has the book's address in a column before it.

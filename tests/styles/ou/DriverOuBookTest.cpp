@@ -1,9 +1,11 @@
 // clanbook-driver ou-book: the Ou-style book's print commands from the
 // command line, over a small genealogy of four generations.
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "DriverOuBook.h"
+#include "DriverProcess.h"
 #include "PageLayout.h"
 #include "PrintTestSupport.h"
 #include "VisualCompare.h"
@@ -299,6 +301,29 @@ TEST_F(DriverOuBook, FamilyPagesPlacesPageRecordsAndThePrinterFace) {
   const ProcessOutput printer = Book({"--style", "6", "--printer"});
   ASSERT_EQ(printer.exitCode, 0) << printer.out.toStdString();
   EXPECT_TRUE(printer.Lines().contains(QStringLiteral("jobs=1")));
+}
+
+// The picture-frame pages run the generations on, a label column before
+// each: the member who would end a page with his taboo name (set larger
+// than the form's name size) on the frame's double left rule, or whose
+// label would leave no room for him, begins the next page, on both faces.
+TEST(OuPictureFramePages, NoMemberStandsOnTheFramesLeftRules) {
+  QTemporaryDir folder;
+  ASSERT_EQ(RunDriverIn(folder.path(), {"init"}).exitCode, 0);
+  ASSERT_EQ(RunDriverIn(folder.path(), {"generate", "陈氏", "40"}).exitCode, 0);
+  const QString pdf = folder.filePath(QStringLiteral("frames.pdf"));
+  for (const bool printer : {false, true}) {
+    SCOPED_TRACE(printer ? "printer" : "PDF");
+    QStringList args{"ou-book", "陈氏", pdf, "--picture-frame"};
+    if (printer) args << "--printer";
+    const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    QFile layout(pdf + QStringLiteral(".layout"));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const QStringList faults = DocumentFaults(ReadLayoutText(QString::fromUtf8(layout.readAll())));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                  << faults.mid(0, 8).join(QStringLiteral("\n  ")).toStdString();
+  }
 }
 
 }  // namespace
