@@ -40,7 +40,7 @@ class DriverGuaBook : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-const char kPdfWritten[] = "box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！， ";
+const char kPdfWritten[] = "box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！ ";
 
 struct LayoutCase {
   const char* what;

@@ -47,7 +47,7 @@ TEST_F(DriverOuPageList, PrintsTheGenerationsOfThePageTableIntoThePdf) {
   EXPECT_EQ(Lines(out, "entry=", 2),
             (QStringList{"entry=1|文华3", "entry=1|李氏'9", "entry=1|德昌4", "entry=1|德明4"}));
   EXPECT_EQ(Lines(out, "frame="), QStringList{"frame=1|DrawPageListFrontFrame|1"});
-  EXPECT_TRUE(out.Lines().contains(QStringLiteral("message=输出文件 app.pdf， 文件保存到file目录！， ")));
+  EXPECT_TRUE(out.Lines().contains(QStringLiteral("message=输出文件 app.pdf， 文件保存到file目录！ ")));
   // One generation's entries share their row; the next generation's
   // heading stands lower.
   const QStringList entries = Lines(out, "entry=");
