@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST_F(DriverOuBook, TheRegisterDateStandsClearOfTheRuleWithItsDigitsTogether) {
+TEST_F(DriverOuBook, TheRegisterDateStandsClearOfTheOuterRuleOnBothFaces) {
   for (const char* style : {"11", "12"}) {
     for (const bool printer : {false, true}) {
       SCOPED_TRACE(std::string("style ") + style + (printer ? ", printer" : ", PDF"));
