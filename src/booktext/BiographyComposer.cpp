@@ -23,7 +23,7 @@ QString SpousesText(const GenealogyData& t, const PrintConfig& config, const QSt
 // A piece of the sentence biography: words, the value and "。"; nothing
 // for an empty value.
 QString BioSentence(const QString& before, const QString& value) {
-  return value.isEmpty() ? QString() : before + EscapeMarkupData(value) + u'。';
+  return value.isEmpty() ? QString() : before + EscapeMarkupData(value) + SeparatorAfter(value, QStringLiteral("。"));
 }
 
 // Whether a record's father text names no member: a top ancestor hangs

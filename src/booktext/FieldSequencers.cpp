@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "booktext/TextPieces.h"
 #include "store/GenealogyData.h"
 
 namespace {
@@ -16,7 +17,8 @@ struct FieldWriter {
   QString& out;
   bool breakAfter;
 
-  void Put(const QString& text, const QString& tail, bool columnBreak, bool alwaysBreak) {
+  void Put(const QString& text, const QString& separator, bool columnBreak, bool alwaysBreak) {
+    const QString tail = SeparatorAfter(text, separator);
     if (breakAfter) {
       out += text;
       out += tail;
@@ -29,7 +31,8 @@ struct FieldWriter {
   }
 };
 
-bool EndsSentence(const QString& text) { return text.endsWith(u'，') || text.endsWith(u'。'); }
+// A memo typed with its own separator at the end takes none after it.
+bool EndsWithSeparator(const QString& text) { return text.endsWith(u'，') || text.endsWith(u'。'); }
 
 // A field that is written as it stands, by its name in the field list.
 using PlainField = std::pair<const char*, const QString*>;
@@ -78,7 +81,7 @@ QString SequenceMember(const CBookText& text, const GenealogyData& tree, const P
       if (!f.hight.isEmpty()) writer.Put(f.hight, row.inter, columnBreak, true);
     } else if (key == u"memo") {
       if (!f.memo.isEmpty())
-        writer.Put(f.memo, EndsSentence(f.memo) ? QString() : row.inter, columnBreak, false);
+        writer.Put(f.memo, EndsWithSeparator(f.memo) ? QString() : row.inter, columnBreak, false);
     } else if (key == u"wife") {
       if (f.wife.isEmpty()) continue;
       if (breakAfter && result.endsWith(u'T')) {
@@ -90,7 +93,7 @@ QString SequenceMember(const CBookText& text, const GenealogyData& tree, const P
       } else {
         CBookText::CloseSentence(result);
       }
-      const bool closed = f.wife.endsWith(u'。') || f.wife.endsWith(u'，');
+      const bool closed = EndsWithSeparator(f.wife);
       writer.Put(f.wife, closed ? QString() : config.m_strSpouseEndMark, columnBreak, false);
     } else if (key == u"son") {
       if (f.son.trimmed().isEmpty()) continue;
@@ -157,7 +160,7 @@ QString SequenceParagraph(const CBookText& text, const std::vector<struPrint>& r
         if (!sibling->isEmpty()) writer.Put(*sibling, row.inter, columnBreak, true);
     } else if (key == u"memo") {
       if (!f.memo.isEmpty())
-        writer.Put(f.memo, EndsSentence(f.memo) ? QString() : row.inter, columnBreak, true);
+        writer.Put(f.memo, EndsWithSeparator(f.memo) ? QString() : row.inter, columnBreak, true);
     } else if (key == u"son") {
       if (f.son.trimmed().isEmpty()) continue;
       if (second) CBookText::CloseSentence(result);

@@ -186,7 +186,7 @@ QString WifeFieldText(const GenealogyData& t, const PrintConfig& config, const Q
 // separator it ended in.
 QString ClosedSentence(QString text) {
   CBookText::CloseSentence(text);
-  if (!text.endsWith(u'。') && !text.endsWith(u'.')) text += u'。';
+  text += SeparatorAfter(text, QStringLiteral("。"));
   return text;
 }
 

@@ -6,12 +6,16 @@
 
 #include "store/MemberRecord.h"
 
+bool EndsWithSentenceMark(const QString& text) {
+  return !text.isEmpty() && QStringView(u"。！？…．.!?︒︕︖").contains(text.back());
+}
+
 QStringList LabelledPieceTexts(const LabelledPieces& table, const LabelledValueOf& valueOf) {
   QStringList pieces;
   for (const LabelledPiece& piece : table) {
     const QString value = piece.field.isEmpty() ? QString() : valueOf(piece.field);
     if (value.isEmpty() && !piece.always) continue;
-    pieces << piece.before + value + piece.after;
+    pieces << piece.before + value + SeparatorAfter(value, piece.after);
   }
   return pieces;
 }

@@ -10,6 +10,15 @@ inline QString TrimmedRight(QString text) {
   return text;
 }
 
+// Whether the text ends a sentence as typed: "。", "！", "？", "…" or an
+// ASCII ".", "!" or "?". The separator or full stop a composer writes after
+// a field never follows such a text ("贤淑！", not "贤淑！。").
+bool EndsWithSentenceMark(const QString& text);
+// `separator` after `text`, or nothing when the text ends a sentence.
+inline QString SeparatorAfter(const QString& text, const QString& separator) {
+  return EndsWithSentenceMark(text) ? QString() : separator;
+}
+
 // The text last character first (a relation line set right to left): a
 // rare character outside the BMP keeps its two UTF-16 halves in order.
 QString ReversedCharacters(const QString& text);

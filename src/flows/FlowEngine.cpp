@@ -201,7 +201,8 @@ class Walk {
     if (!StandsWholeInAColumn(at, after)) return false;
     // Two closing marks or more after the run ("1024），") go on with it as
     // they do with a glyph (MarksInRowHeadAColumn).
-    if (markFollows && MarksInRowHeadAColumn(after, rows + length, y + down_ * int(digits) * AdvanceOf(st_.h)))
+    if (markFollows &&
+        MarksInRowHeadAColumn(after, rows + length, y + down_ * int(digits) * AdvanceOf(st_.h), true))
       return true;
     // The column engine's rule, on the column's count; a run that fits
     // the count breaks as well where its last glyph would pass the floor.
@@ -225,7 +226,7 @@ class Walk {
     const double length = Places(from, end);
     if (length > RowsOfAColumn()) return false;
     const int y = ColumnTop() + down_ * int(end - from) * AdvanceOf(st_.h);
-    return !MarksInRowHeadAColumn(end, length, y);
+    return !MarksInRowHeadAColumn(end, length, y, true);
   }
   // The glyph at token k is a letter or digit of a run (WholeRuns.h).
   bool IsRunToken(qsizetype k) const { return tokens_[k].isGlyph() && IsRunGlyph(tokens_[k].text); }
@@ -310,13 +311,24 @@ class Walk {
   // where more of them would stand past the column's end than may hang
   // there (one; none with hanging switched off), or where the last would
   // reach past the floor and may not hang there.
-  bool MarksInRowHeadAColumn(qsizetype at, double rows, int y) const {
+  // After a number or a word (`afterRun`) the last mark hangs as a
+  // number's pause mark does (HangsBelowNumber): keeping the run whole is
+  // worth more than the margin below other hanging marks.
+  bool MarksInRowHeadAColumn(qsizetype at, double rows, int y, bool afterRun = false) const {
     const int marks = MarksInRow(at);
     if (marks < 2) return false;
     const bool noHanging = HangingSwitchedOff();
     if (GlyphGoesOnWithItsMarks(rows, marks, perColumn_, noHanging ? 0 : 1)) return true;
     const int lastY = y + down_ * (marks - 1) * AdvanceOf(st_.h);
-    return Floor() != 0 && Below(CellEnd(lastY)) && (noHanging || !HangsAtFloor(tokens_[at + marks - 1], lastY));
+    const MarkupToken& last = tokens_[at + marks - 1];
+    const bool hangs = afterRun ? HangsBelowNumber(last, lastY) : HangsAtFloor(last, lastY);
+    return Floor() != 0 && Below(CellEnd(lastY)) && (noHanging || !hangs);
+  }
+  // Whether the closing marks in a row up to and with token k follow a
+  // letter or digit of a number or a word ("1024）" before its "，").
+  bool MarksFollowRun(qsizetype k) const {
+    while (k >= 0 && tokens_[k].isGlyph() && Hangs(tokens_[k])) --k;
+    return k >= 0 && IsRunToken(k);
   }
   // The column ends after the next glyph, and the mark after that could
   // neither hang below it (the floor is in the way, or hanging is switched
@@ -341,7 +353,7 @@ class Walk {
     const int y = yBefore + down_ * AdvanceOf(st_.h);
     // Two closing marks in a row go together, after a full-width glyph as
     // after the last letter or digit of a run cut between columns.
-    if (MarksInRowHeadAColumn(m, rows, y)) return true;
+    if (MarksInRowHeadAColumn(m, rows, y, IsRunToken(n))) return true;
     if (!next.fullWidth) return HalfGlyphGoesWithItsMark(n, rowsBefore, inName);
     if (n == from && Floor() != 0 && Below(CellEnd(y)) && !HangsAtFloor(mark, y)) return true;
     if (st_.inBrace || !HangingSwitchedOff()) return false;
@@ -535,7 +547,11 @@ class Walk {
         breaks = !Hangs(*next) || SecondMarkBreaks();
       if (rx_.printWord2 == u"0") breaks = true;
     }
-    if (next && !HangsAtFloor(*next)) breaks = true;
+    // The last closing mark after a number or a word hangs as the
+    // number's own pause mark would (MarksInRowHeadAColumn).
+    if (next && !HangsAtFloor(*next) &&
+        !(Hangs(*next) && MarksFollowRun(i_) && HangsBelowNumber(*next, st_.Y)))
+      breaks = true;
     if (WhiteRunEndsBeforeBreakLetter()) breaks = false;
     if (d_.columnEnd == FlowDescription::ColumnEnd::StickyFlag) st_.pending = breaks;
     if (breaks && next) NewColumn(BreakKind::AfterFull);

@@ -284,7 +284,7 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
     ShowMessage(result.message, AppTitle(), MessageIcon::Warning);
     return;
   }
-  if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, {});
+  if (written && result.message.isEmpty()) result.message = ShowBookRunEnd(QString(), pdf, rx_, {});
 }
 
 PageIndexRunResult PageIndexRun::PrintOverview(PageIndexSettings& s, const QString& overview) {

@@ -34,11 +34,5 @@ void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookR
       return;
     }
   }
-  if (ending.pdfWrittenMessage && sequence.abortMessage.isEmpty()) {
-    record.message = record.printed && ending.pdf ? *ending.pdfWrittenMessage : QString();
-    if (!record.message.isEmpty() && ending.showStatus) ending.showStatus(BookPdfStatusHint());
-    if (!record.message.isEmpty()) ShowMessage(record.message, AppTitle());
-    return;
-  }
-  record.message = ShowBookRunEnd(sequence.abortMessage, record.printed && ending.pdf, ending.showStatus);
+  record.message = ShowBookRunEnd(sequence.abortMessage, record.printed && ending.pdf, rx_, ending.showStatus);
 }

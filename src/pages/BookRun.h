@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <functional>
-#include <optional>
 
 #include "pages/BookRunRecord.h"
 
@@ -21,8 +20,6 @@ struct BookRunEnding {
   bool reportCutTexts = true;
   // The status bar, told the hint after a PDF written; unset, no hint.
   std::function<void(const QString& text)> showStatus;
-  // The message after a PDF written, where the style words it its own way.
-  std::optional<QString> pdfWrittenMessage;
 };
 
 // The steps every book's print command takes around its style's own walk:

@@ -1,13 +1,15 @@
 #include "pages/BookRunSurface.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/MessageService.h"
+#include "platform/WorkingFolder.h"
 #include "print/PrintRX.h"
 #include "store/GenealogyData.h"
 
 namespace {
 
-const char16_t kBookPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！， ";
-const char16_t kPdfWritten[] = u"输出文件 app.pdf， 文件保存到file目录！ ";
 const char16_t kBookPdfStatus[] =
     u"温馨提示:点击左边世系图的节点,在右侧族人信息窗口完善族人其他信息;右击该节点修改,改动家族关系;"
     u"右击该节点完成创建、修改、删除操作";
@@ -40,16 +42,25 @@ bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printer
   return true;
 }
 
-QString PdfWrittenMessage() { return QString::fromUtf16(kPdfWritten); }
+QString PdfWrittenMessage(const QString& file) {
+  const QFileInfo written(file.isEmpty() ? ResolvePath(QStringLiteral(".\\file\\app.pdf")) : file);
+  const QString folder = written.absolutePath();
+  const QString inWorkingFolder = QDir(WorkingFolder()).relativeFilePath(folder);
+  // A file in the working folder itself is named by its folder's path.
+  const bool inside = !inWorkingFolder.startsWith(u'.') && !inWorkingFolder.isEmpty() &&
+                      !QDir::isAbsolutePath(inWorkingFolder);
+  return QStringLiteral("输出文件 %1， 文件保存到%2目录！ ")
+      .arg(written.fileName(), QDir::toNativeSeparators(inside ? inWorkingFolder : folder));
+}
 
 QString BookPdfStatusHint() { return QString::fromUtf16(kBookPdfStatus); }
 
-QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
+QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten, const CPrintRX& rx,
                        const std::function<void(const QString& text)>& showStatus) {
   QString message = stopMessage;
   if (message.isEmpty() && pdfWritten) {
     if (showStatus) showStatus(BookPdfStatusHint());
-    message = QString::fromUtf16(kBookPdfWritten);
+    message = PdfWrittenMessage(rx.PdfFile());
   }
   if (!message.isEmpty()) ShowMessage(message, AppTitle());
   return message;

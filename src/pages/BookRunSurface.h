@@ -13,15 +13,18 @@ class GenealogyData;
 // (its message, shown already, put in `failure`).
 bool OpenBookPrintSurface(CPrintRX& rx, const GenealogyData& tree, bool& printerOpen, QString* failure = nullptr);
 
-// "输出文件 app.pdf， 文件保存到file目录！ ": a print run wrote the PDF.
-QString PdfWrittenMessage();
+// "输出文件 app.pdf， 文件保存到file目录！ ": a print run or a layout pass
+// wrote the PDF `file` (the working folder's file/app.pdf where empty); a
+// file elsewhere is named with its folder, relative to the working folder
+// inside it.
+QString PdfWrittenMessage(const QString& file);
 // The status bar's usage hint after a PDF written.
 QString BookPdfStatusHint();
 
-// The end of a book's print command: its stop message or, after a PDF
-// written, the PDF's message and the status-bar hint; returns the message
-// shown (empty for none).
-QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten,
+// The end of a book's print command: its stop message or, after the PDF
+// `rx` opened was written, the PDF's message and the status-bar hint;
+// returns the message shown (empty for none).
+QString ShowBookRunEnd(const QString& stopMessage, bool pdfWritten, const CPrintRX& rx,
                        const std::function<void(const QString& text)>& showStatus);
 
 // The frame texts the run's pages cut short (CPrintRX::cutTexts), each

@@ -27,11 +27,27 @@ double Length(const PlacedTokens& placed, qsizetype from, qsizetype end) {
   return places;
 }
 
+// The closing marks in a row (IsNoColumnHead) after token i, past the
+// name-run marks between them.
+int MarksAfter(const QList<MarkupToken>& tokens, qsizetype i) {
+  int marks = 0;
+  for (qsizetype k = i + 1; k < tokens.size(); ++k) {
+    if (tokens[k].kind == MarkupKind::NameRunStart || tokens[k].kind == MarkupKind::NameRunEnd) continue;
+    if (!tokens[k].isGlyph() || !IsNoColumnHead(tokens[k].text)) break;
+    ++marks;
+  }
+  return marks;
+}
+
 // The end of the run (a number or a Latin word, or the piece of a longer
-// one) that begins at token i; i when none begins there.
+// one) that begins at token i; i when none begins there. A run stands
+// whole in a column only with the closing marks after it, which no column
+// lets hang: "A-1024）。" does not fit seven places, and is cut after its
+// sign ("A-" | "1024）。") rather than leave its "。" to head a column.
 qsizetype RunAt(const PlacedTokens& placed, qsizetype i, double room) {
-  return KeptTogetherEnd(TokenGlyphs{placed.tokens}, i,
-                         [&](qsizetype from, qsizetype to) { return Length(placed, from, to) <= room; });
+  return KeptTogetherEnd(TokenGlyphs{placed.tokens}, i, [&](qsizetype from, qsizetype to) {
+    return Length(placed, from, to) + MarksAfter(placed.tokens, to - 1) <= room;
+  });
 }
 
 // How far y moves after a glyph: by the geometry's own rule, else by its
@@ -74,19 +90,9 @@ double PlacesOf(const ColumnGeometry& geometry, const ColumnGlyph& glyph) {
 // column having used `used` of its `room`.
 bool BreaksBeforeRunAt(const PlacedTokens& placed, qsizetype i, double used, double room) {
   const qsizetype end = RunAt(placed, i, room);
-  return BreaksBeforeRun(used, end - i, Length(placed, i, end), room);
-}
-
-// The closing marks in a row (IsNoColumnHead) after token i, past the
-// name-run marks between them.
-int MarksAfter(const QList<MarkupToken>& tokens, qsizetype i) {
-  int marks = 0;
-  for (qsizetype k = i + 1; k < tokens.size(); ++k) {
-    if (tokens[k].kind == MarkupKind::NameRunStart || tokens[k].kind == MarkupKind::NameRunEnd) continue;
-    if (!tokens[k].isGlyph() || !IsNoColumnHead(tokens[k].text)) break;
-    ++marks;
-  }
-  return marks;
+  if (end <= i) return false;
+  // The closing marks after it take places of their own: none hangs.
+  return BreaksBeforeRun(used, end - i, Length(placed, i, end) + MarksAfter(placed.tokens, end - 1), room);
 }
 
 // No mark hangs below a short column: whether the glyph at token i (or the
@@ -98,7 +104,9 @@ bool GoesOnWithItsMarks(const PlacedTokens& placed, qsizetype i, double used, do
   const QList<MarkupToken>& tokens = placed.tokens;
   if (used <= 0 || !tokens[i].isGlyph() || IsNoColumnHead(tokens[i].text)) return false;
   const qsizetype end = std::max(RunAt(placed, i, room), i + 1);
-  const int marks = MarksAfter(tokens, end - 1);
+  // The sign after the last letter or digit of a piece cut at a column's
+  // end ("exampl" | "e.com") never heads the next column either.
+  const int marks = JoinsRun(TokenGlyphs{tokens}, end) ? 1 : MarksAfter(tokens, end - 1);
   const double places = Length(placed, i, end);
   return marks > 0 && places + marks <= room && GlyphGoesOnWithItsMarks(used + places, marks, room, 0);
 }

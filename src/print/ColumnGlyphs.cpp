@@ -16,7 +16,6 @@ bool OneOf(const QString& glyph, std::u16string_view set) {
 
 bool IsClosingBracket(const QString& glyph) { return OneOf(glyph, u"》】』」）"); }
 bool IsOpeningBracket(const QString& glyph) { return OneOf(glyph, u"《【『「（"); }
-bool IsVerticalClosingBracket(const QString& glyph) { return OneOf(glyph, u"︶︸︺︼︾﹀﹂﹄"); }
 bool IsShortColumnBracket(const QString& glyph) { return OneOf(glyph, u"（）《》【】"); }
 bool IsCornerMark(const QString& glyph) { return OneOf(glyph, u"。，、；："); }
 bool IsMiddleMark(const QString& glyph) { return OneOf(glyph, u"：；"); }

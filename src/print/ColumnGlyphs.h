@@ -6,10 +6,6 @@
 // The five closing brackets 》】』」） and the five opening ones 《【『「（.
 bool IsClosingBracket(const QString& glyph);
 bool IsOpeningBracket(const QString& glyph);
-// The closing brackets in their vertical presentation forms (︶ ︸ ︺ ︼ ︾
-// ﹀ ﹂ ﹄), as the page index sets a text's parentheses: they close a
-// bracket as ）does, but are set upright, never turned.
-bool IsVerticalClosingBracket(const QString& glyph);
 inline bool IsBracket(const QString& glyph) {
   return IsClosingBracket(glyph) || IsOpeningBracket(glyph);
 }

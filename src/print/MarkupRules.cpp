@@ -53,7 +53,7 @@ QString ApplyPrePass(QString text, PrePass pass) {
 }
 
 bool IsNoColumnHead(const QString& glyph) {
-  return IsOneOf(glyph, u"，。、；：？！”’》〉」』】〕〗）］｝)]}︶︸︺︼︾﹀﹂﹄﹈");
+  return IsOneOf(glyph, u"，。、；：？！…”’》〉」』】〕〗）］｝)]}>.,;:!?︶︸︺︼︾﹀﹂﹄﹈");
 }
 bool GlyphGoesOnWithItsMarks(double used, int marks, double room, int hanging) {
   int past = 0;  // the marks that would begin at or past the column's end
@@ -65,7 +65,7 @@ bool IsNoLineStart(const QString& glyph) { return IsNoColumnHead(glyph) || IsOne
 bool IsNoLineStartOfBlock(const QString& glyph) { return IsNoColumnHead(glyph) || IsOneOf(glyph, u"【『「"); }
 bool IsNoLineEnd(const QString& glyph) { return IsOneOf(glyph, u"《（“"); }
 bool IsNoColumnEnd(const QString& glyph) {
-  return IsOneOf(glyph, u"（《【『「“‘〔〈〖［｛([{︵︷︹︻︽︿﹁﹃﹇");
+  return IsOneOf(glyph, u"（《【『「“‘〔〈〖［｛([{<︵︷︹︻︽︿﹁﹃﹇");
 }
 
 bool ExceedsMarkupLimit(const QString& text) { return text.size() > kMarkupTextLimit; }

@@ -15,9 +15,10 @@ enum class PrePass {
 QString ApplyPrePass(QString text, PrePass pass);
 
 // The closing marks no column or line begins with: the pause marks
-// ，。、；：？！, and the closing brackets and quotation marks in every form
-// a text sets them (full-width, ASCII, the vertical presentation forms;
-// the page index sets its parentheses as ︵ ︶). Each goes with the glyph
+// ，。、；：？！… and their ASCII forms, and the closing brackets and
+// quotation marks in every form a text sets them (full-width, ASCII, the
+// vertical presentation forms; the page index sets its parentheses as
+// ︵ ︶; a register link's ">" where "<" ... ">" is no run mark). Each goes with the glyph
 // before it: it hangs below a full column or line where the flow lets it,
 // else that glyph goes on to the next one with it. Every flow reads this
 // one set.

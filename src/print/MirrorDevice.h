@@ -19,6 +19,10 @@ class MirrorDevice : public PageDevice {
   bool EndPage() override;
   bool IsPageOpen() const override { return first_->IsPageOpen(); }
   QString WriteTrouble() const override { return first_->WriteTrouble(); }
+  QString OutputFile() const override {
+    const QString first = first_->OutputFile();
+    return first.isEmpty() ? second_->OutputFile() : first;
+  }
   void SetUnits(const DeviceUnits& units) override;
   DeviceUnits Units() const override { return first_->Units(); }
   void DrawLine(const QPointF& from, const QPointF& to, const Pen& pen) override;

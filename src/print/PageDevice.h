@@ -83,6 +83,9 @@ class PageDevice {
   // cause lies in its folder (the disk full, the folder read-only); empty
   // when there is none or it is not known.
   virtual QString WriteTrouble() const { return {}; }
+  // The file the document is written to, for what the user is told; empty
+  // for a device that writes none of the user's.
+  virtual QString OutputFile() const { return {}; }
 
   virtual void SetUnits(const DeviceUnits& units) = 0;
   virtual DeviceUnits Units() const = 0;

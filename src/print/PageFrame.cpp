@@ -154,11 +154,20 @@ void ScaleGlyphs(FrameText& t, int from, int size) {
 FrameText RaisedOnTheSheet(CPrintRX& rx, const FrameText& given) {
   FrameText t = given;
   if (t.raiseByGlyphHeight == 0) return t;
+  // A block is drawn in its printer form on either face, its glyphs sized
+  // in printer dots: on a PDF page, measured at the PDF face's finer
+  // resolution, a glyph comes out shorter than the block draws it, and the
+  // raised date stood on the rule below it.
+  const auto height = [&](int s) {
+    const int measured = rx.GlyphHeight(s);
+    if (t.form != FrameText::Form::Block || rx.outputMode != 1) return measured;
+    return measured * CPrintRX::kPdfResolution / CPrintRX::kPrinterResolution;
+  };
   int size = t.raiseByGlyphHeight;
   if (t.raiseSmallest > 0)
-    while (size > t.raiseSmallest && rx.GlyphHeight(size) > t.y) --size;
+    while (size > t.raiseSmallest && height(size) > t.y) --size;
   ScaleGlyphs(t, t.raiseByGlyphHeight, size);
-  t.y -= rx.GlyphHeight(size);
+  t.y -= height(size);
   if (t.raiseSmallest > 0) t.y = std::max(t.y, 0);
   return t;
 }

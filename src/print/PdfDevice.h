@@ -24,6 +24,7 @@ class PdfDevice : public CairoDevice {
   bool IsPageOpen() const override { return pageOpen_; }
   // Known as soon as a write fails, before the next page is refused.
   QString WriteTrouble() const override;
+  QString OutputFile() const override { return path_; }
 
   const QString& path() const { return path_; }
 

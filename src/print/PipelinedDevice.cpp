@@ -153,6 +153,8 @@ bool PipelinedDevice::EndPage() {
   return HandOver();
 }
 
+QString PipelinedDevice::OutputFile() const { return output_->OutputFile(); }
+
 QString PipelinedDevice::WriteTrouble() const {
   if (!writer_.joinable()) return output_->WriteTrouble();
   const std::lock_guard lock(queue_->mutex);

@@ -34,6 +34,7 @@ class PipelinedDevice : public PageDevice {
   bool EndPage() override;
   bool IsPageOpen() const override { return pageOpen_; }
   QString WriteTrouble() const override;
+  QString OutputFile() const override;
 
   void SetUnits(const DeviceUnits& units) override;
   DeviceUnits Units() const override { return units_; }

@@ -150,6 +150,9 @@ class CPrintRX {
   // Whether the output of the open printer or file could not be written
   // for a trouble of its folder (the disk full), which the user was told.
   bool WriteTroubleTold() const { return writeTroubleTold_; }
+  // The file the PDF opened last is written to, as its device names it
+  // (empty for a device that names none).
+  const QString& PdfFile() const { return pdfFile_; }
   // Draws on `device` from now on (a preview image, say); the surface's own
   // device, if any, is kept until the next open.
   bool AttachDC(PageDevice* device);
@@ -543,4 +546,5 @@ class CPrintRX {
   LineJoin pdfLineJoin_ = LineJoin::Miter;
   QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
   bool writeTroubleTold_ = false;  // the output's trouble was said for this document
+  QString pdfFile_;
 };

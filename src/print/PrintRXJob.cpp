@@ -155,6 +155,7 @@ int CPrintRX::OpenPdfFile() {
   writeTroubleTold_ = false;
   QDir().mkpath(ResolvePath(QStringLiteral(".\\file")));
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::PdfFile, PrinterChoice());
+  pdfFile_ = device ? device->OutputFile() : QString();
   const DocumentInfo info{QStringLiteral("app"), QStringLiteral("app")};
   if (!device || !device->BeginDocument(info)) {
     ReportOutputFailure(device.get());

@@ -16,6 +16,8 @@ class PrinterDevice : public PdfDevice {
   bool EndDocument() override;
 
   const PrinterChoice& printer() const { return printer_; }
+  // The PDF in the private folder is no file of the user's.
+  QString OutputFile() const override { return {}; }
 
  private:
   PrinterChoice printer_;

@@ -123,8 +123,14 @@ bool ContinuesRunInText(const QString& text, qsizetype k, bool markup = true);
 
 // Whether a column (or line) that has used `used` of its `room` breaks
 // before a run of `glyphs` glyphs taking `length` places: the run fits a
-// column of its own but not what is left of this one. A single glyph, or a
-// run longer than a whole column, is set where it falls.
+// column of its own but not what is left of this one, or, longer than a
+// column (and with no sign inside to be cut after), it would spread over
+// more columns than it fills begun in a column of its own (an eleven-digit
+// mobile over three columns of seven). A single glyph is set where it falls.
 inline bool BreaksBeforeRun(double used, qsizetype glyphs, double length, double room) {
-  return used > 0 && glyphs > 1 && length <= room && used + length > room;
+  if (used <= 0 || glyphs <= 1 || room <= 0) return false;
+  if (length <= room) return used + length > room;
+  // The columns the run reaches into, begun here or at a column's head.
+  const auto columns = [room](double places) { return qsizetype((places - 1e-9) / room) + 1; };
+  return columns(used + length) > columns(length);
 }

@@ -56,7 +56,7 @@ TEST_F(OuBookRunnerTest, BothPrintButtonsWriteTheBookAndKeepTheDialogOpen) {
     status.clear();
     ASSERT_TRUE(dialog.GetDlgItem(button)->isEnabled());
     dialog.SendCommand(button);
-    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << button;
+    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "}) << button;
     EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << button;
     EXPECT_TRUE(status.last().startsWith(QStringLiteral("温馨提示:"))) << button;
     EXPECT_TRUE(dialog.isVisible());
@@ -73,7 +73,7 @@ TEST_F(OuBookRunnerTest, EveryLayoutBoxWritesThePdfAndSaysSo) {
     messages.clear();
     for (int other : boxes) dialog.CheckDlgButton(other, other == box);
     dialog.SendCommand(kOuContinuousPrint);
-    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！， "}) << box;
+    EXPECT_EQ(messages.texts(), QStringList{"输出文件 app.pdf， 文件保存到file目录！ "}) << box;
     EXPECT_TRUE(ReadFileBytes(AppPdf()).startsWith("%PDF")) << box;
   }
 }

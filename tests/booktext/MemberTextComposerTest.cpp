@@ -3,6 +3,7 @@
 // daughter 秀英 (generation 2).
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <functional>
 
 #include "MemberTextFamily.h"
@@ -137,6 +138,41 @@ TEST_F(MemberTextComposer, ATypedSpouseListPrintsEveryNameWithoutItsMark) {
       SCOPED_TRACE(text.toStdString());
       EXPECT_FALSE(text.contains(u'*')) << int(form) << " WIFELIST " << wifeList;
       EXPECT_TRUE(text.contains(QStringLiteral("王氏,李氏"))) << int(form) << " WIFELIST " << wifeList;
+    }
+  }
+}
+
+// A memo, a spouse's memo or a note that ends its own sentence ("！", "？",
+// "…", an ASCII "!") takes no separator and no full stop after it, in
+// every form of the books, with and without a spouse after it.
+TEST_F(MemberTextComposer, ATextEndingItsSentenceTakesNoSeparatorAfterIt) {
+  const char* const memos[] = {"性贤淑！", "可不勉乎？", "其志未竟……", "Well done!"};
+  const Form forms[] = {Form::Full, Form::FiveGen, Form::Brief, Form::OuData, Form::Ou,
+                        Form::OuTable, Form::Lineage, Form::House, Form::HouseOu};
+  static const QRegularExpression doubled(QStringLiteral("[！？…!?][，。；、,.]"));
+  for (const char* memo : memos) {
+    for (const bool spouse : {false, true}) {
+      for (const Form form : forms) {
+        Family f;
+        f.g.Fields({{"listnum", "，", "0"}, {"mother", "，", "0"}, {"bdate", "。", "0"}, {"memo", "，", "0"},
+                    {"love", "，", "0"}, {"wife", "", "0"}});
+        struInfo& deming = f.Member("德明");
+        deming.memo = QString::fromUtf8(memo);
+        deming.love = QString::fromUtf8(memo);
+        if (spouse) {
+          deming.wife = QStringLiteral("李氏");
+          struInfo& li = f.g.AddSpouse(QStringLiteral("德明"), QStringLiteral("李氏"), QStringLiteral("1"));
+          li.memo = QString::fromUtf8(memo);
+        }
+        MemberTextOptions o;
+        o.form = form;
+        const QString text = UnescapeMarkupData(f.Text("德明", o));
+        EXPECT_FALSE(text.contains(doubled)) << memo << " form " << int(form) << (spouse ? " with spouse" : "") << ": "
+                                             << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(memo)) || form == Form::Brief || form == Form::Lineage ||
+                    form == Form::FiveGen)
+            << memo << " form " << int(form) << ": " << text.toStdString();
+      }
     }
   }
 }

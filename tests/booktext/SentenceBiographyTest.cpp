@@ -238,4 +238,17 @@ TEST(WordGenerationWalk, PreOrderByGenerationFromTheGenealogysNode) {
   EXPECT_TRUE(none.Generations().empty());
 }
 
+// A value typed with its own "！" or "？" ends its sentence: no full stop
+// follows it.
+TEST_F(SentenceBiography, AValueEndingItsSentenceTakesNoFullStop) {
+  struInfo& me = Child(QStringLiteral("文甲"), QStringLiteral("男"), 1);
+  me.love = QStringLiteral("好学！");
+  me.study = QStringLiteral("可不勉乎？");
+  g.AddSpouse(QStringLiteral("文甲"), QStringLiteral("李氏"), QStringLiteral("1")).love = QStringLiteral("贤淑！");
+  const QString text = Of(QStringLiteral("文甲"));
+  EXPECT_TRUE(text.contains(QStringLiteral("好学！学历可不勉乎？"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("贤淑！"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("！。")) || text.contains(QStringLiteral("？。"))) << text.toStdString();
+}
+
 }  // namespace

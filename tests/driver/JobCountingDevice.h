@@ -34,6 +34,7 @@ class JobCountingDevice : public PageDevice {
   }
   bool IsDocumentOpen() const override { return open_; }
   QString WriteTrouble() const override { return pdf_.WriteTrouble(); }
+  QString OutputFile() const override { return pdf_.OutputFile(); }
   bool BeginPage(const QSizeF& size) override { return open_ && pdf_.BeginPage(size); }
   bool EndPage() override { return pdf_.EndPage(); }
   bool IsPageOpen() const override { return pdf_.IsPageOpen(); }

@@ -219,7 +219,7 @@ TEST_F(PageIndexDriver, TheBookFoldHoldsItsHeadingsWholeOrNamesTheOneLeftOut) {
 TEST_F(PageIndexDriver, EveryPdfRunWritesItsFile) {
   const ProcessOutput run = Index({"--number-all", "--twice", "--mode", "1", "PRINT.PRINT_PDF=1"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-  EXPECT_EQ(run.Lines().count("box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！， "), 2) << run.out.toStdString();
+  EXPECT_EQ(run.Lines().count("box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！ "), 2) << run.out.toStdString();
   EXPECT_TRUE(run.Lines().contains("run=2"));
   EXPECT_TRUE(run.Lines().contains("frame=1|front-pdf|1"));
   EXPECT_TRUE(QFile::exists(Pdf()));

@@ -35,13 +35,16 @@ TEST(LineBreakSets, HoldTheirMarksAndNothingElse) {
       // The pause marks and the closing brackets and quotation marks, in
       // every form a text sets them: ASCII, full-width, the vertical forms
       // (the page index sets its parentheses as ︵ ︶).
-      {"；：，。、？！", true, true, true},
+      {"；：，。、？！…", true, true, true},
+      // Their ASCII forms where a flow sees them ("." of example.com, a
+      // register link's ">" where "<" ... ">" is no run).
+      {".,;:!?>", true, true, true},
       {"”’》〉」』】〕〗）］｝)]}", true, true, true},
       {"︶︸︺︼︾﹀﹂﹄﹈", true, true, true},
       // Opening marks never begin a line either; the block flow leaves “《 out.
       {"【『「", false, true, true},
       {"“《", false, true, false},
-      {"甲（([︵﹃‘a1.,-", false, false, false},
+      {"甲（([︵﹃‘<a1-@", false, false, false},
   };
   for (const SetCase& c : cases) {
     for (const QChar g : QString::fromUtf8(c.glyphs)) {

@@ -79,6 +79,8 @@ TEST(WholeRuns, AColumnBreaksBeforeARunThatFitsOnlyAColumnOfItsOwn) {
       {"passes the end, fits a column", 3, 3, 3, 5, true},
       {"at a column's head it stays", 0, 3, 3, 5, false},
       {"longer than a column: set where it falls", 1, 8, 8, 5, false},
+      {"longer than a column, filling the columns it reaches as well", 3, 11, 11, 7, false},
+      {"longer than a column, reaching one column more than it fills", 4, 11, 11, 7, true},
       {"a single glyph is no run", 4.5, 1, 1, 5, false},
   };
   for (const BreakCase& c : cases) EXPECT_EQ(BreaksBeforeRun(c.used, c.glyphs, c.length, c.room), c.breaks) << c.what;

@@ -140,7 +140,7 @@ TEST_F(WindowPrint, EachPrintCommandOfTheMenuPrintsWhatItShouldAndNothingWhenCan
        Output::File, 1, Names({"王氏族谱", "太原堂", "王德", "王文"}), {}},
       {"Ou classic book, branch of 王明", "普通欧式", "王明", {}, {}, Output::File, 1, Names({"王明", "王文"}), {}},
       {"Ou classic book in PDF mode", "普通欧式", nullptr, {}, {}, Output::PdfMode, 0,
-       Names({"王德", "王明", "王亮", "王文"}), Names({"输出文件 app.pdf， 文件保存到file目录！， "})},
+       Names({"王德", "王明", "王亮", "王文"}), Names({"输出文件 app.pdf， 文件保存到file目录！ "})},
       {"Ou book, print dialog cancelled", "普通欧式", nullptr, {}, {}, Output::CancelPrint, 0, {},
        Names({" 打印机打开失败！ "})},
       {"print configuration closed", "打印字段配置", nullptr, {}, {}, Output::CancelDialog, 0, {}, {}},

@@ -91,7 +91,6 @@ BookRunRecord A3OuBookRun::RunPrepared(A3OuOutputSettings& s) {
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;
-  ending.pdfWrittenMessage = PdfWrittenMessage();
   ending.closeDocument = [&] {
     run.Close();
     return !pdf || rx_.EndPdfDocument() >= 0;

@@ -244,7 +244,6 @@ A3SuRunResult A3SuBookRun::RunPrepared(int command, A3SuOutputSettings& settings
   ending.reportCutTexts = !steps.typesetPass;
   // A typeset pass leaves the status bar alone and says it is done last.
   if (steps.showsStatusHint) ending.showStatus = showStatus;
-  ending.pdfWrittenMessage = PdfWrittenMessage();
   ending.handOnPages = [&] {
     if (lineage) lineageRun.RecordPages(pageRecords);
     result.pageRecords = earlier_.WithRunPages(pageRecords,

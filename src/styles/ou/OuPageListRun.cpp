@@ -60,6 +60,6 @@ OuPageListResult OuPageListRun::RunPrepared(OuOutputSettings& s) {
   result.printed = rows && written && !run.sequence.aborted;
   ReportCutFrameTexts(rx_);
   const QString failure = rows ? QString() : QStringLiteral("数据库文件已损坏，无法打开：%1").arg(kDatabase);
-  result.message = ShowBookRunEnd(failure, result.printed && pdf, showStatus);
+  result.message = ShowBookRunEnd(failure, result.printed && pdf, rx_, showStatus);
   return result;
 }

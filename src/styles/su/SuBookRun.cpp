@@ -229,8 +229,6 @@ BookRunRecord CSuBookRun::RunOnRecords(SuRunKind kind, SuLayoutSettings& s, cons
   ending.pdf = pdf;
   // A layout pass reports no cut frame texts: its print will.
   ending.reportCutTexts = !IsLayoutPass(kind);
-  ending.pdfWrittenMessage = IsLayoutPass(kind) ? QStringLiteral("输出文件 app.pdf， 文件保存到file目录！， ")
-                                                : PdfWrittenMessage();
   ending.closeDocument = [&] {
     rx_.EndPage();
     if (single || !pdf) rx_.EndDoc();

@@ -309,7 +309,6 @@ SuJiapuRunResult CSuJiapuBookRun::Run(SuJiapuRunKind kind, SuJiapuOutputSettings
   BookRunEnding ending;
   ending.pdf = pdf;
   ending.showStatus = showStatus;
-  ending.pdfWrittenMessage = PdfWrittenMessage();
   // What the sheets' folds left out is said after the print, not after a
   // layout pass.
   ending.reportCutTexts = !run.layoutPass;

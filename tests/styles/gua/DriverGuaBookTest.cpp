@@ -1,6 +1,7 @@
 // clanbook-driver gua-book: 打印家谱 of the Gua form from the command line,
 // over a small genealogy of three generations:
 //   陈氏 - 文华 - 德一 (王氏, 李氏) - 永一, 永二; 文华 - 德二 - 永三; 文华 - 德三 - 永四.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ class DriverGuaBook : public ::testing::Test {
     return Driver(QStringList{"gua-book", "陈氏", Pdf()} + page + options);
   }
   QString Pdf() const { return dir.filePath(QStringLiteral("book.pdf")); }
+  // The PDF's message, naming the file the run wrote.
+  QString PdfWritten() const {
+    return QStringLiteral("box: 族谱编印|输出文件 book.pdf， 文件保存到%1目录！ ").arg(QDir::toNativeSeparators(dir.path()));
+  }
   static QStringList Starting(const ProcessOutput& out, const char* prefix) {
     QStringList lines;
     for (const QString& line : out.Lines())
@@ -40,7 +45,6 @@ class DriverGuaBook : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-const char kPdfWritten[] = "box: 族谱编印|输出文件 app.pdf， 文件保存到file目录！， ";
 
 struct LayoutCase {
   const char* what;
@@ -78,7 +82,7 @@ TEST_F(DriverGuaBook, EachLayoutBreaksItsPagesAndRepeatsTheAncestors) {
     EXPECT_EQ(Starting(out, "page="), c.pages) << c.what << "\n" << out.out.toStdString();
     for (const QString& box : c.boxes) EXPECT_TRUE(out.Lines().contains(box)) << c.what << ": " << box.toStdString();
     EXPECT_EQ(Starting(out, "frame=").size(), c.pages.size()) << c.what;
-    EXPECT_TRUE(out.Lines().contains(QString::fromUtf8(kPdfWritten))) << c.what;
+    EXPECT_TRUE(out.Lines().contains(PdfWritten())) << c.what;
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {Pdf()}).contains(QStringLiteral("Pages:           %1").arg(c.pages.size())))
         << c.what;
   }

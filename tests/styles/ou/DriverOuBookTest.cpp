@@ -1,5 +1,6 @@
 // clanbook-driver ou-book: the Ou-style book's print commands from the
 // command line, over a small genealogy of four generations.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,18 @@ struct BookCase {
   QStringList options;
   QStringList pages;
 };
+
+// A PDF run tells the file it wrote, where the user named it, in one
+// sentence with no comma after its "！".
+TEST_F(DriverOuBook, ThePdfMessageNamesTheFileWritten) {
+  for (const char* style : {"1", "3", "11"}) {
+    const ProcessOutput out = Book({"--style", style});
+    ASSERT_EQ(out.exitCode, 0) << style << "\n" << out.out.toStdString();
+    const QString expected = QStringLiteral("box: 族谱编印|输出文件 book.pdf， 文件保存到%1目录！ ")
+                                 .arg(QDir::toNativeSeparators(dir.path()));
+    EXPECT_EQ(Starting(out, "box: 族谱编印|输出文件"), QStringList{expected}) << style << "\n" << out.out.toStdString();
+  }
+}
 
 // Every generation begins a page; the walk follows the member tree.
 TEST_F(DriverOuBook, PrintsTheGenerationsOfEachCommand) {

@@ -1,6 +1,7 @@
 // clanbook-driver ou-page-list and the stamp and table-frame kinds of
 // `draw OuPageFrame`: the page-number list of table `page` into a PDF, the
 // frames each kind logs, and the pages against blessed pictures.
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -47,7 +48,10 @@ TEST_F(DriverOuPageList, PrintsTheGenerationsOfThePageTableIntoThePdf) {
   EXPECT_EQ(Lines(out, "entry=", 2),
             (QStringList{"entry=1|文华3", "entry=1|李氏'9", "entry=1|德昌4", "entry=1|德明4"}));
   EXPECT_EQ(Lines(out, "frame="), QStringList{"frame=1|DrawPageListFrontFrame|1"});
-  EXPECT_TRUE(out.Lines().contains(QStringLiteral("message=输出文件 app.pdf， 文件保存到file目录！， ")));
+  // The message names the file the run wrote, in the working folder.
+  EXPECT_TRUE(out.Lines().contains(QStringLiteral("message=输出文件 list.pdf， 文件保存到%1目录！ ")
+                                       .arg(QDir::toNativeSeparators(dir.path()))))
+      << out.out.toStdString();
   // One generation's entries share their row; the next generation's
   // heading stands lower.
   const QStringList entries = Lines(out, "entry=");

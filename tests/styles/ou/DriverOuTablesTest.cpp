@@ -46,7 +46,8 @@ TEST_F(DriverOuTables, EachTableStylePrintsItsRowsIntoThePdf) {
     const QStringList at = Starting(out, "at=");
     ASSERT_FALSE(at.isEmpty()) << c.what;
     EXPECT_EQ(at.first(), QString::fromUtf8(c.firstAt)) << c.what << "\n" << out.out.toStdString();
-    EXPECT_TRUE(out.out.contains(QStringLiteral("输出文件 app.pdf"))) << c.what;
+    // The message names the file the run wrote.
+    EXPECT_TRUE(out.out.contains(QStringLiteral("输出文件 book.pdf"))) << c.what;
     const QString text = RunTool(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("文华"))) << c.what << "\n" << text.toStdString();
   }
