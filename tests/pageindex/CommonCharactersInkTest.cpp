@@ -33,7 +33,9 @@ TEST(CommonCharactersInk, EveryCommonCharacterPrintsInkInEveryFaceOfTheFontList)
       RestoreNewFolderKeys(folder.path());
       const QString pdf = QDir(folder.path()).filePath(QStringLiteral("common.pdf"));
       QFile::remove(pdf + QStringLiteral(".layout"));
-      QStringList args{"su-book", CommonCharactersGenealogy::Name(), pdf, QStringLiteral("字体选择=") + face};
+      // The Ou book sets its members' texts in the face its form names.
+      QStringList args{"ou-book", CommonCharactersGenealogy::Name(), pdf, "--style", "1",
+                       QStringLiteral("字体选择=") + face};
       if (printer) args << QStringLiteral("--printer");
       const ProcessOutput run = RunDriverWithLayoutIn(folder.path(), args);
       ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.out.right(600).toStdString();
