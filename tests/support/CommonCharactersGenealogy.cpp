@@ -14,7 +14,7 @@ namespace {
 
 // Enough members that each memo is a few columns of a page, not a book's
 // worth of one member.
-constexpr int kMembers = 10;
+constexpr int kMemberCount = 10;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ QStringList CommonCharactersGenealogy::Members() {
 
 QString CommonCharactersGenealogy::Memo(int k) {
   const QString all = Characters();
-  const qsizetype share = (all.size() + kMembers - 1) / kMembers;
+  const qsizetype share = (all.size() + kMemberCount - 1) / kMemberCount;
   return all.mid(k * share, share);
 }
 
