@@ -182,12 +182,15 @@ QStringList PdfInkFaults(const QString& pdf, const std::vector<LaidPage>& pages,
     return {QStringLiteral("%1 could not be rendered: %2").arg(pdf, QString::fromUtf8(render.readAllStandardError()))};
   // pdftoppm numbers the pages with as many digits as the last one has.
   const QStringList files = QDir(dir.path()).entryList({QStringLiteral("page-*.pgm")}, QDir::Files, QDir::Name);
-  if (size_t(files.size()) != pages.size())
+  // A layout pass printed before the book records its draft pages first:
+  // the PDF holds the book, the layout's last pages.
+  if (files.isEmpty() || size_t(files.size()) > pages.size())
     return {QStringLiteral("%1 renders %2 pages, its layout records %3").arg(pdf).arg(files.size()).arg(pages.size())};
+  const size_t first = pages.size() - size_t(files.size());
   QStringList faults;
   for (qsizetype k = 0; k < files.size(); ++k) {
     const QImage image(dir.filePath(files.at(k)));
-    for (const QString& fault : PageInkFaults(image, pages[size_t(k)]))
+    for (const QString& fault : PageInkFaults(image, pages[first + size_t(k)]))
       faults << QStringLiteral("page %1: %2").arg(k + 1).arg(fault);
   }
   return faults;

@@ -26,6 +26,7 @@ QStringList PageInkFaults(const QImage& rendered, const LaidPage& page);
 
 // PageInkFaults over the pages of `pdf` rendered at `dpi` (150 at least, so a
 // stroke of a small glyph still darkens a pixel), each line starting
-// "page N: "; one fault when the PDF cannot be rendered or its page count is
-// not the layout's.
+// "page N: "; one fault when the PDF cannot be rendered or has more pages
+// than the layout records (a layout pass's draft pages come first in the
+// layout, and the PDF's pages are its last).
 QStringList PdfInkFaults(const QString& pdf, const std::vector<LaidPage>& pages, int dpi = 150);
