@@ -113,13 +113,11 @@ bool IsMissingGlyphBox(const CellInk& cell, double emPixels) {
   if (insideAll == 0 || inside <= 0.03 * insideAll) return true;
   if (inside > 0.4 * insideAll) return false;
   // Each diagonal of the ink's bounds inked nearly all along (a pixel
-  // beside it counts).
+  // beside it counts), and the inside bare away from them: the legs of 四,
+  // the strokes of a small dense glyph, stand apart from its diagonals.
   auto inkedNear = [&](int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int nx = x + dx, ny = y + dy;
-        if (nx >= 0 && ny >= 0 && nx < cell.width && ny < cell.height && cell.At(nx, ny)) return true;
-      }
+    for (int dx = -1; dx <= 1; ++dx)
+      if (x + dx >= 0 && x + dx < cell.width && cell.At(x + dx, y)) return true;
     return false;
   };
   const int steps = std::max(w, h);
@@ -129,7 +127,18 @@ bool IsMissingGlyphBox(const CellInk& cell, double emPixels) {
     falling += inkedNear(x, y) ? 1 : 0;
     rising += inkedNear(x, y1 - (y - y0)) ? 1 : 0;
   }
-  return falling >= 0.9 * steps && rising >= 0.9 * steps;
+  if (falling < 0.9 * steps || rising < 0.9 * steps) return false;
+  const double diagonal = std::hypot(double(w), double(h));
+  int apart = 0, apartInked = 0;
+  for (int y = iy0; y <= iy1; ++y)
+    for (int x = ix0; x <= ix1; ++x) {
+      const double fromFalling = std::abs(double(x - x0) * h - double(y - y0) * w) / diagonal;
+      const double fromRising = std::abs(double(x - x0) * h - double(y1 - y) * w) / diagonal;
+      if (fromFalling <= 2 || fromRising <= 2) continue;
+      ++apart;
+      apartInked += cell.At(x, y) ? 1 : 0;
+    }
+  return apart > 0 && apartInked <= 0.05 * apart;
 }
 
 QString Where(const QString& glyph, const QRectF& box) {
