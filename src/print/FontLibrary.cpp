@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/FontSetup.h"
+#include "print/WholeSubroutineFaces.h"
 
 struct FontLibrary::Entry {
   FcPattern* request = nullptr;  // the substituted request, for fallbacks
@@ -97,7 +98,7 @@ FontLibrary::Entry& FontLibrary::Lookup(const QString& face, bool bold, bool ita
   entry->match = match;
   if (match) {
     FcPatternGetCharSet(match, FC_CHARSET, 0, &entry->coverage);
-    entry->face = cairo_ft_font_face_create_for_pattern(match);
+    entry->face = CreateWholeSubroutineFace(match);
     entry->installed = !family.isEmpty() && AnswersToRequest(request, match);
   } else {
     entry->face = cairo_toy_font_face_create("serif", CAIRO_FONT_SLANT_NORMAL,
@@ -131,7 +132,7 @@ cairo_font_face_t* FontLibrary::FallbackFor(Entry& entry, char32_t c) {
         // into blots.
         FcPatternDel(prepared, FC_EMBOLDEN);
         FcPatternAddBool(prepared, FC_EMBOLDEN, FcFalse);
-        chosen = cairo_ft_font_face_create_for_pattern(prepared);
+        chosen = CreateWholeSubroutineFace(prepared);
         FcPatternDestroy(prepared);
         entry.fallbackByRank.insert(i, chosen);
       }

@@ -15,8 +15,10 @@ typedef struct _FcCharSet FcCharSet;
 // name is resolved through fontconfig with the aliases of data/fonts.conf
 // (loaded on first use); characters the face lacks come from the next face
 // fontconfig ranks for the name, so no text is drawn as empty boxes. Faces
-// are cached for the life of the process. One library serves several
-// threads (a page written on one while the next is measured on another):
+// are made so that a PDF embeds each of their glyphs whole
+// (print/WholeSubroutineFaces.h) and cached for the life of the process.
+// One library serves several threads (a page written on one while the next
+// is measured on another):
 // each call holds it alone, and the faces it hands out stay valid.
 class FontLibrary {
  public:

@@ -28,6 +28,7 @@
 #include "platform/IniFile.h"
 #include "FixtureCache.h"
 #include "PageLayout.h"
+#include "PageInk.h"
 #include "StartedGenealogy.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
@@ -546,7 +547,7 @@ class EveryPage : public StartedGenealogySuite<PrintCase> {
         DocumentFaults(pages, 0, {HeadingValue(g, "地址")},
                        {HeadingValue(g, "堂号"), HeadingValue(g, "续修日期"), HeadingValue(g, "反面日期")}) +
         LineHeadFaults(pages) + WholeTextFaults(pages, MixedTextGenealogy::WholeTexts()) +
-        BookContentFaults(pdf, g, c, run.out, printer);
+        BookContentFaults(pdf, g, c, run.out, printer) + PdfInkFaults(pdf, pages);
     const QStringList open =
         LessOpenFaults(QString::fromUtf8(c.style) + u'|' + QString::fromUtf8(c.choice), g.what, faults);
     // CLANBOOK_KEEP_PAGE_CHECKS=FOLDER keeps the prints that hold faults, to look at.
@@ -1237,7 +1238,8 @@ QStringList PrintedFaults(const StyleDraw& style, const DrawnCase& c, const Prin
                      {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
       LineHeadFaults(p.pages) + WholeTextFaults(p.pages, MixedTextGenealogy::WholeTexts()) +
       BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
-                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0);
+                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0) +
+      PdfInkFaults(p.layout.chopped(7), p.pages);
   return LessOpenFaults(
       c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
       shown.what, faults);
