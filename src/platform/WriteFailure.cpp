@@ -30,6 +30,8 @@ QString WriteFailureText(int error, const QString& path) {
       return QStringLiteral("文件夹无法写入：%1\n请给该文件夹写入权限，或把文件保存到可以写入的文件夹。").arg(Shown(folder));
     case ENOENT:
     case ENOTDIR:
+      if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir())
+        return QStringLiteral("无法创建文件夹，该名称已是一个文件：%1\n请把该文件移走或改名后再试。").arg(Shown(folder));
       if (!QFileInfo(folder).isDir())
         return QStringLiteral("文件夹不存在：%1\n请先建立该文件夹，或把文件保存到已有的文件夹。").arg(Shown(folder));
       return QStringLiteral("该文件夹不能存放文件：%1\n请把文件保存到其他文件夹。").arg(Shown(folder));
