@@ -34,7 +34,9 @@ bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const
 }
 
 bool PrepareLayoutRun(GenealogyData* tree, bool needsSelection, const QString& refusal,
-                      const std::function<bool()>& openSurface, const std::function<bool()>& save) {
+                      const std::function<bool()>& openSurface, const std::function<bool()>& save,
+                      const QString& iniFile) {
+  if (IniFile::Refused(iniFile)) return false;
   if (needsSelection && !(tree && tree->Tree().GetSelectedItem())) {
     ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
     return false;
