@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -91,6 +93,28 @@ TEST_F(DriverFormValues, ARefusedValueIsNotStored) {
     EXPECT_EQ(again.exitCode, 0) << again.out.toStdString();
     QFile::remove(out);
   }
+}
+
+// A key.ini that cannot be read (a folder stands there): each form's print
+// says so and stops, with no refusal of a value it never read; applying a
+// preset onto it fails, and says so.
+TEST_F(DriverFormValues, AKeyIniThatCannotBeReadStopsThePrintWithItsOwnMessage) {
+  ASSERT_TRUE(QFile::remove(Path("key.ini")));
+  ASSERT_TRUE(QDir().mkpath(Path("key.ini")));
+  const QString refusal = QStringLiteral("box: 族谱编印|配置文件不是普通文件，无法读取：key.ini");
+  const QString out = Path("out.pdf");
+  const QList<QStringList> runs = {{"su-book", "甲谱", out},   {"ou-book", "甲谱", out},
+                                   {"a3ou-book", "甲谱", out}, {"gua-book", "甲谱", out, "--select", "始祖"},
+                                   {"house-book", "甲谱", out}, {"a3su-book", "甲谱", out}};
+  for (const QStringList& args : runs) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const ProcessOutput run = RunDriverIn(dir_.path(), args);
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_EQ(run.Lines().filter(QRegularExpression(QStringLiteral("^box: "))), QStringList{refusal});
+    EXPECT_FALSE(QFileInfo::exists(out));
+  }
+  const ProcessOutput apply = RunDriverIn(dir_.path(), {"dialog-preset", "su", "甲谱", "apply", "普通设置"});
+  EXPECT_EQ(apply.exitCode, 1) << apply.out.toStdString();
 }
 
 }  // namespace
