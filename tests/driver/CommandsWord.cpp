@@ -120,10 +120,9 @@ int WordOut(DriverContext& context) {
   // Copied as the program writes its outputs: whole or not at all, never
   // over the database, the cause said when it cannot be.
   QFile copied(written);
-  const QString failure = copied.open(QIODevice::ReadOnly) ? WriteWholeFile(out, copied.readAll())
-                                                           : WriteFailureText(0, out);
-  if (!failure.isEmpty()) {
-    ShowMessage(failure);
+  ReplacingFile copy(out);
+  if (!copied.open(QIODevice::ReadOnly) || !copy.Open() || !copy.Write(copied.readAll()) || !copy.Commit()) {
+    ShowMessage(copy.Trouble().isEmpty() ? WriteFailureText(0, out) : copy.Trouble());
     return kDriverFailed;
   }
   PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(written));
