@@ -13,10 +13,10 @@
 #include "store/TreeListData.h"
 
 void CMainFrame::OnBackupDatabase() {
-  if (BackupDatabase(nullptr, BackupKind::Routine))
+  if (QString failure; BackupDatabase(nullptr, BackupKind::Routine, QDateTime::currentDateTime(), &failure))
     ShowMessage(QStringLiteral(" 备份成功 ， 备份文件保存到file目录 "));
   else
-    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+    ShowBackupFailure(failure);
 }
 
 void CMainFrame::OnRestoreDatabase() {

@@ -120,6 +120,8 @@ class CsvWriter {
   void WriteRow(const QStringList& values, qsizetype quotedField = -1);
   // Flushes and closes; false when any part of the file could not be written.
   bool Close();
+  // Why Open or Close failed, the cause and the path named.
+  QString Trouble() const { return file_.Trouble(); }
 
  private:
   void Flush();

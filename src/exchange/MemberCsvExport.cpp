@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 #include "exchange/BranchCollection.h"
 #include "exchange/CsvFile.h"
 #include "exchange/MemberCsvImport.h"
 #include "platform/MessageService.h"
 #include "platform/NumberParse.h"
+#include "platform/WorkingFolder.h"
+#include "platform/WriteFailure.h"
 #include "store/MemberRecordReads.h"
 #include "store/TreeListData.h"
 
@@ -41,14 +45,13 @@ template <typename RowWriter>
 QString WriteExportFile(const QString& prefix, const QStringList& header, const char* done,
                         RowWriter&& writeRows) {
   const QString folder = ExchangeFolder(QStringLiteral("file"));
-  const QString path =
-      folder.isEmpty()
-          ? QString()
-          : QDir(folder).filePath(prefix + QDateTime::currentDateTime().toString(
-                                               QStringLiteral("yyyyMMddHHmmss")) +
-                                  QStringLiteral(".csv"));
+  const QString name =
+      prefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".csv");
+  const QString path = QDir(QDir(WorkingFolder()).filePath(QStringLiteral("file"))).filePath(name);
   bool written = false;
-  if (!path.isEmpty()) {
+  // Why not, the cause and the path named: the folder could not be made.
+  QString failure = folder.isEmpty() ? WriteFailureText(ENOTDIR, path) : QString();
+  if (!folder.isEmpty()) {
     QFile::remove(path);
     CsvWriter writer(path);
     if (writer.Open()) {
@@ -56,9 +59,10 @@ QString WriteExportFile(const QString& prefix, const QStringList& header, const 
       writeRows(writer);
       written = writer.Close();
     }
+    if (!written) failure = writer.Trouble();
   }
   if (!written) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"), AppTitle());
+    ShowMessage(failure.isEmpty() ? WriteFailureText(0, path) : failure, AppTitle());
     return QString();
   }
   ShowMessage(QString::fromUtf8(done).arg(path), AppTitle());

@@ -273,7 +273,7 @@ void PageIndexRun::Finish(PageIndexRunResult& result) {
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
   rx_.EndPage();
   if (!pdf) rx_.EndDoc();
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  const bool written = (!pdf || rx_.EndPdfDocument() >= 0) && !rx_.OutputFailed();
   result.printed = written && result.message.isEmpty();
   ReportCutFrameTexts(rx_);
   // Texts off the sheet are no success, whatever else the run says.

@@ -7,6 +7,7 @@
 #include "pages/BookGeometry.h"
 #include "pages/LayoutRefusal.h"
 #include "pages/LegibleTextSize.h"
+#include "platform/IniFile.h"
 #include "print/PrintRX.h"
 #include "pageindex/PageIndexPresets.h"
 #include "platform/MessageService.h"
@@ -106,6 +107,8 @@ QString PageIndexSettings::Refusal(FrameCheck check) const {
 }
 
 bool PageIndexSettings::ReadLayoutSettings(int dpi) {
+  // A key.ini that could not be read gave the form no values to run on.
+  if (IniFile::Refused(PageIndexKeyIni())) return false;
   // The fold's headings as typed move positions placed for others (a new
   // folder's, for no headings at all, set the hall name off the sheet).
   static const PrintConfig kNoConfig{};

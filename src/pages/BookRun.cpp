@@ -23,7 +23,13 @@ void BookRun::Finish(bool laidOut, const BookPageSequence& sequence, const BookR
   record.cancelled = sequence.Cancelled();
   // A PDF that could not be written is no finished document, nor a job
   // whose file the disk had no room for.
-  record.printed = written && !rx_.WriteTroubleTold() && !sequence.aborted;
+  record.printed = written && !rx_.OutputFailed() && !sequence.aborted;
+  // A document that could not be written is dropped: the next run opens
+  // its printer or file afresh.
+  if (rx_.OutputFailed()) {
+    rx_.DiscardOutput();
+    printerOpen_ = false;
+  }
   if (ending.reportCutTexts) ReportCutFrameTexts(rx_);
   // A book with texts off its paper is no success, whatever else it says.
   if (sequence.paperWatch) {

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <set>
 #include <mutex>
 
 #include "platform/KillPoint.h"
@@ -76,6 +77,12 @@ Lines ParseBytes(const QByteArray& bytes) {
   return result;
 }
 
+// The files whose refusal a read has said since Refused last asked.
+std::set<QString>& RefusalsJustSaid() {
+  static std::set<QString> said;
+  return said;
+}
+
 // The file's lines; a file refused unread is said once, naming it.
 Lines Parse(const QString& resolved) {
   const SettingsFileBytes file = ReadSettingsFile(resolved, IniFile::kMaxFileBytes);
@@ -85,6 +92,7 @@ Lines Parse(const QString& resolved) {
     lines.exists = true;
     lines.refused = true;
     ShowMessage(refusal);
+    RefusalsJustSaid().insert(resolved);
   }
   return lines;
 }
@@ -245,6 +253,15 @@ QByteArray IniTextWithValue(const QByteArray& text, const QString& section, cons
   Lines file = ParseBytes(text);
   if (!SetValue(file, section, key, value)) return text;
   return BytesOf(file);
+}
+
+bool IniFile::Refused(const QString& path) {
+  if (!ReadLines(path).refused) return false;
+  const QString resolved = ResolvePath(path);
+  std::lock_guard lock(CacheMutex());
+  if (RefusalsJustSaid().erase(resolved) == 0)
+    ShowMessage(SettingsFileRefusal(ReadSettingsFile(resolved, kMaxFileBytes).state, resolved));
+  return true;
 }
 
 bool IniFile::DeleteSection(const QString& section, const QString& path) {

@@ -36,4 +36,9 @@ class IniFile {
   static bool DeleteSection(const QString& section, const QString& path);
   // The key names of a section, in file order.
   static QStringList Keys(const QString& section, const QString& path);
+  // Whether the file was refused unread (a folder, a FIFO, a file too
+  // large): a run on values that could not be read stops, with no refusal
+  // of a value it never read. The refusal is said again, naming the file,
+  // unless a read has said it since the last time this was asked.
+  static bool Refused(const QString& path);
 };

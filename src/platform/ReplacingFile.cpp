@@ -1,5 +1,6 @@
 #include "platform/ReplacingFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,7 @@
 #include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
 #include "platform/FolderTrouble.h"
+#include "platform/WriteFailure.h"
 #include "platform/WorkingFolder.h"
 
 namespace {
@@ -47,7 +49,11 @@ bool ReplacingFile::Open() {
   Cancel();
   failed_ = false;
   error_ = 0;
-  if (target_.isEmpty() || QFileInfo(target_).isDir() || IsDatabaseName(target_)) return false;
+  if (target_.isEmpty()) return false;
+  if (QFileInfo(target_).isDir() || IsDatabaseName(target_)) {
+    error_ = QFileInfo(target_).isDir() ? EISDIR : kWriteOntoDatabase;
+    return false;
+  }
   struct stat entry {};
   const bool plainFile = ::lstat(QFile::encodeName(target_).constData(), &entry) == 0 && S_ISREG(entry.st_mode);
   permissions_ = plainFile ? entry.st_mode & 07777 : 0644;
@@ -65,6 +71,7 @@ bool ReplacingFile::Open() {
   temporary_ = QFile::decodeName(name);
   file_ = std::make_unique<QFile>();
   if (!file_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    error_ = ErrorOfFileDevice(*file_, errno);
     ::close(fd);
     Cancel();
     return false;
@@ -78,7 +85,7 @@ QString ReplacingFile::TemporaryPath() const { return temporary_; }
 
 int ReplacingFile::ErrorOfFile() const {
   // Qt tells a full disk by its own error kind; errno may be gone by then.
-  return file_ && file_->error() == QFileDevice::ResourceError ? ENOSPC : errno;
+  return file_ ? ErrorOfFileDevice(*file_, errno) : errno;
 }
 
 void ReplacingFile::Fail(int error) {
@@ -98,11 +105,8 @@ bool ReplacingFile::Write(const QByteArray& bytes) {
 }
 
 QString ReplacingFile::Trouble() const {
-  const QString folder = QFileInfo(target_).absolutePath();
-  FolderTrouble trouble = TroubleOfError(error_);
-  // A buffered write may fail with another number; the folder tells.
-  if (trouble == FolderTrouble::None && (failed_ || error_ != 0)) trouble = TroubleOfFolder(folder);
-  return trouble == FolderTrouble::NoLocks ? QString() : FolderTroubleText(trouble, folder);
+  if (!failed_ && error_ == 0) return {};
+  return WriteFailureText(error_, target_);
 }
 
 bool ReplacingFile::Commit() {
@@ -117,6 +121,7 @@ bool ReplacingFile::Commit() {
   const QByteArray temporary = QFile::encodeName(temporary_);
   const bool ok = !failed_ && ::chmod(temporary.constData(), permissions_) == 0 &&
                   ::rename(temporary.constData(), QFile::encodeName(target_).constData()) == 0;
+  if (!ok && !failed_) Fail(errno);
   if (ok) temporary_.clear();
   Cancel();
   return ok;
@@ -133,6 +138,15 @@ void ReplacingFile::Cancel() {
 bool ReplaceFileContents(const QString& target, const QByteArray& bytes, ReplacingFile::Sync sync) {
   ReplacingFile file(target, sync);
   return file.Open() && file.Write(bytes) && file.Commit();
+}
+
+QString WriteWholeFile(const QString& target, const QByteArray& bytes) {
+  const QString folder = QFileInfo(target).absolutePath();
+  errno = 0;
+  if (!QDir().mkpath(folder)) return WriteFailureText(QFileInfo::exists(folder) ? ENOTDIR : errno, target);
+  ReplacingFile file(target);
+  if (file.Open() && file.Write(bytes) && file.Commit()) return {};
+  return file.Trouble();
 }
 
 QStringList ReplacingTemporaryPatterns() { return HiddenTemporaryPatterns(QString()); }

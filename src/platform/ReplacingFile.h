@@ -54,9 +54,8 @@ class ReplacingFile {
   void Cancel();
   // Whether a write has failed (the rest is not written).
   bool Failed() const { return failed_; }
-  // Why Open, a write or Commit failed, when the cause lies in the folder:
-  // the disk full, the folder read-only (platform/FolderTrouble.h); empty
-  // otherwise.
+  // Why Open, a write or Commit failed, naming the cause and the path
+  // (platform/WriteFailure.h); empty while nothing failed.
   QString Trouble() const;
 
   const QString& Target() const { return target_; }
@@ -74,12 +73,16 @@ class ReplacingFile {
   Sync sync_;
   unsigned permissions_ = 0644;
   bool failed_ = false;
-  int error_ = 0;  // errno of the first failed call
+  int error_ = 0;  // errno of the first failed call (or kWriteOntoDatabase)
 };
 
 // The whole of `bytes` under `target`, written as above.
 bool ReplaceFileContents(const QString& target, const QByteArray& bytes,
                          ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
+
+// The same with its folder made when missing: empty when written, else why
+// not, the cause and the path named (platform/WriteFailure.h).
+QString WriteWholeFile(const QString& target, const QByteArray& bytes);
 
 // Whether `target`, as a name (a link at it is not followed), is the
 // working folder's database or one of SQLite's files beside it: no output

@@ -39,7 +39,8 @@ QString PdfDevice::WriteTrouble() const {
 bool PdfDevice::BeginDocument(const DocumentInfo& info) {
   Discard();
   writeTrouble_.clear();
-  if (path_.isEmpty() || QFileInfo(path_).isDir()) return false;
+  if (path_.isEmpty()) return false;
+  // A folder or the database under the name is refused by the file, with its cause.
   file_ = std::make_unique<ReplacingFile>(path_);
   if (!file_->Open()) {
     writeTrouble_ = file_->Trouble();

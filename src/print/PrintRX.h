@@ -147,9 +147,9 @@ class CPrintRX {
   // Drops the document being made, unfinished: no file is written and no
   // job is queued. The next run opens its printer or file again.
   void DiscardOutput();
-  // Whether the output of the open printer or file could not be written
-  // for a trouble of its folder (the disk full), which the user was told.
-  bool WriteTroubleTold() const { return writeTroubleTold_; }
+  // Whether the open printer's or file's document could not be begun, ended
+  // or written (which the user was told): the run made no output.
+  bool OutputFailed() const { return outputFailed_; }
   // The file the PDF opened last is written to, as its device names it
   // (empty for a device that names none).
   const QString& PdfFile() const { return pdfFile_; }
@@ -546,5 +546,6 @@ class CPrintRX {
   LineJoin pdfLineJoin_ = LineJoin::Miter;
   QSet<QString> reportedFaces_;  // faces found missing in the open PDF document
   bool writeTroubleTold_ = false;  // the output's trouble was said for this document
+  bool outputFailed_ = false;      // the output failed, said for this document
   QString pdfFile_;
 };

@@ -40,13 +40,16 @@ bool CPrintRX::TellWriteTrouble(const PageDevice* device) {
   if (trouble.isEmpty()) return false;
   if (!writeTroubleTold_) ShowMessage(trouble, AppTitle(), MessageIcon::Warning);
   writeTroubleTold_ = true;
+  outputFailed_ = true;
   // Told already: a run that fails to open its output adds nothing.
   paperRefusal = trouble;
   return true;
 }
 
 void CPrintRX::ReportOutputFailure(const PageDevice* device) {
-  if (!TellWriteTrouble(device)) ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
+  if (TellWriteTrouble(device)) return;
+  if (!outputFailed_) ShowMessage(QString::fromUtf8(kOutputFailure), AppTitle(), MessageIcon::Warning);
+  outputFailed_ = true;
 }
 
 std::unique_ptr<PageDevice> CPrintRX::MakeDevice(OutputKind kind, const PrinterChoice& printer) {
@@ -113,6 +116,7 @@ void CPrintRX::OpenRehearsal(const QSizeF& paper) {
 void CPrintRX::UsePrinterDevice(std::unique_ptr<PageDevice> device, const PrinterChoice& choice) {
   UseDevice(std::move(device));
   writeTroubleTold_ = false;
+  outputFailed_ = false;
   printer_ = choice;
   copies = choice.copies;
   pdfPageOpen = 0;
@@ -153,6 +157,7 @@ int CPrintRX::OpenPdfFile() {
   pdfPageOpen = 0;
   reportedFaces_.clear();
   writeTroubleTold_ = false;
+  outputFailed_ = false;
   QDir().mkpath(ResolvePath(QStringLiteral(".\\file")));
   std::unique_ptr<PageDevice> device = MakeDevice(OutputKind::PdfFile, PrinterChoice());
   pdfFile_ = device ? device->OutputFile() : QString();
@@ -167,15 +172,19 @@ int CPrintRX::OpenPdfFile() {
 
 int CPrintRX::StartDoc() {
   if (IsPdf()) return 0;
-  if (!device_ || !device_->BeginDocument(DocumentInfo{AppTitle(), QStringLiteral("app")}))
+  if (!device_ || !device_->BeginDocument(DocumentInfo{AppTitle(), QStringLiteral("app")})) {
+    // A document whose file cannot be made is said once, with its cause;
+    // the run then prints nothing and claims nothing.
+    if (device_) ReportOutputFailure(device_);
     return -1;
+  }
   docWidth = deviceWidth;
   docHeight = deviceHeight;
   return 0;
 }
 
 int CPrintRX::EndDoc() {
-  if (IsPdf() || !device_ || !device_->IsDocumentOpen()) return 0;
+  if (IsPdf() || !device_ || !device_->IsDocumentOpen()) return outputFailed_ ? -1 : 0;
   if (!device_->EndDocument()) {
     if (!TellWriteTrouble(device_)) ShowMessage(QStringLiteral(" 打印机打开失败！ "), AppTitle(), MessageIcon::Warning);
     return -1;

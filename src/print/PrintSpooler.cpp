@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cups/cups.h>
 
 #include "platform/OnDemandLibrary.h"
 #include "platform/ReplacingFile.h"
+#include "platform/WriteFailure.h"
 
 namespace {
 
@@ -137,7 +139,11 @@ bool WriteJobToFile(const QString& pdfPath, const QString& target, QString* trou
   // file there keeps its permissions, and one its owner made read-only is
   // left alone.
   const bool plainFile = existing.exists() && !existing.isSymLink();
-  if (existing.isDir() || (plainFile && !existing.isWritable()) || IsDatabaseName(target)) return false;
+  if (existing.isDir() || IsDatabaseName(target)) {
+    if (trouble) *trouble = WriteFailureText(existing.isDir() ? EISDIR : kWriteOntoDatabase, target);
+    return false;
+  }
+  if (plainFile && !existing.isWritable()) return false;
   // A job's PDF on the target's file system is moved into place (replacing
   // the target at once, as a finished save does).
   if (plainFile) QFile::setPermissions(pdfPath, existing.permissions());

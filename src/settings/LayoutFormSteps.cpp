@@ -1,5 +1,6 @@
 #include "settings/LayoutFormSteps.h"
 
+#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "store/GenealogyData.h"
 #include "store/SettingsWriteSet.h"
@@ -19,6 +20,8 @@ void ShowStoredHeadings(GenealogyData* tree, const HeadingControls& ids, PrintSe
 
 bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const QString& iniFile,
                     GenealogyData* tree, const HeadingControls& ids, const QString& refusal) {
+  // A key.ini that could not be read gave the form no values to run on.
+  if (IniFile::Refused(iniFile)) return false;
   if (!refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;
@@ -31,7 +34,9 @@ bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const
 }
 
 bool PrepareLayoutRun(GenealogyData* tree, bool needsSelection, const QString& refusal,
-                      const std::function<bool()>& openSurface, const std::function<bool()>& save) {
+                      const std::function<bool()>& openSurface, const std::function<bool()>& save,
+                      const QString& iniFile) {
+  if (IniFile::Refused(iniFile)) return false;
   if (needsSelection && !(tree && tree->Tree().GetSelectedItem())) {
     ShowMessage(QStringLiteral("请在左边窗口树选择族人！"));
     return false;

@@ -39,5 +39,7 @@ bool SaveLayoutForm(const FormTable& table, const PrintSettingsForm& form, const
 // member selected in the tree refuses without one ("请在左边窗口树选择族人！");
 // the refusal is shown before anything is opened; then `openSurface` (false
 // when it could not, having said why) and `save` (the settings step).
+// A form whose ini file could not be read stops first (IniFile::Refused).
 bool PrepareLayoutRun(GenealogyData* tree, bool needsSelection, const QString& refusal,
-                      const std::function<bool()>& openSurface, const std::function<bool()>& save);
+                      const std::function<bool()>& openSurface, const std::function<bool()>& save,
+                      const QString& iniFile);

@@ -32,8 +32,8 @@ bool CTreeListData::OnBatchDeleteMembers() {
   Warn("该功能将删除多个节点   !");
   if (!Confirm(Confirmation::BatchDelete, QStringLiteral("删除节点吗？"))) return false;
 
-  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
-    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+  if (QString failure; !BackupDatabase(nullptr, BackupKind::BeforeDestructive, QDateTime::currentDateTime(), &failure)) {
+    ShowBackupFailure(failure);
     return false;
   }
 

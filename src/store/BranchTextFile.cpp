@@ -8,6 +8,7 @@
 #include "platform/ReplacingFile.h"
 #include "platform/StoredText.h"
 #include "platform/WorkingFolder.h"
+#include "platform/WriteFailure.h"
 #include "store/FilePhy.h"
 #include "store/TreeListData.h"
 
@@ -35,9 +36,9 @@ QString CTreeListData::WriteBranchTextFile() {
   });
   // Exporting the same branch again replaces the file; an empty branch
   // still leaves its (empty) file.
-  written = written && QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFileContents(path, bytes);
-  if (!written) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
+  const QString failure = written ? WriteWholeFile(path, bytes) : WriteFailureText(0, path);
+  if (!failure.isEmpty()) {
+    ShowMessage(failure);
     return {};
   }
   return path;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "platform/DatabaseFileIdentity.h"
 #include "platform/FileLocks.h"
 #include "platform/MessageService.h"
+#include "platform/WriteFailure.h"
 #include "store/ConnectionLocks.h"
 #include "store/DatabaseFileCheck.h"
 #include "store/QXDataBase.h"
@@ -60,6 +62,7 @@ class PartialLock {
   explicit PartialLock(const QString& path)
       : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                    0644)) {
+    error_ = fd_ < 0 ? errno : 0;
     locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
   }
   ~PartialLock() {
@@ -68,9 +71,12 @@ class PartialLock {
   PartialLock(const PartialLock&) = delete;
   PartialLock& operator=(const PartialLock&) = delete;
   bool locked() const { return locked_; }
+  // Why the file could not be made; 0 when it was.
+  int error() const { return error_; }
 
  private:
   int fd_;
+  int error_ = 0;
   bool locked_ = false;
 };
 
@@ -96,12 +102,19 @@ QString BackupFileName(const QDateTime& time) {
       .arg(t.minute());
 }
 
-bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
+bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time, QString* failure) {
   CQXDataBase source;
   if (!source.Connection()) return false;
   const QString folder = ResolvePath(QStringLiteral(".\\file"));
-  if (!QDir().mkpath(folder)) return false;
-  const QString target = ChooseTarget(folder, BackupFileName(time), kind);
+  QString target = folder + u'/' + BackupFileName(time);
+  // Why the copy could not be written, said with the folder or file it concerns.
+  const auto failed = [&](int error) {
+    if (failure) *failure = WriteFailureText(error, target);
+    return false;
+  };
+  errno = 0;
+  if (!QDir().mkpath(folder)) return failed(QFileInfo(folder).exists() ? ENOTDIR : errno);
+  target = ChooseTarget(folder, BackupFileName(time), kind);
 
   // Written beside the target and renamed over it once complete: a failed
   // copy never leaves a half file under a backup's name.
@@ -111,29 +124,39 @@ bool BackupDatabase(QString* pathOut, BackupKind kind, const QDateTime& time) {
   if (BeingWritten(partial)) return false;
   QFile::remove(partial);
   const PartialLock lock(partial);
-  if (!lock.locked()) return false;
+  if (!lock.locked()) return lock.error() != 0 ? failed(lock.error()) : false;
   sqlite3* copy = nullptr;
   const bool opened = OpenSqliteConnection(partial, &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK;
   bool ok = opened && CopyPages(copy, source.Handle());
   // The copy is a plain file of its own, without a write-ahead log beside it.
   ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) ==
                  SQLITE_OK;
+  // A disk that filled up while SQLite wrote may leave no error number.
+  int error = ok ? 0 : sqlite3_system_errno(copy);
+  if (!ok && error == 0 && (sqlite3_errcode(copy) & 0xff) == SQLITE_FULL) error = ENOSPC;
   ok = sqlite3_close(copy) == SQLITE_OK && ok;
   if (ok) {
-    std::error_code error;
+    std::error_code renamed;
     std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                            QFile::encodeName(target).toStdString(), error);
-    ok = !error;
+                            QFile::encodeName(target).toStdString(), renamed);
+    ok = !renamed;
+    if (renamed) error = renamed.value();
   }
   if (!ok) {
     QFile::remove(partial);
-    return false;
+    return failed(error);
   }
   if (kind == BackupKind::BeforeDestructive)
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                       QFileDevice::ReadOther);
   if (pathOut) *pathOut = QFileInfo(target).absoluteFilePath();
   return true;
+}
+
+void ShowBackupFailure(const QString& failure) {
+  QString text = QStringLiteral("备份失败，操作已取消！");
+  if (!failure.isEmpty()) text += u'\n' + failure;
+  ShowMessage(text);
 }
 
 bool RestoreChosenDatabase(const QString& chosen) {
@@ -150,8 +173,8 @@ bool RestoreChosenDatabase(const QString& chosen) {
     ShowMessage(QStringLiteral("所选文件不是家谱数据库！"));
     return false;
   }
-  if (!BackupDatabase(nullptr, BackupKind::BeforeDestructive)) {
-    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+  if (QString failure; !BackupDatabase(nullptr, BackupKind::BeforeDestructive, QDateTime::currentDateTime(), &failure)) {
+    ShowBackupFailure(failure);
     return false;
   }
   if (!RestoreDatabase(path)) {

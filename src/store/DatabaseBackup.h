@@ -23,9 +23,13 @@ QString BackupFileName(const QDateTime& time);
 // Writes a copy of the working folder's database to
 // ".\file\systeminfo_bak_..." (the folder is created when missing). True when
 // the copy was written whole; pathOut then receives its absolute path. Nothing
-// is shown: callers report.
+// is shown: callers report, with ShowBackupFailure and the cause put in
+// `failure` (the folder or file named; empty when another copy of the
+// program is writing the same copy).
 bool BackupDatabase(QString* pathOut = nullptr, BackupKind kind = BackupKind::Routine,
-                    const QDateTime& time = QDateTime::currentDateTime());
+                    const QDateTime& time = QDateTime::currentDateTime(), QString* failure = nullptr);
+// "备份失败，操作已取消！", followed by the cause when there is one.
+void ShowBackupFailure(const QString& failure);
 
 // Removes what a backup killed midway left in ".\file": "*.partial" copies
 // and their "-wal", "-shm" and "-journal" files. A copy still being written

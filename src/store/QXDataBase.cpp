@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <set>
 #include <vector>
 
 #include "platform/MessageService.h"
@@ -116,8 +117,23 @@ void ReportDamaged(const QString& path) {
   SayDamaged(path);
 }
 
+// A folder standing under the database's name: said once in the process.
+void ReportFolderInPlace(const QString& path) {
+  static std::set<QString> said;
+  if (said.insert(path).second)
+    ShowMessage(QStringLiteral("无法打开数据库，该名称是一个文件夹：%1\n请把该文件夹移走或改名后再打开。")
+                    .arg(QDir::toNativeSeparators(path)));
+}
+
 QString TroubleText(FolderTrouble trouble, const QString& path) {
-  return FolderTroubleText(trouble, QFileInfo(path).absolutePath());
+  const QFileInfo file(path);
+  // A database file made read-only in a folder that can be written: the
+  // file is named, and what helps.
+  if (trouble == FolderTrouble::ReadOnly && file.isFile() && !file.isWritable() &&
+      TroubleOfFolder(file.absolutePath()) == FolderTrouble::None)
+    return QStringLiteral("数据库文件只读：%1\n族谱只能查看，不能修改。请给该文件写入权限后再打开。")
+        .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+  return FolderTroubleText(trouble, file.absolutePath());
 }
 
 // Notes that a write, or the open before it, failed for a trouble of the
@@ -221,7 +237,11 @@ sqlite3* OpenShared(const QString& path, bool create, bool readOnly = false) {
     it = all.end();
   }
   if (it != all.end()) return AwaitFileCheck(it->second, true) ? it->second.db : nullptr;
-  if (!create && !QFileInfo(path).isFile()) return nullptr;
+  if (!create && !QFileInfo(path).isFile()) {
+    // A missing file is no fault; a folder under the database's name is.
+    if (QFileInfo(path).isDir()) ReportFolderInPlace(path);
+    return nullptr;
+  }
   // An existing file is looked at before anything is written to it: a file
   // that is no whole database is never opened for writing.
   if (!create && !HasWholeDatabaseHeader(path)) {

@@ -142,9 +142,8 @@ bool ExportMemberList(const QString& genealogy, const MemberListRows& rows) {
   }
   if (rows.empty()) return false;
   const QString path = MemberListFilePath();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !ReplaceFileContents(path, MemberListFileBytes(rows))) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"), AppTitle(),
-                MessageIcon::Warning);
+  if (const QString failure = WriteWholeFile(path, MemberListFileBytes(rows)); !failure.isEmpty()) {
+    ShowMessage(failure, AppTitle(), MessageIcon::Warning);
     return false;
   }
   ShowMessage(QStringLiteral(" 生成文件族人列表.csv ， 文件保存到file目录"), AppTitle());

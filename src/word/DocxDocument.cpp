@@ -3,15 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <sstream>
 #include <zip.h>
 
+#include "platform/FolderTrouble.h"
 #include "platform/KillPoint.h"
 #include "platform/OnDemandLibrary.h"
 #include "platform/ReplacingFile.h"
+#include "platform/WriteFailure.h"
 #include "word/DocxParts.h"
 
 namespace {
@@ -405,21 +408,32 @@ std::optional<DocxDocument> DocxDocument::Load(const QString& path) {
   return document;
 }
 
-bool DocxDocument::Save(const QString& path) const {
+bool DocxDocument::Save(const QString& path, QString* failure) const {
   const QFileInfo target(path);
-  if (!QDir().mkpath(target.absolutePath())) return false;
+  const auto failed = [&](const QString& why) {
+    if (failure) *failure = why;
+    return false;
+  };
+  errno = 0;
+  if (!QDir().mkpath(target.absolutePath()))
+    return failed(WriteFailureText(QFileInfo::exists(target.absolutePath()) ? ENOTDIR : errno, path));
   // The package is written by name into the temporary beside the target,
   // which then replaces the target's name. A document is not synced: the
   // archive library writes a file of its own in the temporary's place.
   ReplacingFile file(target.absoluteFilePath(), ReplacingFile::Sync::No);
-  if (!file.Open()) return false;
+  if (!file.Open()) return failed(file.Trouble());
   KillPoint();
   // The document part is read from files: the tree from one of its own,
   // the parts already streamed out from theirs, where they are. A long
   // body is never held whole in memory a second time, nor copied.
   DocxBodyBytes document;
-  return impl_->stream.Write(impl_->document, std::tmpfile(), document) &&
-         WriteArchive(file.TemporaryPath(), impl_->PackageParts(), document) && file.Commit();
+  if (!impl_->stream.Write(impl_->document, std::tmpfile(), document) ||
+      !WriteArchive(file.TemporaryPath(), impl_->PackageParts(), document)) {
+    // The archive library tells no cause: a disk without room is seen on the disk.
+    const bool full = TroubleOfFolder(target.absolutePath()) == FolderTrouble::DiskFull;
+    return failed(WriteFailureText(full ? ENOSPC : 0, path));
+  }
+  return file.Commit() || failed(file.Trouble());
 }
 
 QStringList DocxDocument::BodyParagraphTexts() const {

@@ -35,8 +35,8 @@ class DocxDocument {
 
   // Writes the package to a temporary name beside `path` and renames it over
   // `path`, so a failed write leaves an earlier file whole. False when it
-  // could not be written.
-  bool Save(const QString& path) const;
+  // could not be written, with the cause and the path put in `failure`.
+  bool Save(const QString& path, QString* failure = nullptr) const;
 
   // ---- Reading back ----
   struct Run {

@@ -47,9 +47,8 @@ QString WriteLineageTextChart(CTreeListData& tree, const LineageChartOptions& op
     bytes += "\r\n";
   }, form);
 
-  const bool written = QDir().mkpath(QFileInfo(path).absolutePath()) && ReplaceFileContents(path, bytes);
-  if (!written) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
+  if (const QString failure = WriteWholeFile(path, bytes); !failure.isEmpty()) {
+    ShowMessage(failure);
     return {};
   }
   ShowMessage(QDir::toNativeSeparators(path), QStringLiteral("已生成， 文件保存到file目录 "));

@@ -21,7 +21,7 @@ QString LineageChartItemText(const QString& itemText, bool detailsShown, const L
 // file/<item text>.txt (file/<genealogy>.txt when nothing is selected),
 // replacing the file. Refused with "请先打开族谱   !" without a genealogy and
 // with "名称不能含有 / \ 或 .. ！" for a name that would leave the folder;
-// "无法创建输出文件，请关闭正在使用它的程序后重试！" when it cannot be
-// written. A written file is named under "已生成， 文件保存到file目录 ".
+// why, the cause and the path named (platform/WriteFailure.h), when it
+// cannot be written. A written file is named under "已生成， 文件保存到file目录 ".
 // Returns the written file's path, empty when nothing was written.
 QString WriteLineageTextChart(CTreeListData& tree, const LineageChartOptions& options);

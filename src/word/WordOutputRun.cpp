@@ -50,6 +50,7 @@ QString RunWordOutput(const QString& genealogy, const QString& templateName, con
     return {};
   }
   QString written;
+  QString failure;
   {
     WordWaitCursor wait;
     std::optional<DocxDocument> document;
@@ -58,10 +59,10 @@ QString RunWordOutput(const QString& genealogy, const QString& templateName, con
     if (!document) return {};
     DocxWriter writer(*document);
     if (fill) fill(writer);
-    if (document->Save(path)) written = path;
+    if (document->Save(path, &failure)) written = path;
   }
   if (written.isEmpty()) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
+    ShowMessage(failure);
     return {};
   }
   ShowMessage(written, QStringLiteral("已生成， 文件保存到file目录 "));

@@ -15,7 +15,7 @@
 //                           written): not a zip, or no content types,
 //                           package relationships or document part
 //   name leaving the folder "名称不能含有 / \ 或 .. ！"
-//   the file not written    "无法创建输出文件，请关闭正在使用它的程序后重试！"
+//   the file not written    why, the cause and the path named (platform/WriteFailure.h)
 //   written                 the file's path under "已生成， 文件保存到file目录 "
 // The wait cursor shows while it runs and ends on every way out. Returns
 // the written file's path, empty when nothing was written.

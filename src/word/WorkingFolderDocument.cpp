@@ -21,16 +21,17 @@ QString WriteWorkingFolderDocument(const QString& genealogy, const WordFiller& f
     return {};
   }
   bool saved = false;
+  QString failure;
   {
     WordWaitCursor wait;
     std::optional<DocxDocument> document = LoadWordTemplate(QStringLiteral("temp"));
     if (!document) return {};
     DocxWriter writer(*document);
     if (fill) fill(writer);
-    saved = document->Save(path);
+    saved = document->Save(path, &failure);
   }
   if (!saved) {
-    ShowMessage(QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！"));
+    ShowMessage(failure);
     return {};
   }
   return path;

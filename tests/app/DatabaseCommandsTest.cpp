@@ -80,7 +80,9 @@ TEST_F(FrameFileCommands, BackupMakesTheFolderAndReportsFailure) {
   blocker.close();
   messages_.clear();
   Frame()->SendCommand(ID_BACKUP_DATABASE);
-  EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("备份失败，操作已取消！")});
+  EXPECT_EQ(messages_.texts(),
+            QStringList{QStringLiteral("备份失败，操作已取消！\n无法创建文件夹，该名称已是一个文件：%1\n请把该文件移走或改名后再试。")
+                            .arg(folder_.file("file"))});
 }
 
 TEST_F(FrameFileCommands, RestoreTakesOnlyAGenealogyDatabase) {

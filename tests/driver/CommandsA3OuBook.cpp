@@ -68,6 +68,7 @@ int A3OuBook(DriverContext& context) {
     else if (!ReadFormKeyArg(o, form)) return UsageError(context);
   }
   if (!select.isEmpty() && !branch.isEmpty()) return UsageError(context);
+  if (!SortFormNames(form.keys, form.typed, A3OuFormTable(), A3OuKeyIni())) return UsageError(context);
   if (!WriteFormKeys(form, QStringLiteral("EPRINT2"), A3OuKeyIni())) return kDriverFailed;
 
   CTreeListData data;
@@ -93,7 +94,7 @@ int A3OuBook(DriverContext& context) {
   CountingPrinter printer(rx, kA3OuBookPrinter, QFileInfo(a.at(1)).absoluteFilePath());
   A3OuBookRun runs(rx, data);
   const BookRunRecord r = branch.isEmpty() ? runs.PrintBook(settings) : runs.PrintBranch(settings);
-  const bool written = printer.Finish();
+  const bool written = printer.Finish(r.printed);
   if (!r.printed || !written) return kDriverFailed;
   PrintA3OuRun(r, printer.Jobs(), runs.pageRecords);
   return kDriverOk;

@@ -89,6 +89,7 @@ int A3SuBook(DriverContext& context) {
     else if (!ReadFormKeyArg(o, form)) return UsageError(context);
   }
   if (commands.isEmpty()) commands << kA3SuPrintContinuous;
+  if (!SortFormNames(form.keys, form.typed, A3SuFormTable(), A3SuKeyIni())) return UsageError(context);
   if (!WriteFormKeys(form, A3SuFormTable().section, A3SuKeyIni())) return kDriverFailed;
 
   CTreeListData data;
@@ -124,7 +125,7 @@ int A3SuBook(DriverContext& context) {
     last = runs->RunCommand(command, *settings);
     kept.Keep(last);
   }
-  const bool written = printer.Finish();
+  const bool written = printer.Finish(last.printed);
   if (!last.printed || !written) return kDriverFailed;
   PrintA3SuRun(last);
   if (lineage) PrintA3SuPageRecords();

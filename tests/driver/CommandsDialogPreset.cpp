@@ -3,6 +3,7 @@
 // values are typed into its fields by label or key, the preset list's action
 // runs with its confirmation answered OK, and the fields and the list are
 // printed. Messages are "box:" lines.
+#include <algorithm>
 #include <QComboBox>
 #include <memory>
 
@@ -131,6 +132,10 @@ class BoxWatch {
   }
   ~BoxWatch() { SetMessageResponder(previous_); }
   bool Shown(const QString& text) const { return texts_.contains(text); }
+  // Whether any box but the one with `text` was shown.
+  bool ShownOtherThan(const QString& text) const {
+    return std::any_of(texts_.begin(), texts_.end(), [&text](const QString& shown) { return shown != text; });
+  }
   bool Declined() const { return declined_; }
 
  private:
@@ -214,7 +219,9 @@ int DialogPresetCommand(DriverContext& context) {
       }
       list->setCurrentIndex(index);
       emit list->activated(index);
-      done = !boxes.Declined();
+      // A preset applied says nothing after its question: any other box is
+      // a value refused or a save that failed.
+      done = !boxes.Declined() && !boxes.ShownOtherThan(QStringLiteral("默认参数设置？"));
     } else if (action == u"add") {
       list->setEditText(name);
       dialog->SendCommand(table.commands.add);

@@ -63,7 +63,7 @@ int FiveGenCommand(DriverContext& context) {
     for (int n = 0; n < prints; ++n)
       if (manager.PrintCurrentPage(rx) < 0) return kDriverFailed;
   }
-  if (!printer.Finish()) return kDriverFailed;
+  if (!printer.Finish(true)) return kDriverFailed;
   PrintLine(QStringLiteral("pages=%1").arg(manager.PrintedPages().size()));
   PrintLine(QStringLiteral("jobs=%1").arg(printer.Jobs()));
   for (const FiveGenerationPrintedPage& p : manager.PrintedPages())

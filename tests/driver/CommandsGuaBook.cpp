@@ -62,6 +62,7 @@ int GuaBook(DriverContext& context) {
     else if (o == u"--again") again = true;
     else if (!ReadFormKeyArg(o, form)) return UsageError(context);
   }
+  if (!SortFormNames(form.keys, form.typed, GuaFormTable(), GuaKeyIni())) return UsageError(context);
   if (!WriteFormKeys(form, QStringLiteral("GUA"), GuaKeyIni())) return kDriverFailed;
 
   CTreeListData data;
@@ -88,7 +89,7 @@ int GuaBook(DriverContext& context) {
     r = runs.PrintBook(settings);
     if (printer.device != first) jobsBefore = 0;
   }
-  const bool written = printer.Finish();
+  const bool written = printer.Finish(r.printed);
   if (!r.printed || !written) return kDriverFailed;
   PrintGuaRun(r, printer.Jobs() - jobsBefore, runs.pageRecords);
   return kDriverOk;

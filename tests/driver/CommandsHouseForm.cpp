@@ -1,6 +1,7 @@
 #include "CommandsHouseForm.h"
 
 #include "DriverCommand.h"
+#include "DriverFormKeys.h"
 #include "DriverFormOpen.h"
 #include "DriverGenealogy.h"
 #include "print/PrintRX.h"
@@ -22,7 +23,7 @@ bool ReadHouseFormArgs(const QStringList& args, HouseFormArgs& out, QStringList&
       return false;
     }
   }
-  return true;
+  return SortFormNames(out.form.keys, out.form.typed, SuJiapuFormTable(), SuJiapuKeyIni());
 }
 
 bool OpenHouseForm(const HouseFormArgs& args, const QString& genealogy, CTreeListData& tree,

@@ -15,7 +15,8 @@ struct HouseFormArgs {
 };
 
 // Takes --preset NAME and KEY=VALUE / LABEL=VALUE from `args`; every other
-// argument is left in `rest`. False for a malformed one.
+// argument is left in `rest`. False for a malformed one, or a name the form
+// does not know (after a line naming it).
 bool ReadHouseFormArgs(const QStringList& args, HouseFormArgs& out, QStringList& rest);
 
 // The form as the menu command opens it on the genealogy: the key.ini

@@ -7,6 +7,7 @@
 
 #include "DriverCommand.h"
 #include "DriverGenealogy.h"
+#include "DriverFormKeys.h"
 #include "DriverOuForm.h"
 #include "JobCountingDevice.h"
 #include "store/TreeListData.h"
@@ -62,6 +63,7 @@ int OuBook(DriverContext& context) {
     else if (!ReadOuFormArg(a, i, form)) return UsageError(context);
   }
   if (!select.isEmpty() && !branch.isEmpty()) return UsageError(context);
+  if (!SortFormNames(form.keys, form.typed, OuFormTable(), OuKeyIni())) return UsageError(context);
   if (!WriteOuFormKeys(form)) return kDriverFailed;
 
   CTreeListData data;
@@ -86,7 +88,7 @@ int OuBook(DriverContext& context) {
   if (layoutPass && (form.style == 10 || form.style == 12)) ok = run(form.style - 1).printed;
   OuRunResult r;
   if (ok) r = run(form.style);
-  const bool written = printer.Finish();
+  const bool written = printer.Finish(ok && r.printed);
   if (!ok || !r.printed || !written) return kDriverFailed;
   PrintRun(r, printer.Jobs(), runs.pageRecords);
   return kDriverOk;

@@ -80,7 +80,7 @@ int OuPageList(DriverContext& context) {
   bool printerOpen = false;
   OuPageListRun list(rx, data, printerOpen);
   const OuPageListResult r = list.Print(settings);
-  const bool written = printer.Finish();
+  const bool written = printer.Finish(r.printed);
   if (!r.message.isEmpty()) PrintLine(QStringLiteral("message=") + r.message);
   PrintLine(QStringLiteral("pages=%1").arg(r.pages));
   PrintPlaces("heading", r.headings);

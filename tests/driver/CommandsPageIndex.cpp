@@ -166,7 +166,7 @@ int PageIndexCommand(DriverContext& context) {
     jobsBefore = printer ? printer->Jobs() : 0;
     dialog.SendCommand(command);
   }
-  if (printer && !printer->Finish()) return kDriverFailed;
+  if (printer && !printer->Finish(!refused)) return kDriverFailed;
   if (refused) return kDriverFailed;
   if (pdf) {
     const QString written = ResolvePath(QStringLiteral(".\\file\\app.pdf"));

@@ -10,8 +10,8 @@ namespace {
 int Backup(DriverContext& context) {
   if (!context.args.isEmpty()) return UsageError(context);
   QString path;
-  if (!BackupDatabase(&path)) {
-    ShowMessage(QStringLiteral("备份失败，操作已取消！"));
+  if (QString failure; !BackupDatabase(&path, BackupKind::Routine, QDateTime::currentDateTime(), &failure)) {
+    ShowBackupFailure(failure);
     return kDriverFailed;
   }
   PrintLine(path);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "DriverCommand.h"
+#include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
 #include "DriverSuForm.h"
 #include "LayoutDumpPdf.h"
@@ -18,6 +19,7 @@
 #include "styles/su/SuFormFrameValues.h"
 #include "styles/su/SuFormRun.h"
 #include "styles/su/SuFrameRenderer.h"
+#include "styles/su/SuPresets.h"
 #include "styles/su/SuPdfFrames.h"
 #include "styles/su/SuRunSettings.h"
 #include "styles/su/SuOutputSettings.h"
@@ -51,11 +53,14 @@ int HeadingOf(const QString& label) {
 const PrinterChoice kBookPrinter{QStringLiteral("clanbook-driver"), 1, QSizeF(595, 842)};
 
 // su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER]
-// [--layout-pass] [--cancel-after N] [--printer] [KEY=VALUE...]
-// KEY=VALUE: a key.ini [SPRINT] value as the form shows it (millimetres),
-// written before the form opens; GENE_START and GENE_END the run's
-// generations as typed into the form; a check box by its label (1 checked);
-// a heading (家谱名称, 卷号, 堂号, 地址, 续修日期, 反面日期) by its label.
+// [--layout-pass] [--cancel-after N] [--printer] [NAME=VALUE...]
+// KEY=VALUE, SECTION.KEY=VALUE or LABEL=VALUE: a control of the form by its
+// key.ini key or its label, typed into the form as it opens (millimetres, a
+// check box 1 ticked), so the run stores it only when it accepts it;
+// GENE_START and GENE_END the run's generations; a heading (家谱名称, 卷号,
+// 堂号, 地址, 续修日期, 反面日期) by its label. A key of another section, or
+// one [SPRINT] holds without a control, is written before the form opens.
+// Any other name is a usage error, before anything is written.
 // Prints pages=N, "NUMBER NAME..." a page, then ref=SHEET|NAME|WORD|N for
 // each 承 / 提 / 接 mark the print set.
 int SuBook(DriverContext& context) {
@@ -69,7 +74,10 @@ int SuBook(DriverContext& context) {
   bool printerFace = false;
   QList<std::pair<int, QString>> typed;  // form controls set after the form opens
   QList<std::pair<int, bool>> boxes;
-  QStringList keys;  // key.ini values, written once the command line is read
+  // Values by key or label the form's table names, typed once it opens;
+  // key.ini values of settings it does not show, written before.
+  QList<std::pair<QString, QString>> keys;
+  QList<std::pair<QString, QString>> labelled;
   for (int i = 2; i < a.size(); ++i) {
     const QString& o = a.at(i);
     const bool hasValue = i + 1 < a.size();
@@ -88,14 +96,14 @@ int SuBook(DriverContext& context) {
       else if (const int heading = HeadingOf(key)) typed.append({heading, value});
       else if (key == u"GENE_START") typed.append({kSuStartGeneration, value});
       else if (key == u"GENE_END") typed.append({kSuEndGeneration, value});
-      else keys << o;
+      else keys.append({key, value});
     } else {
       return UsageError(context);
     }
   }
 
-  for (const QString& key : keys)
-    if (!WriteSuFormKey(key)) return kDriverFailed;
+  if (!SortFormNames(keys, labelled, SuFormTable(), SuKeyIni())) return UsageError(context);
+  if (!WriteFormKeys(FormKeyArgs{keys, {}}, SuFormTable().section, SuKeyIni())) return kDriverFailed;
 
   CTreeListData data;
   if (!OpenNamedGenealogy(data, a.at(0))) return kDriverFailed;
@@ -117,6 +125,7 @@ int SuBook(DriverContext& context) {
   // every run reads and checks it.
   SuOutputSettings settings;
   OpenSuForm(settings, data, printMode);
+  if (!TypeFormValues(labelled, SuFormTable(), settings.form)) return kDriverFailed;
   for (const auto& [control, text] : typed) settings.form.SetText(control, text);
   for (const auto& [control, checked] : boxes) settings.form.SetChecked(control, checked);
   if (layoutChoice >= 0) settings.layoutChoice = layoutChoice;
@@ -166,7 +175,7 @@ int SuBook(DriverContext& context) {
 
 DRIVER_COMMAND("su-book",
                "su-book GENEALOGY OUT.pdf [--layout N] [--mode N] [--branch MEMBER] [--layout-pass] "
-               "[--cancel-after N] [--printer] [KEY=VALUE...]",
+               "[--cancel-after N] [--printer] [KEY=VALUE|SECTION.KEY=VALUE|LABEL=VALUE...]",
                SuBook);
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <QFile>
 
 #include "DriverCommand.h"
+#include "platform/ReplacingFile.h"
+#include "platform/WriteFailure.h"
 #include "DriverFormKeys.h"
 #include "DriverGenealogy.h"
 #include "booktext/BiographyComposer.h"
+#include "platform/MessageService.h"
 #include "platform/NumberParse.h"
 #include "platform/WorkingFolder.h"
 #include "store/TreeListData.h"
@@ -114,9 +117,12 @@ int WordOut(DriverContext& context) {
   }
   if (written.isEmpty()) return kDriverFailed;
   const QString out = QDir(QDir::currentPath()).absoluteFilePath(args.at(2));
-  QFile::remove(out);
-  if (!QFile::copy(written, out)) {
-    PrintLine(QStringLiteral("cannot copy to ") + out);
+  // Copied as the program writes its outputs: whole or not at all, never
+  // over the database, the cause said when it cannot be.
+  QFile copied(written);
+  ReplacingFile copy(out);
+  if (!copied.open(QIODevice::ReadOnly) || !copy.Open() || !copy.Write(copied.readAll()) || !copy.Commit()) {
+    ShowMessage(copy.Trouble().isEmpty() ? WriteFailureText(0, out) : copy.Trouble());
     return kDriverFailed;
   }
   PrintLine(QStringLiteral("file=") + QDir(WorkingFolder()).relativeFilePath(written));

@@ -18,6 +18,35 @@ bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form) {
   return true;
 }
 
+bool SortFormNames(QList<std::pair<QString, QString>>& keys, QList<std::pair<QString, QString>>& typed,
+                   const FormTable& table, const QString& iniFile) {
+  const QStringList held = IniFile::Keys(table.section, iniFile);
+  QList<std::pair<QString, QString>> stored;
+  // Keys are typed before labels: a label names what the user sees, and
+  // wins over a key as it did when keys were read from key.ini.
+  QList<std::pair<QString, QString>> keyed;
+  for (auto& [name, value] : keys) {
+    if (const FormField* field = table.Find(name)) {
+      // A check box's key.ini text for ticked stands for "1" as typed.
+      const bool ticked = field->kind == FormFieldKind::Check && value == QLatin1String(field->on);
+      keyed.append({name, ticked ? QStringLiteral("1") : value});
+    } else if (name.contains(u'.') || held.contains(name, Qt::CaseInsensitive)) {
+      stored.append({name, value});
+    } else {
+      PrintLine(QStringLiteral("unknown field: ") + name);
+      return false;
+    }
+  }
+  for (const auto& [label, value] : typed)
+    if (!table.Find(label)) {
+      PrintLine(QStringLiteral("unknown field: ") + label);
+      return false;
+    }
+  keys = stored;
+  typed = keyed + typed;
+  return true;
+}
+
 bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile) {
   for (const auto& [key, value] : form.keys) {
     const qsizetype dot = key.indexOf(u'.');

@@ -17,6 +17,15 @@ struct FormKeyArgs {
 // Files KEY=VALUE into keys (a key of ASCII letters, digits, "_" and ".")
 // or typed (any other name); false when the argument has no "=".
 bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form);
+// Sorts a form command's NAME=VALUE pairs as the form takes them, before
+// anything is written: a name the form's table knows (a label, a key or
+// SECTION.KEY of a control) goes to `typed`, so that it is typed into the
+// form and stored in key.ini only by a run that accepts it, as the form
+// stores it; SECTION.KEY of another section, and a bare key the form's own
+// section of `iniFile` holds without a control, stay key.ini values. False,
+// after a line naming it, for any other name.
+bool SortFormNames(QList<std::pair<QString, QString>>& keys, QList<std::pair<QString, QString>>& typed,
+                   const FormTable& table, const QString& iniFile);
 // Writes the key.ini values, a bare key into `section`; false after a message.
 bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile);
 // Types each LABEL=VALUE into the table's control of that name; false after

@@ -4,23 +4,35 @@
 #include <vector>
 
 #include "LayoutDumpPdf.h"
+#include "platform/MessageService.h"
 #include "print/PageDevice.h"
 #include "print/PrintRX.h"
 #include "print/PrintSpooler.h"
 
 // A printer stand-in that counts the print documents it is asked for and
-// writes all their pages into one PDF file.
+// writes all their pages into one PDF file. In PDF output (`pdfFace`) it is
+// the PDF file itself: its document ends, and the file is put in place or
+// fails with its cause, when the run ends it.
 class JobCountingDevice : public PageDevice {
  public:
   // `watcher` points at the one pointer kept to this device: it is cleared
   // when the surface drops the device (output discarded), so nobody reads a
   // device that is gone.
-  JobCountingDevice(const QString& path, JobCountingDevice** watcher) : pdf_(path), watcher_(watcher) {}
+  JobCountingDevice(const QString& path, JobCountingDevice** watcher, bool pdfFace)
+      : pdf_(path), watcher_(watcher), pdfFace_(pdfFace) {}
   ~JobCountingDevice() override {
     if (watcher_ && *watcher_ == this) *watcher_ = nullptr;
   }
   int jobs() const { return jobs_; }
-  bool Finish() { return !pdf_.IsDocumentOpen() || pdf_.EndDocument(); }
+  // The printer's jobs put in place as one file; false, with the cause
+  // said, when it cannot be written.
+  bool Finish() {
+    if (!pdf_.IsDocumentOpen() || pdf_.EndDocument()) return true;
+    const QString trouble = pdf_.WriteTrouble();
+    ShowMessage(trouble.isEmpty() ? QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！") : trouble, AppTitle(),
+                MessageIcon::Warning);
+    return false;
+  }
 
   bool BeginDocument(const DocumentInfo& info) override {
     ++jobs_;
@@ -28,8 +40,9 @@ class JobCountingDevice : public PageDevice {
     return pdf_.IsDocumentOpen() || pdf_.BeginDocument(info);
   }
   bool EndDocument() override {
-    if (pdf_.IsPageOpen()) pdf_.EndPage();
     open_ = false;
+    if (pdfFace_) return pdf_.EndDocument();
+    if (pdf_.IsPageOpen()) pdf_.EndPage();
     return true;
   }
   bool IsDocumentOpen() const override { return open_; }
@@ -67,6 +80,7 @@ class JobCountingDevice : public PageDevice {
  private:
   LayoutDumpPdf pdf_;
   JobCountingDevice** watcher_ = nullptr;
+  bool pdfFace_ = false;
   int jobs_ = 0;
   bool open_ = false;
 };
@@ -88,8 +102,8 @@ class CountingPrinter {
     spooler.paperOf = [printer](const QString&) { return std::optional<QSizeF>(printer.paper); };
     spooler.submit = [](const PrintJob&) { return true; };
     previous_ = SetPrintSpooler(std::move(spooler));
-    rx.SetOutputFactory([this, out](CPrintRX::OutputKind, const PrinterChoice&) {
-      auto made = std::make_unique<JobCountingDevice>(out, &device);
+    rx.SetOutputFactory([this, out](CPrintRX::OutputKind kind, const PrinterChoice&) {
+      auto made = std::make_unique<JobCountingDevice>(out, &device, kind == CPrintRX::OutputKind::PdfFile);
       device = made.get();
       return std::unique_ptr<PageDevice>(std::move(made));
     });
@@ -98,8 +112,11 @@ class CountingPrinter {
   CountingPrinter(const CountingPrinter&) = delete;
   CountingPrinter& operator=(const CountingPrinter&) = delete;
 
-  // The file finished; true when there was nothing to finish.
-  bool Finish() { return !device || device->Finish(); }
+  // The file of a run that printed put in place, its cause said when it
+  // cannot be; true when there was nothing to finish. The document of a
+  // run that did not print is left unfinished: dropped with the surface, it
+  // leaves no file.
+  bool Finish(bool printed) { return !device || !printed || device->Finish(); }
   int Jobs() const { return device ? device->jobs() : 0; }
 
   JobCountingDevice* device = nullptr;

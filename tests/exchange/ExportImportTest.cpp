@@ -145,7 +145,8 @@ TEST_F(CsvExport, AFileThatCannotBeWrittenIsReportedInsteadOfTheCompletion) {
   WriteFileBytes(t.folder.file("file"), "a file where the folder belongs");
   GenealogyTest::Select(data, "陈氏");
   EXPECT_EQ(ExportMembersCsv(data, MemberCsvKind::Members), QString());
-  EXPECT_EQ(t.messages.texts(), QStringList({"无法创建输出文件，请关闭正在使用它的程序后重试！"}));
+  EXPECT_EQ(t.messages.texts(), QStringList{QStringLiteral("无法创建文件夹，该名称已是一个文件：%1\n请把该文件移走或改名后再试。")
+                                                .arg(t.folder.file("file"))});
 }
 
 TEST_F(CsvExport, ReadBackIntoAnEmptyGenealogyGivesTheSameMembersAndSpouses) {

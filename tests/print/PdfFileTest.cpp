@@ -104,8 +104,8 @@ TEST(PdfFile, FileThatCannotBeCreatedStopsThePrint) {
   ScriptedMessages messages;
   CPrintRX surface;
   EXPECT_EQ(PrintBook(surface), -1);
-  EXPECT_EQ(messages.texts(),
-            QStringList{QStringLiteral("无法创建输出文件，请关闭正在使用它的程序后重试！")});
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法创建输出文件，该名称已是一个文件夹：%1\n请换一个文件名。")
+                                              .arg(folder.file(QStringLiteral("file/app.pdf")))});
 }
 
 TEST(PdfFile, AbandonedDocumentLeavesTheEarlierFile) {

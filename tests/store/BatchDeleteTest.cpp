@@ -112,7 +112,9 @@ TEST(BatchDeleteTest, StopsWhenTheCopyCannotBeWritten) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   EXPECT_FALSE(data.OnBatchDeleteMembers());
-  EXPECT_EQ(t.messages.texts().last(), "备份失败，操作已取消！");
+  EXPECT_EQ(t.messages.texts().last(),
+            QStringLiteral("备份失败，操作已取消！\n无法创建文件夹，该名称已是一个文件：%1\n请把该文件移走或改名后再试。")
+                .arg(t.folder.file("file")));
   EXPECT_EQ(t.Count("select count(*) as n from info"), 6);
 }
 

@@ -135,7 +135,8 @@ TEST_F(MemberListTest, ExportWritesOneRowTooMakesTheFolderAndReportsAFileItCanno
   QFile::remove(MemberListFilePath());
   ASSERT_TRUE(QDir().mkpath(MemberListFilePath()));  // a folder where the file goes
   EXPECT_FALSE(ExportMemberList(genealogy, {{"甲"}}));
-  EXPECT_EQ(messages.texts(), QStringList{"无法创建输出文件，请关闭正在使用它的程序后重试！"});
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法创建输出文件，该名称已是一个文件夹：%1\n请换一个文件名。")
+                                              .arg(MemberListFilePath())});
 }
 
 // The file helpers: a copy under the path and the minute, never over a

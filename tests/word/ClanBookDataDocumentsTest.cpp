@@ -131,7 +131,8 @@ TEST_F(ClanBookData, TheOutputRefusesAMissingGenealogyTemplateOrUnsafeName) {
   QDir(folder.path()).mkpath("file/陈氏.docx");
   messages.clear();
   EXPECT_TRUE(documents.WriteGenerationDocument({}).isEmpty());
-  EXPECT_EQ(messages.texts(), QStringList{"无法创建输出文件，请关闭正在使用它的程序后重试！"});
+  EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法创建输出文件，该名称已是一个文件夹：%1\n请换一个文件名。")
+                                              .arg(folder.file("file/陈氏.docx"))});
 }
 
 TEST_F(ClanBookData, TheBiographyLeavesOutWhatTheOptionsHide) {

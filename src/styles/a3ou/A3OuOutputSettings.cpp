@@ -65,7 +65,7 @@ bool A3OuOutputSettings::SaveSettings(int dpi) {
 bool A3OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& openSurface) {
   const int dpi = SurfaceDpi();
   const bool saved =
-      PrepareLayoutRun(tree, branch, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); });
+      PrepareLayoutRun(tree, branch, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); }, A3OuKeyIni());
   if (saved) branchMode = branch ? 1 : 0;
   return saved;
 }

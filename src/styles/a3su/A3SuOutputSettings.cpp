@@ -97,6 +97,8 @@ QString A3SuOutputSettings::CommandRefusal(int command, bool pagesRecorded, int 
 
 bool A3SuOutputSettings::PrepareCommand(int command, bool pagesRecorded, int dpi,
                                         const std::function<bool()>& openSurface) {
+  // A key.ini that could not be read gave the form no values to run on.
+  if (IniFile::Refused(A3SuKeyIni())) return false;
   if (const QString refusal = CommandRefusal(command, pagesRecorded, dpi); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;

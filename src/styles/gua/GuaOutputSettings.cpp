@@ -79,5 +79,5 @@ bool GuaOutputSettings::PrepareRun(int dpi, const std::function<bool()>& openSur
   // before a printer is asked for or a file started.
   // The run refuses a frame larger than the A4 sheet whatever the form
   // holds (the fresh form's 480 by 750 mm as well).
-  return PrepareLayoutRun(tree, true, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); });
+  return PrepareLayoutRun(tree, true, Refusal(dpi, FrameCheck::Run), openSurface, [&] { return SaveSettings(dpi); }, GuaKeyIni());
 }

@@ -242,7 +242,7 @@ bool OuOutputSettings::PrepareRun(bool branch, const std::function<bool()>& open
   // The run refuses a frame larger than the A4 sheet whatever the form
   // holds (the fresh form's 480 by 750 mm as well), and an address beside
   // the frame no margin leaves room for, before anything is opened.
-  if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi, branch), openSurface, [&] { return SaveSettings(dpi); }))
+  if (!PrepareLayoutRun(tree, branch, RunRefusal(dpi, branch), openSurface, [&] { return SaveSettings(dpi); }, OuKeyIni()))
     return false;
   branchMode = branch ? 1 : 0;
   return true;

@@ -52,7 +52,7 @@ OuPageListResult OuPageListRun::RunPrepared(OuOutputSettings& s) {
   if (rows) list.Print(*rows);
   // Whatever stopped the list, its page and document are ended.
   run.CloseLastPage();
-  const bool written = !pdf || rx_.EndPdfDocument() >= 0;
+  const bool written = (!pdf || rx_.EndPdfDocument() >= 0) && !rx_.OutputFailed();
   result.pages = run.sequence.PageIndex();
   result.headings = std::move(list.headings);
   result.entries = std::move(list.entries);

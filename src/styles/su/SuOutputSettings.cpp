@@ -111,8 +111,10 @@ QString SuOutputSettings::Refusal(int dpi, FrameCheck check) const {
 }
 
 bool SuOutputSettings::ReadLayoutSettings(int dpi) {
-  // Every run starts here: a frame larger than the A4 sheet is refused
-  // whatever the form holds, before anything is written or opened.
+  // Every run starts here: a form whose key.ini could not be read holds
+  // no values to run on or to refuse; a frame larger than the A4 sheet is
+  // refused whatever the form holds, before anything is written or opened.
+  if (IniFile::Refused(SuKeyIni())) return false;
   const QString refusal = Refusal(dpi, FrameCheck::Run);
   if (!refusal.isEmpty()) {
     ShowMessage(refusal);

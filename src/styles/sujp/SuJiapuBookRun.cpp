@@ -13,6 +13,7 @@
 #include "pages/BookSurface.h"
 #include "pages/LayoutRefusal.h"
 #include "pages/SpreadFrame.h"
+#include "platform/IniFile.h"
 #include "platform/MessageService.h"
 #include "print/PrintRX.h"
 #include "styles/sujp/HouseFrames.h"
@@ -105,6 +106,12 @@ std::optional<QString> CSuJiapuBookRun::Prepare(SuJiapuRunKind kind, SuJiapuOutp
     scope = SuContinuousScope(tree_, 0, false);
   }
   const int dpi = SurfaceDpi();
+  // A key.ini that could not be read gave the form no values to run on
+  // (its refusal has been said).
+  if (IniFile::Refused(SuJiapuKeyIni())) {
+    refusalShown_ = true;
+    return QString();
+  }
   if (const QString refusal = s.Refusal(dpi); !refusal.isEmpty()) return refusal;
   const bool pdf = tree_.Config().m_nPrintPdf != 0;
   const SuJiapuLayoutValues sheetValues = SuJiapuLayoutFromForm(s.form, s.styleChoice, dpi);

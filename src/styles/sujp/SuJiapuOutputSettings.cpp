@@ -52,6 +52,8 @@ QString SuJiapuOutputSettings::Refusal(int dpi) const {
 
 bool SuJiapuOutputSettings::ReadLayoutSettings(int dpi) {
   const FormTable& table = SuJiapuFormTable();
+  // A key.ini that could not be read gave the form no values to run on.
+  if (IniFile::Refused(SuJiapuKeyIni())) return false;
   if (const QString refusal = Refusal(dpi); !refusal.isEmpty()) {
     ShowMessage(refusal);
     return false;
