@@ -4,6 +4,7 @@
 // the package step and CMake stood in for by scripts that note their runs.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
