@@ -242,6 +242,11 @@ FoldColumnMeasure SuPdfFoldMeasure(const SuFrameValues& v, const QString& date) 
 
 }  // namespace
 
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date) {
+  return FoldPlacesForMeasure({v.fishTailY, v.hallNameY}, SuPdfFoldMeasure(v, date), int(GlyphCount(v.bookTitle)),
+                              int(GlyphCount(v.hallName)));
+}
+
 SuFrameValues SuPdfFoldFitted(const SuFrameValues& v, const SuFramePage& page, bool front, bool frameOnly) {
   const FoldStripFit fit = FitHoldableHeadings(v, [&](const BookFrameValues& z) {
     const int titleGlyphs = int(GlyphCount(z.bookTitle)), hallGlyphs = int(GlyphCount(z.hallName));

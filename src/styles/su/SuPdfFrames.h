@@ -39,13 +39,16 @@ PageFrame SuFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuPdfFrameOnlyFrontFrame(const SuFrameValues& v, const SuFramePage& page);
 PageFrame SuPdfFrameOnlyBackFrame(const SuFrameValues& v, const SuFramePage& page);
 
+// Where a PDF page's fish tail and hall name stand for the headings it
+// prints: the stored positions, moved as far as the book name's column
+// (glyphs a fifth of their size apart, under the top rules), the hall
+// name's (ending above the inner foot) and the volume and `date` under the
+// fish tail (ending above the lower fish tail or the hall name) need.
+FoldPlaces SuPdfFoldPlaces(const SuFrameValues& v, const QString& date);
+
 // The page's values with its fold strip fitted for the headings it prints
-// (the date column of `page`'s face): the fish tail and hall name moved
-// from their stored positions as far as the book name's column (glyphs a
-// fifth of their size apart, under the top rules), the hall name's (ending
-// above the inner foot) and the volume and date under the fish tail (ending
-// above the lower fish tail or the hall name) need, where the strip holds
-// them, else its texts set smaller together, no
+// (the date column of `page`'s face): the places SuPdfFoldPlaces gives
+// where the strip holds them, else its texts set smaller together, no
 // smaller than the strip's smallest share, rather than over each other and
 // the fish tails; a volume or date no share holds is left out where it is
 // drawn.

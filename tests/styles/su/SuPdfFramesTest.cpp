@@ -443,7 +443,9 @@ TEST_F(SuPdfPages, TheVolumeAndDateEndAboveThePieceBelowThemForEveryLength) {
           w.doubleFish = doubleFish;
           w.volume = volumes.left(n);
           w.frontDate = w.backDate = dates.left(m);
-          w = SuPdfFoldFitted(w, page, front, false);
+          const FoldPlaces places = SuPdfFoldPlaces(w, dates.left(m));
+          w.fishTailY = places.fishTailY;
+          w.hallNameY = places.hallNameY;
           const PageFrame f = front ? SuPdfFrontFrame(w, page, SuPdfBody::Base) : SuPdfBackFrame(w, page, SuPdfBody::Base);
           const QString at = QStringLiteral("%1, %2, volume %3, date %4")
                                  .arg(doubleFish ? "two tails" : "one tail", front ? "front" : "back")
