@@ -31,6 +31,7 @@
 
 #include "BenchSupport.h"
 #include "PdfFacts.h"
+#include "ReplayCalls.h"
 #include "WindowPrint.h"
 #include "app/App.h"
 #include "app/MainFrame.h"

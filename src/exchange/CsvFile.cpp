@@ -246,14 +246,6 @@ bool ReadCsvFileUtf8(const QString& path, QByteArray* utf8, QString* error) {
   return false;
 }
 
-bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error) {
-  records->clear();
-  QString text;
-  if (!ReadCsvFileText(path, &text, error)) return false;
-  *records = ParseCsvText(text);
-  return true;
-}
-
 namespace {
 
 QString Quoted(QString value) {

@@ -86,22 +86,19 @@ class CsvRecordReaderUtf8 {
 // converted, the same refusals.
 bool ReadCsvFileUtf8(const QString& path, QByteArray* utf8, QString* error);
 
-// Reads the file like ReadCsvFile, as text for a CsvRecordReader.
+// Reads the file (read-only) as text for a CsvRecordReader, in the
+// encoding ChooseTextFileEncoding ("platform/TextFileDecode.h") finds: UTF-8
+// unless it is plainly in the Chinese code page. False with "文件不存在：<name>"
+// in error when the file is missing or cannot be read, and with
+// "第N行,文件格式错误！" when line N holds a byte that is not valid in that
+// encoding: a file read half garbled would import names nobody wrote.
 bool ReadCsvFileText(const QString& path, QString* text, QString* error);
-
-// Reads the file (read-only) in the encoding ChooseTextFileEncoding
-// ("platform/TextFileDecode.h") finds: UTF-8 unless it is plainly in the
-// Chinese code page. False with "文件不存在：<name>" in error when the file
-// is missing or cannot be read, and with "第N行,文件格式错误！" when line N
-// holds a byte that is not valid in that encoding: a file read half garbled
-// would import names nobody wrote.
-bool ReadCsvFile(const QString& path, std::vector<CsvRecord>* records, QString* error);
 
 // A value as it stands in a file: quoted when it must be.
 QString CsvField(const QString& value);
 // The values as one line, CR LF included; the value at quotedField (when
 // given) is quoted even when it need not be. A stored NUL is left out, as
-// the books leave it out (and as ReadCsvFile refuses it).
+// the books leave it out (and as ReadCsvFileText refuses it).
 QString CsvLine(const QStringList& values, qsizetype quotedField = -1);
 
 // Writes a file line by line; the whole file replaces what stood under its

@@ -6,23 +6,9 @@
 #include "print/ScopedSelection.h"
 #include "store/GenealogyData.h"
 
-bool SuMemberHasChildren(const GenealogyData& tree, const QString& name) {
-  const struInfo* record = tree.FindMember(name);
-  if (!record) return false;
-  const auto item = tree.theMemberNodeMap.find(WToI(record->id));
-  return item != tree.theMemberNodeMap.end() && item->second && item->second->firstChild;
-}
-
 bool SuMemberHasPortrait(const GenealogyData& tree, const QString& name) {
   if (const struInfo* record = tree.FindMember(name)) return record->portrait == name;
   return tree.m_spousePortraits.count(name) > 0;
-}
-
-int SuGenerationGapToParent(const GenealogyData& tree, const QString& name) {
-  const struInfo* record = tree.FindMember(name);
-  const struInfo* parent = record ? tree.FindMember(record->up) : nullptr;
-  if (!parent) return 0;
-  return WToI(record->gene) - WToI(parent->gene);
 }
 
 bool SuLoadMemberPhoto(const GenealogyData& tree, const QString& name, CDC& dc, const RECT& box) {

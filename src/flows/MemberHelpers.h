@@ -10,13 +10,9 @@ class GenealogyData;
 // The small member questions of the Su layout, over the open genealogy's
 // in-memory maps and tree (no database access except the portrait).
 
-// Whether the member's tree item has a child item (spouses are not items).
-bool SuMemberHasChildren(const GenealogyData& tree, const QString& name);
 // A member of the map: whether his record carries the portrait mark; any
 // other name (a spouse): whether it owns a stored portrait.
 bool SuMemberHasPortrait(const GenealogyData& tree, const QString& name);
-// The member's generation less his parent's; 0 when either is unknown.
-int SuGenerationGapToParent(const GenealogyData& tree, const QString& name);
 // Draws the member's (or a spouse's) stored portrait stretched over the box;
 // false when there is none, without reading the database for a member
 // whose record has no portrait mark.

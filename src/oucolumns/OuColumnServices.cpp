@@ -32,13 +32,6 @@ int OuPortraitAllowance(const PrintConfig& config) { return WToI(config.m_strLef
 
 bool OuHasPortrait(const GenealogyData& tree, const QString& name) { return SuMemberHasPortrait(tree, name); }
 
-bool OuHasAnyPortrait(const GenealogyData& tree, const QString& member) {
-  if (OuHasPortrait(tree, member)) return true;
-  for (const QString& spouse : SplitSpouses(tree.GetMemberWife(member)))
-    if (OuHasPortrait(tree, member + spouse)) return true;
-  return false;
-}
-
 QString OuSpouseList(const GenealogyData& tree, const PrintRecord& record) {
   return record.wifeList.isEmpty() ? tree.GetSpouseNames(record.name) : record.wifeList;
 }

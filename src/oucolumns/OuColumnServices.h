@@ -23,8 +23,6 @@ int OuPortraitAllowance(const PrintConfig& config);
 // name (a member's name joined with a spouse's): a spouse portrait is stored
 // under it.
 bool OuHasPortrait(const GenealogyData& tree, const QString& name);
-// The member or one of the spouses of his wife field has a portrait.
-bool OuHasAnyPortrait(const GenealogyData& tree, const QString& member);
 // The member's spouses joined with ",": the record's list, else the
 // genealogy's spouse names of the member.
 QString OuSpouseList(const GenealogyData& tree, const PrintRecord& record);

@@ -32,14 +32,6 @@ struWord ParseWordMetrics(const QString& text) {
   return word;
 }
 
-QString FormatWordMetrics(const struWord& word) {
-  return QStringLiteral("%1,%2,%3,%4")
-      .arg(double(word.bodyRatio))
-      .arg(double(word.bodyWeight))
-      .arg(double(word.nameRatio))
-      .arg(double(word.nameWeight));
-}
-
 int CharsetFromName(const QString& name) {
   static const std::pair<const char*, int> kNames[] = {
       {"ANSI_CHARSET", ANSI_CHARSET},     {"DEFAULT_CHARSET", DEFAULT_CHARSET},

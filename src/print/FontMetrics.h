@@ -19,8 +19,6 @@ using FontMetricsMap = std::map<QString, struWord>;
 // that is missing, empty or not a number keeps its default, so a text with
 // too few parts never yields a ratio or weight of 0.
 struWord ParseWordMetrics(const QString& text);
-// The stored form of a record.
-QString FormatWordMetrics(const struWord& word);
 
 // The character set of a setting's name ("GB2312_CHARSET" ...): exact
 // names only; any other text is GB2312 (134).

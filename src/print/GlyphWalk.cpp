@@ -33,10 +33,6 @@ qsizetype GlyphBoundaryAtOrBefore(QStringView text, qsizetype index) {
   return index;
 }
 
-QString CutAtGlyphBoundary(const QString& text, qsizetype maxUnits) {
-  return text.left(GlyphBoundaryAtOrBefore(text, maxUnits));
-}
-
 QString LeftGlyphs(const QString& text, qsizetype count) {
   qsizetype index = 0;
   for (qsizetype n = 0; n < count && index < text.size(); ++n) index = GlyphAt(text, index).end();

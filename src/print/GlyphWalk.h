@@ -57,7 +57,5 @@ qsizetype GlyphCount(QStringView text);
 // The last glyph boundary at or before UTF-16 unit index (clamped to the
 // text): index itself unless it falls between the two halves of a pair.
 qsizetype GlyphBoundaryAtOrBefore(QStringView text, qsizetype index);
-// The text cut to at most maxUnits UTF-16 units, at a glyph boundary.
-QString CutAtGlyphBoundary(const QString& text, qsizetype maxUnits);
 // The first count glyphs of the text.
 QString LeftGlyphs(const QString& text, qsizetype count);

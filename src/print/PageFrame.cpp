@@ -229,6 +229,16 @@ void DrawTextShape(CPrintRX& rx, const FrameText& given, const FlowServices& flo
                              t.cellWidth);
       break;
     }
+    case FrameText::Form::TitleLeftwards:
+    case FrameText::Form::TitleRightwards: {
+      unsigned char overflow = 0;
+      QString remainder;
+      if (t.form == FrameText::Form::TitleLeftwards)
+        rx.FlowTextBlockSu2(x, y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth, t.spread);
+      else
+        rx.FlowTextBlockSu2B(x, y, t.w, t.h, text, &overflow, &remainder, t.bottom, t.count, t.cellWidth, t.spread);
+      break;
+    }
     case FrameText::Form::LineRight: rx.DrawTextRight(x, y, t.w, t.h, text); break;
     case FrameText::Form::LineFixed: rx.DrawTextLineFixed(x, y, t.w, t.h, text); break;
     case FrameText::Form::LineBold: rx.DrawTextLineBold(x, y, t.w, t.h, text); break;

@@ -91,6 +91,12 @@ struct FrameText {
     // glyphs a line, no line at or below `bottom`; what does not fit is cut.
     Block,
     BlockPage,
+    // A title whose glyphs spread evenly over `spread` - 160 points, the
+    // first ending at x and the rest running leftwards (FlowTextBlockSu2) or
+    // the first starting at x and the rest running rightwards
+    // (FlowTextBlockSu2B); the PDF face sets them a fixed step apart.
+    TitleLeftwards,
+    TitleRightwards,
   };
   Form form = Form::Vertical;
   QString text;
@@ -102,6 +108,7 @@ struct FrameText {
   int h = 0;        // glyph height
   int cellWidth = 0;  // Cell: the cell's width. SpacedRow, Block: the name glyph size
   int bottom = 0;     // SpacedRow, Block: no line at or below it. Upward, FoldFlow: the fold width
+  int spread = 0;     // TitleLeftwards, TitleRightwards: the span the glyphs share, plus 160 points
   // CellNameSize: the name glyph size it is set at, half device units (0:
   // the surface's name size), a label set smaller than the names to keep
   // within its cell.

@@ -26,11 +26,6 @@ struct RecordedCall {
 
 using CallLog = std::vector<RecordedCall>;
 
-// Makes the logged calls again on `device`, in order, each in the units it
-// was made in. An image logged without its pixels is not redrawn. False when
-// the device refused a document or page, began or ended.
-bool ReplayCalls(const CallLog& log, PageDevice& device);
-
 // A device for tests: draws nothing and logs every call. Text is measured by
 // the layout rule: a full-width character (CJK, full-width forms) is one em
 // wide times the horizontal scale, any other character half that.

@@ -46,6 +46,9 @@ void ChartForm::Open() {
     faces_ = tree_->LoadFontChoices();
     if (tree_->IsGenealogyOpen()) tree_->LoadChartFonts(&fonts);
   }
+  // No chart face stored yet (a new folder): the 字体 box shows the font
+  // list's first face, as the page-layout forms do, not an empty box.
+  if (fonts.font.isEmpty() && !faces_.isEmpty()) fonts.font = faces_.first();
   const QString faces[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
   for (const FormField& c : layout_.controls) {
     const ChartKeyText key = c.key ? stored[QLatin1String(c.key)] : ChartKeyText();

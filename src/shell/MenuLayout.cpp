@@ -87,13 +87,6 @@ ToolbarSlot Slot(int id, int image, const char* tip) {
   return ToolbarSlot{id, image, QString::fromUtf8(tip)};
 }
 
-void CollectIds(const std::vector<MenuItem>& items, std::vector<int>& out) {
-  for (const MenuItem& item : items) {
-    if (item.kind == MenuItem::Command) out.push_back(item.id);
-    if (item.kind == MenuItem::Popup) CollectIds(item.items, out);
-  }
-}
-
 }  // namespace
 
 const std::vector<MenuItem>& MainMenuLayout() {
@@ -138,8 +131,3 @@ const std::vector<AcceleratorKey>& AcceleratorLayout() {
   return keys;
 }
 
-std::vector<int> MenuCommandIds() {
-  std::vector<int> ids;
-  CollectIds(MainMenuLayout(), ids);
-  return ids;
-}

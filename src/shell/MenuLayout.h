@@ -41,6 +41,3 @@ struct AcceleratorKey {
 // stay with the focused edit control.
 const std::vector<AcceleratorKey>& AcceleratorLayout();
 
-// The ids of every command entry of the menu, in menu order (a repeated id
-// appears twice).
-std::vector<int> MenuCommandIds();

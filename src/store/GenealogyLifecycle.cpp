@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "store/DefaultRows.h"
+#include "store/GenealogyRoot.h"
 #include "platform/IniFile.h"
 #include "platform/LargePageHeap.h"
 #include "platform/WorkingFolder.h"
@@ -35,9 +36,7 @@ bool CTreeListData::CreateGenealogy(const QString& typedName) {
     // have created a genealogy of this name, or renamed one to it, since.
     if (tx.Active()) taken = GenealogyNameInUse(name);
     written = taken && !*taken && WriteDefaultLookupLists(tx, name) && WriteFontListIfNone(tx) &&
-              tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
-                      {name, name, m_strMale, name, -1, m_strMale, -1}) &&
-              tx.Commit();
+              WriteGenealogyRoot(tx, name, m_strMale) && tx.Commit();
   }
   db.Close();
   if (taken && *taken) {

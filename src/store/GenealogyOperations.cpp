@@ -2,6 +2,7 @@
 // free-name test, renaming, its overview text and its generation range.
 #include "platform/MessageService.h"
 #include "store/GeneRangeFold.h"
+#include "store/GenealogyRoot.h"
 #include "store/NameChecks.h"
 #include "store/QXDataBase.h"
 #include "store/ReadSnapshot.h"
@@ -62,14 +63,7 @@ void CTreeListData::InsertGenealogyRoot() {
   bool ok;
   {
     CTransaction tx(db);
-    // A second root row would stand the genealogy twice at the top of its
-    // tree: one that is stored already is kept.
-    const std::optional<bool> stored =
-        HasRow("select id from tre where bname=? and name=? and id=-1", {m_strGenealogy, m_strGenealogy});
-    ok = stored &&
-         (*stored || tx.Exec("insert into tre (bname,name,sex,up,id,upsex,upid) values (?,?,?,?,?,?,?)",
-                             {m_strGenealogy, m_strGenealogy, m_strMale, m_strGenealogy, -1, m_strMale, -1})) &&
-         tx.Commit();
+    ok = WriteGenealogyRoot(tx, m_strGenealogy, m_strMale) && tx.Commit();
   }
   db.Close();
   ShowMessage(ok ? QStringLiteral("保存成功！") : QStringLiteral("保存失败，数据未改变！"));

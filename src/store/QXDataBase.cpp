@@ -704,8 +704,6 @@ void CQXDataBase::SetBusyTimeout(int milliseconds) {
 
 int CQXDataBase::CurrentBusyTimeout() { return BusyTimeout(); }
 
-bool CQXDataBase::LastWriteWasBusy() { return LastFailure().kind == Failure::Busy; }
-
 bool CQXDataBase::LastFailureHasCause() {
   return LastFailure().kind == Failure::Busy || LastFailure().kind == Failure::Unwritable;
 }

@@ -106,9 +106,6 @@ class CQXDataBase {
   // set).
   static void SetBusyTimeout(int milliseconds);
   static int CurrentBusyTimeout();
-  // Whether the last failed write failed because another program held the
-  // database past the busy timeout.
-  static bool LastWriteWasBusy();
   // Whether the last failure (of a write, or of the open before it) has a
   // cause ShowWriteFailure names: a lock held past the busy timeout, or a
   // folder that cannot be written or locked.

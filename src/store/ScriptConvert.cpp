@@ -89,12 +89,6 @@ void LoadSimplifiedOutput(const QString& keyIni) {
   theSimplifiedOutput = ReadSimplifiedOutputSetting(keyIni);
 }
 
-void SaveSimplifiedOutput(bool simplified, const QString& keyIni) {
-  IniFile::WriteString(kContent, kJian,
-                       simplified ? QStringLiteral("jian") : QStringLiteral("fan"), keyIni);
-  theSimplifiedOutput = simplified ? 1 : 0;
-}
-
 bool ToSimplified(QString& text) {
   try {
     static OpenCcConverter converter("t2s.json");

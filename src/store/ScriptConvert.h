@@ -16,8 +16,6 @@ extern int theSimplifiedOutput;
 int ReadSimplifiedOutputSetting(const QString& keyIni = QStringLiteral(".\\key.ini"));
 // Sets theSimplifiedOutput from key.ini.
 void LoadSimplifiedOutput(const QString& keyIni = QStringLiteral(".\\key.ini"));
-// Writes JIAN as "jian" or "fan" and sets theSimplifiedOutput to match.
-void SaveSimplifiedOutput(bool simplified, const QString& keyIni = QStringLiteral(".\\key.ini"));
 
 // Map the text in place; false (text unchanged) when the mapping failed.
 bool ToSimplified(QString& text);

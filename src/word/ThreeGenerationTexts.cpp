@@ -103,9 +103,3 @@ void ThreeGenerationTexts::ComposeMemberDescription(const QString& member, QStri
   if (read) out = memberPart + spouseParts;
 }
 
-QString ThreeGenerationTexts::JoinChildNames(const QString& parent) const {
-  QString names;
-  ForEachRow(QStringLiteral("select name from vtre where bname=? and up=? order by listnum "),
-             {source_.genealogy, parent}, [&](CQXDataBase& db) { names += db.GetString("name"); });
-  return names.isEmpty() ? QStringLiteral("无") : names;
-}

@@ -23,9 +23,6 @@ class ThreeGenerationTexts {
   // spouse row. `withDescriptions` adds the descriptions.
   void ComposeMemberDescription(const QString& member, QString& out, bool withDescriptions = false) const;
 
-  // The children's names by birth order, joined without a separator; "无"
-  // when there is none.
-  QString JoinChildNames(const QString& parent) const;
 
  private:
   WordDocumentSource source_;

@@ -24,6 +24,19 @@
 
 namespace {
 
+// The ids of every command entry of the menu, in menu order.
+void CollectCommandIds(const std::vector<MenuItem>& items, std::vector<int>& out) {
+  for (const MenuItem& item : items) {
+    if (item.kind == MenuItem::Command) out.push_back(item.id);
+    if (item.kind == MenuItem::Popup) CollectCommandIds(item.items, out);
+  }
+}
+std::vector<int> MenuCommandIds() {
+  std::vector<int> ids;
+  CollectCommandIds(MainMenuLayout(), ids);
+  return ids;
+}
+
 class FrameRoutingTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -25,6 +25,10 @@ TEST(ConvertDriver, InitPlacesTheProgramBesideItsDataAndTheCommandsReadIt) {
   ASSERT_EQ(Driver(dir.path(), {QStringLiteral("init")}).exitCode, 0);
   const QFileInfo program(dir.filePath(QStringLiteral("tool/Convert")));
   EXPECT_TRUE(program.isFile() && program.isExecutable());
+  // A link to the built program, not a copy of it (megabytes with debug
+  // information) in every working folder and every copy of one.
+  EXPECT_TRUE(program.isSymLink());
+  EXPECT_EQ(program.canonicalFilePath(), QFileInfo(QStringLiteral(CLANBOOK_BINARY_DIR "/src/convert/Convert")).canonicalFilePath());
   EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("tool/cvt.dll"))).isFile());
 
   DriverRun run = Driver(dir.path(), {QStringLiteral("era-year"), QStringLiteral("1644")});

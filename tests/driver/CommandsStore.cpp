@@ -17,6 +17,12 @@ bool CopyIfPresent(const QString& from, const QString& to) {
   return QFile::copy(from, to);
 }
 
+bool LinkIfPresent(const QString& target, const QString& link) {
+  if (!QFileInfo::exists(target)) return true;
+  QFile::remove(link);
+  return QFile::link(QFileInfo(target).absoluteFilePath(), link);
+}
+
 // Makes the working folder as the program expects it.
 int Init(DriverContext& context) {
   if (!context.args.isEmpty()) return UsageError(context);
@@ -46,12 +52,11 @@ int Init(DriverContext& context) {
   // The Word templates the build makes from their XML sources.
   for (const QString& name : QDir(binary + "/res").entryList({QStringLiteral("temp*.docx")}, QDir::Files))
     ok &= CopyIfPresent(binary + "/res/" + name, ResolvePath("res/" + name));
-  ok &= CopyIfPresent(binary + "/src/convert/Convert", ResolvePath("tool/Convert"));
+  // The companion program is linked, not copied: a build with debug
+  // information makes it megabytes, which every copy of the folder would
+  // carry, and the link follows the program as it is built again.
+  ok &= LinkIfPresent(binary + "/src/convert/Convert", ResolvePath("tool/Convert"));
   ok &= CopyIfPresent(source + "/data/cvt.dll", ResolvePath("tool/cvt.dll"));
-  if (QFileInfo::exists(ResolvePath("tool/Convert")))
-    QFile::setPermissions(ResolvePath("tool/Convert"),
-                          QFile::permissions(ResolvePath("tool/Convert")) | QFile::ExeOwner |
-                              QFile::ExeGroup | QFile::ExeOther);
   PrintLine(WorkingFolder());
   return ok ? kDriverOk : kDriverFailed;
 }

@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include "TestSupport.h"
+#include "CsvRecordsOfFile.h"
 #include "exchange/CsvFile.h"
 
 namespace {

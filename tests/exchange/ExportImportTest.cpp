@@ -8,6 +8,7 @@
 
 #include "../store/GenealogyFixture.h"
 #include "QStringPrinting.h"
+#include "CsvRecordsOfFile.h"
 #include "exchange/CsvFile.h"
 #include "exchange/MemberCsvExport.h"
 #include "exchange/MemberCsvImport.h"

@@ -70,7 +70,8 @@ TEST(GlyphWalk, CutsOnlyAtGlyphBoundaries) {
       {99, text},
       {-1, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(CutAtGlyphBoundary(text, c.maxUnits), c.out) << c.maxUnits;
+  for (const Case& c : cases)
+    EXPECT_EQ(text.left(GlyphBoundaryAtOrBefore(text, c.maxUnits)), c.out) << c.maxUnits;
 }
 
 TEST(GlyphWalk, TakesTheFirstGlyphsByCount) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/MirrorDevice.h"
+#include "ReplayCalls.h"
 #include "print/RecordingDevice.h"
 
 namespace {

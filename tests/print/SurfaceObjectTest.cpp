@@ -101,7 +101,8 @@ TEST(FontMetricsText, MissingPartsGetDefaults) {
     EXPECT_FLOAT_EQ(w.nameRatio, c.expected.nameRatio) << c.text;
     EXPECT_FLOAT_EQ(w.nameWeight, c.expected.nameWeight) << c.text;
   }
-  const struWord round = ParseWordMetrics(FormatWordMetrics(struWord{2.5f, 200, 3, 400}));
+  // The stored form the font list editor writes: "ratio,weight,ratio,weight".
+  const struWord round = ParseWordMetrics(QStringLiteral("2.5,200,3,400"));
   EXPECT_FLOAT_EQ(round.bodyRatio, 2.5f);
   EXPECT_FLOAT_EQ(round.nameWeight, 400);
 }

@@ -72,17 +72,6 @@ TEST_F(ScriptConvertTest, JianSettingSelectsSimplifiedOnlyWhenExactlyJian) {
   EXPECT_EQ(theSimplifiedOutput, 0) << "missing key.ini";
 }
 
-TEST_F(ScriptConvertTest, SavingTheSettingWritesJianOrFan) {
-  TempWorkingFolder folder(false);
-  SaveSimplifiedOutput(true);
-  EXPECT_EQ(theSimplifiedOutput, 1);
-  EXPECT_EQ(IniFile::GetString("CONTENT", "JIAN", "", ".\\key.ini"), QStringLiteral("jian"));
-  SaveSimplifiedOutput(false);
-  EXPECT_EQ(theSimplifiedOutput, 0);
-  EXPECT_EQ(IniFile::GetString("CONTENT", "JIAN", "", ".\\key.ini"), QStringLiteral("fan"));
-  EXPECT_EQ(ReadSimplifiedOutputSetting(), 0);
-}
-
 TEST(GbkTableTest, ReplacesTableCharactersAndKeepsTheRest) {
   // 園 (0x8840) and 會 (0x95FE) are in the table; 陈 (GB2312) and 丂
   // (0x8140, no traditional form) are not; ASCII passes.

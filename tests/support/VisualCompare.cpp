@@ -164,6 +164,28 @@ Difference Compare(const QImage& actual, const QImage& blessed, int channel) {
          << actualPath.toStdString() << ", diff " << diffPath.toStdString();
 }
 
+::testing::AssertionResult PicturesAlike(const QString& actualPath, const QString& expectedPath,
+                                         VisualTolerance tolerance) {
+  const QImage actual = QImage(actualPath).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = QImage(expectedPath).convertToFormat(QImage::Format_RGB32);
+  if (actual.isNull()) return ::testing::AssertionFailure() << "no picture " << actualPath.toStdString();
+  if (expected.isNull()) return ::testing::AssertionFailure() << "no picture " << expectedPath.toStdString();
+  if (actual.size() != expected.size())
+    return ::testing::AssertionFailure() << actualPath.toStdString() << " is " << actual.width() << "x"
+                                         << actual.height() << ", " << expectedPath.toStdString() << " "
+                                         << expected.width() << "x" << expected.height();
+  const Difference d = Compare(actual, expected, tolerance.channel);
+  const qint64 total = qint64(actual.width()) * actual.height();
+  const qint64 budget = qint64(std::max(tolerance.pixelShare, kWindowPixelShare) * double(total));
+  if (d.pixels <= budget) return ::testing::AssertionSuccess();
+  const QString diffPath = BuildPath("diff", QFileInfo(actualPath).completeBaseName());
+  d.picture.save(diffPath);
+  return ::testing::AssertionFailure() << actualPath.toStdString() << ": " << d.pixels << " of " << total
+                                       << " pixels (allowed " << budget << ") differ by more than "
+                                       << tolerance.channel << " from " << expectedPath.toStdString()
+                                       << "; diff " << diffPath.toStdString();
+}
+
 QString LayoutOfPage(const QString& layout, int page) {
   const QString head = QStringLiteral("page %1 ").arg(page);
   const qsizetype start = layout.startsWith(head) ? 0 : layout.indexOf(u'\n' + head);

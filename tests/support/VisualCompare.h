@@ -41,6 +41,14 @@ inline constexpr int kVisualPageDpi = 150;
 ::testing::AssertionResult MatchesBlessedPicture(const QImage& actual, const QString& name,
                                                  VisualTolerance tolerance = {});
 
+// Compares the picture at `actualPath` with the one at `expectedPath` (one
+// kept beside a document, not a blessed one) as windows are compared: both
+// the same size, at most `pixelShare` of the pixels (at least the windows'
+// share) differing by more than `channel`. On a mismatch a diff image is
+// written under the build folder's visual/diff/ and named.
+::testing::AssertionResult PicturesAlike(const QString& actualPath, const QString& expectedPath,
+                                         VisualTolerance tolerance = {});
+
 // Fixes what would make windows render differently between runs and
 // machines: the widget style, the application font (through the font
 // aliases, so the same installed face stands in), a caret that does not

@@ -174,7 +174,6 @@ TEST_F(WordTables, TheDescriptionsLeaveOutEmptyValuesAndTheBranchName) {
   EXPECT_EQ(text, "");
   EXPECT_EQ(texts.GetParentName(QStringLiteral("文华")), "陈氏");
   EXPECT_EQ(texts.GetParentName(QStringLiteral("陈氏")), "");
-  EXPECT_EQ(texts.JoinChildNames(QStringLiteral("文华")), "无");
 }
 
 TEST_F(WordTables, TheGenerationListPlacesChildrenFromTheRightAndWidensWhenShort) {

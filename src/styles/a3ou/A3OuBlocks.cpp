@@ -295,8 +295,6 @@ void DrawA3OuBlock(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockF
   }
 }
 
-QString A3OuBlockStuckMessage() { return QStringLiteral("内容无法排入页面，打印已停止！"); }
-
 A3OuBlockEnd DrawA3OuBlockContinued(const A3OuBlockContext& c, const A3OuBlock& block, A3OuBlockFlow& flow,
                                     const std::function<void(A3OuBlockFlow&)>& turn) {
   DrawA3OuBlock(c, block, flow);

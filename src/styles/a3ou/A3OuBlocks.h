@@ -59,8 +59,6 @@ void DrawA3OuMemberTopBand(const A3OuBlockContext& c, const QString& member, int
 // on a fresh side (or twice in a row), so the run must stop rather than turn
 // pages for ever.
 enum class A3OuBlockEnd { Placed, Stuck };
-// The message the run stops with then.
-QString A3OuBlockStuckMessage();
 
 // Draws the block and, while its flow stops short with text left, lets
 // `turn` move flow.x on (the page body's jump over the fold, or its page

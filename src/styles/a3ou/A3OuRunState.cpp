@@ -20,11 +20,6 @@ void A3OuRunState::Begin(const A3OuOutputSettings& settings) {
   members.Clear();
 }
 
-A3OuSidePages A3OuPagesOfSide(int firstPageNumber, int sheetCounter) {
-  const SheetPageNumbers pages = PrintedSheetPageNumbers(sheetCounter, firstPageNumber);
-  return {pages.right, pages.left};
-}
-
 int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter) {
   return PrintedPageNumber(sheetCounter, firstPageNumber);
 }

@@ -35,13 +35,6 @@ class A3OuRunState {
   int StartSide() { return ++sheetCounter; }
 };
 
-// The page numbers of a sheet side: its right and left book page (first
-// page number P, sheet counter n): P + 2n - 2 and P + 2n - 1.
-struct A3OuSidePages {
-  int right = 0;
-  int left = 0;
-};
-A3OuSidePages A3OuPagesOfSide(int firstPageNumber, int sheetCounter);
 // The one page number a side carries when it is counted as one page: P + n - 1.
 int A3OuSinglePageOfSide(int firstPageNumber, int sheetCounter);
 // The page a member is recorded on: the side's one number, or with two

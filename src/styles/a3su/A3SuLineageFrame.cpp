@@ -251,20 +251,28 @@ void FoldAndTitle(PageFrame& f, const A3SuLineageFrameValues& v, const A3SuLinea
   date.cellWidth = 65;
   f.Add(kFoldFrontDate, date);
 
-  const auto block = [&](const QString& text, int bx, int y, const QString& face) {
-    FrameText t = LineageColumn(FrameText::Form::Block, text, bx, y, su.topTextGlyph, face);
+  const auto block = [&](FrameText::Form form, const QString& text, int bx, int y, const QString& face) {
+    FrameText t = LineageColumn(form, text, bx, y, su.topTextGlyph, face);
     t.bottom = su.geometry.frameBottom;
     t.cellWidth = v.titleGlyph;
     return t;
   };
   const auto [right, left] = A3SuLineageTitleHalves(v.address);
   if (!v.address.contains(u'，')) {
-    f.Add(kA3SuTopTitle, block(v.address, su.geometry.frontMargin + 58, su.geometry.topMargin - 58, QString()));
+    f.Add(kA3SuTopTitle, block(FrameText::Form::Block, v.address, su.geometry.frontMargin + 58,
+                               su.geometry.topMargin - 58, QString()));
     return;
   }
+  // Each half spreads over its side of the fold: the right one from the fold
+  // outwards, the left one (held reversed) from the fold leftwards, so both
+  // read left to right.
   const int y = su.geometry.topMargin - (pdf ? 45 : 52);
-  f.Add(kA3SuTopTitle, block(right, fold.Right() + 80, y, su.dateFont));
-  f.Add(kA3SuTopTitleLeft, block(left, fold.Left() - 80, y, su.dateFont));
+  const int half = (su.geometry.frameWidth + 4) / 2 - fold.half;
+  FrameText r = block(FrameText::Form::TitleRightwards, right, fold.Right() + 80, y, su.dateFont);
+  FrameText l = block(FrameText::Form::TitleLeftwards, left, fold.Left() - 80, y, su.dateFont);
+  r.spread = l.spread = half;
+  f.Add(kA3SuTopTitle, r);
+  f.Add(kA3SuTopTitleLeft, l);
 }
 
 }  // namespace

@@ -78,7 +78,6 @@ TEST_F(A3OuBlockContinued, APartPlacingNothingOnAFreshSideIsStuck) {
   flow = {700, 0, {}};
   EXPECT_EQ(Run({Form::Normal, QStringLiteral("司马文"), QString(), text, 3}, flow, c), A3OuBlockEnd::Stuck);
   EXPECT_EQ(turns.size(), 2u);
-  EXPECT_EQ(A3OuBlockStuckMessage(), QStringLiteral("内容无法排入页面，打印已停止！"));
 }
 
 // On the surface's own flows: a spouse text of 1500 glyphs, started on the

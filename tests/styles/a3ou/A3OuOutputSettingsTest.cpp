@@ -7,6 +7,7 @@
 
 #include "StoredMembers.h"
 #include "TestSupport.h"
+#include "pages/PageNumber.h"
 #include "platform/IniFile.h"
 #include "store/TreeListData.h"
 #include "styles/a3ou/A3OuFormControls.h"
@@ -384,7 +385,8 @@ TEST_F(A3OuOutputSettingsTest, TheRunCountsSheetSidesAndNumbersTheirPages) {
     EXPECT_EQ(run.stop, 0);
     EXPECT_EQ(std::tuple(run.firstGeneration, run.lastGeneration, run.lowestGeneration), std::tuple(3, 11, 3));
     EXPECT_EQ(run.StartSide(), QString::fromUtf8(c.side) == u"正面" ? 1 : 2) << c.side;
-    const A3OuSidePages pages = A3OuPagesOfSide(run.firstPageNumber, run.sheetCounter);
+    // A sheet side's right and left book page: P + 2n - 2 and P + 2n - 1.
+    const SheetPageNumbers pages = PrintedSheetPageNumbers(run.sheetCounter, run.firstPageNumber);
     EXPECT_EQ(pages.right, c.right) << c.side << c.firstPage;
     EXPECT_EQ(pages.left, c.left) << c.side << c.firstPage;
     EXPECT_EQ(A3OuSinglePageOfSide(run.firstPageNumber, run.sheetCounter), c.single) << c.side;

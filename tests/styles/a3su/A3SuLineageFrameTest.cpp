@@ -313,6 +313,39 @@ TEST_F(A3SuLineageFrameDrawn, PrinterLabelsStandInsideTheirBoxes) {
   }
 }
 
+// A 地址 split at its comma: the left half is held reversed and set from the
+// fold leftwards, so it reads left to right as typed (it read backwards,
+// set rightwards from beside the fold); on paper each half spreads over its
+// side of the sheet, the right one from the fold to near the right border.
+TEST_F(A3SuLineageFrameDrawn, TheSplitTitleReadsAsTypedAndSpreadsOverItsHalfOnPaper) {
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode == 1 ? "PDF" : "printer");
+    Open(mode);
+    A3SuLineageFrameValues v = LineageValues(mode == 1);
+    v.address = QStringLiteral("江苏，左半丙丁");
+    DrawPageFrame(rs->surface, A3SuLineageFrameOf(v, LineageSheet(true)).frame, MemberFlowServices());
+    // Glyph centres in points, left of and right of the fold centre (576).
+    std::vector<std::pair<double, QString>> left, right;
+    for (const RecordedCall& c : rs->Calls(QStringLiteral("text"))) {
+      if (c.text.size() != 1 || !QStringLiteral("江苏左半丙丁").contains(c.text)) continue;
+      const double x = DrawnBounds(c).center().x() * 72 / c.units.perInch;
+      (x < 576 ? left : right).emplace_back(x, c.text);
+    }
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    QString l, r;
+    for (const auto& [x, g] : left) l += g;
+    for (const auto& [x, g] : right) r += g;
+    EXPECT_EQ(l, QStringLiteral("左半丙丁")) << rs->Dump().toStdString();
+    EXPECT_EQ(r, QStringLiteral("江苏"));
+    if (mode == 0 && !left.empty() && !right.empty()) {
+      // The halves' far glyphs 80 points inside the inner border (78 and 1074).
+      EXPECT_LT(left.front().first, 78 + 80 + 30);
+      EXPECT_GT(right.back().first, 1074 - 80 - 30);
+    }
+  }
+}
+
 }  // namespace
 
 // Bands too low for the full frame's label boxes: the run refuses 页面高度

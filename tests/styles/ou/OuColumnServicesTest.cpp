@@ -87,9 +87,6 @@ TEST_F(OuColumnServices, ThePortraitLimitGrowsByEachPortrait) {
     EXPECT_EQ(OuPortraitPageLimit(c, QStringLiteral("司马文"), QString(), front), limit + 20);
     family.tree.theMemberMap[QStringLiteral("司马文")].portrait.clear();
   }
-  EXPECT_FALSE(OuHasAnyPortrait(family.tree, QStringLiteral("司马文")));
-  family.tree.theMemberMap[QStringLiteral("司马文")].wife = wives;
-  EXPECT_TRUE(OuHasAnyPortrait(family.tree, QStringLiteral("司马文")));
 }
 
 // The measured limit: the measured "孙" plus the margin of the side, 60 more

@@ -34,24 +34,11 @@ class SuMemberQuestions : public ::testing::Test {
   TreeItem parent, child;
 };
 
-TEST_F(SuMemberQuestions, ChildrenComeFromTheTreeItems) {
-  EXPECT_TRUE(SuMemberHasChildren(tree, "父"));
-  EXPECT_FALSE(SuMemberHasChildren(tree, "子"));  // has spouses but no child item
-  EXPECT_FALSE(SuMemberHasChildren(tree, "孙"));  // no item at all
-  EXPECT_FALSE(SuMemberHasChildren(tree, "无名"));
-}
-
 TEST_F(SuMemberQuestions, PortraitsOfMembersAndSpouses) {
   EXPECT_TRUE(SuMemberHasPortrait(tree, "子"));
   EXPECT_FALSE(SuMemberHasPortrait(tree, "父"));  // his spouse's portrait is not his
   EXPECT_TRUE(SuMemberHasPortrait(tree, "李氏"));
   EXPECT_FALSE(SuMemberHasPortrait(tree, "王氏"));
-}
-
-TEST_F(SuMemberQuestions, GenerationGapToTheParent) {
-  EXPECT_EQ(SuGenerationGapToParent(tree, "子"), 1);
-  EXPECT_EQ(SuGenerationGapToParent(tree, "孙"), 2);
-  EXPECT_EQ(SuGenerationGapToParent(tree, "父"), 0);  // parent is the genealogy
 }
 
 }  // namespace
