@@ -151,15 +151,15 @@ QStringList A3Frame() {
 
 const SheetEndCase kSheetEndCases[] = {
     // A text that reached the sheet's left edge while the member going on
-    // had room was carried past his line's end and dropped: 郑文静's text
-    // cut after "邮箱zheng", the next block's member going on.
+    // had room was carried past his line's end and dropped: the texts of
+    // the last members of a sheet ended at "享年", their tails on no sheet.
     {"A3 苏式带资料 on paper after 普通设置, generations 4-9", true, "su2",
      QStringList{"a3su-book", "--mode", "biography", "--printer", "起始世代=4", "结束世代=9"}},
-    // 陈武安's name in the right half's last column, his 提 at the head of
-    // the left half beside his father's text.
+    // A name in the right half's last column, his 提 (or 承) at the head
+    // of the left half beside another member's text.
     {"printing-house 小五代 in PDF on 普通设置", false, nullptr,
      QStringList{"house-book", "--preset", "普通设置", "--mode", "1", "--layout-pass"}},
-    // 陈仁玉's name at the end of sheet 51, all her text on sheet 52.
+    // A member's name at the end of a sheet, all her text on the next.
     {"A3 世系苏式 on paper", false, nullptr,
      QStringList{"a3su-book", "--mode", "lineage", "--printer"} + A3Frame() + QStringList{"typeset", "reopen", "print"}},
 };

@@ -46,6 +46,18 @@ struct DrawnSign {
   QRectF head, tail;
 };
 
+// Whether a glyph in `to` reads on from one in `from`: below it in the same
+// column or right of it in the same line, a few cells at most apart (the
+// marks left out between).
+bool BoxFollows(const QRectF& from, const QRectF& to) {
+  const double em = std::max({from.width(), from.height(), to.width(), to.height(), 1.0});
+  const bool column = std::abs(from.center().x() - to.center().x()) <= 0.5 * std::max(from.width(), to.width()) &&
+                      to.top() >= from.top() && to.top() - from.bottom() <= 3 * em;
+  const bool line = std::abs(from.center().y() - to.center().y()) <= 0.5 * std::max(from.height(), to.height()) &&
+                    to.left() >= from.left() && to.left() - from.right() <= 3 * em;
+  return column || line;
+}
+
 std::vector<DrawnSign> SignsDrawn(const std::vector<LaidPage>& pages) {
   std::vector<DrawnSign> out;
   for (size_t p = 0; p < pages.size(); ++p) {
@@ -54,9 +66,12 @@ std::vector<DrawnSign> SignsDrawn(const std::vector<LaidPage>& pages) {
     for (size_t t = 0; t < texts.size(); ++t) {
       for (const char32_t c : AsTypedText(texts[t].text).toUcs4()) {
         if (IsNumeralChar(c)) {
-          // A number's glyphs one after the other in a column or a line.
-          if (inNumber && !out.empty() && out.back().page == int(p)) {
+          // A number's glyphs one after the other in a column or a line (not
+          // a page number drawn just before a text that begins with digits).
+          if (inNumber && !out.empty() && out.back().page == int(p) &&
+              (out.back().text == int(t) || BoxFollows(out.back().tail, texts[t].box))) {
             out.back().tail = texts[t].box;
+            out.back().text = int(t);
             continue;
           }
           out.push_back({kNumber, int(p), int(t), texts[t].box, texts[t].box});
@@ -75,15 +90,7 @@ std::vector<DrawnSign> SignsDrawn(const std::vector<LaidPage>& pages) {
 // (right of it), a few cells at most apart (the marks left out between).
 bool ReadsOn(const DrawnSign& a, const DrawnSign& b) {
   if (a.page != b.page) return false;
-  if (a.text == b.text) return true;
-  const QRectF& from = a.tail;
-  const QRectF& to = b.head;
-  const double em = std::max({from.width(), from.height(), to.width(), to.height(), 1.0});
-  const bool column = std::abs(from.center().x() - to.center().x()) <= 0.5 * std::max(from.width(), to.width()) &&
-                      to.top() >= from.top() && to.top() - from.bottom() <= 3 * em;
-  const bool line = std::abs(from.center().y() - to.center().y()) <= 0.5 * std::max(from.height(), to.height()) &&
-                    to.left() >= from.left() && to.left() - from.right() <= 3 * em;
-  return column || line;
+  return a.text == b.text || BoxFollows(a.tail, b.head);
 }
 
 class Reading {
@@ -91,7 +98,7 @@ class Reading {
   Reading(const std::vector<DrawnSign>& drawn, const std::u32string& text) : s_(drawn), m_(text) {}
 
   // Whether the text reads on whole from its piece at `at`.
-  bool From(size_t at) { return Piece(0, at, 0); }
+  bool From(size_t at) { return Piece(0, at); }
   size_t furthest = 0;  // the most letters read
   size_t stoppedAt = 0; // the drawn sign after the last read
 
@@ -99,8 +106,10 @@ class Reading {
   bool BeginsColumn(size_t q) const { return q == 0 || !ReadsOn(s_[q - 1], s_[q]); }
 
   // The piece of the text from `m` that stands at `q`, then the rest.
-  bool Piece(size_t m, size_t q, int depth) {
-    if (depth > 64) return false;
+  bool Piece(size_t m, size_t q) {
+    // Each piece reads a letter or more: as deep as the text is long. The
+    // pieces tried are bounded all the same.
+    if (++pieces_ > 20000) return false;
     size_t i = 0;
     while (m + i < m_.size() && q + i < s_.size() && s_[q + i].sign == m_[m + i] &&
            (i == 0 || ReadsOn(s_[q + i - 1], s_[q + i])))
@@ -115,12 +124,12 @@ class Reading {
     // The piece ends inside a column: another text goes on where the
     // member's should.
     if (end < s_.size() && ReadsOn(s_[end - 1], s_[end])) return false;
-    return Rest(m + i, end, depth);
+    return Rest(m + i, end);
   }
 
   // The rest from letter `m` at the head of a column drawn from `from` on,
   // on the same page or a few after it.
-  bool Rest(size_t m, size_t from, int depth) {
+  bool Rest(size_t m, size_t from) {
     const size_t want = std::min<size_t>(3, m_.size() - m);
     int tried = 0;
     for (size_t q = from; q < s_.size() && tried < 12; ++q) {
@@ -135,7 +144,7 @@ class Reading {
         while (k < want && at + k < s_.size() && s_[at + k].sign == m_[m + k]) ++k;
         if (k < want) continue;
         ++tried;
-        if (Piece(m, at, depth + 1)) return true;
+        if (Piece(m, at)) return true;
       }
     }
     return false;
@@ -143,6 +152,7 @@ class Reading {
 
   const std::vector<DrawnSign>& s_;
   const std::u32string& m_;
+  int pieces_ = 0;
 };
 
 QString SignText(const std::u32string& signs) { return QString::fromStdU32String(signs); }
