@@ -140,8 +140,9 @@ class Reading {
       for (size_t skip = 0; skip <= (numberGoesOn ? 1u : 0u); ++skip) {
         const size_t at = q + skip;
         if (at >= s_.size() || (skip && !ReadsOn(s_[q], s_[at]))) continue;
+        // Its first letters, up to a number (which may break again).
         size_t k = 0;
-        while (k < want && at + k < s_.size() && s_[at + k].sign == m_[m + k]) ++k;
+        while (k < want && at + k < s_.size() && s_[at + k].sign == m_[m + k]) k = m_[m + k] == kNumber ? want : k + 1;
         if (k < want) continue;
         ++tried;
         if (Piece(m, at)) return true;
