@@ -235,6 +235,28 @@ bool CSuPageFull::FlushOnce(SuBlockState& block, SuBands<QString>& carried, cons
   return RunAgain(block, name, g, carriedLeft, fullAgain);
 }
 
+void CSuPageFull::StartBefore(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g,
+                              int overflowCode) {
+  int x = 0;
+  if (!p_.step) {
+    Flush(block, carried, name, g, x);
+    return;
+  }
+  using Step = SuPageFullPolicy::Step;
+  Exchange(overflowCode == 1 ? Step::Half : Step::Page, block, carried, name, g, x);
+}
+
+void CSuPageFull::FinishCarried(SuBlockState& block, SuBands<QString>& carried, const QString& name, int g) {
+  if (p_.step) return;
+  int x = 0;
+  // Each round places some of the text or stops the run (Flush).
+  while (!AllCarriedEmpty(carried) && !c_.run.sequence.aborted) {
+    const SuBands<QString> before = carried;
+    Flush(block, carried, name, g, x);
+    if (carried == before) break;
+  }
+}
+
 void CSuPageFull::TurnToLeftHalf(SuBlockState& block) {
   CloseOpenLines(block);
   c_.run.leftHalf = true;

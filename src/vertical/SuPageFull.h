@@ -85,6 +85,18 @@ class CSuPageFull {
   // `x` is the placer's working x: afterwards the x of band 5's carried
   // column, or 0.
   void Flush(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation, int& x);
+  // Starts the next page (on a spread: the next half) before a member whose
+  // column will not begin on this one, the carried texts drawn at its top
+  // as a full page has them; `overflowCode` tells where his column stopped
+  // when laid out on trial (1 at the fold, 2 at the sheet's left edge), for
+  // a sheet whose page-full handling is an exchange of its own steps.
+  void StartBefore(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation,
+                   int overflowCode);
+  // Draws what is still carried once a first-band member's line of descent
+  // is placed (`name` the member placed last) at the head of the next page
+  // or half, as many as it takes, before the next member comes. A sheet
+  // whose page-full handling is an exchange of its own steps keeps to them.
+  void FinishCarried(SuBlockState& block, SuBands<QString>& carried, const QString& name, int generation);
   // A spread's right half is done: the sibling lines left open run on to
   // the fold and the columns go on at the left half, every band starting
   // at its first column.

@@ -14,12 +14,13 @@ bool AllEmpty(const SuBands<QString>& texts) {
   return std::all_of(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-// The texts after the name of a member text "[name]T...": empty for a text
-// without any.
+// The texts after the name of a member text "[name]T..." (or "[name]MARKT...",
+// a mark set in the name's column): empty for a text without any.
 QStringView AfterName(const QString& text) {
-  const qsizetype close = text.indexOf(QStringLiteral("]T"));
-  if (close < 0) return {};
-  return QStringView(text).mid(close + 2);
+  const qsizetype close = text.indexOf(u']');
+  const qsizetype next = close < 0 ? -1 : text.indexOf(u'T', close);
+  if (next < 0) return {};
+  return QStringView(text).mid(next + 1);
 }
 
 // Whether a member text laid out up to `rest` left part of its name unset:
@@ -260,8 +261,7 @@ bool CSuPlacement::KeepNameWithText(const QString& name, SuBlockState& block, Su
   // A name is never cut by the page's turn either: the member starts on the
   // next page, his name whole.
   if (!trial.overflow || !(OnlyNameSet(*text, trial.carry) || NameCut(*text, trial.carry))) return false;
-  int x = 0;
-  pageFull_.Flush(block, carried, name, g, x);
+  pageFull_.StartBefore(block, carried, name, g, trial.overflowCode);
   block.columnX = ColumnX(g, block);
   return true;
 }
@@ -290,6 +290,13 @@ int CSuPlacement::ColumnX(int generation, SuBlockState& block) const {
 
 void CSuPlacement::Place(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried) {
   PlaceMember(item, block, carried, false);
+  // A text his line of descent still carries when it is placed (its column
+  // stopped at the sheet's edge while the member who goes on had room)
+  // goes on at the head of the next page or half now: the next member
+  // would join this page with other carried texts, or open one, and the
+  // rest would stand after his text, or on no page at all.
+  if (c_.run.sequence.aborted || AllEmpty(carried) || lastPlaced_.isEmpty()) return;
+  pageFull_.FinishCarried(block, carried, lastPlaced_, lastGeneration_);
 }
 
 void CSuPlacement::PlaceMember(const TreeItem* item, SuBlockState& block, SuBands<QString>& carried, bool nameKept) {
@@ -316,6 +323,8 @@ void CSuPlacement::PlaceMember(const TreeItem* item, SuBlockState& block, SuBand
   const int bandLastX = g - bs >= 0 && g - bs < 5 ? block.cursors[size_t(g - bs)] : 0;
   Draw(SuColumnInput{columnText, g, bs, block.front, name, bandLastX}, column);
   c_.LogMember(name);
+  lastPlaced_ = name;
+  lastGeneration_ = g;
   if (p_.drawn) p_.drawn(name, columnText, column);
   int x = column.cursor;
   SuPageModel::SetBandCursor(x, g, bs, block.cursors);

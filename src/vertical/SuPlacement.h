@@ -154,6 +154,8 @@ class CSuPlacement {
   SuLayoutContext& c_;
   SuPlacementPolicy p_;
   CSuPageFull& pageFull_;
+  QString lastPlaced_;  // the member whose column was drawn last, and his generation
+  int lastGeneration_ = 0;
 };
 
 // The placement policy of the main Su layouts (choices 0, 1 and 3): pages

@@ -34,12 +34,15 @@
 #include "SuBookFixture.h"
 #include "TypedGenealogy.h"
 #include "MixedTextGenealogy.h"
+#include "FamilyTextGenealogy.h"
 #include "PageContent.h"
 #include "PageMarks.h"
 #include "IndexEntries.h"
 #include "GenerationBands.h"
 #include "PdfFacts.h"
 #include "GeneratedPrint.h"
+#include "MarkPlaces.h"
+#include "WholeMemberTexts.h"
 
 namespace {
 
@@ -130,6 +133,8 @@ Holdings HoldingsOf(const QString& what) {
   if (what == u"typed") return {TypedGenealogy::Members(), TypedGenealogy::Generations(), TypedGenealogy::Memos()};
   if (what == u"mixed")
     return {MixedTextGenealogy::Members(), MixedTextGenealogy::Generations(), MixedTextGenealogy::Memos()};
+  if (what == u"family")
+    return {FamilyTextGenealogy::Members(), FamilyTextGenealogy::Generations(), FamilyTextGenealogy::Memos()};
   return {SuBookFixture::Members(), {}, {}};
 }
 
@@ -228,8 +233,16 @@ QList<QPair<QString, int>> BookRecordsOf(const Genealogy& g) {
 // when the case prints every member, no memo twice, no page of headings
 // alone in the book's run, and each entry of the page record the run
 // reports on the page it names.
+// With `readTexts`, each member's text is read back whole from the layout
+// and each 提 and 承 looked for beside its name as well. Not yet for the
+// fixed cases: on the stress, typed and mixed genealogies, whose memos share
+// their sentences and fillers (and the overview holds the mixed ones), the
+// reading follows another member's text as often as not, and the faults
+// it names in the Ou books, the printing house and the page index are still
+// to be told from those of the reading (SheetEndTextsTest holds the cases
+// read whole).
 QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const PrintCase& c, const QString& runOutput,
-                              bool printer, int from = 0, int to = 0) {
+                              bool printer, int from = 0, int to = 0, bool readTexts = false) {
   const bool everyMember = c.everyMember && (!from || g.what != u"small");
   QStringList texts = PdfPageTexts(pdf);
   if (texts.isEmpty()) return {QStringLiteral("no text read from ") + pdf};
@@ -271,6 +284,9 @@ QStringList BookContentFaults(const QString& pdf, const Genealogy& g, const Prin
       std::vector<LaidPage> laid = ReadLayoutText(QString::fromUtf8(layout.readAll()));
       if (laid.size() > size_t(texts.size())) laid.erase(laid.begin(), laid.end() - texts.size());
       faults += UndrawnPageNumberFaults(laid, printed);
+      // Each member's text read on whole across its breaks, and each 提 and
+      // 承 beside the name it is recorded for.
+      if (readTexts) faults += MemberTextFaults(laid, h.memos) + MarkPlaceFaults(laid, ReportedMarks(runOutput));
     }
   }
   QMap<int, int> sheetOfNumber;
@@ -796,6 +812,7 @@ struct DrawnCase {
   bool stress = false;
   bool typed = false;    // the hand-typed genealogy instead of the small one
   bool mixed = false;    // the genealogy of mixed texts instead of the small one
+  bool family = false;   // the nine generations of families' texts instead
   void DrawGenealogy(uint32_t seed);
   QStringList headings;  // LABEL=VALUE of the six fields
   bool stored = false;   // stored with the genealogy instead of typed
@@ -812,7 +829,7 @@ struct DrawnCase {
                                 : QString::fromUtf8(s.choices.at(choice).choice);
     static const char* const kKeys[] = {"the case's keys", "a new folder's keys", "form preset", "config preset"};
     QString text = QStringLiteral("%1, %2 genealogy, %3 headings %4, %5 %6, %7 face, %8")
-                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : mixed ? "mixed" : "small"),
+                       .arg(what, QString::fromUtf8(stress ? "stress" : typed ? "typed" : mixed ? "mixed" : family ? "family" : "small"),
                             QString::fromUtf8(stored ? "stored" : "typed"), headings.join(u' '),
                             QString::fromUtf8(kKeys[int(keys)]), preset,
                             QString::fromUtf8(printer ? "printer" : "PDF"),
@@ -1130,10 +1147,11 @@ struct PrintedCase {
 PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const StartedGenealogies& started,
                        const QString& folder) {
   PrintedCase out;
-  if (!CopyStarted(c.stress  ? started.stress.path()
-                   : c.typed ? started.typed.path()
-                   : c.mixed ? started.mixed.path()
-                             : started.small.path(),
+  if (!CopyStarted(c.stress   ? started.stress.path()
+                   : c.typed  ? started.typed.path()
+                   : c.mixed  ? started.mixed.path()
+                   : c.family ? started.family.path()
+                              : started.small.path(),
                    folder)) {
     out.failure = QStringLiteral("the genealogy could not be copied");
     return out;
@@ -1141,6 +1159,7 @@ PrintedCase PrintDrawn(const StyleDraw& style, const DrawnCase& c, const Started
   Genealogy g = c.stress ? Genealogy{"stress", folder, StressGenealogy::Name(), StressGenealogy::Founder(), c.headings}
                 : c.typed ? Genealogy{"typed", folder, TypedGenealogy::Name(), TypedGenealogy::Founder(), c.headings}
                 : c.mixed ? Genealogy{"mixed", folder, MixedTextGenealogy::Name(), MixedTextGenealogy::Founder(), c.headings}
+                : c.family ? Genealogy{"family", folder, FamilyTextGenealogy::Name(), FamilyTextGenealogy::Founder(), c.headings}
                           : Genealogy{"small", folder, "陈氏", "陈始一", c.headings};
   out.shown = g;
   const PrintCase& base = style.choices.at(size_t(c.choice));
@@ -1238,7 +1257,7 @@ QStringList PrintedFaults(const StyleDraw& style, const DrawnCase& c, const Prin
                      {HeadingValue(shown, "堂号"), HeadingValue(shown, "续修日期"), HeadingValue(shown, "反面日期")}) +
       LineHeadFaults(p.pages) + WholeTextFaults(p.pages, MixedTextGenealogy::WholeTexts()) +
       BookContentFaults(p.layout.chopped(7), shown, base, p.run.out, c.printer,
-                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0) +
+                        ranged ? lowest + c.rangeFrom : 0, ranged ? lowest + c.rangeTo : 0, c.family) +
       PdfInkFaults(p.layout.chopped(7), p.pages);
   return LessOpenFaults(
       c.window ? QString::fromUtf8(style.menu) : QString::fromUtf8(base.style) + u'|' + QString::fromUtf8(base.choice),
@@ -1498,10 +1517,28 @@ std::string StyleName(int style) {
 }
 
 FieldsPrinted PrintWithFields(int styleIndex, uint32_t seed, const std::function<QStringList(bool window)>& fields,
-                              const StartedGenealogies& started, const std::string& keptAs) {
+                              const StartedGenealogies& started, const std::string& keptAs, const CaseChanges& changes) {
   const StyleDraw& style = StyleDraws().at(size_t(styleIndex));
   DrawnCase c = DrawCase(style, seed);
   c.DrawGenealogy(seed);
+  if (changes.familyTexts) {
+    c.stress = c.typed = c.mixed = false;
+    c.family = true;
+  }
+  if (changes.formPresetAndRange) {
+    Draw d(seed ^ 0x3c6ef372u);
+    if (style.formTag) {
+      c.keys = DrawnCase::Keys::FormPreset;
+      c.preset = style.formPresets.at(d.Below(int(style.formPresets.size())));
+    }
+    // A range within the genealogy's generations (the family's nine: from
+    // the first to the fifth, three to eight generations long).
+    const int last = c.family ? FamilyTextGenealogy::LastGeneration() - 1 : c.stress ? 7 : 5;
+    if (style.range) {
+      c.rangeFrom = d.Below(std::max(1, last - 2));
+      c.rangeTo = std::min(last, c.rangeFrom + 3 + d.Below(6));
+    }
+  }
   c.fields = fields(c.window);
   FieldsPrinted out;
   out.window = c.window;

@@ -1166,3 +1166,27 @@ std::string NumberCaseTestName(const ::testing::TestParamInfo<NumberCase>& info)
 INSTANTIATE_TEST_SUITE_P(Generated, GeneratedNumberCases, ::testing::ValuesIn(NumberCases()), NumberCaseTestName);
 
 }  // namespace
+
+namespace generatednumbers {
+
+bool HasNumbers(const std::string& style) { return NumbersOf(style) != nullptr; }
+
+QStringList DrawNumberFields(const std::string& style, uint32_t seed, int count, bool byKey) {
+  const StyleNumbers* s = NumbersOf(style);
+  QStringList fields, labels;
+  for (uint32_t k = 0; s && fields.size() < count && k < uint32_t(8 * count); ++k) {
+    const DrawnNumber n = DrawNumber(*s, seed + 7919u * k);
+    if (labels.contains(QString::fromUtf8(n.field->label))) continue;
+    labels << QString::fromUtf8(n.field->label);
+    fields << QString::fromUtf8(byKey ? n.field->key : n.field->label) + u'=' + n.value;
+  }
+  return fields;
+}
+
+QStringList NumberRunFaults(const generatedpages::FieldsPrinted& printed, const std::string& style,
+                            const QString& label) {
+  const StyleNumbers* s = NumbersOf(style);
+  return s ? NumberCaseFaults(printed, *s, label) : printed.faults;
+}
+
+}  // namespace generatednumbers

@@ -28,10 +28,35 @@ struct FieldsPrinted {
   QStringList faults;      // the faults its pages hold, less those still open
 };
 
+// What a family changes of a drawn case beyond its fields.
+struct CaseChanges {
+  bool familyTexts = false;         // the nine generations of families' texts (FamilyTextGenealogy)
+  bool formPresetAndRange = false;  // a preset of the style's form and a range of generations, drawn
+};
+
 // The case style `style` draws from `seed`, with `fields(window)` typed last
 // (LABEL=VALUE in the form; in the Su driver's key.ini, KEY=VALUE). A print
 // that holds faults is kept as `keptAs` (CLANBOOK_KEEP_PAGE_CHECKS).
 FieldsPrinted PrintWithFields(int style, uint32_t seed, const std::function<QStringList(bool window)>& fields,
-                              const StartedGenealogies& started, const std::string& keptAs);
+                              const StartedGenealogies& started, const std::string& keptAs,
+                              const CaseChanges& changes = {});
 
 }  // namespace generatedpages
+
+// The numbers of the styles' forms the generated number cases draw, lent to
+// the families that change several at once.
+namespace generatednumbers {
+
+// Whether the style's form has numbers the cases draw.
+bool HasNumbers(const std::string& style);
+// `count` different numbers of the style's form drawn from `seed`, as
+// LABEL=VALUE (KEY=VALUE of key.ini where `byKey`): each near its preset, or
+// at an end of its range, as the number cases draw one.
+QStringList DrawNumberFields(const std::string& style, uint32_t seed, int count, bool byKey);
+// What is wrong with a print of typed numbers: empty when it printed sound
+// pages, or was refused before anything was written by a message naming
+// one of the form's numbers (`label` or another).
+QStringList NumberRunFaults(const generatedpages::FieldsPrinted& printed, const std::string& style,
+                            const QString& label);
+
+}  // namespace generatednumbers

@@ -29,7 +29,7 @@ const QStringList kA4Page{"双面(a4纸张)=1", "地址字号=18",   "正文字�
                           "家谱名称位置=-8", "鱼尾位置=58",  "堂号位置=235",    "PRINT.LINE_CONTENT=1.6"};
 const QStringList kA3Sheet = kA4Page + QStringList{"单面(a3纸张)=1", "页面宽度=350", "页面高度=250"};
 
-const OverviewCase kCases[] = {
+const OverviewCase kOverviewCases[] = {
     {"A4 pages", kA4Page + QStringList{"竖行显示字数=36"}},
     {"A4 pages, ruled", kA4Page + QStringList{"竖行显示字数=36", "竖线=1"}},
     {"A4 pages with 打印图形", kA4Page + QStringList{"竖行显示字数=36", "打印图形=1"}},
@@ -51,7 +51,7 @@ TEST(OverviewAsTyped, EveryCharacterPrintsAsItselfAndNoGlyphStandsOnAnother) {
   QTemporaryDir folder;
   ASSERT_TRUE(MakeStartedGenealogy(QStringLiteral("mark-characters"), folder.path(), &MarkCharactersGenealogy::Make));
   const QString typed = MarkCharactersGenealogy::Overview();
-  for (const OverviewCase& c : kCases) {
+  for (const OverviewCase& c : kOverviewCases) {
     for (const bool printer : {false, true}) {
       const std::string what = std::string(c.what) + (printer ? ", printer" : ", PDF");
       RestoreNewFolderKeys(folder.path());

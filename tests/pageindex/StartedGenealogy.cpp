@@ -7,6 +7,7 @@
 
 #include "DriverProcess.h"
 #include "FixtureCache.h"
+#include "FamilyTextGenealogy.h"
 #include "MixedTextGenealogy.h"
 #include "StressGenealogy.h"
 #include "SuBookFixture.h"
@@ -48,4 +49,5 @@ StartedGenealogies::StartedGenealogies()
     : made(MakeStartedGenealogy(QStringLiteral("every-page-small"), small.path(), &SuBookFixture::Create) &&
            MakeStartedGenealogy(QStringLiteral("every-page-stress"), stress.path(), &StressGenealogy::Create) &&
            MakeStartedGenealogy(QStringLiteral("every-page-typed"), typed.path(), &TypedGenealogy::Create) &&
-           MakeStartedGenealogy(QStringLiteral("every-page-mixed"), mixed.path(), &MixedTextGenealogy::Create)) {}
+           MakeStartedGenealogy(QStringLiteral("every-page-mixed"), mixed.path(), &MixedTextGenealogy::Create) &&
+           MakeStartedGenealogy(QStringLiteral("every-page-family"), family.path(), &FamilyTextGenealogy::Create)) {}

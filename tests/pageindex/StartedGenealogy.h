@@ -21,6 +21,7 @@ struct StartedGenealogies {
   QTemporaryDir stress;
   QTemporaryDir typed;
   QTemporaryDir mixed;
+  QTemporaryDir family;  // nine generations of families' texts
   bool made = false;
 };
 

@@ -270,11 +270,28 @@ class A3SuLineageWalk {
       state_->continuesOn = QString::number(*on);
       c_.run.marks.push_back({c_.run.sequence.PageIndex(), name, QStringLiteral("提"), *on});
     }
+    return ContinuedNameText(name);
+  }
+
+  // The member's column text as `Text` composes it, recording nothing and
+  // setting no mark: a column laid out on trial before it is drawn.
+  std::optional<QString> Trial(const QString& name, int bs, int& g) const {
+    const MemberTextOptions options = MemberTextOptions::Lineage(choices_.hideMothers, choices_.hideSpouses,
+                                                                 choices_.cancelRank, choices_.hideGenerationNames);
+    const MemberText t = CMemberTextComposer(c_.tree, c_.config).Compose(name, bs, options);
+    if (!t.generation) return std::nullopt;
+    g = *t.generation;
+    if (g != bs + 4 || !CBlockWalkers(c_.tree, c_.config, c_.run.visits).HasTreeChildren(name)) return t.text;
+    return ContinuedNameText(name);
+  }
+
+  // A bottom-band member whose line goes on at the next block: his name run
+  // alone, with his heir mark and courtesy name.
+  QString ContinuedNameText(const QString& name) const {
     const CBookText words(c_.tree, c_.config);
-    const QString text = A3SuLineageContinuedNameText(
-        EscapeMarkupData(c_.tree.GetHeirName(name)), EscapeMarkupData(TrimmedRight(c_.tree.GetPrintName(name))),
-        EscapeMarkupData(words.GetCourtesyName(name)));
-    return Display(text);
+    return Display(A3SuLineageContinuedNameText(EscapeMarkupData(c_.tree.GetHeirName(name)),
+                                                EscapeMarkupData(TrimmedRight(c_.tree.GetPrintName(name))),
+                                                EscapeMarkupData(words.GetCourtesyName(name))));
   }
 
   // A side text or band text column: right to left from x, in the body
@@ -317,6 +334,12 @@ class A3SuLineageWalk {
     const int given = state.cursor;
     // A sheet's first column stands left of the header columns.
     if (state.cursor == 0 && in.isFront) state.cursor = RightEdge() - state_->headerWidth;
+    // A column laid out on trial asks only where its text stops: nothing
+    // beside it, no record, no log.
+    if (in.trialLeftOver != 0) {
+      c_.columns.DrawMemberColumnStandard(in, state);
+      return;
+    }
     const int x = A3SuLineageColumnX(state.cursor);  // where the column is set
     const int y = BandTop(in.generation, in.blockFirstGeneration);
     if (!in.name.isEmpty() && in.name == pageToRecord_) {
@@ -632,6 +655,9 @@ SuLayoutPolicies A3SuLineageLayoutPolicies(SuLayoutContext& c, std::shared_ptr<A
   SuPlacementPolicy& place = p.placement;
   place.text = [walk](const QString& n, int bs, int& g) { return walk->Text(n, bs, g); };
   place.drawRow = [walk](const SuColumnInput& in, SuColumnState& s) { walk->DrawMember(in, s); };
+  // A member whose name would stand alone at a half's last column, all his
+  // text going on at the next half (or sheet), starts that half instead.
+  place.plainText = [walk](const QString& n, int bs, int& g) { return walk->Trial(n, bs, g); };
   place.roomBeside = [walk](const TreeItem* child, int bs) { return walk->AddressRoom(child, bs); };
   place.shortCircleHalfWidth = kShortCircleHalfWidth;
   place.shortCircleTop = -5;

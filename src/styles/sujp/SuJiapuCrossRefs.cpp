@@ -71,6 +71,37 @@ void SuJiapuMarkMember(SuJiapuPlacementWork& w, const QString& name, int g, SuBl
     CPageMaps(w.c.pages, w.c.tree).RecordMemberPage(name, page);
 }
 
+std::optional<QString> SuJiapuMarkedTrial(const SuJiapuPlacementWork& w, const QString& name, int b, int& g) {
+  if (w.s.mode != 1 || w.s.older) return std::nullopt;
+  int generation = 0;
+  if (!w.Compose(name, b, generation, QString())) return std::nullopt;
+  // The page a mark names: the page recorded, in a print; in a layout pass,
+  // which records it, this sheet's number stands in for it, as many digits
+  // near enough.
+  const int sheetNumber = w.sheet.SheetNumber(w.c.run.sequence.pageCounter);
+  const auto pageText = [&](const QString& word) {
+    const std::optional<int> ref =
+        w.s.layoutPass ? std::optional<int>(sheetNumber)
+                       : LookupMemberPageRef(w.c.run.memberPages, name, b, generation, w.s.lowestGeneration);
+    if (!ref) return QString();
+    const QString mark = word + SjPageText(w, *ref);
+    return w.c.config.m_strDifferColor == u"1" ? mark : u'{' + mark + u'}';
+  };
+  if (generation == b && generation != w.v.startGene) {
+    const QString mark = pageText(QStringLiteral("承"));
+    if (mark.isEmpty()) return std::nullopt;
+    g = generation;
+    return w.Compose(name, b, g, mark + u'T');
+  }
+  if (generation != b + 4 || generation >= w.v.endGene ||
+      !CBlockWalkers(w.c.tree, w.c.config, w.c.run.visits).HasTreeChildren(name))
+    return std::nullopt;
+  g = generation;
+  const QString mark = pageText(QStringLiteral("提"));
+  const QString text = u'[' + w.c.tree.GetPrintName(name) + u']';
+  return mark.isEmpty() ? text : text + u'T' + mark;
+}
+
 void SuJiapuMarkDrawn(SuJiapuPlacementWork& w, const QString& name, const QString& text, const SuColumnState& column) {
   if (name != std::exchange(w.st.markRecorded, QString()) || column.carry.isEmpty()) return;
   const qsizetype nameEnd = text.indexOf(QStringLiteral("]T"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class SuJiapuPlacementWork;
 struct SuBlockState;
@@ -29,6 +30,15 @@ int SuJiapuPageAt(const SuJiapuPlacementWork& work, int x);
 // reads them back. A page nobody recorded leaves the mark out: no "承-1".
 void SuJiapuMarkMember(SuJiapuPlacementWork& work, const QString& name, int generation, SuBlockState& block,
                        QString& text);
+// The column text of a member with a mark in mode 1 (a block's head with
+// "承" and a page after his name; one with children closing a block, his
+// name and "提" with a page), composed as SuJiapuMarkMember will compose it
+// but recording nothing, for a column laid out on trial: the placement
+// starts the next half or sheet before him when his name would stand alone
+// at the end of this one, the mark going on beside another member's text.
+// Nothing for every other member; `generation` is set for him.
+std::optional<QString> SuJiapuMarkedTrial(const SuJiapuPlacementWork& work, const QString& name, int blockStart,
+                                          int& generation);
 // Once the member's column is drawn: when a layout pass recorded his mark
 // and nothing after his name found room where the name stands (the text
 // column fell into the fold band or past the sheet's left limit), the mark

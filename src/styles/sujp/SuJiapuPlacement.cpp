@@ -145,6 +145,11 @@ SuPlacementPolicy MakeSuJiapuPlacementPolicy(const std::shared_ptr<SuJiapuPlacem
   p.mark = [w](const QString& name, int g, SuBlockState& block, QString& text) {
     if (!w->s.older) SuJiapuMarkMember(*w, name, g, block, text);
   };
+  // A member with a mark whose name would stand alone at a half's last
+  // column, his 提 or 承 going on at the head of the next, starts that half
+  // instead: the mark stands beside his name, and the page a mark names for
+  // him is the page his name stands on.
+  p.plainText = [w](const QString& name, int b, int& g) { return SuJiapuMarkedTrial(*w, name, b, g); };
   p.drawn = [w](const QString& name, const QString& text, const SuColumnState& column) {
     SuJiapuMarkDrawn(*w, name, text, column);
   };

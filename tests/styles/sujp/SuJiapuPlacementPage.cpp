@@ -62,7 +62,8 @@ SuJiapuPlacementSetup& SuJiapuPlacementPage::Setup(int sheet) {
                                                   SuJiapuRunLinks{currentX, endedAtFold, lastPageEnded, headerWidth});
   setup->lowestGeneration = 1;
   setup->drawMember = [this](const SuColumnInput& in, SuColumnState& state) {
-    drawn.push_back({in.name, state.cursor, 0, in.text});
+    // A column laid out on trial (is the name kept with its mark?) is not drawn.
+    if (in.trialLeftOver == 0) drawn.push_back({in.name, state.cursor, 0, in.text});
     const Overflow o = overflowAt.count(in.name) ? overflowAt[in.name] : Overflow{};
     state.cursor -= v.columnSpacing;
     state.carry = o.carry;
