@@ -30,6 +30,9 @@ using CallLog = std::vector<RecordedCall>;
 // was made in. An image logged without its pixels is not redrawn. False when
 // the device refused a document or page, began or ended.
 bool ReplayCalls(const CallLog& log, PageDevice& device);
+// Makes one logged call again on `device`; false when the device refused a
+// document or page it began or ended.
+bool ReplayCall(const RecordedCall& call, PageDevice& device);
 
 // A device for tests: draws nothing and logs every call. Text is measured by
 // the layout rule: a full-width character (CJK, full-width forms) is one em
