@@ -14,9 +14,10 @@
 //       --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 //
 // The whole-process pairs run the program's own binaries on the same folder:
-// the driver's window-print (the window's print path, window and all) and
-// its su-book, with and without --layout; their counters are the child's
-// processor seconds and peak memory. A child's peak starts from this
+// the driver's window-print (the window's print path, window and all)
+// beside clanbook-replay drawing the window book's stored calls, and the
+// driver's su-book, with and without --layout; their counters are the
+// child's processor seconds and peak memory. A child's peak starts from this
 // process's own at the spawn: run the whole-process pairs by themselves
 // (--benchmark_filter=Process), after the data folders exist, so that it is
 // the child's.

@@ -304,9 +304,9 @@ const RecordedCall* CallLogReader::Next() {
   if (code == kImage) {
     std::uint32_t bytes = 0;
     if (!Take(bytes) || size_ - at_ < qint64(bytes)) {
-    Damage();
-    return nullptr;
-  }
+      Damage();
+      return nullptr;
+    }
     if (bytes > 0) call.image.loadFromData(data_ + at_, int(bytes), "PNG");
     at_ += bytes;
   }
