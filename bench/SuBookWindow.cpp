@@ -14,9 +14,10 @@
 //       --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 //
 // The whole-process pairs run the program's own binaries on the same folder:
-// the driver's window-print (the window's print path, window and all) and
-// its su-book, with and without --layout; their counters are the child's
-// processor seconds and peak memory. A child's peak starts from this
+// the driver's window-print (the window's print path, window and all)
+// beside clanbook-replay drawing the window book's stored calls, and the
+// driver's su-book, with and without --layout; their counters are the
+// child's processor seconds and peak memory. A child's peak starts from this
 // process's own at the spawn: run the whole-process pairs by themselves
 // (--benchmark_filter=Process), after the data folders exist, so that it is
 // the child's.
@@ -36,6 +37,7 @@
 #include "app/App.h"
 #include "app/MainFrame.h"
 #include "app/MemberTreePane.h"
+#include "print/CallLogFile.h"
 #include "print/MirrorDevice.h"
 #include "print/PdfDevice.h"
 #include "print/PrintRX.h"
@@ -236,6 +238,18 @@ void BM_SuBookCairoReplay(benchmark::State& state) {
 
 // ---- Whole processes.
 
+// The window book's calls stored in the size's folder for the replay
+// program, written once per benchmark process (a stored log of an earlier
+// build could describe other pages).
+QString WindowBookCallsFile(int members) {
+  static std::map<int, QString> files;
+  const auto found = files.find(members);
+  if (found != files.end()) return found->second;
+  const QString file = OutputPdf(members, "window-book.calls");
+  if (!WriteCallLog(WindowBookCalls(members), file)) return QString();
+  return files.emplace(members, file).first->second;
+}
+
 // Runs the driver on the size's folder and waits for it.
 ChildCost RunDriverProcess(int members, const QStringList& args) {
   return RunChildProcess(BenchDriverProgram(), QStringList{QStringLiteral("--dir"), WindowFolder(members)} + args);
@@ -250,9 +264,32 @@ void RunProcessBenchmark(benchmark::State& state, const QStringList& args) {
   state.SetComplexityN(members);
 }
 
+// The book as a user waits for it: the window started on the folder, the
+// genealogy opened, 普通苏式 from the menu, its 连续打印 button, the print
+// dialog answered with the file, the pages laid out and checked as the run
+// checks them, written on the writer thread, and the process's exit.
 void BM_ProcessWindowPrint(benchmark::State& state) {
   const QString out = OutputPdf(static_cast<int>(state.range(0)), "process-window.pdf");
-  RunProcessBenchmark(state, {QStringLiteral("window-print"), kCommand, kGenealogy, QStringLiteral("--file"), out});
+  RunProcessBenchmark(state, {QStringLiteral("window-print"), kCommand, kGenealogy, QStringLiteral("--file"), out,
+                              QStringLiteral("--button"), QStringLiteral("连续打印")});
+}
+
+// Its reference as a whole process: the replay program started, the same
+// book's calls read from the file they were stored in and drawn into a PDF
+// file through the same PDF device on one thread, and its exit.
+void BM_ProcessCairoReplay(benchmark::State& state) {
+  const int members = static_cast<int>(state.range(0));
+  const QString calls = WindowBookCallsFile(members);
+  if (calls.isEmpty()) {
+    state.SkipWithError("the book's calls could not be stored");
+    return;
+  }
+  const QString out = OutputPdf(members, "process-replay.pdf");
+  CQXDataBase::CloseAll();
+  const auto load = LoadOfRun(state, 1);
+  TimeChildProcesses(state, [&] { return RunChildProcess(QStringLiteral(CLANBOOK_REPLAY), {calls, out}); });
+  state.counters["pages"] = PdfPageCount(out);
+  state.SetComplexityN(members);
 }
 
 // The driver's Su book on the window's paper face (--printer), its layout
@@ -278,6 +315,8 @@ BENCHMARK(BM_SuBookCairoReplay)->ArgsProduct({{1000, 10000, 30000}, IdleAndLoade
 BENCHMARK(BM_SuBookWindowPrint)->ArgsProduct({{1000, 10000}, IdleAndLoaded()})->ArgNames({"", "load"})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ProcessWindowPrint)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
+    ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ProcessCairoReplay)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ProcessDriverSuBook)->ArgsProduct({{10000, 30000}, IdleAndLoaded()})->ArgNames({"", "load"})
     ->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
+#include "store/MemberRecordReads.h"
 #include "store/TreeModel.h"
 
 TreeItem* MemberTreeItem(const GenealogyData& tree, const struInfo* record) {
@@ -11,8 +12,11 @@ TreeItem* MemberTreeItem(const GenealogyData& tree, const struInfo* record) {
 }
 
 void LayoutVisits::Record(const GenealogyData& tree, const QString& member) {
-  const struInfo* record = tree.FindMember(member);
-  const TreeItem* item = MemberTreeItem(tree, record);
+  // Read without building the member's record: a pass records every member
+  // before its first page.
+  const std::optional<MemberFiling> record = ReadMemberFiling(tree, member);
+  const auto node = record ? tree.theMemberNodeMap.find(record->id) : tree.theMemberNodeMap.end();
+  const TreeItem* item = node == tree.theMemberNodeMap.end() ? nullptr : node->second;
   members_.push_back(member);
   genes_.push_back(record ? WToI(record->gene) : 0);
   parents_.push_back(item && item->firstChild ? 1 : 0);

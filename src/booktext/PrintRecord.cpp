@@ -2,6 +2,7 @@
 
 #include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
+#include "store/MemberRecordReads.h"
 
 PrintRecord& PrintRecordMap::Add(int gene, PrintRecord record, PrintRecord* parent) {
   record.parent = parent;
@@ -14,13 +15,16 @@ PrintRecord& PrintRecordMap::Add(int gene, PrintRecord record, PrintRecord* pare
 PrintRecord* PrintRecordMap::AddMemberOfItem(const GenealogyData& tree, const TreeItem* item) {
   if (!item) return nullptr;
   const QString name = tree.GetItemMemberName(item->text);
-  const struInfo* member = tree.FindMember(name);
+  // Read without building the member's record: a map of a whole genealogy
+  // is made before a book's first page, and each record is built when its
+  // member is laid out.
+  std::optional<MemberFiling> member = ReadMemberFiling(tree, name);
   if (!member) return nullptr;
   PrintRecord record;
   record.name = name;
-  record.up = member->up;
-  record.father = member->father;
-  record.brother = member->brother;
+  record.up = std::move(member->up);
+  record.father = std::move(member->father);
+  record.brother = std::move(member->brother);
   record.listnum = member->listnum;
   return &Add(WToI(member->gene), std::move(record));
 }

@@ -4,12 +4,32 @@
 #include <climits>
 
 #include "booktext/LayoutVisits.h"
+#include "platform/NumberParse.h"
 #include "store/GenealogyData.h"
+#include "store/MemberRecordReads.h"
 
 namespace {
 
 bool IsGenealogyItem(const GenealogyData& tree, const TreeItem* item) {
   return item == tree.Tree().GetRootItem() || item->text == tree.GenealogyName();
+}
+
+// Calls `fn` on each item below `item`, depth first in tree order, until it
+// answers true; whether it did. With a stack of its own: a deep genealogy
+// never deepens the call stack.
+template <typename Fn>
+bool AnyDescendant(const TreeItem* item, Fn&& fn) {
+  if (!item) return false;
+  std::vector<const TreeItem*> next{item->firstChild};
+  while (!next.empty()) {
+    const TreeItem* current = next.back();
+    next.pop_back();
+    if (!current) continue;
+    if (fn(current)) return true;
+    next.push_back(current->nextSibling);
+    next.push_back(current->firstChild);
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,11 +84,13 @@ SuRunScope SuBranchScope(const GenealogyData& tree, bool currentNode) {
 
 bool SuScopePlacesAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::function<bool(int)>& walked) {
   if (!scope.below) return true;
-  SuGenerationMap map;
-  map.Build(tree, scope);
-  for (const auto& [generation, records] : map.Map().Generations())
-    if (!records.empty() && walked(generation)) return true;
-  return false;
+  // The first member of a walked generation answers; nobody is filed and
+  // no member's record is built for the question.
+  const auto placed = [&tree, &walked](const TreeItem* item) {
+    const std::optional<MemberFiling> member = ReadMemberFiling(tree, tree.GetItemMemberName(item->text));
+    return member && walked(WToI(member->gene));
+  };
+  return (scope.self && placed(scope.self)) || AnyDescendant(scope.below, placed);
 }
 
 bool SuBlocksPlaceAnyone(const GenealogyData& tree, const SuRunScope& scope, const std::vector<SuBlock>& blocks) {
@@ -99,19 +121,12 @@ void SuGenerationMap::FileItem(const GenealogyData& tree, const TreeItem* item, 
   if (record && visits) visits->Record(tree, record->name);
 }
 
-// Depth first in tree order, with a stack of its own: a deep genealogy
-// never deepens the call stack.
+// Depth first in tree order.
 void SuGenerationMap::FileDescendants(const GenealogyData& tree, const TreeItem* item, LayoutVisits* visits) {
-  if (!item) return;
-  std::vector<const TreeItem*> next{item->firstChild};
-  while (!next.empty()) {
-    const TreeItem* current = next.back();
-    next.pop_back();
-    if (!current) continue;
+  AnyDescendant(item, [&](const TreeItem* current) {
     FileItem(tree, current, visits);
-    next.push_back(current->nextSibling);
-    next.push_back(current->firstChild);
-  }
+    return false;
+  });
 }
 
 QStringList SuGenerationMap::Members(int first, int last) const {

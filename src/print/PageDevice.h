@@ -75,6 +75,14 @@ class PageDevice {
   // output could not be written completely.
   virtual bool EndDocument() = 0;
   virtual bool IsDocumentOpen() const = 0;
+  // Writes out what the open document still holds once its pages are
+  // drawn (a PDF's font subsets and cross-reference table), ending the open
+  // page, so that EndDocument, which must follow, only puts the output in
+  // place or hands it on. No page can begin after it. A device that writes
+  // its pages on a thread of its own has this done there, where the faces
+  // the pages used were read. False when the output could not be written
+  // completely; without an open document, false.
+  virtual bool FinishOutput() { return IsDocumentOpen(); }
   // Opens a page; false without an open document or while a page is open.
   virtual bool BeginPage(const QSizeF& sizeInPoints) = 0;
   virtual bool EndPage() = 0;

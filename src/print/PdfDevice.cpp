@@ -25,6 +25,7 @@ PdfDevice::~PdfDevice() { Discard(); }
 void PdfDevice::Discard() {
   // Finishing the surface flushes into the file, which is then dropped uncommitted.
   ReleaseCairo(cr_, surface_);
+  finished_ = false;
   if (file_ && writeTrouble_.isEmpty()) writeTrouble_ = file_->Trouble();
   if (file_) file_->Cancel();
   file_.reset();
@@ -63,7 +64,7 @@ bool PdfDevice::BeginDocument(const DocumentInfo& info) {
 }
 
 bool PdfDevice::BeginPage(const QSizeF& size) {
-  if (!surface_ || pageOpen_ || !(size.width() > 0) || !(size.height() > 0)) return false;
+  if (!surface_ || finished_ || pageOpen_ || !(size.width() > 0) || !(size.height() > 0)) return false;
   if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
     writeTrouble_ = file_->Trouble();
     return false;
@@ -83,16 +84,25 @@ bool PdfDevice::EndPage() {
   return cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
-bool PdfDevice::EndDocument() {
+bool PdfDevice::FinishOutput() {
   if (!surface_) return false;
+  if (finished_) return finishedWhole_;
   if (pageOpen_) EndPage();
-  bool ok = cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+  finishedWhole_ = cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr_);
   cr_ = nullptr;
   cairo_surface_finish(surface_);
-  ok = ok && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  finishedWhole_ = finishedWhole_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+  finished_ = true;
+  return finishedWhole_;
+}
+
+bool PdfDevice::EndDocument() {
+  if (!surface_) return false;
+  bool ok = FinishOutput();
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
+  finished_ = false;
   if (ok)
     ok = file_->Commit();
   else

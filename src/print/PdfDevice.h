@@ -17,6 +17,7 @@ class PdfDevice : public CairoDevice {
   ~PdfDevice() override;
 
   bool BeginDocument(const DocumentInfo& info) override;
+  bool FinishOutput() override;
   bool EndDocument() override;
   bool IsDocumentOpen() const override { return surface_ != nullptr; }
   bool BeginPage(const QSizeF& sizeInPoints) override;
@@ -41,5 +42,7 @@ class PdfDevice : public CairoDevice {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   bool pageOpen_ = false;
+  bool finished_ = false;       // the surface is finished, the file not yet put in place
+  bool finishedWhole_ = false;  // and cairo wrote it whole
   QString writeTrouble_;
 };

@@ -13,6 +13,10 @@ struct PipelinedDevice::Queue {
   std::deque<std::unique_ptr<RecordedPage>> pages;  // handed over, not yet written
   std::vector<std::unique_ptr<RecordedPage>> done;  // written, to be kept again
   size_t room = 3;
+  // A caller that found no room waits until the writer has taken the
+  // pages down to here: woken once for several pages, not for each one.
+  size_t resume = 1;
+  bool callerWaiting = false;
   bool finishing = false;  // nothing more comes: write what is here, then stop
   bool abandon = false;    // stop at once
   bool failed = false;     // the output refused a page: the writer has stopped
@@ -27,6 +31,7 @@ PipelinedDevice::PipelinedDevice(std::unique_ptr<PageDevice> output, std::unique
       units_(output_->Units()),
       queue_(std::make_unique<Queue>()) {
   queue_->room = static_cast<size_t>(std::max(1, pagesAhead));
+  queue_->resume = queue_->room / 2;
   measure_->SetUnits(units_);
 }
 
@@ -59,10 +64,11 @@ void PipelinedDevice::WriterLoop() {
       // takes the next: one hand-over a page.
       if (page) q.done.push_back(std::move(page));
       q.changed.wait(lock, [&q] { return q.abandon || q.finishing || !q.pages.empty(); });
-      if (q.abandon || q.pages.empty()) return;
-      roomMade = q.pages.size() == q.room;
+      if (q.abandon) return;
+      if (q.pages.empty()) break;
       page = std::move(q.pages.front());
       q.pages.pop_front();
+      roomMade = q.callerWaiting && q.pages.size() <= q.resume;
     }
     // Only a caller that found no room waits to be told of it.
     if (roomMade) q.changed.notify_all();
@@ -77,6 +83,13 @@ void PipelinedDevice::WriterLoop() {
     q.changed.notify_all();
     return;
   }
+  // The document's end is written here, on the thread and heap that read
+  // the faces its pages use; the caller then only puts it in place.
+  if (output_->FinishOutput()) return;
+  const QString trouble = output_->WriteTrouble();
+  const std::lock_guard lock(q.mutex);
+  q.failed = true;
+  q.trouble = trouble;
 }
 
 bool PipelinedDevice::HandOver() {
@@ -85,7 +98,11 @@ bool PipelinedDevice::HandOver() {
   bool writerIdle = false;
   {
     std::unique_lock lock(q.mutex);
-    q.changed.wait(lock, [&q] { return q.failed || q.pages.size() < q.room; });
+    if (!q.failed && q.pages.size() >= q.room) {
+      q.callerWaiting = true;
+      q.changed.wait(lock, [&q] { return q.failed || q.pages.size() <= q.resume; });
+      q.callerWaiting = false;
+    }
     if (q.failed) {
       kept_->Clear();
       return false;
@@ -116,7 +133,7 @@ bool PipelinedDevice::BeginDocument(const DocumentInfo& info) {
   pageOpen_ = false;
   Queue& q = *queue_;
   q.pages.clear();
-  q.finishing = q.abandon = q.failed = false;
+  q.finishing = q.abandon = q.failed = q.callerWaiting = false;
   q.trouble.clear();
   writer_ = std::thread(&PipelinedDevice::WriterLoop, this);
   return true;

@@ -15,14 +15,20 @@ class RecordedPage;
 // answered on its own thread: units, whether a document or page is open, and
 // text extents, by a measuring device that measures as the output does.
 //
-// The document begins and ends on the caller's thread (the output file made,
-// a finished printer job handed on there). A page the output fails to write
-// ends the writer: the next page the caller begins is refused, and
-// WriteTrouble says why, as the output itself would. A device destroyed with
-// its document unfinished stops the writer and drops the output unfinished.
+// The caller runs ahead until the pages handed over fill the room, and then
+// waits until the writer has taken half of them: it is woken once for
+// several pages, not for each one. The document begins and ends on the
+// caller's thread (the output file made, a finished printer job handed on
+// there); what the output writes at the end (a PDF's font subsets) is
+// written by the writer after the last page (PageDevice::FinishOutput), on
+// the thread whose heap already holds the faces the pages were drawn in.
+// A page the output fails to write ends the writer: the next page the caller
+// begins is refused, and WriteTrouble says why, as the output itself would.
+// A device destroyed with its document unfinished stops the writer and drops
+// the output unfinished.
 class PipelinedDevice : public PageDevice {
  public:
-  PipelinedDevice(std::unique_ptr<PageDevice> output, std::unique_ptr<PageDevice> measure, int pagesAhead = 3);
+  PipelinedDevice(std::unique_ptr<PageDevice> output, std::unique_ptr<PageDevice> measure, int pagesAhead = 8);
   ~PipelinedDevice() override;
   PipelinedDevice(const PipelinedDevice&) = delete;
   PipelinedDevice& operator=(const PipelinedDevice&) = delete;

@@ -170,3 +170,21 @@ void RecordingDevice::DrawImage(const QImage& image, const QPointF& corner1,
   if (keepImages_) call.image = image;
 }
 
+bool ReplayCall(const RecordedCall& call, PageDevice& device) {
+  const QString& op = call.op;
+  if (op == u"begin-document") return device.BeginDocument(DocumentInfo{call.text, call.creator});
+  if (op == u"end-document") return device.EndDocument();
+  if (op == u"begin-page") return device.BeginPage(call.size);
+  if (op == u"end-page") return device.EndPage();
+  if (device.Units() != call.units) device.SetUnits(call.units);
+  if (op == u"text") device.DrawText(call.points.front(), call.anchor, call.font, call.text, call.colour);
+  else if (op == u"line") device.DrawLine(call.points[0], call.points[1], *call.pen);
+  else if (op == u"polyline") device.DrawPolyline(call.points, *call.pen);
+  else if (op == u"polygon") device.DrawPolygon(call.points, call.pen, call.fill);
+  else if (op == u"rect") device.DrawRect(call.points[0], call.points[1], call.size, call.pen, call.fill);
+  else if (op == u"ellipse")
+    device.DrawEllipse(call.points.front(), call.size.width(), call.size.height(), call.pen, call.fill);
+  else if (op == u"image" && !call.image.isNull()) device.DrawImage(call.image, call.points[0], call.points[1]);
+  return true;
+}
+

@@ -26,6 +26,10 @@ struct RecordedCall {
 
 using CallLog = std::vector<RecordedCall>;
 
+// Makes one logged call again on `device`; false when the device refused a
+// document or page it began or ended.
+bool ReplayCall(const RecordedCall& call, PageDevice& device);
+
 // A device for tests: draws nothing and logs every call. Text is measured by
 // the layout rule: a full-width character (CJK, full-width forms) is one em
 // wide times the horizontal scale, any other character half that.

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
+#include "PdfFacts.h"
 #include "print/PdfDevice.h"
 #include "print/PipelinedDevice.h"
 #include "print/RecordingDevice.h"
@@ -90,6 +93,28 @@ class GatedOutput : public RecordingDevice {
   QString WriteTrouble() const override {
     const std::lock_guard lock(gate->mutex);
     return gate->failPage > 0 && gate->pagesEnded >= gate->failPage ? QStringLiteral("磁盘已满") : QString();
+  }
+};
+
+// An output that notes the thread its document's end is written on and
+// ended on, and how many pages it had written then.
+class ThreadNotingOutput : public GatedOutput {
+ public:
+  using GatedOutput::GatedOutput;
+  std::thread::id finishedOn;
+  std::thread::id endedOn;
+  int finishes = 0;
+  int pagesAtFinish = 0;
+  bool FinishOutput() override {
+    finishedOn = std::this_thread::get_id();
+    ++finishes;
+    const std::lock_guard lock(gate->mutex);
+    pagesAtFinish = gate->pagesEnded;
+    return true;
+  }
+  bool EndDocument() override {
+    endedOn = std::this_thread::get_id();
+    return GatedOutput::EndDocument();
   }
 };
 
@@ -274,4 +299,42 @@ TEST(PipelinedDevice, WritesThePdfTheOutputWritesAlone) {
   const QString a = contents(alone), b = contents(alongside);
   EXPECT_GT(a.size(), 1000);
   EXPECT_TRUE(a == b) << "the files differ";
+}
+
+// The end of a document (a PDF's font subsets and cross-reference table) is
+// written on the writer's thread once its last page is, where the faces the
+// pages used were read; the document then ends on the caller's thread,
+// where a printer job is handed on.
+TEST(PipelinedDevice, TheDocumentsEndIsWrittenOnTheWritersThread) {
+  auto written = std::make_shared<CallLog>();
+  auto output = std::make_unique<ThreadNotingOutput>(written);
+  const ThreadNotingOutput& seen = *output;
+  PipelinedDevice device(std::move(output), std::make_unique<OwnMeasure>(), 1);
+  DrawThreePageBook(device);
+  EXPECT_EQ(seen.finishes, 1);
+  EXPECT_EQ(seen.pagesAtFinish, 3);
+  EXPECT_NE(seen.finishedOn, std::thread::id());
+  EXPECT_NE(seen.finishedOn, std::this_thread::get_id());
+  EXPECT_EQ(seen.endedOn, std::this_thread::get_id());
+}
+
+// A PDF whose end was written is put in place only when its document ends,
+// and takes no page after the end was written.
+TEST(PipelinedDevice, APdfWhoseEndIsWrittenIsPutInPlaceAtItsEnd) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  PdfDevice device(pdf);
+  ASSERT_TRUE(device.BeginDocument({}));
+  ASSERT_TRUE(device.BeginPage(QSizeF(595, 842)));
+  device.DrawText({10, 10}, TextAnchor::Baseline, FontStyle{QStringLiteral("宋体"), 10}, QStringLiteral("孙"),
+                  Qt::black);
+  EXPECT_TRUE(device.FinishOutput());
+  EXPECT_FALSE(device.IsPageOpen());
+  EXPECT_TRUE(device.IsDocumentOpen());
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+  EXPECT_FALSE(device.BeginPage(QSizeF(595, 842)));
+  EXPECT_TRUE(device.FinishOutput());
+  ASSERT_TRUE(device.EndDocument());
+  EXPECT_EQ(PdfPageCount(pdf), 1);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "print/CallLogFile.h"
 #include "print/MirrorDevice.h"
 #include "ReplayCalls.h"
 #include "print/RecordingDevice.h"
@@ -56,4 +60,68 @@ TEST(ReplayCalls, AMirroredRecordingLogsWhatTheOutputGot) {
   MirrorDevice mirror(std::move(output), std::make_unique<RecordingDevice>(shared));
   DrawSamplePage(mirror);
   EXPECT_EQ(Described(*shared), Described(seen.log()));
+}
+
+// The book benchmarks store a book's calls for a replay program: read back,
+// every call is the call logged, in its units, pen, fill, font and colour,
+// and a picture keeps its pixels.
+TEST(CallLogFile, ReadsBackEveryCallAsLogged) {
+  RecordingDevice first;
+  first.KeepImages(true);
+  DrawSamplePage(first);
+  QImage picture(3, 2, QImage::Format_ARGB32);
+  picture.fill(Qt::green);
+  first.BeginDocument({});
+  first.BeginPage(QSizeF(100, 100));
+  first.DrawImage(picture, {1, 2}, {30, 20});
+  first.EndDocument();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("book.calls"));
+  ASSERT_TRUE(WriteCallLog(first.log(), path));
+
+  CallLogReader reader(path);
+  ASSERT_TRUE(reader.IsOpen());
+  CallLog read;
+  while (const RecordedCall* call = reader.Next()) read.push_back(*call);
+  EXPECT_FALSE(reader.Damaged());
+  EXPECT_EQ(Described(read), Described(first.log()));
+  ASSERT_EQ(read.size(), first.log().size());
+  EXPECT_EQ(read[read.size() - 3].image.convertToFormat(QImage::Format_ARGB32), picture);
+
+  // Made again on a device, they are the calls the first device got.
+  CallLogReader again(path);
+  RecordingDevice replayed;
+  while (const RecordedCall* call = again.Next()) ReplayCall(*call, replayed);
+  EXPECT_EQ(Described(replayed.log()), Described(first.log()));
+}
+
+// A file cut short stops the reading where the cut falls and says so; a
+// file that holds no call log is not read at all.
+TEST(CallLogFile, AFileCutShortOrOfAnotherKindIsNotTakenWhole) {
+  RecordingDevice first;
+  DrawSamplePage(first);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("book.calls"));
+  ASSERT_TRUE(WriteCallLog(first.log(), path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.resize(file.size() - 5));
+  file.close();
+  CallLogReader cut(path);
+  ASSERT_TRUE(cut.IsOpen());
+  size_t calls = 0;
+  while (cut.Next()) ++calls;
+  EXPECT_TRUE(cut.Damaged());
+  EXPECT_LT(calls, first.log().size());
+
+  const QString other = dir.filePath(QStringLiteral("other.calls"));
+  QFile text(other);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("page 1 595x842\n");
+  text.close();
+  CallLogReader none(other);
+  EXPECT_FALSE(none.IsOpen());
+  EXPECT_EQ(none.Next(), nullptr);
 }
