@@ -46,9 +46,11 @@ void ChartForm::Open() {
     faces_ = tree_->LoadFontChoices();
     if (tree_->IsGenealogyOpen()) tree_->LoadChartFonts(&fonts);
   }
-  // No chart face stored yet (a new folder): the 字体 box shows the font
-  // list's first face, as the page-layout forms do, not an empty box.
-  if (fonts.font.isEmpty() && !faces_.isEmpty()) fonts.font = faces_.first();
+  // No chart face stored yet (a new folder): the 字体 box shows the face the
+  // chart is drawn in without one (宋体), or the list's first where the list
+  // lacks it, not an empty box.
+  if (fonts.font.isEmpty() && !faces_.isEmpty())
+    fonts.font = faces_.contains(QStringLiteral("宋体")) ? QStringLiteral("宋体") : faces_.first();
   const QString faces[] = {fonts.font, fonts.spouseFont, fonts.rankFont};
   for (const FormField& c : layout_.controls) {
     const ChartKeyText key = c.key ? stored[QLatin1String(c.key)] : ChartKeyText();

@@ -23,7 +23,8 @@ bool ReadHouseFormArgs(const QStringList& args, HouseFormArgs& out, QStringList&
       return false;
     }
   }
-  return SortFormNames(out.form.keys, out.form.typed, SuJiapuFormTable(), SuJiapuKeyIni());
+  return SortFormNames(out.form.keys, out.form.typed, SuJiapuFormTable(), SuJiapuKeyIni(),
+                       {QStringLiteral("CHECK_RADIO")});
 }
 
 bool OpenHouseForm(const HouseFormArgs& args, const QString& genealogy, CTreeListData& tree,

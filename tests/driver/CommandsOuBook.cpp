@@ -63,7 +63,8 @@ int OuBook(DriverContext& context) {
     else if (!ReadOuFormArg(a, i, form)) return UsageError(context);
   }
   if (!select.isEmpty() && !branch.isEmpty()) return UsageError(context);
-  if (!SortFormNames(form.keys, form.typed, OuFormTable(), OuKeyIni())) return UsageError(context);
+  if (!SortFormNames(form.keys, form.typed, OuFormTable(), OuKeyIni(), {QStringLiteral("LEFT_DIFFER")}))
+    return UsageError(context);
   if (!WriteOuFormKeys(form)) return kDriverFailed;
 
   CTreeListData data;

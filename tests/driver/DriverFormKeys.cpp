@@ -19,8 +19,8 @@ bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form) {
 }
 
 bool SortFormNames(QList<std::pair<QString, QString>>& keys, QList<std::pair<QString, QString>>& typed,
-                   const FormTable& table, const QString& iniFile) {
-  const QStringList held = IniFile::Keys(table.section, iniFile);
+                   const FormTable& table, const QString& iniFile, const QStringList& runKeys) {
+  const QStringList held = IniFile::Keys(table.section, iniFile) + runKeys;
   QList<std::pair<QString, QString>> stored;
   // Keys are typed before labels: a label names what the user sees, and
   // wins over a key as it did when keys were read from key.ini.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 struct FormTable;
@@ -23,9 +24,11 @@ bool ReadFormKeyArg(const QString& arg, FormKeyArgs& form);
 // form and stored in key.ini only by a run that accepts it, as the form
 // stores it; SECTION.KEY of another section, and a bare key the form's own
 // section of `iniFile` holds without a control, stay key.ini values. False,
-// after a line naming it, for any other name.
+// after a line naming it, for any other name. `runKeys` are keys of the
+// form's section that its run reads beside the controls (the printing
+// house's style choice), which a new folder's key.ini need not hold yet.
 bool SortFormNames(QList<std::pair<QString, QString>>& keys, QList<std::pair<QString, QString>>& typed,
-                   const FormTable& table, const QString& iniFile);
+                   const FormTable& table, const QString& iniFile, const QStringList& runKeys = {});
 // Writes the key.ini values, a bare key into `section`; false after a message.
 bool WriteFormKeys(const FormKeyArgs& form, const QString& section, const QString& iniFile);
 // Types each LABEL=VALUE into the table's control of that name; false after

@@ -75,7 +75,8 @@ TEST_F(DriverNulData, AStoredNulPrintsAsNothingInEveryBook) {
     args.replace(args.indexOf("OUT"), out);
     const ProcessOutput run = Driver(args);
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("输出文件 app.pdf"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("输出文件 ") + QString::fromUtf8(book.name) + QStringLiteral(".pdf")))
+        << run.out.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("关闭打印窗口"))) << run.out.toStdString();
     const QByteArray pdf = ReadFileBytes(out);
     EXPECT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF")) << pdf.size();

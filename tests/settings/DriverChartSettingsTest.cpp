@@ -36,13 +36,13 @@ TEST_F(DriverChartSettings, TheFormsAsTheyOpen) {
   EXPECT_EQ(screen.at(0), "WIDTH=2000");
   EXPECT_EQ(screen.at(14), "CHINESE=1");
   EXPECT_EQ(screen.at(19), "左边配偶=0");
-  EXPECT_EQ(screen.mid(screen.size() - 2), (QStringList{"字体=", "presets=普通设置"}));
+  EXPECT_EQ(screen.mid(screen.size() - 2), (QStringList{"字体=宋体", "presets=普通设置"}));
 
   const QStringList print = Lines({"chart-settings", "print", "陈氏"});
   EXPECT_EQ(print.at(0), "WIDTH=65");
   EXPECT_EQ(print.at(34), "DOUBLE=正面");
   EXPECT_TRUE(print.contains("打印边框=0"));
-  EXPECT_EQ(print.mid(print.size() - 4), (QStringList{"字体=", "配偶字体=", "排行字体=", "presets=普通设置"}));
+  EXPECT_EQ(print.mid(print.size() - 4), (QStringList{"字体=宋体", "配偶字体=", "排行字体=", "presets=普通设置"}));
 }
 
 TEST_F(DriverChartSettings, OkHandsTheOpenerWholeNumbersAndStoresTheTexts) {
