@@ -68,9 +68,6 @@ BlockVariant MakeSu() {
   v.rules = HalfPlace(FullLineRule::PlainHalf);
   v.rules.lineEndStep = StepRatio{5, 2};
   v.rules.lineEndAfterLimitOnlyReturns = true;
-  // A Latin word keeps its letters' own widths: one step each would set
-  // "m" on the "o" after it and leave gaps after "l".
-  v.rules.singleByteOwnAdvance = true;
   v.body = kLightBody;
   v.name = kHeavyName;
   v.shape = BlockShape::MemberRow;
