@@ -71,6 +71,12 @@ CellInk InkOf(const QImage& grey, const QRectF& box, double pixelsPerPoint) {
   return cell;
 }
 
+// Glyphs that are a frame themselves: small, their inner stroke can fall
+// between the pixels of the rendered page (日 in a date under a fish tail).
+bool IsFrameGlyph(const QString& glyph) {
+  return glyph == u"口" || glyph == u"囗" || glyph == u"日" || glyph == u"曰";
+}
+
 // Whether a cell's ink is the outline of a rectangle at least half an em
 // high, empty inside or crossed only by its diagonals: the box a font or a
 // renderer sets for a glyph it has not got.
@@ -170,7 +176,7 @@ QStringList PageInkFaults(const QImage& rendered, const LaidPage& page) {
         if (ink.width == 0) continue;  // off the paper: another check's fault
         if (ink.count == 0)
           faults << QStringLiteral("no ink: ") + Where(c.glyph, c.box);
-        else if (c.glyph != u"口" && c.glyph != u"囗" && IsMissingGlyphBox(ink, c.em * pixelsPerPoint))
+        else if (!IsFrameGlyph(c.glyph) && IsMissingGlyphBox(ink, c.em * pixelsPerPoint))
           faults << QStringLiteral("missing-glyph box: ") + Where(c.glyph, c.box);
       }
     }
